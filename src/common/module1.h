@@ -1,0 +1,68 @@
+#pragma once
+// The shared angle, quadratic-root and list-splitting procedures of the highway program,
+// and the program-wide cells through which the calculators use them.
+//
+// Each procedure is available twice: as a plain function on its arguments (what new code
+// should call) and as the original cell-based procedure (callers set the input cells, call,
+// and read the output cells), which some calculators also use as scratch storage.
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace kc {
+
+// The value taken for pi in most formulas of both programs (the double nearest 3.1415926).
+inline constexpr double ShortPi = 3.1415926;
+
+// An angle typed as d.mmss, split. Degrees whole, minutes whole, seconds with fraction.
+struct DmsParts {
+    double degrees = 0;   // whole degrees, >= 0
+    double minutes = 0;   // whole minutes (60 or more are not refused: they simply add)
+    double seconds = 0;   // seconds with their fraction
+    double decimalDegrees = 0;  // minutes/60 + degrees + seconds/3600
+    double radians = 0;         // decimalDegrees · ShortPi / 180
+};
+
+// DmsToRadians: d.mmss (sign dropped) to degrees, minutes, seconds, decimal degrees and
+// radians with ShortPi. 36.1545 is 36°15′45″; 36.154530 is 36°15′45.3″.
+// A typed value gives exactly its typed minutes and seconds: 100·X and 10000·X are
+// snapped to the nearest whole number when within relTol (relative) of it before the floor,
+// so 0.29 is 0°29′00″ and 36.3 is 36°30′00″ although their doubles lie just below.
+// A single-precision caller passes a tolerance that fits single precision (about 1e-6).
+DmsParts dmsSplit(double dms, double relTol = 1e-9);
+
+// A quadratic's root (√(B² − 4AC) − B) / 2 / A, the larger one for A > 0.
+struct QuadraticResult {
+    double discriminant = 0;
+    double root = 0;     // 0 when the discriminant is negative (read as "no solution")
+};
+// A = 0 with a non-negative discriminant throws CalcError (the original divided by zero).
+QuadraticResult quadraticRoot(double a, double b, double c);
+
+// SplitList on a text: pieces cut at "," or "，", empty pieces included; a separator at the
+// very end stays in the last piece and no empty piece follows it. An empty text gives no
+// pieces. All pieces are returned; the cell-based procedure applies the 50/60-slot rules.
+QStringList splitPieces(const QString& text);
+
+// The program-wide cells of the cell-based procedures (0 or empty at start).
+struct Module1Cells {
+    double quadA = 0, quadB = 0, quadC = 0;
+    double quadDiscriminant = 0, quadRoot = 0;
+    double dmsInput = 0;
+    double dmsDegrees = 0, dmsMinutes = 0, dmsSeconds = 0;
+    double angleDegrees = 0, angleRadians = 0;
+    QString splitSource;
+    std::array<QString, 61> splitParts;  // slots 0 to 60; slot 0 is never written
+};
+
+Module1Cells& module1();
+
+// Cell-based procedures. Like the originals they report no failure: QuadraticRoot with
+// quadA = 0 leaves quadRoot at 0 (no solution) instead of an infinite value.
+void QuadraticRoot();
+void DmsToRadians();
+// Slots 1–50 are emptied and take the first 50 pieces; pieces 51–60 go into their slots
+// only where those are empty; a 61st piece ends the split.
+void SplitList();
+
+}  // namespace kc

@@ -1,0 +1,222 @@
+#include "number_rules.h"
+
+#include "calc_error.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+#include <string>
+
+namespace kc {
+
+namespace {
+
+bool isIgnoredBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
+
+double radixNumber(const QString& s, int start, int radix)
+{
+    // A whole number in the given radix; as with the original runtime, four hex digits
+    // (or six octal digits up to 0177777) are a 16-bit value and wrap to negative.
+    quint64 value = 0;
+    int digits = 0;
+    for (int i = start; i < s.size(); ++i) {
+        const int d = QString(s[i]).toInt(nullptr, radix == 16 ? 16 : 8);
+        const bool ok = radix == 16 ? s[i].isDigit() || QStringLiteral("abcdefABCDEF").contains(s[i])
+                                    : (s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('7'));
+        if (!ok)
+            break;
+        value = value * radix + d;
+        ++digits;
+        if (value > 0xFFFFFFFFull)
+            throw CalcError("overflow");
+    }
+    if (value <= 0xFFFF && (radix == 16 ? digits <= 4 : value <= 0177777))
+        return static_cast<double>(static_cast<qint16>(static_cast<quint16>(value)));
+    return static_cast<double>(static_cast<qint32>(static_cast<quint32>(value)));
+}
+
+}  // namespace
+
+double lenientNumber(const QString& text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (!isIgnoredBlank(c))
+            s.append(c);
+
+    if (s.size() >= 2 && s[0] == QLatin1Char('&')) {
+        const QChar p = s[1].toUpper();
+        if (p == QLatin1Char('H'))
+            return radixNumber(s, 2, 16);
+        if (p == QLatin1Char('O'))
+            return radixNumber(s, 2, 8);
+    }
+
+    std::string num;
+    int i = 0;
+    if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+')))
+        num += static_cast<char>(s[i++].unicode());
+    bool digits = false;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            num += static_cast<char>(c.unicode());
+            digits = true;
+        } else if (c == QLatin1Char('.') && !point) {
+            num += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    if (i < s.size() && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e'))) {
+        std::string exp = "e";
+        int j = i + 1;
+        if (j < s.size() && (s[j] == QLatin1Char('-') || s[j] == QLatin1Char('+')))
+            exp += static_cast<char>(s[j++].unicode());
+        bool expDigits = false;
+        for (; j < s.size() && s[j] >= QLatin1Char('0') && s[j] <= QLatin1Char('9'); ++j) {
+            exp += static_cast<char>(s[j].unicode());
+            expDigits = true;
+        }
+        if (expDigits)
+            num += exp;
+    }
+    const double v = std::strtod(num.c_str(), nullptr);
+    if (!std::isfinite(v))
+        throw CalcError("overflow");
+    return v;
+}
+
+double roundHalfUp(double x, int n)
+{
+    return roundWithBias(x, n, 0.5);
+}
+
+double roundWithBias(double x, int n, double bias)
+{
+    const double scale = std::pow(10.0, n);
+    return std::floor(x * scale + bias) / scale;
+}
+
+double floorDecimals(double x, int n)
+{
+    const double scale = std::pow(10.0, n);
+    return std::floor(x * scale) / scale;
+}
+
+namespace {
+
+QString generalText(double x, int significant)
+{
+    if (!std::isfinite(x))
+        throw CalcError("non-finite value");
+    if (x == 0.0)
+        return QStringLiteral(" 0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", significant, std::fabs(x));
+    QString body = QString::fromLatin1(buf);
+    if (body.startsWith(QLatin1String("0.")))
+        body.remove(0, 1);
+    // Exponent form: "1.5E-05" is already the suites' form (mantissa, E, sign, two digits).
+    return (x < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + body;
+}
+
+}  // namespace
+
+QString numberText(double x)
+{
+    return generalText(x, 15);
+}
+
+QString numberTextSingle(float x)
+{
+    return generalText(static_cast<double>(x), 7);
+}
+
+QString numberTextTrimmed(double x)
+{
+    QString t = numberText(x);
+    if (t.startsWith(QLatin1Char(' ')))
+        t.remove(0, 1);
+    return t;
+}
+
+QString formatMask(double x, const QString& mask)
+{
+    if (!std::isfinite(x))
+        throw CalcError("non-finite value");
+    const int dot = mask.indexOf(QLatin1Char('.'));
+    const QString intPart = dot < 0 ? mask : mask.left(dot);
+    const int decimals = dot < 0 ? 0 : int(mask.size() - dot - 1);
+    const int firstZero = intPart.indexOf(QLatin1Char('0'));
+    const int minIntDigits = firstZero < 0 ? 0 : int(intPart.size() - firstZero);
+
+    // Decimal digits of |x| to 15 significant digits: d1 d2 ... d15 × 10^(exp - 14).
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+    std::string mant;
+    for (const char* p = buf; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            mant += *p;
+    const int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
+    // Digits as an integer string scaled so that the last kept decimal is the unit:
+    // value = mant × 10^(exp10 - 14); keep = value × 10^decimals.
+    const int shift = exp10 - 14 + decimals;  // power of ten applied to mant
+    std::string kept;
+    bool roundUp = false;
+    if (shift >= 0) {
+        kept = mant + std::string(shift, '0');
+    } else {
+        const int drop = -shift;
+        if (drop > int(mant.size())) {
+            kept = "0";
+        } else {
+            kept = mant.substr(0, mant.size() - drop);
+            roundUp = mant[mant.size() - drop] >= '5';
+            if (kept.empty())
+                kept = "0";
+        }
+    }
+    if (roundUp) {
+        int k = int(kept.size()) - 1;
+        while (k >= 0) {
+            if (kept[k] == '9') {
+                kept[k] = '0';
+                --k;
+            } else {
+                ++kept[k];
+                break;
+            }
+        }
+        if (k < 0)
+            kept.insert(kept.begin(), '1');
+    }
+    // Strip leading zeros, then pad so that there are enough integer digits.
+    size_t nz = kept.find_first_not_of('0');
+    kept = nz == std::string::npos ? std::string() : kept.substr(nz);
+    const bool isZero = kept.empty();
+    const int need = decimals + std::max(minIntDigits, 0);
+    if (int(kept.size()) < need)
+        kept.insert(kept.begin(), need - kept.size(), '0');
+    std::string intDigits = kept.substr(0, kept.size() - decimals);
+    std::string fracDigits = kept.substr(kept.size() - decimals);
+    QString out;
+    if (x < 0 && !isZero)
+        out += QLatin1Char('-');
+    out += QString::fromStdString(intDigits);
+    if (decimals > 0 || dot >= 0)
+        out += QLatin1Char('.') + QString::fromStdString(fracDigits);
+    return out;
+}
+
+}  // namespace kc

@@ -1,0 +1,49 @@
+#pragma once
+// The number rules every calculator of both programs follows when it reads a box,
+// rounds a result and writes a number into a list or report line.
+#include <QString>
+
+namespace kc {
+
+// Text read as a number, the way every input box is read: blanks, tabs and line feeds
+// anywhere are ignored; then an optional sign, digits with at most one ".", and an
+// optional exponent (E or e, optional sign, digits); reading stops at the first other
+// character. 0 when no digit was read. "&H" / "&O" read a hexadecimal / octal whole
+// number. "30号" reads 30, "26～32" reads 26, "1 2.5" reads 12.5, "1,5" reads 1.
+// Throws CalcError when the number overflows a double (e.g. "1e400").
+double lenientNumber(const QString& text);
+
+// Int(x·10ⁿ + 0.5) / 10ⁿ with Int the floor: a half goes up, also for negative values
+// (-2.5 to 0 decimals gives -2). n from 0 to 6 in practice; any n >= 0 works.
+double roundHalfUp(double x, int n);
+
+// The same with another constant than 0.5 added before the floor (some calculators
+// add a value slightly above a half).
+double roundWithBias(double x, int n, double bias);
+
+// Int(x·10ⁿ) / 10ⁿ with Int towards minus infinity: the bridge calculators' cut.
+// -1.000001 to 5 decimals gives -1.00001; 0.123459 gives 0.12345.
+double floorDecimals(double x, int n);
+
+// A double written as text: a leading blank for a non-negative value, "-" for a negative
+// one, up to 15 significant digits rounded to nearest, no trailing zeros or trailing point,
+// no zero before the point below 1 (" .5", "-.25"), exponent form below 1E-4 and from
+// 1E15 on (" 1E+15", " 1.5E-05"). Negative zero is written " 0".
+// Throws CalcError for inf or nan, so no such text reaches a list or the report.
+QString numberText(double x);
+
+// The same rule for a single-precision value: 7 significant digits.
+QString numberTextSingle(float x);
+
+// numberText without its leading blank (negative values keep their "-").
+QString numberTextTrimmed(double x);
+
+// A fixed display mask such as "###0.0000", "#####0.000", "0##.0000" or "0":
+// at least as many integer digits as the mask has placeholders from its first "0" to the
+// point ("###0" one, "0##" three), exactly its number of decimals, no digit grouping,
+// "-" before a negative value. Rounding is half away from zero on the value's
+// 15-significant-digit decimal form (so 2.675 with two decimals gives "2.68").
+// A value that rounds to zero is written without "-". Throws CalcError for inf or nan.
+QString formatMask(double x, const QString& mask);
+
+}  // namespace kc

@@ -1,0 +1,60 @@
+#include "highway/curves/asymmetric_layout.h"
+
+#include "common/module1.h"
+#include "common/number_rules.h"
+
+namespace kc::curves {
+
+namespace {
+
+QString rhu3(double x)
+{
+    return kc::numberText(kc::roundHalfUp(x, 3));
+}
+
+}  // namespace
+
+LayoutCurve AsymmetricLayout::curve() const
+{
+    LayoutCurve c;
+    c.R = e.R;
+    c.stations = st;
+    c.entry = CurveSide{e.Ls1, e.p1, e.q1, e.Th1};
+    c.exit = CurveSide{e.Ls2, e.p2, e.q2, e.Th2};
+    return c;
+}
+
+AsymmetricLayout layOutAsymmetric(const AsymmetricLayoutInputs& in)
+{
+    AsymmetricLayout c;
+    c.JD = in.jd;
+    c.pj = in.pj;
+    const double alpha = kc::dmsSplit(in.pj).radians;
+    c.e = asymmetricElements(in.R, in.Ls1, in.Ls2, alpha);
+    c.st = asymmetricStations(in.jd, c.e);
+    return c;
+}
+
+QStringList asymmetricResultLines(const AsymmetricLayout& c)
+{
+    QStringList l;
+    l << QString() << QStringLiteral("        ～～～～～～～曲线要素～～～～～～～")
+      << QStringLiteral("    路线交点     （m）JD＝  ") + kc::numberText(c.JD)
+      << QStringLiteral("    路线偏角（°′″）PJ＝  ") + kc::numberText(c.pj)
+      << QStringLiteral("    圆曲线半径   （m）R ＝  ") + rhu3(c.e.R)
+      << QStringLiteral("    缓和曲线长度 （m）Ls1＝ ") + rhu3(c.e.Ls1)
+      << QStringLiteral("    缓和曲线长度 （m）Ls2＝ ") + rhu3(c.e.Ls2)
+      << QStringLiteral("    切线长度     （m）Th1＝ ") + rhu3(c.e.Th1)
+      << QStringLiteral("    切线长度     （m）Th2＝ ") + rhu3(c.e.Th2)
+      << QStringLiteral("    中间圆曲线长 （m）Ly＝  ") + rhu3(c.e.Ly)
+      << QStringLiteral("    平曲线全长   （m）Lh＝  ") + rhu3(c.e.Lh)
+      << QString() << QStringLiteral("         －－－－－－控制点桩号－－－－－－")
+      << QStringLiteral("    ZH=   ") + rhu3(c.st.ZH)
+      << QStringLiteral("    HY=   ") + rhu3(c.st.HY)
+      << QStringLiteral("    QZ=   ") + rhu3(c.st.QZ)
+      << QStringLiteral("    YH=   ") + rhu3(c.st.YH)
+      << QStringLiteral("    HZ=   ") + rhu3(c.st.HZ);
+    return l;
+}
+
+}  // namespace kc::curves

@@ -1,0 +1,59 @@
+#include "highway/curves/symmetric_layout.h"
+
+#include "common/module1.h"
+#include "common/number_rules.h"
+
+namespace kc::curves {
+
+namespace {
+
+QString rhu3(double x)
+{
+    return kc::numberText(kc::roundHalfUp(x, 3));
+}
+
+}  // namespace
+
+LayoutCurve SymmetricLayout::curve() const
+{
+    LayoutCurve c;
+    c.R = e.R;
+    c.stations = st;
+    c.entry = CurveSide{e.Ls, e.p, e.q, e.Th};
+    c.exit = c.entry;
+    return c;
+}
+
+SymmetricLayout layOutSymmetric(const SymmetricLayoutInputs& in)
+{
+    SymmetricLayout c;
+    c.JD = in.jd;
+    c.pj = in.pj;
+    const double alpha = kc::dmsSplit(in.pj).radians;
+    c.e = symmetricElements(in.R, in.Ls, alpha);
+    c.st = symmetricStations(in.jd, c.e);
+    return c;
+}
+
+QStringList symmetricResultLines(const SymmetricLayout& c)
+{
+    QStringList l;
+    l << QString() << QStringLiteral("        ～～～～～～～曲线要素～～～～～～～")
+      << QStringLiteral("    路线交点     （m）JD＝  ") + kc::numberText(c.JD)
+      << QStringLiteral("    路线偏角（°′″）PJ＝  ") + kc::numberText(c.pj)
+      << QStringLiteral("    圆曲线半径   （m）R ＝  ") + rhu3(c.e.R)
+      << QStringLiteral("    缓和曲线长度 （m）Ls＝  ") + rhu3(c.e.Ls)
+      << QStringLiteral("    切线长度     （m）Th＝  ") + rhu3(c.e.Th)
+      << QStringLiteral("    外距长度     （m）Eh＝  ") + rhu3(c.e.Eh)
+      << QStringLiteral("    中间圆曲线长 （m）Ly＝  ") + rhu3(c.e.Ly)
+      << QStringLiteral("    平曲线全长   （m）Lh＝  ") + rhu3(c.e.Lh)
+      << QString() << QStringLiteral("         －－－－－－控制点桩号－－－－－－")
+      << QStringLiteral("    ZH=   ") + rhu3(c.st.ZH)
+      << QStringLiteral("    HY=   ") + rhu3(c.st.HY)
+      << QStringLiteral("    QZ=   ") + rhu3(c.st.QZ)
+      << QStringLiteral("    YH=   ") + rhu3(c.st.YH)
+      << QStringLiteral("    HZ=   ") + rhu3(c.st.HZ);
+    return l;
+}
+
+}  // namespace kc::curves

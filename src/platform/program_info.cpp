@@ -1,0 +1,81 @@
+#include "program_info.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "text_files.h"
+
+#ifndef KC_VERSION_MAJOR
+#define KC_VERSION_MAJOR 1
+#define KC_VERSION_MINOR 0
+#define KC_VERSION_REVISION 0
+#endif
+
+namespace kc::platform {
+
+QString programDirectory()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+ProgramVersion programVersion()
+{
+    return ProgramVersion{KC_VERSION_MAJOR, KC_VERSION_MINOR, KC_VERSION_REVISION};
+}
+
+static QString dataHome()
+{
+    QString home = qEnvironmentVariable("XDG_DATA_HOME");
+    if (home.isEmpty())
+        home = QDir::homePath() + QStringLiteral("/.local/share");
+    return home;
+}
+
+void registerDocumentType(const DocumentType& type)
+{
+    const QString home = dataHome();
+    const QString mime = QStringLiteral("application/x-") + type.program + QStringLiteral("-document");
+    const QString mimeDir = home + QStringLiteral("/mime/packages");
+    const QString appDir = home + QStringLiteral("/applications");
+    if (!QDir().mkpath(mimeDir) || !QDir().mkpath(appDir))
+        return;
+    const QString ext = type.extension.startsWith(QLatin1Char('.')) ? type.extension.mid(1) : type.extension;
+    const QString mimeXml =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                       "  <mime-type type=\"%1\">\n"
+                       "    <comment>%2</comment>\n"
+                       "    <glob pattern=\"*.%3\"/>\n"
+                       "  </mime-type>\n"
+                       "</mime-info>\n")
+            .arg(mime, type.description, ext);
+    writeFileAtomically(mimeDir + QLatin1Char('/') + type.program + QStringLiteral(".xml"), mimeXml.toUtf8());
+    const QString exe = QCoreApplication::applicationFilePath();
+    const QString desktop = QStringLiteral("[Desktop Entry]\n"
+                                           "Type=Application\n"
+                                           "Name=%1\n"
+                                           "Comment=%2\n"
+                                           "Exec=\"%3\" %f\n"
+                                           "MimeType=%4;\n"
+                                           "Terminal=false\n"
+                                           "NoDisplay=true\n")
+                                .arg(type.program, type.description, exe, mime);
+    writeFileAtomically(appDir + QLatin1Char('/') + type.program + QStringLiteral(".desktop"), desktop.toUtf8());
+}
+
+QString writableExportDirectory()
+{
+    const QString dir = programDirectory();
+    const QFileInfo info(dir);
+    if (info.isDir() && info.isWritable())
+        return dir;
+    QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (data.isEmpty())
+        data = dataHome() + QLatin1Char('/') + QCoreApplication::applicationName();
+    QDir().mkpath(data);
+    return data;
+}
+
+}  // namespace kc::platform

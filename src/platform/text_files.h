@@ -1,0 +1,30 @@
+#pragma once
+// Text files in the programs' own form: GB18030 (the same bytes as code page 936 for every
+// character that code page has, and nothing lost for those it lacks), CR LF line ends.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace kc::platform {
+
+QByteArray encodeLocal(const QString& text);
+QString decodeLocal(const QByteArray& bytes);
+
+// The report document's bytes: the text in the local encoding followed by one CR LF.
+QByteArray reportDocumentBytes(const QString& text);
+
+// Writes a report document in one piece, atomically: on any failure the old file stays
+// whole and false is returned.
+bool writeReportDocument(const QString& path, const QString& text);
+
+// Reads a report document line by line: a line ends at CR LF or at a lone CR, the break
+// itself dropped; a lone LF stays in its line; a last line without a break is read too.
+// The lines are joined by CR LF. Nothing when the file cannot be opened or read.
+std::optional<QString> readReportDocument(const QString& path);
+// The same reading rule on bytes already read.
+QString reportTextFromBytes(const QByteArray& bytes);
+
+// Writes bytes to a file atomically; false on failure (the old file stays whole).
+bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+}  // namespace kc::platform

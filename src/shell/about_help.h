@@ -1,0 +1,32 @@
+#pragma once
+// The highway program's about window and help window.
+#include "shell/form_window.h"
+
+namespace kc::shell {
+
+class FrmAbout : public FormWindow {
+    Q_OBJECT
+public:
+    explicit FrmAbout(QWidget* owner);
+    static const QString ContactAddress;
+    // The mail link: a new message to the contact address with the fixed subject and body.
+    static QString mailLink();
+    void openMailLink();
+
+protected:
+    void buildControls(QWidget* host) override;
+    void loadStep() override;
+};
+
+class FrmBzwjct : public FormWindow {
+    Q_OBJECT
+public:
+    explicit FrmBzwjct(QWidget* owner);
+    static QString helpText();
+
+protected:
+    void buildControls(QWidget* host) override;
+    void loadStep() override;
+};
+
+}  // namespace kc::shell

@@ -1,0 +1,77 @@
+#pragma once
+// The common form of a highway calculator window: opened modal from a menu of the main
+// window, inputs, a result list `List1`, a compute button and a close button that appends
+// the list to the report as a result block. A calculator supplies its controls, its load
+// step, its compute slot and its heading; everything else is here.
+#include "shell/form_window.h"
+#include "shell/window_catalog.h"
+#include "platform/ui.h"
+
+#include <QStringList>
+#include <functional>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace kc::shell {
+
+class ReportSink;
+
+class CalculatorDialog : public FormWindow {
+    Q_OBJECT
+public:
+    CalculatorDialog(const VantoContext& context, const QString& windowName, const QString& caption);
+
+    // The fixed text of the catch-all failure message of most calculators.
+    static const QString CheckInputText;  // "请检查输入的数据后再计算。"
+
+    // The heading of the result block (e.g. "    一、外距控制曲线计算结果：").
+    virtual QString resultHeading() const { return QString(); }
+
+    // ResultBlock: when List1 holds more than one line, appends an empty line, the heading,
+    // every list line and the separator; then the window unloads.
+    void resultBlockAndClose();
+
+    QListWidget* resultList() const;  // List1 of the loaded window, or nullptr
+    QStringList listLines() const;
+
+protected:
+    ReportSink& report() const { return *report_; }
+    void appendReportLine(const QString& line);
+
+    // Control makers: the objectName is set; buttons never fire on Enter.
+    QListWidget* makeResultList(QWidget* parent, const QString& name = QStringLiteral("List1"));
+    QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
+    QLineEdit* makeInputBox(QWidget* parent, const QString& name, const QString& toolTip = QString());
+
+    // Runs body under the calculator's catch-all: a kc::CalcError or any other
+    // std::exception shows the NoticeMessage catchAllText and ends the handler.
+    // Returns whether the body ran to its end.
+    bool runGuarded(const std::function<void()>& body, const QString& catchAllText = CheckInputText);
+    // Connects a button to a guarded body.
+    void connectCompute(QPushButton* button, std::function<void()> body,
+                        QString catchAllText = CheckInputText);
+    // Connects a button to ResultBlock and unload.
+    void connectResultBlockClose(QPushButton* button);
+
+    // NoticeMessage: OK only, information icon, title "问题提示" unless given.
+    void showNotice(const QString& text, const QString& title = platform::NoticeTitle,
+                    platform::Icon icon = platform::Icon::Information);
+
+    // The list's contents.
+    void setListLines(const QStringList& lines);
+    void addListLine(const QString& line);
+    void clearList();
+
+    // LenientNumber of a box's text.
+    static double readNumber(const QLineEdit* box);
+
+    // SelectAllOnClick: a click into the box selects its whole text.
+    static void selectAllOnClick(QLineEdit* box);
+
+private:
+    ReportSink* report_;
+};
+
+}  // namespace kc::shell

@@ -1,0 +1,128 @@
+#include "form_window.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kc::shell {
+
+FormWindow::FormWindow(QWidget* owner, const QString& windowName, const QString& caption)
+    : QDialog(owner), caption_(caption)
+{
+    setObjectName(windowName);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::load()
+{
+    if (host_)
+        return;
+    setWindowTitle(caption_);
+    auto* h = new QWidget(this);
+    h->setObjectName(QStringLiteral("formHost"));
+    host_ = h;
+    layout()->addWidget(h);
+    buildControls(h);
+    // Buttons do not fire on Enter: no default buttons anywhere.
+    for (QPushButton* b : h->findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    watchKeys(h);
+    loadStep();
+}
+
+void FormWindow::unload()
+{
+    if (!host_ || unloading_)
+        return;
+    unloading_ = true;
+    unloadStep();
+    hide();
+    setWindowModality(Qt::NonModal);
+    QWidget* old = host_;
+    host_ = nullptr;
+    // Detach first so that nothing finds the old controls; delete once the event that
+    // caused the unload (often a click on one of them) has finished.
+    old->hide();
+    old->setParent(nullptr);
+    old->deleteLater();
+    unloading_ = false;
+    emit unloaded();
+}
+
+void FormWindow::showModal()
+{
+    load();
+    if (!isVisible())
+        setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::showModeless()
+{
+    load();
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // The close box unloads the window without any output.
+    event->accept();
+    unload();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (escCloses_)
+            unload();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();  // no default button reacts to Enter
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FormWindow::reject()
+{
+    if (escCloses_)
+        unload();
+}
+
+void FormWindow::watchKeys(QWidget* root)
+{
+    root->installEventFilter(this);
+    for (QWidget* w : root->findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Key preview: the window sees Esc before the control that has the focus.
+    if (event->type() == QEvent::KeyPress && escCloses_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && host_ && isVisible()) {
+            unload();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace kc::shell

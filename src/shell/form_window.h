@@ -1,0 +1,65 @@
+#pragma once
+// The life of every window of both programs that a main window opens.
+//
+// The window object lives from its first use to the end of the program, with the fields
+// of its class. Its controls exist only while it is loaded: each load builds them afresh
+// with their design values (buildControls) and then runs the window's load step, so a
+// window opened again shows its load step's contents while its fields keep their values.
+#include <QDialog>
+#include <QPointer>
+
+namespace kc::shell {
+
+class FormWindow : public QDialog {
+    Q_OBJECT
+public:
+    // owner: the window that owns this one (shown above it), or nullptr for none.
+    FormWindow(QWidget* owner, const QString& windowName, const QString& caption);
+    ~FormWindow() override;
+
+    bool isLoaded() const { return host_ != nullptr; }
+    // Loads the window without showing it (controls built, load step run) when not loaded.
+    void load();
+    // Runs the unload step, hides the window and destroys its controls.
+    void unload();
+    // Loads when needed and shows the window modal (input to the other windows blocked).
+    void showModal();
+    // Loads when needed and shows the window modeless.
+    void showModeless();
+
+    // Esc unloads the window without output (true by default). Windows that do not react
+    // to Esc turn it off.
+    void setEscCloses(bool on) { escCloses_ = on; }
+    bool escCloses() const { return escCloses_; }
+
+    // The design caption, restored on every load.
+    QString designCaption() const { return caption_; }
+
+signals:
+    void unloaded();
+
+protected:
+    // Creates the window's controls as children of host, with their design values.
+    virtual void buildControls(QWidget* host) = 0;
+    // The window's own load step, run after the controls are built.
+    virtual void loadStep() {}
+    // The window's own unload step, run before the controls are destroyed.
+    virtual void unloadStep() {}
+
+    QWidget* host() const { return host_; }
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void watchKeys(QWidget* root);
+
+    QString caption_;
+    QPointer<QWidget> host_;
+    bool escCloses_ = true;
+    bool unloading_ = false;
+};
+
+}  // namespace kc::shell

@@ -1,0 +1,245 @@
+#include "report_main_window.h"
+
+#include "shell/form_window.h"
+#include "shell/report_text_box.h"
+#include "platform/program_info.h"
+#include "platform/text_files.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace kc::shell {
+
+namespace {
+const QString SaveQuestion = QStringLiteral("请问，是否要保存数据文件？");
+const QString SaveFailedText = QStringLiteral("保存文件时出错，数据未能写入文件。");
+const QString OpenFailedText = QStringLiteral("打开文件时出错，未能读取该文件。");
+}  // namespace
+
+ReportMainWindow::ReportMainWindow(const DocumentProfile& profile, QWidget* parent)
+    : QMainWindow(parent), profile_(profile), pageSettings_(defaultPageSettings(profile.reportTitle))
+{
+    setWindowTitle(profile_.title);
+    text1_ = new ReportTextBox(this);
+    setCentralWidget(text1_);
+    connect(text1_, &QPlainTextEdit::textChanged, this, [this] {
+        if (!settingText_)
+            dirty_ = true;
+    });
+    fontChoice_.font = text1_->font();
+}
+
+ReportMainWindow::~ReportMainWindow()
+{
+    // The windows opened from the menus are owned here (some have no Qt parent).
+    for (FormWindow* w : windows_)
+        if (w && !w->parent())
+            delete w;
+}
+
+std::function<void()>& ReportMainWindow::exitHandler()
+{
+    static std::function<void()> handler = [] { QCoreApplication::exit(0); };
+    return handler;
+}
+
+QString ReportMainWindow::commandLineDocument(const QStringList& arguments)
+{
+    QString path = arguments.join(QLatin1Char(' ')).trimmed();
+    if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+        path = path.mid(1, path.size() - 2);
+    return path;
+}
+
+void ReportMainWindow::appendReportLine(const QString& line)
+{
+    text1_->appendLine(line);
+    dirty_ = true;
+}
+
+QString ReportMainWindow::reportText() const
+{
+    return text1_->text();
+}
+
+void ReportMainWindow::setReportText(const QString& text)
+{
+    text1_->setText(text);
+    dirty_ = true;
+}
+
+bool ReportMainWindow::reportIsEmpty() const
+{
+    return text1_->isBlank();
+}
+
+void ReportMainWindow::showTitleCaption()
+{
+    setWindowTitle(profile_.title);
+}
+
+void ReportMainWindow::showNameCaption()
+{
+    setWindowTitle(profile_.title + QStringLiteral("    ") + fileName_);
+}
+
+platform::Answer ReportMainWindow::askSaveQuestion()
+{
+    return platform::message(this, SaveQuestion, platform::NoticeTitle, platform::Icon::Exclamation,
+                             platform::Buttons::YesNoCancel);
+}
+
+bool ReportMainWindow::writeDocument(const QString& path)
+{
+    if (platform::writeReportDocument(path, reportText()))
+        return true;
+    platform::notice(this, SaveFailedText);
+    return false;
+}
+
+std::optional<QString> ReportMainWindow::askSavePath()
+{
+    return platform::saveFileName(this, platform::programDirectory() + QLatin1Char('/'), profile_.saveFilter);
+}
+
+bool ReportMainWindow::readDocument(const QString& path)
+{
+    const std::optional<QString> text = platform::readReportDocument(path);
+    if (!text)
+        return false;
+    settingText_ = true;
+    text1_->setText(*text);
+    settingText_ = false;
+    return true;
+}
+
+bool ReportMainWindow::openDocumentFromDialog()
+{
+    const std::optional<QString> path =
+        platform::openFileName(this, platform::programDirectory() + QLatin1Char('/'), profile_.openFilter);
+    if (!path)
+        return false;
+    // The report, its name and the caption change only once the document has been read,
+    // so that a later Save cannot overwrite a file that could not be read.
+    if (!readDocument(*path)) {
+        platform::notice(this, OpenFailedText);
+        return false;
+    }
+    fileName_ = *path;
+    showNameCaption();
+    dirty_ = false;
+    return true;
+}
+
+FormWindow* ReportMainWindow::windowFor(const QString& windowName, const WindowFactory& factory)
+{
+    FormWindow* w = windows_.value(windowName);
+    if (!w) {
+        w = factory();
+        if (!w)
+            return nullptr;
+        windows_.insert(windowName, w);
+    }
+    return w;
+}
+
+void ReportMainWindow::unloadAllWindows()
+{
+    for (FormWindow* w : windows_)
+        if (w && w->isLoaded())
+            w->unload();
+}
+
+void ReportMainWindow::cutToClipboard()
+{
+    platform::clearClipboard();
+    QTextCursor c = text1_->textCursor();
+    const QString taken = c.selectedText().replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"))
+                              .replace(QChar::LineSeparator, QLatin1Char('\n'));
+    if (c.hasSelection()) {
+        c.removeSelectedText();
+        text1_->setTextCursor(c);
+    }
+    platform::setClipboardText(taken);
+}
+
+void ReportMainWindow::copyToClipboard()
+{
+    const QString taken = text1_->textCursor().selectedText()
+                              .replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"))
+                              .replace(QChar::LineSeparator, QLatin1Char('\n'));
+    platform::setClipboardText(taken);
+}
+
+void ReportMainWindow::pasteFromClipboard()
+{
+    QTextCursor c = text1_->textCursor();
+    c.insertText(ReportTextBox::toWidgetText(platform::clipboardText()));
+    text1_->setTextCursor(c);
+}
+
+void ReportMainWindow::chooseReportFont()
+{
+    // Cancel leaves the box's font untouched.
+    const std::optional<platform::FontChoice> choice = platform::chooseFont(this, fontChoice_);
+    if (!choice)
+        return;
+    fontChoice_ = *choice;
+    const bool wasDirty = dirty_;
+    settingText_ = true;
+    text1_->setFont(choice->font);
+    QPalette p = text1_->palette();
+    p.setColor(QPalette::Text, choice->color);
+    text1_->setPalette(p);
+    settingText_ = false;
+    dirty_ = wasDirty;
+}
+
+void ReportMainWindow::setReportAlignment(Qt::Alignment alignment)
+{
+    const bool wasDirty = dirty_;
+    settingText_ = true;
+    QTextOption option = text1_->document()->defaultTextOption();
+    option.setAlignment(alignment);
+    text1_->document()->setDefaultTextOption(option);
+    text1_->viewport()->update();
+    settingText_ = false;
+    dirty_ = wasDirty;
+}
+
+QAction* ReportMainWindow::addMenuAction(QMenu* menu, const QString& name, const QString& caption,
+                                         const QKeySequence& shortcut)
+{
+    // Parented to the window so that findChild on the window finds every item.
+    auto* a = new QAction(caption, this);
+    a->setObjectName(name);
+    menu->addAction(a);
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    return a;
+}
+
+QAction* ReportMainWindow::addMenuSeparator(QMenu* menu, const QString& name)
+{
+    QAction* a = menu->addSeparator();
+    a->setObjectName(name);
+    return a;
+}
+
+QMenu* ReportMainWindow::addSubMenu(QWidget* parent, const QString& name, const QString& caption)
+{
+    QMenu* m = nullptr;
+    if (auto* bar = qobject_cast<QMenuBar*>(parent))
+        m = bar->addMenu(caption);
+    else
+        m = static_cast<QMenu*>(parent)->addMenu(caption);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    return m;
+}
+
+}  // namespace kc::shell

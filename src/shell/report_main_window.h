@@ -1,0 +1,114 @@
+#pragma once
+// What the two main windows share: the report box and its document (text, modified flag,
+// file name, caption), the save question, reading and writing report documents, the
+// clipboard commands, and the windows opened from the menus (one object per window for
+// the life of the process).
+#include "shell/report_sink.h"
+#include "shell/page_settings.h"
+#include "platform/ui.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QToolBar;
+
+namespace kc::shell {
+
+class FormWindow;
+class ReportTextBox;
+
+struct DocumentProfile {
+    QString title;              // the caption at start-up, e.g. "Kelvra公路测设"
+    QString openFilter;         // "desc|pattern|…"
+    QString saveFilter;
+    QString program;            // "vanto"
+    QString extension;          // ".kvd"
+    QString reportTitle;        // PageSettings' default report title
+};
+
+class ReportMainWindow : public QMainWindow, public ReportSink {
+    Q_OBJECT
+public:
+    explicit ReportMainWindow(const DocumentProfile& profile, QWidget* parent = nullptr);
+    ~ReportMainWindow() override;
+
+    // ReportSink
+    void appendReportLine(const QString& line) override;
+    QString reportText() const override;
+
+    void setReportText(const QString& text);
+    bool reportIsEmpty() const;  // empty or blanks only
+    bool reportDirty() const { return dirty_; }
+    QString reportFileName() const { return fileName_; }
+    ReportTextBox* reportBox() const { return text1_; }
+    PageSettings& pageSettings() { return pageSettings_; }
+    const DocumentProfile& profile() const { return profile_; }
+
+    // The window object of a name, when it has been created.
+    FormWindow* existingWindow(const QString& windowName) const { return windows_.value(windowName); }
+    // Unloads every loaded window the main window opened.
+    void unloadAllWindows();
+
+    // How the program ends from Exit. The program sets it to quit the application; tests
+    // replace it to observe the request.
+    static std::function<void()>& exitHandler();
+
+    // The start-up document from the command-line arguments (after the program name):
+    // the arguments joined by blanks, with surrounding double quotes removed.
+    static QString commandLineDocument(const QStringList& arguments);
+
+protected:
+    // The caption: the title alone, or the title, four blanks and the file name.
+    void showTitleCaption();
+    void showNameCaption();
+    void markClean() { dirty_ = false; }
+
+    // The save question "请问，是否要保存数据文件？" with Yes, No and Cancel.
+    platform::Answer askSaveQuestion();
+    // Writes the report to path; on failure says so and leaves the report modified.
+    bool writeDocument(const QString& path);
+    // Shows the save dialog; nothing when cancelled.
+    std::optional<QString> askSavePath();
+    // Shows the open dialog and reads the chosen document; the report changes only when
+    // the document was read.
+    bool openDocumentFromDialog();
+    // Reads a document into the report: true when read.
+    bool readDocument(const QString& path);
+
+    // Window openers: creates the window on first use with the factory, then shows it.
+    using WindowFactory = std::function<FormWindow*()>;
+    FormWindow* windowFor(const QString& windowName, const WindowFactory& factory);
+
+    // Clipboard commands on the report box.
+    void cutToClipboard();
+    void copyToClipboard();
+    void pasteFromClipboard();
+    void chooseReportFont();
+    void setReportAlignment(Qt::Alignment alignment);
+
+    QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption,
+                           const QKeySequence& shortcut = QKeySequence());
+    QAction* addMenuSeparator(QMenu* menu, const QString& name);
+    QMenu* addSubMenu(QWidget* parent, const QString& name, const QString& caption);
+
+    bool closing_ = false;
+
+private:
+    DocumentProfile profile_;
+    ReportTextBox* text1_ = nullptr;
+    bool dirty_ = false;
+    bool settingText_ = false;
+    QString fileName_;
+    PageSettings pageSettings_;
+    QHash<QString, FormWindow*> windows_;
+    platform::FontChoice fontChoice_;
+
+    friend class FrmMainAccess;
+protected:
+    void setFileName(const QString& name) { fileName_ = name; }
+};
+
+}  // namespace kc::shell

@@ -1,0 +1,73 @@
+#include "report_text_box.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace kc::shell {
+
+ReportTextBox::ReportTextBox(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setObjectName(QStringLiteral("Text1"));
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+QString ReportTextBox::toWidgetText(const QString& text)
+{
+    QString s = text;
+    s.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
+    s.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    s.replace(QLatin1Char('\r'), QChar::ParagraphSeparator);
+    s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return s;
+}
+
+QString ReportTextBox::text() const
+{
+    QString out;
+    const QTextDocument* doc = document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (b != doc->begin())
+            out += QStringLiteral("\r\n");
+        QString t = b.text();
+        t.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        out += t;
+    }
+    return out;
+}
+
+void ReportTextBox::setText(const QString& text)
+{
+    setPlainText(toWidgetText(text));
+}
+
+void ReportTextBox::appendLine(const QString& line)
+{
+    QTextCursor c(document());
+    c.movePosition(QTextCursor::End);
+    c.beginEditBlock();
+    c.insertBlock();
+    c.insertText(toWidgetText(line));
+    c.endEditBlock();
+    QTextCursor start(document());
+    setTextCursor(start);
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+bool ReportTextBox::isBlank() const
+{
+    const QTextDocument* doc = document();
+    if (doc->blockCount() > 1)
+        return false;
+    const QString t = doc->begin().text();
+    for (QChar c : t)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+}  // namespace kc::shell

@@ -1,0 +1,26 @@
+#pragma once
+// The report box of a main window: a multi-line plain-text editor whose text is the
+// report, lines separated by CR LF. A lone LF inside a line (which only a document can
+// bring) is kept as a line separator within its line, so it survives save and open.
+#include <QPlainTextEdit>
+
+namespace kc::shell {
+
+class ReportTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit ReportTextBox(QWidget* parent = nullptr);
+
+    // The whole text, lines separated by CR LF.
+    QString text() const;
+    // Replaces the whole text (CR LF, lone CR and lone LF understood as in the report).
+    void setText(const QString& text);
+    // The text becomes the old text, CR LF, then the line; the caret goes to the start.
+    void appendLine(const QString& line);
+    // Empty or blanks (character 32) only.
+    bool isBlank() const;
+
+    static QString toWidgetText(const QString& text);
+};
+
+}  // namespace kc::shell

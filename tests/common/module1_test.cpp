@@ -1,0 +1,104 @@
+#include "common/calc_error.h"
+#include "common/module1.h"
+
+#include <gtest/gtest.h>
+
+using namespace kc;
+
+TEST(QuadraticRoot, Examples)
+{
+    struct Case { const char* name; double a, b, c, disc, root; };
+    const Case cases[] = {
+        {"two_roots_larger_taken", 1, -3, 2, 1, 2},
+        {"double_root", 1, 2, 1, 0, -1},
+        {"negative_discriminant_gives_zero", 1, 0, 1, -4, 0},
+        {"leading_two", 2, -3, -2, 25, 2},
+    };
+    for (const auto& c : cases) {
+        const QuadraticResult r = quadraticRoot(c.a, c.b, c.c);
+        EXPECT_DOUBLE_EQ(r.discriminant, c.disc) << c.name;
+        EXPECT_DOUBLE_EQ(r.root, c.root) << c.name;
+    }
+    EXPECT_THROW(quadraticRoot(0, 1, 1), CalcError);
+}
+
+TEST(QuadraticRoot, CellProcedure)
+{
+    Module1Cells& m = module1();
+    m.quadA = 1; m.quadB = -3; m.quadC = 2;
+    QuadraticRoot();
+    EXPECT_DOUBLE_EQ(m.quadDiscriminant, 1);
+    EXPECT_DOUBLE_EQ(m.quadRoot, 2);
+    m.quadA = 0; m.quadB = 1; m.quadC = 1;
+    QuadraticRoot();
+    EXPECT_EQ(m.quadRoot, 0);  // no solution rather than an infinite value
+}
+
+TEST(DmsToRadians, TypedMinutesAndSecondsAreExact)
+{
+    struct Case { const char* name; double input, deg, min, sec; };
+    const Case cases[] = {
+        {"dms_36.1545", 36.1545, 36, 15, 45},
+        {"negative_same_as_positive", -36.1545, 36, 15, 45},
+        {"dms_0.29_is_29min", 0.29, 0, 29, 0},
+        {"dms_36.3_is_30min", 36.3, 36, 30, 0},
+        {"minutes_75_add", 10.75, 10, 75, 0},
+        {"fractional_seconds", 36.15453, 36, 15, 45.3},
+        {"whole_degrees", 90, 90, 0, 0},
+        {"dms_1.0001", 1.0001, 1, 0, 1},
+        {"dms_12.5959", 12.5959, 12, 59, 59},
+    };
+    for (const auto& c : cases) {
+        const DmsParts p = dmsSplit(c.input);
+        EXPECT_EQ(p.degrees, c.deg) << c.name;
+        EXPECT_EQ(p.minutes, c.min) << c.name;
+        EXPECT_NEAR(p.seconds, c.sec, 1e-9) << c.name;
+        EXPECT_NEAR(p.decimalDegrees, c.deg + c.min / 60.0 + c.sec / 3600.0, 1e-12) << c.name;
+    }
+    EXPECT_DOUBLE_EQ(dmsSplit(36.1545).decimalDegrees, 36 + 15 / 60.0 + 45 / 3600.0);
+    EXPECT_DOUBLE_EQ(dmsSplit(90).radians, ShortPi / 2);
+    EXPECT_DOUBLE_EQ(dmsSplit(10.75).decimalDegrees, 11.25);
+}
+
+TEST(DmsToRadians, CellProcedureWritesEveryCell)
+{
+    Module1Cells& m = module1();
+    m.dmsInput = -0.29;
+    DmsToRadians();
+    EXPECT_EQ(m.dmsDegrees, 0);
+    EXPECT_EQ(m.dmsMinutes, 29);
+    EXPECT_EQ(m.dmsSeconds, 0);
+    EXPECT_DOUBLE_EQ(m.angleRadians, (29.0 / 60.0) * ShortPi / 180.0);
+}
+
+TEST(SplitList, PiecesAndSlots)
+{
+    struct Case { const char* name; const char16_t* text; QStringList pieces; };
+    const Case cases[] = {
+        {"empty_third_piece", u"a,b,,d", {"a", "b", "", "d"}},
+        {"trailing_comma_kept", u"a,b,", {"a", "b,"}},
+        {"lone_comma", u",", {","}},
+        {"leading_comma", u",a", {"", "a"}},
+        {"mixed_commas", u"1，2,3", {"1", "2", "3"}},
+        {"empty_text", u"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitPieces(QString::fromUtf16(c.text)), c.pieces) << c.name;
+}
+
+TEST(SplitList, FiftySlotsThenOnlyEmptySlotsUpToSixty)
+{
+    Module1Cells& m = module1();
+    m.splitParts[55] = QStringLiteral("old");
+    QStringList many;
+    for (int i = 1; i <= 62; ++i)
+        many << QString::number(i);
+    m.splitSource = many.join(QLatin1Char(','));
+    SplitList();
+    EXPECT_EQ(m.splitParts[1], QStringLiteral("1"));
+    EXPECT_EQ(m.splitParts[50], QStringLiteral("50"));
+    EXPECT_EQ(m.splitParts[51], QStringLiteral("51"));
+    EXPECT_EQ(m.splitParts[55], QStringLiteral("old"));
+    EXPECT_EQ(m.splitParts[60], QStringLiteral("60"));
+    EXPECT_TRUE(m.splitParts[0].isEmpty());
+}

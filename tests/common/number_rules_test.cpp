@@ -1,0 +1,149 @@
+#include "common/calc_error.h"
+#include "common/number_rules.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+
+using namespace kc;
+
+struct LenientCase {
+    const char* name;
+    const char16_t* text;
+    double expected;
+};
+
+TEST(LenientNumber, ReadsTheLeadingNumber)
+{
+    const LenientCase cases[] = {
+        {"grade_with_suffix", u"30号", 30},
+        {"range_reads_first", u"26～32", 26},
+        {"blanks_inside_digits", u"1 2.5", 12.5},
+        {"negative_fraction_without_zero", u"-.25", -0.25},
+        {"exponent", u"1e3", 1000},
+        {"exponent_upper_signed", u"2.5E-2", 0.025},
+        {"comma_ends_number", u"1,5", 1},
+        {"empty", u"", 0},
+        {"no_digits", u"abc", 0},
+        {"tabs_and_line_feeds_ignored", u"\t3\n4", 34},
+        {"plus_sign", u"+7", 7},
+        {"second_point_ends", u"1.2.3", 1.2},
+        {"exponent_without_digits_ignored", u"5e", 5},
+        {"hex", u"&HFF", 255},
+        {"hex_16_bit_wraps", u"&HFFFF", -1},
+        {"octal", u"&O17", 15},
+        {"full_width_digits_are_not_digits", u"１２", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(lenientNumber(QString::fromUtf16(c.text)), c.expected) << c.name;
+}
+
+TEST(LenientNumber, OverflowIsACalculationFailure)
+{
+    EXPECT_THROW(lenientNumber(QStringLiteral("1e400")), CalcError);
+}
+
+TEST(RoundHalfUp, HalvesGoUpAlsoWhenNegative)
+{
+    EXPECT_EQ(roundHalfUp(2.5, 0), 3);
+    EXPECT_EQ(roundHalfUp(-2.5, 0), -2);
+    // 0.125 · 100 is exactly 12.5: goes up.
+    EXPECT_DOUBLE_EQ(roundHalfUp(0.125, 2), 0.13);
+    // 1.005 · 100 is 100.49999999999999 in double: follows the double value.
+    EXPECT_DOUBLE_EQ(roundHalfUp(1.005, 2), 1.0);
+    EXPECT_DOUBLE_EQ(roundHalfUp(-1.236, 2), -1.24);
+    EXPECT_DOUBLE_EQ(roundWithBias(2.4999, 0, 0.5001), 3);
+}
+
+TEST(FloorDecimals, CutsTowardsMinusInfinity)
+{
+    EXPECT_DOUBLE_EQ(floorDecimals(0.123459, 5), 0.12345);
+    EXPECT_DOUBLE_EQ(floorDecimals(-0.123456, 5), -0.12346);
+    EXPECT_DOUBLE_EQ(floorDecimals(-1.000001, 5), -1.00001);
+}
+
+struct TextCase {
+    const char* name;
+    double value;
+    const char* expected;
+};
+
+TEST(NumberText, WritesTheSuitesForm)
+{
+    const TextCase cases[] = {
+        {"zero", 0.0, " 0"},
+        {"negative_zero", -0.0, " 0"},
+        {"ten", 10.0, " 10"},
+        {"half", 0.5, " .5"},
+        {"negative_quarter", -0.25, "-.25"},
+        {"one_third_fifteen_digits", 1.0 / 3.0, " .333333333333333"},
+        {"whole_negative", -120.0, "-120"},
+        {"fraction", 0.5026, " .5026"},
+        {"fifteen_digits_rounded", 2.0 / 3.0, " .666666666666667"},
+        {"ten_to_the_15_in_exponent_form", 1e15, " 1E+15"},
+        {"largest_plain", 999999999999999.0, " 999999999999999"},
+        {"small_exponent", 0.00001, " 1E-05"},
+        {"small_plain", 0.0001, " .0001"},
+        {"mantissa", -1.5e-7, "-1.5E-07"},
+        {"station", 1234.567, " 1234.567"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numberText(c.value).toStdString(), c.expected) << c.name;
+    EXPECT_EQ(numberTextTrimmed(0.5).toStdString(), ".5");
+    EXPECT_EQ(numberTextTrimmed(-3).toStdString(), "-3");
+}
+
+TEST(NumberText, SinglePrecisionKeepsSevenDigits)
+{
+    EXPECT_EQ(numberTextSingle(1.0f / 3.0f).toStdString(), " .3333333");
+    EXPECT_EQ(numberTextSingle(123.456f).toStdString(), " 123.456");
+}
+
+TEST(NumberText, NonFiniteNeverBecomesText)
+{
+    EXPECT_THROW(numberText(std::numeric_limits<double>::infinity()), CalcError);
+    EXPECT_THROW(numberText(std::nan("")), CalcError);
+    EXPECT_THROW(formatMask(std::nan(""), QStringLiteral("0.00")), CalcError);
+}
+
+struct MaskCase {
+    const char* name;
+    double value;
+    const char* mask;
+    const char* expected;
+};
+
+TEST(FormatMask, FixedDecimalsAtLeastOneIntegerDigit)
+{
+    const MaskCase cases[] = {
+        {"four_decimals", 1234.56789, "###0.0000", "1234.5679"},
+        {"below_one_gets_zero", 0.5, "###0.000", "0.500"},
+        {"negative", -12.3456, "###0.000", "-12.346"},
+        {"half_away_from_zero_on_decimal_form", 2.675, "0.00", "2.68"},
+        {"negative_half", -0.125, "0.00", "-0.13"},
+        {"rounds_to_zero_no_minus", -0.0001, "0.000", "0.000"},
+        {"carry_into_new_digit", 9.9996, "###0.000", "10.000"},
+        {"whole_mask", 2.5, "0", "3"},
+        {"three_integer_digits", 12.3456, "0##.0000", "012.3456"},
+        {"hundreds_unchanged", 123.4, "0##.0000", "123.4000"},
+        {"count_mask", 7, "0##", "007"},
+        {"large", 123456789.5, "#####0.000", "123456789.500"},
+        {"nine_decimals", 0.0416666667, "#####0.000000000", "0.041666667"},
+        {"no_grouping", 1234567.0, "###0.00000", "1234567.00000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatMask(c.value, QString::fromLatin1(c.mask)).toStdString(), c.expected) << c.name;
+}
+
+TEST(CheckedArithmetic, FailuresBecomeCalcErrors)
+{
+    EXPECT_THROW(checkedDiv(1, 0), CalcError);
+    EXPECT_THROW(checkedSqrt(-1e-12), CalcError);
+    EXPECT_THROW(checkedAsin(1.0000001), CalcError);
+    EXPECT_THROW(checkedAcos(-2), CalcError);
+    EXPECT_THROW(checkedLog(0), CalcError);
+    EXPECT_THROW(checkedPow(0, -1), CalcError);
+    EXPECT_THROW(checkedFinite(1e308 * 10), CalcError);
+    EXPECT_DOUBLE_EQ(checkedDiv(1, 4), 0.25);
+    EXPECT_DOUBLE_EQ(checkedSqrt(0), 0);
+}
