@@ -5,10 +5,14 @@
 
 namespace kc::platform {
 
-// Installs the substitutions; call once after the application object exists.
+// Installs the substitutions; call once after the application object exists (again is
+// harmless). Song-style faces stand in for 宋体, 新宋体, 楷体 and 隶书, a sans face for 黑体.
 void installFontSubstitutions();
 
-// The font names the page setup offers.
+// The font names the page setup offers, in its order: 宋体, 楷体, 新宋体, 隶书, 黑体.
 QStringList pageSetupFontNames();
+
+// The name of the header and footer font of the printed pages: 宋体.
+QString printHeaderFontName();
 
 }  // namespace kc::platform

@@ -84,7 +84,7 @@ void ReportMainWindow::showTitleCaption()
 
 void ReportMainWindow::showNameCaption()
 {
-    setWindowTitle(profile_.title + QStringLiteral("    ") + fileName_);
+    setWindowTitle(profile_.title + profile_.captionSeparator + fileName_);
 }
 
 platform::Answer ReportMainWindow::askSaveQuestion()
@@ -108,9 +108,17 @@ std::optional<QString> ReportMainWindow::askSavePath()
 
 bool ReportMainWindow::readDocument(const QString& path)
 {
-    const std::optional<QString> text = platform::readReportDocument(path);
+    std::optional<QString> text = platform::readReportDocument(path);
     if (!text)
         return false;
+    if (profile_.dropLeadingEmptyLines) {
+        // The lines are joined by CR LF and no line holds a CR, so each leading CR LF
+        // is one empty line.
+        qsizetype from = 0;
+        while (text->mid(from, 2) == QLatin1String("\r\n"))
+            from += 2;
+        text = text->mid(from);
+    }
     settingText_ = true;
     text1_->setText(*text);
     settingText_ = false;
@@ -119,8 +127,9 @@ bool ReportMainWindow::readDocument(const QString& path)
 
 bool ReportMainWindow::openDocumentFromDialog()
 {
-    const std::optional<QString> path =
-        platform::openFileName(this, platform::programDirectory() + QLatin1Char('/'), profile_.openFilter);
+    const QString directory =
+        profile_.openInProgramDirectory ? platform::programDirectory() + QLatin1Char('/') : QString();
+    const std::optional<QString> path = platform::openFileName(this, directory, profile_.openFilter);
     if (!path)
         return false;
     // The report, its name and the caption change only once the document has been read,
@@ -182,12 +191,12 @@ void ReportMainWindow::pasteFromClipboard()
     text1_->setTextCursor(c);
 }
 
-void ReportMainWindow::chooseReportFont()
+bool ReportMainWindow::chooseReportFont()
 {
     // Cancel leaves the box's font untouched.
     const std::optional<platform::FontChoice> choice = platform::chooseFont(this, fontChoice_);
     if (!choice)
-        return;
+        return false;
     fontChoice_ = *choice;
     const bool wasDirty = dirty_;
     settingText_ = true;
@@ -197,6 +206,7 @@ void ReportMainWindow::chooseReportFont()
     text1_->setPalette(p);
     settingText_ = false;
     dirty_ = wasDirty;
+    return true;
 }
 
 void ReportMainWindow::setReportAlignment(Qt::Alignment alignment)

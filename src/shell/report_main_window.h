@@ -27,6 +27,12 @@ struct DocumentProfile {
     QString program;            // "vanto"
     QString extension;          // ".kvd"
     QString reportTitle;        // PageSettings' default report title
+    // Between the title and the file name in the caption.
+    QString captionSeparator = QStringLiteral("    ");
+    // Reading a document skips the empty lines before its first non-empty one.
+    bool dropLeadingEmptyLines = false;
+    // The open dialog starts in the program directory (else in the dialog's own default).
+    bool openInProgramDirectory = true;
 };
 
 class ReportMainWindow : public QMainWindow, public ReportSink {
@@ -61,7 +67,7 @@ public:
     static QString commandLineDocument(const QStringList& arguments);
 
 protected:
-    // The caption: the title alone, or the title, four blanks and the file name.
+    // The caption: the title alone, or the title, the separator and the file name.
     void showTitleCaption();
     void showNameCaption();
     void markClean() { dirty_ = false; }
@@ -86,7 +92,8 @@ protected:
     void cutToClipboard();
     void copyToClipboard();
     void pasteFromClipboard();
-    void chooseReportFont();
+    // The font dialog applied to the report box; false when cancelled.
+    bool chooseReportFont();
     void setReportAlignment(Qt::Alignment alignment);
 
     QAction* addMenuAction(QMenu* menu, const QString& name, const QString& caption,

@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <utility>
 
 namespace kc::shell {
 
@@ -27,6 +28,7 @@ QString ReportTextBox::toWidgetText(const QString& text)
 
 QString ReportTextBox::text() const
 {
+    const_cast<ReportTextBox*>(this)->flushPendingLines();
     QString out;
     const QTextDocument* doc = document();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
@@ -41,25 +43,44 @@ QString ReportTextBox::text() const
 
 void ReportTextBox::setText(const QString& text)
 {
+    pending_.clear();
     setPlainText(toWidgetText(text));
 }
 
 void ReportTextBox::appendLine(const QString& line)
 {
+    pending_ += QChar::ParagraphSeparator;
+    pending_ += toWidgetText(line);
+    if (!flushQueued_) {
+        flushQueued_ = true;
+        QMetaObject::invokeMethod(this, &ReportTextBox::flushPendingLines, Qt::QueuedConnection);
+    }
+}
+
+void ReportTextBox::flushPendingLines()
+{
+    flushQueued_ = false;
+    if (pending_.isEmpty())
+        return;
+    const QString lines = std::exchange(pending_, QString());
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
-    c.beginEditBlock();
-    c.insertBlock();
-    c.insertText(toWidgetText(line));
-    c.endEditBlock();
-    QTextCursor start(document());
-    setTextCursor(start);
+    c.insertText(lines);
+    // The caret goes to the start of the text and the box shows the top of the report.
+    setTextCursor(QTextCursor(document()));
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
 }
 
+bool ReportTextBox::event(QEvent* e)
+{
+    flushPendingLines();
+    return QPlainTextEdit::event(e);
+}
+
 bool ReportTextBox::isBlank() const
 {
+    const_cast<ReportTextBox*>(this)->flushPendingLines();
     const QTextDocument* doc = document();
     if (doc->blockCount() > 1)
         return false;

@@ -21,6 +21,18 @@ public:
     bool isBlank() const;
 
     static QString toWidgetText(const QString& text);
+
+    // Appended lines wait until the text is next read, the event loop runs or the box
+    // receives an event, and then enter the document in one edit: appending line by line
+    // to a long report would otherwise lay the document out once per line.
+    void flushPendingLines();
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    QString pending_;
+    bool flushQueued_ = false;
 };
 
 }  // namespace kc::shell

@@ -11,24 +11,24 @@ namespace kc::bridge {
 
 namespace {
 
-struct Piece {
+struct Element {
     double area = 0;
     double y = 0;        // centroid height above the lower edge
     double inertia = 0;  // own inertia about its horizontal centroidal axis
 };
 
-Piece rectangle(double area, double y, double height)
+Element rectangle(double area, double y, double height)
 {
     return {area, y, area * height * height / 12};
 }
 
-Piece triangle(double area, double y, double height)
+Element triangle(double area, double y, double height)
 {
     return {area, y, area * height * height / 18};
 }
 
-// The thirteen pieces of the template; index 12 is the web.
-std::array<Piece, 13> templatePieces(const PrestressedTemplate& t)
+// The thirteen elements of the template; index 12 is the web.
+std::array<Element, 13> templateElements(const PrestressedTemplate& t)
 {
     const auto& b = t.b;
     const auto& h = t.h;
@@ -59,7 +59,7 @@ struct GroupArea {
 
 // SA, S0 and SB of the net (sign −1, hole areas) or transformed (sign +1, steel areas)
 // section about its centroid c.
-void firstMoments(SectionRow& row, const std::array<Piece, 13>& pieces, const PrestressedTemplate& t,
+void firstMoments(SectionRow& row, const std::array<Element, 13>& elements, const PrestressedTemplate& t,
                   const std::vector<GroupArea>& groups, double sign, double yA, double yB)
 {
     const double c = row.centroid;
@@ -69,7 +69,7 @@ void firstMoments(SectionRow& row, const std::array<Piece, 13>& pieces, const Pr
     double s0 = 0;
     double sb = 0;
     for (int i = 0; i < 12; ++i) {
-        const Piece& p = pieces[i];
+        const Element& p = elements[i];
         if (p.y > yA)
             sa += p.area * (p.y - c);
         if (p.y >= c)
@@ -103,7 +103,7 @@ QString valueLine(const SectionRow& r)
 
 const QString BlankLine26 = QString(26, QLatin1Char(' '));
 const QString ReportIndent = QStringLiteral("    ");
-constexpr int DuctNumberSlots = 100;  // the duct text is cut into at most 99 pieces
+constexpr int DuctNumberSlots = 100;  // the duct text is cut into at most 99 fields
 constexpr int MaxGroups = 25;
 
 }  // namespace
@@ -115,11 +115,11 @@ PrestressedResults computePrestressedSection(const PrestressedInputs& in)
     res.modularRatioLessOne = checkedDiv(in.ey, in.eh) - 1;
     const double ne1 = res.modularRatioLessOne;
 
-    const std::array<Piece, 13> pieces = templatePieces(t);
+    const std::array<Element, 13> elements = templateElements(t);
     double grossArea = 0;
     double sb = 0;  // first moment about the lower edge
     double ib = 0;  // inertia about the lower edge
-    for (const Piece& p : pieces) {
+    for (const Element& p : elements) {
         grossArea += p.area;
         sb += p.area * p.y;
         ib += p.inertia + p.area * p.y * p.y;
@@ -157,8 +157,8 @@ PrestressedResults computePrestressedSection(const PrestressedInputs& in)
 
     res.levelA = t.h[2] >= t.h[3] ? t.hh - t.h[2] : t.hh - t.h[3];
     res.levelB = t.h[6] + t.h[8] > t.h[7] + t.h[9] ? t.h[6] + t.h[8] : t.h[7] + t.h[9];
-    firstMoments(j, pieces, t, holes, -1, res.levelA, res.levelB);
-    firstMoments(o, pieces, t, steel, +1, res.levelA, res.levelB);
+    firstMoments(j, elements, t, holes, -1, res.levelA, res.levelB);
+    firstMoments(o, elements, t, steel, +1, res.levelA, res.levelB);
     return res;
 }
 
@@ -217,14 +217,14 @@ PrestressedBoxes prestressedSample()
 
 std::vector<double> ductNumbers(const QString& ductText)
 {
-    const QStringList pieces = splitPieces(ductText);
-    if (pieces.size() >= DuctNumberSlots)
-        throw CalcError("duct text of 100 or more pieces");
+    const QStringList fields = splitPieces(ductText);
+    if (fields.size() >= DuctNumberSlots)
+        throw CalcError("duct text of 100 or more fields");
     std::vector<double> numbers;
-    for (const QString& piece : pieces) {
-        if (piece.isEmpty())
+    for (const QString& field : fields) {
+        if (field.isEmpty())
             break;
-        numbers.push_back(lenientNumber(piece));
+        numbers.push_back(lenientNumber(field));
     }
     return numbers;
 }

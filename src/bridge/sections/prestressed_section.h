@@ -6,12 +6,12 @@
 // Heights y are measured upwards from the lower edge of the section; each first moment is
 // taken about the horizontal axis through the centroid of its own section.
 //
-// The section template (PrestressedTemplate) is an I shape of thirteen pieces: across the
+// The section template (PrestressedTemplate) is an I shape of thirteen elements: across the
 // top the widths B1, B2, B3 (the web, full height HH), B4, B5; the top flange is H0 thick
 // at the left edge, H1 where B1 meets B2, H2 at the left face of the web, H3 at its right
 // face, H4 where B4 meets B5 and H5 at the right edge, with a straight underside between
 // these points; at the bottom the overhangs B8 (left, H8 thick) and B9 (right, H9 thick)
-// carry the haunches B6 × H6 (left) and B7 × H7 (right) against the web. Pieces are used as
+// carry the haunches B6 × H6 (left) and B7 × H7 (right) against the web. Elements are used as
 // the formulas give them: nothing is clipped, a negative difference subtracts.
 #include <QString>
 #include <QStringList>
@@ -60,7 +60,7 @@ struct PrestressedResults {
     SectionRow transformed;  // O: plus the steel weighted by nE1 (t_j = nE1·n·Ap)
 };
 
-// The computation. SA counts pieces 1–12 with their centroid strictly above yA, S0 those
+// The computation. SA counts elements 1–12 with their centroid strictly above yA, S0 those
 // at or above the centroid, SB those at or below yB; the web is cut exactly at each level;
 // duct groups count at or above yA / the centroid and at or below yB (the net section
 // subtracts the holes, the transformed one adds the steel).
@@ -103,8 +103,8 @@ inline const QString PrestressedNoticeTitle = QStringLiteral("问题提示");
 inline const QString PrestressedCheckInputMessage = QStringLiteral("请检查输入的数据后再计算。");
 
 // The duct numbers of a duct text: the text is cut at every "," or "，" (a separator at the
-// very end stays in the last piece); each piece is read leniently, and the first empty
-// piece ends the numbers. Throws CalcError for a text of 100 pieces or more.
+// very end stays in the last field); each field is read leniently, and the first empty
+// field ends the numbers. Throws CalcError for a text of 100 fields or more.
 std::vector<double> ductNumbers(const QString& ductText);
 
 struct PrestressedRun {

@@ -1,0 +1,63 @@
+#pragma once
+// The printer service: whether a printer is set up, printing a document on the current
+// printer without a dialog, writing the same drawing to a PDF file, and the printer-setup
+// dialog. The current printer is the one chosen last in the printer-setup dialog, else
+// the system's default printer, else the first printer the system knows.
+//
+// Tests answer the service through kc::platform::printHooks(): they can make the current
+// printer a PDF file, see every job sent to it, say whether a printer is set up and
+// answer the printer-setup dialog, so no modal loop or real printer is involved.
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+#include <functional>
+
+class QPainter;
+class QWidget;
+
+namespace kc::platform {
+
+// One document to print: its paper, orientation and pages.
+struct PrintJob {
+    QString documentName;
+    QPageSize pageSize = QPageSize(QPageSize::A4);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    int pageCount = 0;
+    // Draws one page (0-based). The painter's unit is the twip (1/1440 inch) and its origin
+    // the top left corner of the paper as oriented; nothing else is set on it.
+    std::function<void(QPainter&, int pageIndex)> paintPage;
+};
+
+enum class PrintOutcome { Printed, NoPrinter, Failed };
+enum class SetupOutcome { Accepted, Cancelled, NoPrinter };
+
+// Whether there is a printer to print on.
+bool printerIsSetUp();
+
+// The name of the current printer; empty when no printer is set up.
+QString currentPrinterName();
+
+// Prints every page of the job on the current printer at once, without a dialog.
+// NoPrinter when no printer is set up; Failed when the printer refused the job.
+PrintOutcome printWithoutDialog(const PrintJob& job);
+
+// Writes the job to a PDF file through the same drawing as printing; false on failure.
+bool printToPdfFile(const PrintJob& job, const QString& path);
+
+// The printer-setup dialog: the user chooses the current printer and its options.
+// NoPrinter (and no dialog) when no printer is set up.
+SetupOutcome printerSetupDialog(QWidget* parent);
+
+struct PrintHooks {
+    // Answers whether a printer is set up (ignored while pdfPrinterFile is set).
+    std::function<bool()> printerIsSetUp;
+    // While non-empty, the current printer is a PDF printer writing to this file.
+    QString pdfPrinterFile;
+    // Sees every job before it goes to the current printer.
+    std::function<void(const PrintJob&)> jobSent;
+    // Answers the printer-setup dialog: true for OK, false for Cancel.
+    std::function<bool(QWidget* parent)> printerSetup;
+};
+PrintHooks& printHooks();
+
+}  // namespace kc::platform
