@@ -6,6 +6,9 @@
 #ifdef HAVE_HIGHWAY_CURVES
 #include "highway/curves/curves_windows.h"
 #endif
+#ifdef HAVE_HIGHWAY_CURVES_SPECIAL
+#include "highway/curves/special/special_curves_windows.h"
+#endif
 #ifdef HAVE_HIGHWAY_ALIGNMENT
 #include "highway/alignment/alignment_windows.h"
 #endif
@@ -33,6 +36,9 @@ void registerVantoWindows(WindowCatalog& catalog)
     catalog.add(QStringLiteral("frmbzwjct"), [](const VantoContext& c) { return new FrmBzwjct(c.mainWindow); });
 #ifdef HAVE_HIGHWAY_CURVES
     registerCurvesWindows(catalog);
+#endif
+#ifdef HAVE_HIGHWAY_CURVES_SPECIAL
+    registerSpecialCurvesWindows(catalog);
 #endif
 #ifdef HAVE_HIGHWAY_ALIGNMENT
     registerAlignmentWindows(catalog);
