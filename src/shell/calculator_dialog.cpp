@@ -1,6 +1,7 @@
 #include "calculator_dialog.h"
 
 #include "shell/report_sink.h"
+#include "shell/report_text_box.h"
 #include "common/calc_error.h"
 #include "common/number_rules.h"
 #include "common/report_text.h"
@@ -61,9 +62,7 @@ QListWidget* CalculatorDialog::makeResultList(QWidget* parent, const QString& na
 {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
-    QFont f = list->font();
-    f.setFamily(QStringLiteral("宋体"));
-    list->setFont(f);
+    list->setFont(ReportTextBox::screenFont());
     return list;
 }
 

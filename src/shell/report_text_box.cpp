@@ -11,9 +11,19 @@ namespace kc::shell {
 ReportTextBox::ReportTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
     setObjectName(QStringLiteral("Text1"));
+    setFont(screenFont());
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+QFont ReportTextBox::screenFont()
+{
+    // Report tables are padded with blanks: a face whose Latin glyphs are all one width
+    // (and CJK glyphs two) keeps their columns aligned on screen.
+    QFont f(QStringLiteral("WenQuanYi Zen Hei Mono"), 10);
+    f.setFamilies({QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("宋体"), QStringLiteral("monospace")});
+    return f;
 }
 
 QString ReportTextBox::toWidgetText(const QString& text)

@@ -21,6 +21,8 @@ public:
     bool isBlank() const;
 
     static QString toWidgetText(const QString& text);
+    // The screen font of report text: the report box and the calculators' result lists.
+    static QFont screenFont();
 
     // Appended lines wait until the text is next read, the event loop runs or the box
     // receives an event, and then enter the document in one edit: appending line by line

@@ -1,0 +1,37 @@
+#pragma once
+// What a bridge window is given when it is created, and the table of bridge windows.
+//
+// Every window of the bridge program is one object for the life of the process. The
+// objects are handed out by a WindowDirectory (the main window), which creates each on its
+// first use: when a menu item shows it, or when another calculator reads one of its boxes.
+// Each bridge area registers the windows it has built in the catalog by window name; a
+// window without a factory opens as a stand-in.
+#include "shell/window_catalog.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace kc::shell {
+
+class FormWindow;
+class ReportSink;
+
+// The program's window objects by window name.
+class WindowDirectory {
+public:
+    virtual ~WindowDirectory() = default;
+    // The window object of this name, created on first use (not loaded by this call);
+    // nullptr for a name the program does not know.
+    virtual FormWindow* window(const QString& windowName) = 0;
+};
+
+struct BerelContext {
+    QWidget* mainWindow = nullptr;       // the owner of the modal windows
+    ReportSink* report = nullptr;        // the report of the main window
+    WindowDirectory* windows = nullptr;  // every window object of the program
+};
+
+using BerelCatalog = BasicWindowCatalog<BerelContext>;
+
+}  // namespace kc::shell
