@@ -170,6 +170,9 @@ void FrmDyyl::buildControls(QWidget* host)
     separator(menu, "sy2");
     item(menu, "menugb", QStringLiteral("关闭预览"), [this] { unload(); });
 
+    // The controls are placed by hand (placeControls); the window needs a size of its own
+    // for the times it is not maximized.
+    host->setMinimumSize(320, 240);
     host->installEventFilter(this);
 }
 

@@ -139,7 +139,7 @@ QFont qtPrintFont(const PrintFont& font)
     f.setBold(font.bold);
     f.setItalic(false);
     f.setHintingPreference(QFont::PreferNoHinting);
-    f.setKerning(true);
+    f.setKerning(false);  // blank-padded columns keep their places
     return f;
 }
 
