@@ -16,6 +16,9 @@
 #ifdef HAVE_BRIDGE_FOUNDATIONS
 #include "bridge/foundations/foundations_windows.h"
 #endif
+#ifdef HAVE_SHELL_PRINTING
+#include "shell/printing/printing_windows.h"
+#endif
 
 namespace kc::shell {
 
@@ -35,6 +38,15 @@ void registerBerelWindows(BerelCatalog& catalog)
 #endif
 #ifdef HAVE_BRIDGE_FOUNDATIONS
     registerFoundationsWindows(catalog);
+#endif
+#ifdef HAVE_SHELL_PRINTING
+    // The page setup and the preview with this program's settings; Print lays the report
+    // out through the preview window without showing it.
+    registerPrintingWindows(catalog, PrintProfile::berel());
+    FrmQljs::printHandler() = [](FrmQljs& main) {
+        printReport(&main, main.existingWindow(QStringLiteral("frmdyyl")), main, main.pageSettings(),
+                    PrintProfile::berel());
+    };
 #endif
 }
 

@@ -23,7 +23,7 @@ public:
     virtual ~WindowDirectory() = default;
     // The window object of this name, created on first use (not loaded by this call);
     // nullptr for a name the program does not know.
-    virtual FormWindow* window(const QString& windowName) = 0;
+    virtual FormWindow* windowObject(const QString& windowName) = 0;
 };
 
 struct BerelContext {

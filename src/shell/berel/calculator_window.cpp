@@ -87,7 +87,7 @@ FormWindow* loadedSource(WindowDirectory* windows, const QString& windowName)
 {
     if (!windows)
         return nullptr;
-    FormWindow* w = windows->window(windowName);
+    FormWindow* w = windows->windowObject(windowName);
     if (w && !w->isLoaded())
         w->load();  // loaded hidden: its load step runs, and it stays loaded
     return w;

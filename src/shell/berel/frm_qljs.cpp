@@ -337,7 +337,7 @@ void FrmQljs::toolbarClick(const QString& key)
     else if (key == QLatin1String("ziti")) chooseFont();
 }
 
-FormWindow* FrmQljs::window(const QString& windowName)
+FormWindow* FrmQljs::windowObject(const QString& windowName)
 {
     const Opener* found = nullptr;
     for (const Opener& o : openers())
@@ -364,7 +364,7 @@ FormWindow* FrmQljs::openWindow(const QString& menuItem)
     if (!found)
         return nullptr;
     try {
-        FormWindow* w = window(found->windowName);
+        FormWindow* w = windowObject(found->windowName);
         if (!w)
             return nullptr;
         if (found->modal)

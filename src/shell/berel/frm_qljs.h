@@ -45,7 +45,7 @@ public:
     FormWindow* openWindow(const QString& menuItem);
 
     // WindowDirectory: the window object of a name, created on first use.
-    FormWindow* window(const QString& windowName) override;
+    FormWindow* windowObject(const QString& windowName) override;
 
     // What a bridge window is given when it is created.
     BerelContext context();
