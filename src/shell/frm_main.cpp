@@ -101,7 +101,7 @@ FrmMain::FrmMain(QWidget* parent) : ReportMainWindow(documentProfile(), parent)
     registerVantoWindows(catalog_);
     buildMenus();
     buildToolbar();
-    buildStatusBar();
+    buildStatusBar(QStringLiteral("状态"));
 }
 
 void FrmMain::buildMenus()
@@ -219,56 +219,12 @@ void FrmMain::buildMenus()
 
 void FrmMain::buildToolbar()
 {
-    auto* toolbar = new QToolBar(this);
-    toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    toolbar->setMovable(false);
-    addToolBar(Qt::TopToolBarArea, toolbar);
-    struct Button {
-        const char* key;
-        const char16_t* tip;
-        const char16_t* label;
-    };
-    static const Button buttons[] = {
+    ReportMainWindow::buildToolbar({
         {"xinjian", u"新建", u"新建"},   {"dakai", u"打开", u"打开"},     {"baoc", u"保存", u"保存"},
         {"yulan", u"打印预览", u"预览"}, {"dayin", u"打印", u"打印"},     {"jianqie", u"剪切", u"剪切"},
         {"fuzhi", u"复制", u"复制"},     {"niantie", u"niantie", u"粘贴"}, {"zuoduiq", u"左对齐", u"左对齐"},
         {"juzhong", u"居中", u"居中"},   {"youduiq", u"右对齐", u"右对齐"}, {"ziti", u"字体", u"字体"},
-    };
-    for (const Button& b : buttons) {
-        auto* tb = new QToolButton(toolbar);
-        const QString key = QString::fromLatin1(b.key);
-        tb->setObjectName(key);
-        tb->setToolTip(QString::fromUtf16(b.tip));
-        tb->setText(QString::fromUtf16(b.label));
-        toolbar->addWidget(tb);
-        connect(tb, &QToolButton::clicked, this, [this, key] { toolbarClick(key); });
-    }
-}
-
-void FrmMain::buildStatusBar()
-{
-    QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    auto panel = [bar](const QString& name, const QString& text, int stretch) {
-        auto* l = new QLabel(text, bar);
-        l->setObjectName(name);
-        bar->addPermanentWidget(l, stretch);
-        return l;
-    };
-    panel(QStringLiteral("panelStatus"), QStringLiteral("状态"), 1);
-    QLabel* date = panel(QStringLiteral("panelDate"), QString(), 0);
-    QLabel* time = panel(QStringLiteral("panelTime"), QString(), 0);
-    panel(QStringLiteral("panelCaps"), QStringLiteral("CAPS"), 0);
-    panel(QStringLiteral("panelNum"), QStringLiteral("NUM"), 0);
-    auto tick = [date, time] {
-        const QDateTime now = QDateTime::currentDateTime();
-        date->setText(now.date().toString(QStringLiteral("yyyy-M-d")));
-        time->setText(now.time().toString(QStringLiteral("H:mm")));
-    };
-    tick();
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, tick);
-    timer->start(15000);
+    });
 }
 
 void FrmMain::startUp(const QString& commandLine)
@@ -294,18 +250,9 @@ void FrmMain::startUp(const QString& commandLine)
 
 void FrmMain::fileNew()
 {
-    if (!reportIsEmpty()) {
-        switch (askSaveQuestion()) {
-        case platform::Answer::Yes:
-            if (!fileSaveAs())
-                return;  // a cancelled or failed save keeps the report
-            break;
-        case platform::Answer::No:
-            break;
-        default:
-            return;
-        }
-    }
+    // A cancelled or failed save keeps the report.
+    if (!reportIsEmpty() && !saveQuestionAllows([this] { return fileSaveAs(); }))
+        return;
     setReportText(QString());
     setFileName(QString());
     showTitleCaption();
@@ -314,18 +261,8 @@ void FrmMain::fileNew()
 
 void FrmMain::fileOpen()
 {
-    if (!reportIsEmpty() && reportDirty()) {
-        switch (askSaveQuestion()) {
-        case platform::Answer::Yes:
-            if (!fileSaveAs())
-                return;
-            break;
-        case platform::Answer::No:
-            break;
-        default:
-            return;
-        }
-    }
+    if (!reportIsEmpty() && reportDirty() && !saveQuestionAllows([this] { return fileSaveAs(); }))
+        return;
     openDocumentFromDialog();
 }
 
@@ -365,18 +302,9 @@ bool FrmMain::fileSaveAs()
 
 void FrmMain::fileExit()
 {
-    if (!reportIsEmpty() && reportDirty()) {
-        switch (askSaveQuestion()) {
-        case platform::Answer::Yes:
-            if (!fileSave())
-                return;  // nothing is lost: the program keeps running
-            break;
-        case platform::Answer::No:
-            break;
-        default:
-            return;
-        }
-    }
+    // After a cancelled or failed save nothing is lost: the program keeps running.
+    if (!reportIsEmpty() && reportDirty() && !saveQuestionAllows([this] { return fileSave(); }))
+        return;
     exitHandler()();
 }
 
@@ -434,21 +362,10 @@ FormWindow* FrmMain::openWindow(const QString& menuItem)
 
 void FrmMain::closeEvent(QCloseEvent* event)
 {
-    if (!reportIsEmpty()) {
-        switch (askSaveQuestion()) {
-        case platform::Answer::Yes:
-            if (!fileSaveAs()) {
-                event->ignore();  // a cancelled or failed save keeps the program open
-                return;
-            }
-            setReportText(QString());
-            break;
-        case platform::Answer::No:
-            break;
-        default:
-            event->ignore();
-            return;
-        }
+    // A cancelled or failed save keeps the program open.
+    if (!reportIsEmpty() && !saveQuestionAllows([this] { return fileSaveAs(); })) {
+        event->ignore();
+        return;
     }
     unloadAllWindows();
     event->accept();

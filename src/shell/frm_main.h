@@ -33,7 +33,7 @@ public:
     bool fileSaveAs();     // true unless cancelled or failed
     void fileExit();
     void clearReport();
-    void toolbarClick(const QString& key);
+    void toolbarClick(const QString& key) override;
 
     // Opens the window of a menu item (as its menu command does); returns the window.
     FormWindow* openWindow(const QString& menuItem);
@@ -49,7 +49,6 @@ protected:
 private:
     void buildMenus();
     void buildToolbar();
-    void buildStatusBar();
 
     WindowCatalog catalog_;
 };

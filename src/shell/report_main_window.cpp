@@ -6,6 +6,13 @@
 #include "platform/text_files.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -91,6 +98,63 @@ platform::Answer ReportMainWindow::askSaveQuestion()
 {
     return platform::message(this, SaveQuestion, platform::NoticeTitle, platform::Icon::Exclamation,
                              platform::Buttons::YesNoCancel);
+}
+
+bool ReportMainWindow::saveQuestionAllows(const std::function<bool()>& save)
+{
+    switch (askSaveQuestion()) {
+    case platform::Answer::Yes:
+        return save();
+    case platform::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ReportMainWindow::buildToolbar(std::initializer_list<ToolbarButton> buttons)
+{
+    auto* toolbar = new QToolBar(this);
+    toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar->setMovable(false);
+    addToolBar(Qt::TopToolBarArea, toolbar);
+    for (const ToolbarButton& b : buttons) {
+        auto* tb = new QToolButton(toolbar);
+        const QString key = QString::fromLatin1(b.key);
+        tb->setObjectName(key);
+        tb->setToolTip(QString::fromUtf16(b.toolTip));
+        tb->setText(QString::fromUtf16(b.label));
+        toolbar->addWidget(tb);
+        if (b.separatorAfter)
+            toolbar->addSeparator();
+        connect(tb, &QToolButton::clicked, this, [this, key] { toolbarClick(key); });
+    }
+}
+
+void ReportMainWindow::buildStatusBar(const QString& statusText)
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    auto panel = [bar](const QString& name, const QString& text, int stretch) {
+        auto* l = new QLabel(text, bar);
+        l->setObjectName(name);
+        bar->addPermanentWidget(l, stretch);
+        return l;
+    };
+    panel(QStringLiteral("panelStatus"), statusText, 1)->setToolTip(statusText);
+    QLabel* date = panel(QStringLiteral("panelDate"), QString(), 0);
+    QLabel* time = panel(QStringLiteral("panelTime"), QString(), 0);
+    panel(QStringLiteral("panelCaps"), QStringLiteral("CAPS"), 0);
+    panel(QStringLiteral("panelNum"), QStringLiteral("NUM"), 0);
+    auto tick = [date, time] {
+        const QDateTime now = QDateTime::currentDateTime();
+        date->setText(QLocale::system().toString(now.date(), QLocale::ShortFormat));
+        time->setText(QLocale::system().toString(now.time(), QLocale::ShortFormat));
+    };
+    tick();
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, tick);
+    timer->start(15000);
 }
 
 bool ReportMainWindow::writeDocument(const QString& path)

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
+#include <initializer_list>
 
 class QAction;
 class QMenu;
@@ -74,6 +75,22 @@ protected:
 
     // The save question "请问，是否要保存数据文件？" with Yes, No and Cancel.
     platform::Answer askSaveQuestion();
+    // The save question, then: Yes runs save; No goes on; Cancel stops. Returns whether
+    // the command goes on: false after Cancel and after a save that was cancelled or
+    // failed, so that nothing unsaved is lost.
+    bool saveQuestionAllows(const std::function<bool()>& save);
+
+    // One button of the toolbar, dispatched by its key to toolbarClick.
+    struct ToolbarButton {
+        const char* key;
+        const char16_t* toolTip;
+        const char16_t* label;
+        bool separatorAfter = false;
+    };
+    void buildToolbar(std::initializer_list<ToolbarButton> buttons);
+    virtual void toolbarClick(const QString& key) = 0;
+    // The status bar: the status text, the date, the time, "CAPS" and "NUM".
+    void buildStatusBar(const QString& statusText);
     // Writes the report to path; on failure says so and leaves the report modified.
     bool writeDocument(const QString& path);
     // Shows the save dialog; nothing when cancelled.

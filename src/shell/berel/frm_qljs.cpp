@@ -87,7 +87,7 @@ FrmQljs::FrmQljs(QWidget* parent) : ReportMainWindow(documentProfile(), parent)
     registerBerelWindows(catalog_);
     buildMenus();
     buildToolbar();
-    buildStatusBar();
+    buildStatusBar(StatusText);
     resize(1000, 720);
 }
 
@@ -173,60 +173,13 @@ void FrmQljs::buildMenus()
 
 void FrmQljs::buildToolbar()
 {
-    auto* toolbar = new QToolBar(this);
-    toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    toolbar->setMovable(false);
-    addToolBar(Qt::TopToolBarArea, toolbar);
-    struct Button {
-        const char* key;
-        const char16_t* tip;
-        const char16_t* label;
-        bool separatorAfter;
-    };
-    static const Button buttons[] = {
-        {"new", u"新建", u"新建", false},     {"open", u"打开", u"打开", false},
-        {"save", u"保存", u"保存", true},     {"yulan", u"预览关闭", u"预览", false},
-        {"print", u"打印", u"打印", true},    {"jianq", u"剪切", u"剪切", false},
-        {"fuzhi", u"复制", u"复制", false},   {"niant", u"粘贴", u"粘贴", true},
-        {"ziti", u"字体", u"字体", false},
-    };
-    for (const Button& b : buttons) {
-        auto* tb = new QToolButton(toolbar);
-        const QString key = QString::fromLatin1(b.key);
-        tb->setObjectName(key);
-        tb->setToolTip(QString::fromUtf16(b.tip));
-        tb->setText(QString::fromUtf16(b.label));
-        toolbar->addWidget(tb);
-        if (b.separatorAfter)
-            toolbar->addSeparator();
-        connect(tb, &QToolButton::clicked, this, [this, key] { toolbarClick(key); });
-    }
-}
-
-void FrmQljs::buildStatusBar()
-{
-    QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("StatusBar1"));
-    auto panel = [bar](const QString& name, const QString& text, int stretch) {
-        auto* l = new QLabel(text, bar);
-        l->setObjectName(name);
-        bar->addPermanentWidget(l, stretch);
-        return l;
-    };
-    panel(QStringLiteral("panelStatus"), StatusText, 1)->setToolTip(StatusText);
-    QLabel* date = panel(QStringLiteral("panelDate"), QString(), 0);
-    QLabel* time = panel(QStringLiteral("panelTime"), QString(), 0);
-    panel(QStringLiteral("panelCaps"), QStringLiteral("CAPS"), 0);
-    panel(QStringLiteral("panelNum"), QStringLiteral("NUM"), 0);
-    auto tick = [date, time] {
-        const QDateTime now = QDateTime::currentDateTime();
-        date->setText(QLocale::system().toString(now.date(), QLocale::ShortFormat));
-        time->setText(QLocale::system().toString(now.time(), QLocale::ShortFormat));
-    };
-    tick();
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, tick);
-    timer->start(15000);
+    ReportMainWindow::buildToolbar({
+        {"new", u"新建", u"新建"},           {"open", u"打开", u"打开"},
+        {"save", u"保存", u"保存", true},     {"yulan", u"预览关闭", u"预览"},
+        {"print", u"打印", u"打印", true},    {"jianq", u"剪切", u"剪切"},
+        {"fuzhi", u"复制", u"复制"},          {"niant", u"粘贴", u"粘贴", true},
+        {"ziti", u"字体", u"字体"},
+    });
 }
 
 void FrmQljs::startUp(const QString& commandLine)
@@ -251,18 +204,9 @@ void FrmQljs::startUp(const QString& commandLine)
 
 void FrmQljs::fileNew()
 {
-    if (!reportIsEmpty()) {
-        switch (askSaveQuestion()) {
-        case platform::Answer::Yes:
-            if (!fileSave())
-                return;  // a cancelled or failed save keeps the report
-            break;
-        case platform::Answer::No:
-            break;
-        default:
-            return;
-        }
-    }
+    // A cancelled or failed save keeps the report.
+    if (!reportIsEmpty() && !saveQuestionAllows([this] { return fileSave(); }))
+        return;
     setReportText(QString());
     setFileName(QString());
     showTitleCaption();
@@ -293,18 +237,9 @@ bool FrmQljs::fileSave()
 
 void FrmQljs::fileExit()
 {
-    if (!reportIsEmpty() && reportDirty()) {
-        switch (askSaveQuestion()) {
-        case platform::Answer::Yes:
-            if (!fileSave())
-                return;  // nothing is lost: the program keeps running
-            break;
-        case platform::Answer::No:
-            break;
-        default:
-            return;
-        }
-    }
+    // After a cancelled or failed save nothing is lost: the program keeps running.
+    if (!reportIsEmpty() && reportDirty() && !saveQuestionAllows([this] { return fileSave(); }))
+        return;
     exitHandler()();
 }
 
@@ -379,20 +314,10 @@ FormWindow* FrmQljs::openWindow(const QString& menuItem)
 
 void FrmQljs::closeEvent(QCloseEvent* event)
 {
-    if (!reportIsEmpty()) {
-        switch (askSaveQuestion()) {
-        case platform::Answer::Yes:
-            if (!fileSave()) {
-                event->ignore();  // a cancelled or failed save keeps the program open
-                return;
-            }
-            break;
-        case platform::Answer::No:
-            break;
-        default:
-            event->ignore();
-            return;
-        }
+    // A cancelled or failed save keeps the program open.
+    if (!reportIsEmpty() && !saveQuestionAllows([this] { return fileSave(); })) {
+        event->ignore();
+        return;
     }
     // Every other window goes: the calculators (hidden or shown), help, about, page
     // setup and preview.

@@ -39,7 +39,7 @@ public:
     void fileExit();
     void clearReport();
     void chooseFont();
-    void toolbarClick(const QString& key);
+    void toolbarClick(const QString& key) override;
 
     // Opens the window of a menu item as its menu command does; returns the window.
     FormWindow* openWindow(const QString& menuItem);
@@ -60,7 +60,6 @@ protected:
 private:
     void buildMenus();
     void buildToolbar();
-    void buildStatusBar();
 
     BerelCatalog catalog_;
 };
