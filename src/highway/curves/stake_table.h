@@ -8,6 +8,11 @@
 
 namespace kc::curves {
 
+// The messages of the layout calculators: a curve whose spirals leave no arc, and the
+// catch-all of their compute and added-stake buttons.
+inline const QString LayoutNoCurveMessage = QStringLiteral("请增加半径或减少缓和曲线长度后再计算。");
+inline const QString LayoutFailureMessage = QStringLiteral("请检查输入的数据后再计算。");
+
 // The most stake rows one table may hold. A smaller interval would give a list of a size
 // no one can use and a window that answers no input while it is built; such a table is
 // refused with the calculator's failure message instead.

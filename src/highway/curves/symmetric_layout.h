@@ -9,9 +9,6 @@
 
 namespace kc::curves {
 
-inline const QString LayoutNoCurveMessage = QStringLiteral("请增加半径或减少缓和曲线长度后再计算。");
-inline const QString LayoutFailureMessage = QStringLiteral("请检查输入的数据后再计算。");
-
 struct SymmetricLayoutInputs {
     double jd = 0;  // station of the intersection point JD, m
     double pj = 0;  // deflection as typed, d.mmss (sign ignored by the geometry, echoed)

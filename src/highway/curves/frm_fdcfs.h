@@ -1,0 +1,33 @@
+#pragma once
+// The asymmetric layout window frmfdcfs "非对称型敷设": elements, main points, stake table and
+// added stakes of a curve with an entry spiral Ls1 and an exit spiral Ls2.
+#include "highway/curves/asymmetric_layout.h"
+#include "highway/curves/curve_window.h"
+
+class QLineEdit;
+
+namespace kc::curves {
+
+class FrmFdcfs : public CurveDialog {
+    Q_OBJECT
+public:
+    explicit FrmFdcfs(const kc::shell::VantoContext& context);
+    QString resultHeading() const override;
+
+    // The curve of the last successful compute, kept across closing and reopening.
+    const AsymmetricLayout& heldCurve() const { return held_; }
+
+protected:
+    void buildControls(QWidget* host) override;
+    void loadStep() override;
+
+private:
+    void compute();
+    void addStake();
+
+    AsymmetricLayout held_;
+    bool computedThisOpening_ = false;
+    QLineEdit* text_[8] = {};  // Text1 … Text7 (index 1 … 7)
+};
+
+}  // namespace kc::curves

@@ -1,0 +1,151 @@
+#include "highway/curves/frm_qxfsu.h"
+
+#include "common/calc_error.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kc::curves {
+
+FrmQxfsu::FrmQxfsu(const kc::shell::VantoContext& context)
+    : CurveDialog(context, QStringLiteral("frmqxfsu"), QStringLiteral("缓和曲线反算"))
+{
+}
+
+QString FrmQxfsu::resultHeading() const
+{
+    return QStringLiteral("    《曲线反算计算结果》：");
+}
+
+void FrmQxfsu::buildControls(QWidget* host)
+{
+    auto* layout = new QHBoxLayout(host);
+    auto* left = new QVBoxLayout;
+    QGroupBox* basics = makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("基础资料"));
+    text1_ = addInputRow(basics, QStringLiteral("Label1"), QStringLiteral("交点桩号  JD＝"), QStringLiteral("Text1"));
+    text2_ = addInputRow(basics, QStringLiteral("Label2"), QStringLiteral("路线偏角  PJ＝"), QStringLiteral("Text2"));
+    left->addWidget(basics);
+
+    QGroupBox* choice = makeFrame(host, QStringLiteral("Frame2"), QStringLiteral("选择"));
+    const QString captions[] = {QString(), QStringLiteral("凸型对称缓和曲线"), QStringLiteral("凸型非对称缓和曲线"),
+                                QStringLiteral("R、Th控制求Ls"), QStringLiteral("Ls、Th控制求R"),
+                                QStringLiteral("Ls、Eh控制求R")};
+    auto* group = new QButtonGroup(choice);
+    for (int i = 1; i <= 5; ++i) {
+        option_[i] = new QRadioButton(captions[i], choice);
+        option_[i]->setObjectName(QStringLiteral("Option%1").arg(i));
+        group->addButton(option_[i], i);
+        frameGrid(choice)->addWidget(option_[i], i - 1, 0);
+        connect(option_[i], &QRadioButton::clicked, this, [this, i] { showModeBoxes(i); });
+    }
+    left->addWidget(choice);
+
+    QGroupBox* given = makeFrame(host, QStringLiteral("Frame3"), QString());
+    text3_ = addInputRow(given, QStringLiteral("Label3"), QStringLiteral("曲线半径   R＝"), QStringLiteral("Text3"));
+    text4_ = addInputRow(given, QStringLiteral("Label4"), QStringLiteral("缓和曲线 Ls1＝"), QStringLiteral("Text4"));
+    text6_ = addInputRow(given, QStringLiteral("Label6"), QStringLiteral("切线长度 Th1＝ "), QStringLiteral("Text6"));
+    text8_ = addInputRow(given, QStringLiteral("Label8"), QStringLiteral("外距长度  Eh＝"), QStringLiteral("Text8"));
+    given->setFlat(true);
+    left->addWidget(given);
+
+    QGroupBox* interval = makeFrame(host, QStringLiteral("Frame4"), QStringLiteral("加桩间距"));
+    text9_ = addInputRow(interval, QStringLiteral("Label9"), QStringLiteral("间距Lj＝"), QStringLiteral("Text9"));
+    left->addWidget(interval);
+
+    QPushButton* computeButton = makeButton(host, QStringLiteral("Command2"), QStringLiteral("计算"));
+    QPushButton* close = makeButton(host, QStringLiteral("Command1"), QStringLiteral("关闭"));
+    left->addWidget(computeButton);
+    left->addWidget(close);
+    left->addStretch();
+    layout->addLayout(left);
+
+    QGroupBox* results = makeFrame(host, QStringLiteral("Frame5"), QStringLiteral("计算结果"));
+    QListWidget* list = makeResultList(results);
+    list->setMinimumSize(420, 400);
+    frameGrid(results)->addWidget(list, 0, 0);
+    layout->addWidget(results);
+
+    connectCompute(computeButton, [this] { compute(); }, InverseFailureMessage);
+    connectResultBlockClose(close);
+}
+
+void FrmQxfsu::loadStep()
+{
+    for (QLineEdit* box : {text1_, text2_, text3_, text4_, text6_, text8_, text9_}) {
+        box->clear();
+        box->show();
+        if (QLabel* l = labelOf(box))
+            l->show();
+    }
+    setListLines({QStringLiteral("单位长度为：m"), QStringLiteral("    角度为：°′″"),
+                  QStringLiteral("如32°12′45″按32.1245输入")});
+}
+
+InverseMode FrmQxfsu::mode() const
+{
+    for (int i = 1; i <= 5; ++i)
+        if (option_[i]->isChecked())
+            return static_cast<InverseMode>(i);
+    return InverseMode::None;
+}
+
+void FrmQxfsu::showModeBoxes(int mode)
+{
+    // Which of R, Ls1, Th and Eh each mode reads; JD, PJ and Lj always show.
+    static const bool shown[6][4] = {{true, true, true, true},   {true, false, false, false},
+                                     {true, true, false, false}, {true, false, true, false},
+                                     {false, true, true, false}, {false, true, false, true}};
+    QLineEdit* boxes[4] = {text3_, text4_, text6_, text8_};
+    for (int i = 0; i < 4; ++i) {
+        boxes[i]->setVisible(shown[mode][i]);
+        if (QLabel* l = labelOf(boxes[i]))
+            l->setVisible(shown[mode][i]);
+    }
+}
+
+void FrmQxfsu::compute()
+{
+    InverseInputs in;
+    in.mode = mode();
+    in.jd = readNumber(text1_);
+    in.pj = readNumber(text2_);
+    in.Lj = readNumber(text9_);
+    // Each mode reads only its own boxes.
+    const int m = static_cast<int>(in.mode);
+    if (m == 1 || m == 2 || m == 3)
+        in.R = readNumber(text3_);
+    if (m == 2 || m == 4 || m == 5)
+        in.Ls = readNumber(text4_);
+    if (m == 3 || m == 4)
+        in.Th = readNumber(text6_);
+    if (m == 5)
+        in.Eh = readNumber(text8_);
+    const InverseModeResult r = inverseModePart(in, state_);
+    if (r.status == InverseStatus::NoCurve) {
+        showNotice(InverseNoCurveMessage);
+        return;
+    }
+    if (r.status == InverseStatus::Listed) {
+        state_ = r.state;
+        setListLines(r.lines);
+    }
+    QStringList stakes;
+    try {
+        appendInverseStakes(state_, in.mode == InverseMode::AsymmetricConvex, in.Lj, stakes);
+    } catch (const kc::CalcError&) {
+        for (const QString& l : stakes)
+            addListLine(l);
+        throw;
+    }
+    for (const QString& l : stakes)
+        addListLine(l);
+}
+
+}  // namespace kc::curves

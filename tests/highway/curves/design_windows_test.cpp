@@ -1,0 +1,235 @@
+// The radius-design windows frmwjkzh, frmqxckz and frmzjkz driven through the main window:
+// inputs typed, 计算 clicked, List1 read, 关闭 clicked, the block read from the report.
+#include "window_driver.h"
+#include "worked_examples.h"
+
+#include <QLabel>
+
+using curves_windows::Driver;
+using namespace curves_examples;
+
+namespace {
+
+const QString hint = QStringLiteral("长度：米，角度：如36°15′45″按36.1545输入");
+const QString missing = QStringLiteral("请输入必须的数据后计算。");
+const QString noRoot = QStringLiteral("缓和曲线长度或外距过小\r\n请重新拟定其值");
+const QString catchAll = QStringLiteral("请检查输入的数据后再计算。");
+
+}  // namespace
+
+class DesignWindowsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Driver> d;
+
+private slots:
+    void init()
+    {
+        d.reset();  // the scripted answers of a test must not outlive it
+        d = std::make_unique<Driver>();
+    }
+    void cleanup()
+    {
+        const QStringList unexpected = d->ui->unexpected;
+        d.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    }
+
+    void controlDesign_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("pj");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("spiral");
+        QTest::addColumn<bool>("harmony");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("heading");
+
+        const QString one = QStringLiteral("    一、外距控制曲线计算结果：");
+        const QString two = QStringLiteral("    二、切线长控制曲线计算结果：");
+        QTest::newRow("external distance") << "wjkzh" << "36.1545" << "30" << "80" << false
+            << design(" 36.1545", " 564.672", " 80", " 225.059", " 30", " 277.381", " 437.381")
+            << QStringList() << one;
+        QTest::newRow("external distance, harmony") << "wjkzh" << "36.1545" << "30" << "" << true
+            << design(" 36.1545", " 530.029", " 167", " 257.778", " 30", " 168.455", " 502.455")
+            << QStringList() << one;
+        QTest::newRow("tangent length") << "qxckz" << "36.1545" << "200" << "80" << false
+            << design(" 36.1545", " 488.072", " 80", " 200", " 26.076", " 228.901", " 388.901")
+            << QStringList() << two;
+        QTest::newRow("tangent length, harmony, left turn") << "qxckz" << "-36.1545" << "200" << "" << true
+            << design("-36.1545", " 412.116", " 129", " 200", " 23.303", " 131.828", " 389.828")
+            << QStringList() << two;
+        QTest::newRow("spiral missing") << "wjkzh" << "36.1545" << "30" << "" << false
+            << QStringList() << QStringList{missing} << one;
+        QTest::newRow("deflection not a number") << "qxckz" << "abc" << "200" << "80" << false
+            << QStringList() << QStringList{missing} << two;
+        QTest::newRow("external distance too small") << "wjkzh" << "36.1545" << "1" << "80" << false
+            << QStringList() << QStringList{noRoot} << one;
+        QTest::newRow("tangent close to half the spiral") << "qxckz" << "36.1545" << "40.5" << "80" << false
+            << QStringList() << QStringList{noRoot} << two;
+        QTest::newRow("negative radius is no design") << "qxckz" << "36.1545" << "20" << "80" << false
+            << QStringList() << QStringList{catchAll} << two;
+        QTest::newRow("negative external distance") << "wjkzh" << "36.1545" << "-30" << "80" << false
+            << QStringList() << QStringList{catchAll} << one;
+    }
+
+    void controlDesign()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, pj);
+        QFETCH(QString, control);
+        QFETCH(QString, spiral);
+        QFETCH(bool, harmony);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, heading);
+
+        QVERIFY(d->open(menuItem));
+        QCOMPARE(d->list(), QStringList{hint});
+        d->type("Text1", pj);
+        d->type("Text2", control);
+        d->type("Text3", spiral);
+        d->tick("Check1", harmony);
+        d->click("Command1");
+        QCOMPARE(d->list(), expected);
+        QCOMPARE(d->messages(), messages);
+        d->click("Command2");
+        QVERIFY(!d->window->isLoaded());
+        QCOMPARE(d->main->reportText(), expected.isEmpty() ? QString() : Driver::block(heading, expected));
+    }
+
+    void controlDesignControls_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("controlLabel");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("external distance") << "wjkzh" << "外距控制" << "控制外距Eh＝" << "30";
+        QTest::newRow("tangent length") << "qxckz" << "切线长控制" << "控制切线长Th＝" << "200";
+    }
+
+    void controlDesignControls()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, caption);
+        QFETCH(QString, controlLabel);
+        QFETCH(QString, control);
+        QVERIFY(d->open(menuItem));
+        QCOMPARE(d->window->windowTitle(), caption);
+        QCOMPARE(kc::test::child<QLabel>(d->window, "Label1")->text(), QStringLiteral("路线偏角  ＝"));
+        QCOMPARE(kc::test::child<QLabel>(d->window, "Label2")->text(), controlLabel);
+        QCOMPARE(kc::test::child<QLabel>(d->window, "Label3")->text(), QStringLiteral("缓和曲线LS＝"));
+        QCOMPARE(d->box("Text1")->toolTip(), QStringLiteral("如36°15′45″按36.1545输入"));
+        QCOMPARE(d->box("Text2")->toolTip(), QStringLiteral("单位：m"));
+        QCOMPARE(d->box("Text3")->toolTip(), QStringLiteral("单位：m"));
+        QCOMPARE(kc::test::child<QCheckBox>(d->window, "Check1")->text(), QStringLiteral("需满足线形协调要求吗？"));
+        QCOMPARE(d->button("Command1")->text(), QStringLiteral("计算"));
+        QCOMPARE(d->button("Command2")->text(), QStringLiteral("关闭"));
+
+        // the harmony option empties and disables the spiral box; clearing it enables it again
+        d->type("Text3", "80");
+        d->tick("Check1", true);
+        QCOMPARE(d->box("Text3")->text(), QString());
+        QVERIFY(!d->box("Text3")->isEnabled());
+        d->tick("Check1", false);
+        QVERIFY(d->box("Text3")->isEnabled());
+        QCOMPARE(d->box("Text3")->text(), QString());
+        // and the next computation reports the missing input
+        d->type("Text1", "36.1545");
+        d->type("Text2", control);
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{missing});
+
+        // Esc closes without appending, also after a computation; reopening starts afresh
+        d->type("Text3", "80");
+        d->click("Command1");
+        QCOMPARE(d->list().size(), 8);
+        QTest::keyClick(d->box("Text1"), Qt::Key_Escape);
+        QVERIFY(!d->window->isLoaded());
+        QCOMPARE(d->main->reportText(), QString());
+        QVERIFY(d->open(menuItem));
+        QCOMPARE(d->list(), QStringList{hint});
+        QCOMPARE(d->box("Text1")->text(), QString());
+        QVERIFY(!kc::test::child<QCheckBox>(d->window, "Check1")->isChecked());
+        QVERIFY(d->box("Text3")->isEnabled());
+    }
+
+    void offsetControl_data()
+    {
+        QTest::addColumn<QString>("t0");
+        QTest::addColumn<QString>("y0");
+        QTest::addColumn<QString>("spiral");
+        QTest::addColumn<bool>("harmony");
+        QTest::addColumn<QString>("pj");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("messages");
+
+        QTest::newRow("point on the arc") << "100" << "10" << "80" << false << "36.1545"
+            << design(" 36.1545", " 642.941", " 80", " 250.669", " 34.029", " 326.917", " 486.917") << QStringList();
+        QTest::newRow("point on the spiral") << "200" << "0.6" << "80" << false << "36.1545"
+            << design(" 36.1545", " 665.234", " 80", " 257.965", " 35.179", " 341.027", " 501.027") << QStringList();
+        QTest::newRow("harmony, refitted spiral") << "100" << "10" << "" << true << "36.1545"
+            << design(" 36.1545", " 590.403", " 186", " 287.13", " 33.417", " 187.666", " 559.666") << QStringList();
+        QTest::newRow("harmony, first test passes") << "5" << "1" << "" << true << "36.1545"
+            << design(" 36.1545", " 39.203", " 13.808", " 19.807", " 2.262", " 11.004", " 38.619") << QStringList();
+        QTest::newRow("normal offset missing") << "100" << "" << "80" << false << "36.1545"
+            << QStringList() << QStringList{missing};
+        QTest::newRow("no circle through the point") << "100" << "-10" << "80" << false << "36.1545"
+            << QStringList() << QStringList{noRoot};
+        QTest::newRow("fit runs away") << "10" << "60" << "20" << false << "90"
+            << QStringList() << QStringList{catchAll};
+        QTest::newRow("fit never settles") << "50" << "50" << "20" << false << "120"
+            << QStringList() << QStringList{catchAll};
+    }
+
+    void offsetControl()
+    {
+        QFETCH(QString, t0);
+        QFETCH(QString, y0);
+        QFETCH(QString, spiral);
+        QFETCH(bool, harmony);
+        QFETCH(QString, pj);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, messages);
+
+        QVERIFY(d->open("zhijkzh"));
+        QCOMPARE(d->window->windowTitle(), QStringLiteral("支距控制"));
+        QCOMPARE(d->list(), QStringList{hint});
+        QCOMPARE(kc::test::child<QLabel>(d->window, "Label2")->text(), QStringLiteral("切向支距t0＝"));
+        QCOMPARE(kc::test::child<QLabel>(d->window, "Label4")->text(), QStringLiteral("法向支距y0＝"));
+        QCOMPARE(d->box("Text4")->toolTip(), QString());
+        d->type("Text1", pj);
+        d->type("Text2", t0);
+        d->type("Text4", y0);
+        d->type("Text3", spiral);
+        d->tick("Check1", harmony);
+        d->click("Command1");
+        QCOMPARE(d->list(), expected);
+        QCOMPARE(d->messages(), messages);
+        // the boxes keep what was typed
+        QCOMPARE(d->box("Text2")->text(), t0);
+        d->click("Command2");
+        QCOMPARE(d->main->reportText(),
+                 expected.isEmpty() ? QString()
+                                    : Driver::block(QStringLiteral("    三、支距控制曲线计算结果："), expected));
+    }
+
+    void failedComputeEmptiesTheListFirst()
+    {
+        // a successful result, then a failing one: the list is empty and closing appends nothing
+        QVERIFY(d->open("wjkzh"));
+        d->type("Text1", "36.1545");
+        d->type("Text2", "30");
+        d->type("Text3", "80");
+        d->click("Command1");
+        QCOMPARE(d->list().size(), 8);
+        d->type("Text2", "1");
+        d->click("Command1");
+        QCOMPARE(d->list(), QStringList());
+        d->click("Command2");
+        QCOMPARE(d->main->reportText(), QString());
+    }
+};
+
+QTEST_MAIN(DesignWindowsTest)
+#include "design_windows_test.moc"

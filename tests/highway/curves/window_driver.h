@@ -1,0 +1,91 @@
+#pragma once
+// Drives the curve windows as a user would: through the main window's menu items, by
+// objectName, offscreen, with scripted answers to every message box.
+#include "scripted_ui.h"
+#include "shell/form_window.h"
+#include "shell/frm_main.h"
+#include "common/report_text.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+namespace curves_windows {
+
+class Driver {
+public:
+    Driver()
+    {
+        ui = std::make_unique<kc::test::ScriptedUi>();
+        main = std::make_unique<kc::shell::FrmMain>();
+        main->startUp(QString());
+        main->show();
+    }
+
+    // Opens the window of a menu item, as its menu command does.
+    kc::shell::FormWindow* open(const QString& menuItem)
+    {
+        window = main->openWindow(menuItem);
+        return window;
+    }
+
+    QLineEdit* box(const QString& name) const { return kc::test::child<QLineEdit>(window, name); }
+    QPushButton* button(const QString& name) const { return kc::test::child<QPushButton>(window, name); }
+
+    void type(const QString& boxName, const QString& text)
+    {
+        QLineEdit* b = box(boxName);
+        QVERIFY2(b, qPrintable(boxName));
+        kc::test::typeText(b, text);
+    }
+    void click(const QString& buttonName)
+    {
+        QPushButton* b = button(buttonName);
+        QVERIFY2(b, qPrintable(buttonName));
+        b->click();
+    }
+    void tick(const QString& name, bool on)
+    {
+        QCheckBox* c = kc::test::child<QCheckBox>(window, name);
+        QVERIFY2(c, qPrintable(name));
+        if (c->isChecked() != on)
+            c->click();
+    }
+    void choose(const QString& optionName)
+    {
+        QRadioButton* o = kc::test::child<QRadioButton>(window, optionName);
+        QVERIFY2(o, qPrintable(optionName));
+        o->click();
+    }
+
+    QStringList list() const
+    {
+        QStringList lines;
+        if (auto* l = kc::test::child<QListWidget>(window, QStringLiteral("List1")))
+            for (int i = 0; i < l->count(); ++i)
+                lines << l->item(i)->text();
+        return lines;
+    }
+
+    QStringList messages() const { return ui->messageTexts(); }
+
+    // The report text after a block of these lines has been appended to an empty report:
+    // an empty line, the heading, the lines, the separator.
+    static QString block(const QString& heading, const QStringList& lines)
+    {
+        QStringList all{QString(), heading};
+        all << lines << kc::ReportSeparator;
+        return QStringLiteral("\r\n") + all.join(QStringLiteral("\r\n"));
+    }
+
+    std::unique_ptr<kc::test::ScriptedUi> ui;
+    std::unique_ptr<kc::shell::FrmMain> main;
+    kc::shell::FormWindow* window = nullptr;
+};
+
+}  // namespace curves_windows
