@@ -80,20 +80,23 @@ void QuadraticRoot()
         return;
     if (m.quadDiscriminant < 0)
         m.quadRoot = 0.0;
-    else if (m.quadA == 0.0)
-        m.quadRoot = 0.0;
     else
-        m.quadRoot = (std::sqrt(m.quadDiscriminant) - m.quadB) / 2.0 / m.quadA;
+        m.quadRoot = checkedDiv((std::sqrt(m.quadDiscriminant) - m.quadB) / 2.0, m.quadA);
 }
 
 void DmsToRadians()
 {
     Module1Cells& m = module1();
-    if (!std::isfinite(m.dmsInput) || std::fabs(m.dmsInput) >= 1.0e300)
+    if (!std::isfinite(m.dmsInput))
         return;
     const DmsParts p = dmsSplit(m.dmsInput);
+    // An input so large that 100·X or 10000·X overflows ends with the cells written so far.
     m.dmsDegrees = p.degrees;
+    if (!std::isfinite(p.minutes))
+        return;
     m.dmsMinutes = p.minutes;
+    if (!std::isfinite(p.seconds) || !std::isfinite(p.radians))
+        return;
     m.dmsSeconds = p.seconds;
     m.angleDegrees = p.decimalDegrees;
     m.angleRadians = p.radians;

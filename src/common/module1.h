@@ -57,8 +57,9 @@ struct Module1Cells {
 
 Module1Cells& module1();
 
-// Cell-based procedures. Like the originals they report no failure: QuadraticRoot with
-// quadA = 0 leaves quadRoot at 0 (no solution) instead of an infinite value.
+// Cell-based procedures. QuadraticRoot with quadA = 0 and a non-negative discriminant
+// throws CalcError (the calculator's catch-all) instead of leaving an infinite root; an
+// overflow of the discriminant leaves quadRoot unchanged.
 void QuadraticRoot();
 void DmsToRadians();
 // Slots 1–50 are emptied and take the first 50 pieces; pieces 51–60 go into their slots

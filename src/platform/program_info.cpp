@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QStandardPaths>
 
 #include "text_files.h"
@@ -52,7 +54,9 @@ void registerDocumentType(const DocumentType& type)
                        "</mime-info>\n")
             .arg(mime, type.description, ext);
     writeFileAtomically(mimeDir + QLatin1Char('/') + type.program + QStringLiteral(".xml"), mimeXml.toUtf8());
-    const QString exe = QCoreApplication::applicationFilePath();
+    // The program of the document type in the directory of the running program, whatever
+    // name the running file has.
+    const QString exe = programDirectory() + QLatin1Char('/') + type.program;
     const QString desktop = QStringLiteral("[Desktop Entry]\n"
                                            "Type=Application\n"
                                            "Name=%1\n"
@@ -63,6 +67,16 @@ void registerDocumentType(const DocumentType& type)
                                            "NoDisplay=true\n")
                                 .arg(type.program, type.description, exe, mime);
     writeFileAtomically(appDir + QLatin1Char('/') + type.program + QStringLiteral(".desktop"), desktop.toUtf8());
+    // Let the desktop's caches know; where the tools are missing the files still serve
+    // desktops that read them directly. Without a display there is no desktop to tell.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    const QString mimeTool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    if (!mimeTool.isEmpty())
+        QProcess::startDetached(mimeTool, {home + QStringLiteral("/mime")});
+    const QString desktopTool = QStandardPaths::findExecutable(QStringLiteral("update-desktop-database"));
+    if (!desktopTool.isEmpty())
+        QProcess::startDetached(desktopTool, {appDir});
 }
 
 QString writableExportDirectory()

@@ -7,20 +7,61 @@
 
 namespace kc::platform {
 
+// GB18030 writes every character of code page 936 with the same bytes but one: the euro
+// sign, which code page 936 writes as the single byte 0x80. That byte is mapped here both
+// ways, so documents keep the bytes of the system code page.
+namespace {
+const QChar Euro(0x20AC);
+}
+
 QByteArray encodeLocal(const QString& text)
 {
     QStringEncoder enc("GB18030");
     if (!enc.isValid())
         return text.toUtf8();
-    return enc.encode(text);
+    if (!text.contains(Euro))
+        return enc.encode(text);
+    QByteArray out;
+    const QStringList parts = text.split(Euro);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i)
+            out += '\x80';
+        out += QByteArray(enc.encode(parts[i]));
+    }
+    return out;
 }
 
 QString decodeLocal(const QByteArray& bytes)
 {
-    QStringDecoder dec("GB18030");
-    if (!dec.isValid())
+    QStringDecoder probe("GB18030");
+    if (!probe.isValid())
         return QString::fromUtf8(bytes);
-    return dec.decode(bytes);
+    // Walk the characters: a lead byte 0x81–0xFE starts a two-byte (or, for GB18030, a
+    // four-byte) character, so a 0x80 seen here stands alone and is the euro sign.
+    QString out;
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    auto flush = [&](qsizetype end) {
+        if (end > start) {
+            QStringDecoder dec("GB18030");
+            out += dec.decode(bytes.mid(start, end - start));
+        }
+    };
+    for (qsizetype i = 0; i < n;) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b == 0x80) {
+            flush(i);
+            out += Euro;
+            start = ++i;
+        } else if (b >= 0x81 && b <= 0xFE && i + 1 < n) {
+            const auto b2 = static_cast<unsigned char>(bytes[i + 1]);
+            i += (b2 >= 0x30 && b2 <= 0x39 && i + 3 < n) ? 4 : 2;
+        } else {
+            ++i;
+        }
+    }
+    flush(n);
+    return out;
 }
 
 QByteArray reportDocumentBytes(const QString& text)
@@ -33,6 +74,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes)
     if (path.isEmpty())
         return false;
     QSaveFile file(path);
+    // Where the directory does not let a new file be made beside the old one, the file
+    // itself is written in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(bytes) != bytes.size()) {

@@ -4,7 +4,13 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -123,11 +129,45 @@ std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial)
 {
     if (uiHooks().fontDialog)
         return uiHooks().fontDialog(initial);
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial.font, parent);
-    if (!ok)
+    // The font dialog with its effects: face, style, size, underline, strike-out and one of
+    // the sixteen standard colours.
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("字体"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* fonts = new QFontDialog(initial.font, &dialog);
+    fonts->setWindowFlags(Qt::Widget);
+    fonts->setOptions(QFontDialog::NoButtons);
+    layout->addWidget(fonts);
+    auto* colourRow = new QHBoxLayout;
+    auto* colourLabel = new QLabel(QStringLiteral("颜色(&C)："), &dialog);
+    auto* colours = new QComboBox(&dialog);
+    colourLabel->setBuddy(colours);
+    static const struct { const char16_t* name; QRgb rgb; } standard[] = {
+        {u"黑色", 0x000000}, {u"褐红色", 0x800000}, {u"绿色", 0x008000}, {u"橄榄色", 0x808000},
+        {u"深蓝色", 0x000080}, {u"紫色", 0x800080}, {u"深青色", 0x008080}, {u"灰色", 0x808080},
+        {u"银色", 0xC0C0C0}, {u"红色", 0xFF0000}, {u"酸橙色", 0x00FF00}, {u"黄色", 0xFFFF00},
+        {u"蓝色", 0x0000FF}, {u"紫红色", 0xFF00FF}, {u"水绿色", 0x00FFFF}, {u"白色", 0xFFFFFF},
+    };
+    for (const auto& c : standard) {
+        QPixmap swatch(16, 12);
+        swatch.fill(QColor(c.rgb));
+        colours->addItem(QIcon(swatch), QString::fromUtf16(c.name), QColor(c.rgb));
+    }
+    const int current = colours->findData(initial.color);
+    colours->setCurrentIndex(current >= 0 ? current : 0);
+    colourRow->addWidget(colourLabel);
+    colourRow->addWidget(colours);
+    colourRow->addStretch();
+    layout->addLayout(colourRow);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FontChoice{f, initial.color};
+    return FontChoice{fonts->currentFont(), colours->currentData().value<QColor>()};
 }
 
 QString clipboardText()

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -28,7 +29,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         QLabel::mouseReleaseEvent(e);
-        if (onClick)
+        if (onClick && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
             onClick();
     }
 };
@@ -50,17 +51,23 @@ FrmAbout::FrmAbout(QWidget* owner)
     : FormWindow(owner, QStringLiteral("frmAbout"), QStringLiteral("关于 Kelvra公路测设软件"))
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSizeWindow(true);
 }
 
-QString FrmAbout::mailLink()
+QUrl FrmAbout::mailLink()
 {
-    return QStringLiteral("mailto:") + ContactAddress
-           + QStringLiteral(" ?subject=对Kelvra公路测设问题或建议 &body=本软件存在以下问题：");
+    // A new message to the contact address with the fixed subject and body. The address
+    // is kept apart from the query so that no blank ends up inside it.
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(ContactAddress);
+    url.setQuery(QStringLiteral("subject=对Kelvra公路测设问题或建议 &body=本软件存在以下问题："));
+    return url;
 }
 
 void FrmAbout::openMailLink()
 {
-    platform::openWithDefaultProgram(QUrl(mailLink()));
+    platform::openWithDefaultProgram(mailLink());
 }
 
 void FrmAbout::buildControls(QWidget* host)
@@ -123,6 +130,7 @@ void FrmAbout::loadStep()
 FrmBzwjct::FrmBzwjct(QWidget* owner) : FormWindow(owner, QStringLiteral("frmbzwjct"), QStringLiteral("帮助文件"))
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSizeWindow(true);
 }
 
 QString FrmBzwjct::helpText()

@@ -2,6 +2,8 @@
 // The highway program's about window and help window.
 #include "shell/form_window.h"
 
+#include <QUrl>
+
 namespace kc::shell {
 
 class FrmAbout : public FormWindow {
@@ -10,7 +12,7 @@ public:
     explicit FrmAbout(QWidget* owner);
     static const QString ContactAddress;
     // The mail link: a new message to the contact address with the fixed subject and body.
-    static QString mailLink();
+    static QUrl mailLink();
     void openMailLink();
 
 protected:

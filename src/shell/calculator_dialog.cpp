@@ -24,6 +24,7 @@ CalculatorDialog::CalculatorDialog(const VantoContext& context, const QString& w
 {
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
                    & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setFixedSizeWindow(true);
 }
 
 void CalculatorDialog::appendReportLine(const QString& line)

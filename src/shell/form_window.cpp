@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <exception>
 
 namespace kc::shell {
 
@@ -37,7 +38,13 @@ void FormWindow::load()
         b->setDefault(false);
     }
     watchKeys(h);
-    loadStep();
+    if (fixedSize_)
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // A failure in the load step ends it silently: the window opens with what was done.
+    try {
+        loadStep();
+    } catch (const std::exception&) {
+    }
 }
 
 void FormWindow::unload()

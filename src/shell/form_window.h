@@ -32,6 +32,9 @@ public:
     void setEscCloses(bool on) { escCloses_ = on; }
     bool escCloses() const { return escCloses_; }
 
+    // A window of fixed size: it takes the size its controls need and cannot be resized.
+    void setFixedSizeWindow(bool on) { fixedSize_ = on; }
+
     // The design caption, restored on every load.
     QString designCaption() const { return caption_; }
 
@@ -59,6 +62,7 @@ private:
     QString caption_;
     QPointer<QWidget> host_;
     bool escCloses_ = true;
+    bool fixedSize_ = false;
     bool unloading_ = false;
 };
 

@@ -126,7 +126,12 @@ void FrmMain::buildMenus()
     opener(file, QStringLiteral("mnuFilePageSetup"), QStringLiteral("页面设置(&U)..."));
     opener(file, QStringLiteral("mnuFilePrintPreview"), QStringLiteral("打印预览(&V)"));
     connect(addMenuAction(file, QStringLiteral("mnuFilePrint"), QStringLiteral("打印(&P)...")),
-            &QAction::triggered, this, [this] { printHandler()(*this); });
+            &QAction::triggered, this, [this] {
+                try {
+                    printHandler()(*this);
+                } catch (const std::exception&) {
+                }
+            });
     addMenuSeparator(file, QStringLiteral("mnuFileBar2"));
     connect(addMenuAction(file, QStringLiteral("mnuFileExit"), QStringLiteral("退出(&X)")), &QAction::triggered,
             this, &FrmMain::fileExit);
@@ -229,23 +234,7 @@ void FrmMain::buildToolbar()
 
 void FrmMain::startUp(const QString& commandLine)
 {
-    platform::registerDocumentType({QStringLiteral("vanto"), QStringLiteral(".kvd"), QStringLiteral("vanto document")});
-    setReportText(QString());
-    pageSettings() = defaultPageSettings(profile().reportTitle);
-    markClean();
-    setFileName(QString());
-    showTitleCaption();
-    if (commandLine.isEmpty())
-        return;
-    setFileName(commandLine);
-    if (!readDocument(commandLine)) {
-        // The name is kept, so a later Save creates the document there.
-        platform::notice(this, QStringLiteral("在启动软件时出错，请重新安装"));
-        markClean();
-        return;
-    }
-    showNameCaption();
-    markClean();
+    startUpWithDocument(commandLine, QStringLiteral("在启动软件时出错，请重新安装"));
 }
 
 void FrmMain::fileNew()
@@ -344,20 +333,25 @@ FormWindow* FrmMain::openWindow(const QString& menuItem)
         return nullptr;
     const bool modeless = found->windowName == QLatin1String("frmjsq");
     const VantoContext context{modeless ? nullptr : this, this};
-    FormWindow* w = windowFor(found->windowName, [&]() -> FormWindow* {
-        if (FormWindow* made = catalog_.create(found->windowName, context))
-            return made;
-        return new StandInWindow(context.mainWindow, found->windowName, found->caption);
-    });
-    if (!w)
+    // A failure while the window is created, loaded or shown ends the opener silently.
+    try {
+        FormWindow* w = windowFor(found->windowName, [&]() -> FormWindow* {
+            if (FormWindow* made = catalog_.create(found->windowName, context))
+                return made;
+            return new StandInWindow(context.mainWindow, found->windowName, found->caption);
+        });
+        if (!w)
+            return nullptr;
+        if (modeless) {
+            w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            w->showModeless();
+        } else {
+            w->showModal();
+        }
+        return w;
+    } catch (const std::exception&) {
         return nullptr;
-    if (modeless) {
-        w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        w->showModeless();
-    } else {
-        w->showModal();
     }
-    return w;
 }
 
 void FrmMain::closeEvent(QCloseEvent* event)

@@ -6,7 +6,10 @@
 #include "platform/text_files.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QDateTime>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QStatusBar>
@@ -24,7 +27,6 @@ namespace kc::shell {
 namespace {
 const QString SaveQuestion = QStringLiteral("请问，是否要保存数据文件？");
 const QString SaveFailedText = QStringLiteral("保存文件时出错，数据未能写入文件。");
-const QString OpenFailedText = QStringLiteral("打开文件时出错，未能读取该文件。");
 }  // namespace
 
 ReportMainWindow::ReportMainWindow(const DocumentProfile& profile, QWidget* parent)
@@ -114,21 +116,39 @@ bool ReportMainWindow::saveQuestionAllows(const std::function<bool()>& save)
 
 void ReportMainWindow::buildToolbar(std::initializer_list<ToolbarButton> buttons)
 {
-    auto* toolbar = new QToolBar(this);
+    // The cool bar holds the toolbar; the toolbar's buttons are named by their keys.
+    auto* coolBar = new QToolBar(this);
+    coolBar->setObjectName(QStringLiteral("CoolBar1"));
+    coolBar->setMovable(false);
+    addToolBar(Qt::TopToolBarArea, coolBar);
+    auto* toolbar = new QWidget(coolBar);
     toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    toolbar->setMovable(false);
-    addToolBar(Qt::TopToolBarArea, toolbar);
+    auto* row = new QHBoxLayout(toolbar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
     for (const ToolbarButton& b : buttons) {
         auto* tb = new QToolButton(toolbar);
         const QString key = QString::fromLatin1(b.key);
         tb->setObjectName(key);
         tb->setToolTip(QString::fromUtf16(b.toolTip));
         tb->setText(QString::fromUtf16(b.label));
-        toolbar->addWidget(tb);
-        if (b.separatorAfter)
-            toolbar->addSeparator();
-        connect(tb, &QToolButton::clicked, this, [this, key] { toolbarClick(key); });
+        tb->setAutoRaise(true);
+        row->addWidget(tb);
+        if (b.separatorAfter) {
+            auto* line = new QFrame(toolbar);
+            line->setFrameShape(QFrame::VLine);
+            line->setFrameShadow(QFrame::Sunken);
+            row->addWidget(line);
+        }
+        // A failure inside a toolbar action ends the click.
+        connect(tb, &QToolButton::clicked, this, [this, key] {
+            try {
+                toolbarClick(key);
+            } catch (const std::exception&) {
+            }
+        });
     }
+    coolBar->addWidget(toolbar);
 }
 
 void ReportMainWindow::buildStatusBar(const QString& statusText)
@@ -189,6 +209,29 @@ bool ReportMainWindow::readDocument(const QString& path)
     return true;
 }
 
+void ReportMainWindow::startUpWithDocument(const QString& commandLine, const QString& failureText)
+{
+    platform::registerDocumentType({profile_.program, profile_.extension, profile_.program + QStringLiteral(" document")});
+    settingText_ = true;
+    text1_->setText(QString());
+    settingText_ = false;
+    pageSettings_ = defaultPageSettings(profile_.reportTitle);
+    dirty_ = false;
+    fileName_.clear();
+    showTitleCaption();
+    if (commandLine.isEmpty())
+        return;
+    if (!readDocument(commandLine)) {
+        if (!QFileInfo::exists(commandLine))
+            fileName_ = commandLine;
+        platform::notice(this, failureText);
+        return;
+    }
+    fileName_ = commandLine;
+    showNameCaption();
+    dirty_ = false;
+}
+
 bool ReportMainWindow::openDocumentFromDialog()
 {
     const QString directory =
@@ -197,11 +240,10 @@ bool ReportMainWindow::openDocumentFromDialog()
     if (!path)
         return false;
     // The report, its name and the caption change only once the document has been read,
-    // so that a later Save cannot overwrite a file that could not be read.
-    if (!readDocument(*path)) {
-        platform::notice(this, OpenFailedText);
+    // so that a later Save cannot overwrite a file that could not be read. As with a
+    // cancelled dialog, nothing is said.
+    if (!readDocument(*path))
         return false;
-    }
     fileName_ = *path;
     showNameCaption();
     dirty_ = false;
@@ -250,8 +292,11 @@ void ReportMainWindow::copyToClipboard()
 
 void ReportMainWindow::pasteFromClipboard()
 {
+    // CR LF, a lone CR and a lone LF from the clipboard all become line breaks of the report.
+    QString text = platform::clipboardText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QTextCursor c = text1_->textCursor();
-    c.insertText(ReportTextBox::toWidgetText(platform::clipboardText()));
+    c.insertText(text);
     text1_->setTextCursor(c);
 }
 

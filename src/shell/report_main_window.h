@@ -100,6 +100,12 @@ protected:
     bool openDocumentFromDialog();
     // Reads a document into the report: true when read.
     bool readDocument(const QString& path);
+    // The start-up steps common to both programs: document-type association, empty and
+    // unmodified report without a name, default page settings; then the document named on
+    // the command line, if any. A document that cannot be read shows failureText; its name
+    // is kept only when no file of that name exists (Save then creates it), so a later
+    // Save never overwrites a file that could not be read.
+    void startUpWithDocument(const QString& commandLine, const QString& failureText);
 
     // Window openers: creates the window on first use with the factory, then shows it.
     using WindowFactory = std::function<FormWindow*()>;

@@ -1,5 +1,6 @@
 #include "report_text_box.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -85,6 +86,15 @@ void ReportTextBox::flushPendingLines()
 bool ReportTextBox::event(QEvent* e)
 {
     flushPendingLines();
+    // Ctrl+X, Ctrl+C and Ctrl+V are the window's Cut, Copy and Paste commands, not the
+    // editor's own: left to the shortcut system, they reach the menu items.
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste)) {
+            e->ignore();
+            return true;
+        }
+    }
     return QPlainTextEdit::event(e);
 }
 

@@ -30,8 +30,11 @@ TEST(QuadraticRoot, CellProcedure)
     EXPECT_DOUBLE_EQ(m.quadDiscriminant, 1);
     EXPECT_DOUBLE_EQ(m.quadRoot, 2);
     m.quadA = 0; m.quadB = 1; m.quadC = 1;
+    EXPECT_THROW(QuadraticRoot(), CalcError);  // the catch-all, never an infinite root
+    m.quadA = 1e300; m.quadB = 1e300; m.quadC = 1e300;
+    m.quadRoot = 7;
     QuadraticRoot();
-    EXPECT_EQ(m.quadRoot, 0);  // no solution rather than an infinite value
+    EXPECT_EQ(m.quadRoot, 7);  // overflow of the discriminant: the root is left as it was
 }
 
 TEST(DmsToRadians, TypedMinutesAndSecondsAreExact)

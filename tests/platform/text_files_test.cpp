@@ -12,6 +12,12 @@ TEST(ReportDocument, BytesAreGbkWithOneTrailingCrLf)
     const QByteArray bytes = reportDocumentBytes(QStringLiteral("计算\r\nA"));
     EXPECT_EQ(bytes, QByteArray("\xBC\xC6\xCB\xE3\r\nA\r\n"));
     EXPECT_EQ(reportDocumentBytes(QString()), QByteArray("\r\n"));
+    // The euro sign is the single byte 0x80 of code page 936, both ways; 0x80 as the
+    // second byte of a character stays part of it.
+    EXPECT_EQ(encodeLocal(QStringLiteral("1€计")), QByteArray("1\x80\xBC\xC6"));
+    EXPECT_EQ(decodeLocal(QByteArray("1\x80\xBC\xC6\x80")), QStringLiteral("1€计€"));
+    EXPECT_EQ(decodeLocal(QByteArray("\x81\x80")), decodeLocal(QByteArray("\x81\x80x")).left(1));
+    EXPECT_NE(decodeLocal(QByteArray("\x81\x80")), QStringLiteral("€"));
     // A character code page 936 lacks is kept, not replaced by "?".
     const QString euro = QString(QChar(0x20AC)) + QStringLiteral("😀");
     EXPECT_EQ(decodeLocal(encodeLocal(euro)), euro);

@@ -7,6 +7,7 @@
 #include "platform/text_files.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -112,6 +113,47 @@ private slots:
         m.appendReportLine(QStringLiteral("x"));
         QVERIFY(m.fileSave());  // no dialog: the name from the command line is used
         QCOMPARE(fileBytes(missing), QByteArray("\r\nx\r\n"));
+    }
+
+    void startUpWithUnreadableExistingDocumentDropsItsName()
+    {
+        // A directory exists but cannot be read as a document: Save must not aim at it.
+        const QString folder = path(QStringLiteral("folder.kvd"));
+        QVERIFY(QDir().mkpath(folder));
+        FrmMain m;
+        m.startUp(folder);
+        QCOMPARE(ui->messageTexts(), QStringList{QStringLiteral("在启动软件时出错，请重新安装")});
+        QCOMPARE(m.reportFileName(), QString());
+        m.appendReportLine(QStringLiteral("x"));
+        ui->answerFile(path(QStringLiteral("chosen.kvd")));
+        QVERIFY(m.fileSave());
+        QCOMPARE(ui->fileRequests.size(), 1);
+        QCOMPARE(fileBytes(path(QStringLiteral("chosen.kvd"))), QByteArray("\r\nx\r\n"));
+    }
+
+    void keyboardClipboardGoesThroughTheCommands()
+    {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->reportBox()->setFocus();
+        type(QStringLiteral("ab"));
+        QTextCursor c = w->reportBox()->textCursor();
+        c.insertBlock();
+        c.insertText(QStringLiteral("c"));
+        c.setPosition(0);
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        w->reportBox()->setTextCursor(c);
+        QTest::keySequence(w->reportBox(), QKeySequence::Copy);
+        QCOMPARE(kc::platform::clipboardText(), QStringLiteral("ab\r\nc"));
+        // Cut with nothing selected empties the clipboard, as the menu command does.
+        c.clearSelection();
+        w->reportBox()->setTextCursor(c);
+        QTest::keySequence(w->reportBox(), QKeySequence::Cut);
+        QCOMPARE(kc::platform::clipboardText(), QString());
+        // A lone LF from the clipboard is a line break of the report.
+        kc::platform::setClipboardText(QStringLiteral("X\nY"));
+        QTest::keySequence(w->reportBox(), QKeySequence::Paste);
+        QCOMPARE(w->reportText(), QStringLiteral("ab\r\ncX\r\nY"));
     }
 
     void firstAppendStartsWithLineBreak()
@@ -306,14 +348,14 @@ private slots:
         trigger("dakai");
         QCOMPARE(w->reportText(), QStringLiteral("keep me"));
         QCOMPARE(w->reportFileName(), QString());
-        // An unreadable file: the report, name and caption stay; a message says so.
+        // An unreadable file: the report, name and caption stay; nothing more is said.
         ui->answerMessage(Answer::No);
         ui->answerFile(path(QStringLiteral("missing.kvd")));
         trigger("dakai");
         QCOMPARE(w->reportText(), QStringLiteral("keep me"));
         QCOMPARE(w->reportFileName(), QString());
         QCOMPARE(w->windowTitle(), Title);
-        QCOMPARE(ui->messageTexts().size(), 3);
+        QCOMPARE(ui->messageTexts(), (QStringList{SaveQuestion, SaveQuestion}));
     }
 
     void closeAsksEvenUnmodifiedAndYesAlwaysShowsSaveAs()

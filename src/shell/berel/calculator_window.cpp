@@ -126,6 +126,12 @@ CalculatorWindow::CalculatorWindow(const BerelContext& context, const Calculator
 {
     setEscCloses(false);
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMaximizeButtonHint);
+    // A ReportOnClose calculator that names no failure message of its own shows the
+    // NoticeMessage of its kind, titled "问题提示", not the ComputeAndHide default.
+    const CalculatorSpec defaults;
+    if (spec_.rule == ReportRule::ReportOnClose && spec_.computeError.text == defaults.computeError.text
+        && spec_.computeError.title == defaults.computeError.title)
+        spec_.computeError = {QStringLiteral("请检查输入的数据后再计算。"), QStringLiteral("问题提示")};
     // The help windows the calculator owns go with it.
     connect(this, &FormWindow::unloaded, this, [this] {
         for (const QPointer<FormWindow>& help : std::as_const(helpWindows_))

@@ -184,22 +184,7 @@ void FrmQljs::buildToolbar()
 
 void FrmQljs::startUp(const QString& commandLine)
 {
-    platform::registerDocumentType({profile().program, profile().extension, QStringLiteral("berel document")});
-    pageSettings() = defaultPageSettings(profile().reportTitle);
-    markClean();
-    setFileName(QString());
-    showTitleCaption();
-    if (commandLine.isEmpty())
-        return;
-    // The name is kept also when the document cannot be read, so that a later Save
-    // creates it there.
-    setFileName(commandLine);
-    if (!readDocument(commandLine)) {
-        platform::notice(this, StartUpFailedText);
-        return;
-    }
-    showNameCaption();
-    markClean();
+    startUpWithDocument(commandLine, StartUpFailedText);
 }
 
 void FrmQljs::fileNew()
@@ -215,7 +200,10 @@ void FrmQljs::fileNew()
 
 void FrmQljs::fileOpen()
 {
-    // No question: the open dialog, and the report changes only once the document is read.
+    // A modified report is not thrown away unasked: the save question first, as in the
+    // other document commands; the report changes only once the document is read.
+    if (!reportIsEmpty() && reportDirty() && !saveQuestionAllows([this] { return fileSave(); }))
+        return;
     openDocumentFromDialog();
 }
 

@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QLayout>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
@@ -206,18 +207,19 @@ private slots:
 
     void toolbar()
     {
-        auto* bar = main_->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+        // The cool bar holds the toolbar; its buttons and separators stand in one row.
+        QVERIFY(main_->findChild<QToolBar*>(QStringLiteral("CoolBar1")));
+        auto* bar = main_->findChild<QWidget*>(QStringLiteral("Toolbar1"));
         QVERIFY(bar);
         QStringList keys, tips;
-        for (QAction* a : bar->actions()) {
-            if (a->isSeparator()) {
+        for (int i = 0; i < bar->layout()->count(); ++i) {
+            QWidget* item = bar->layout()->itemAt(i)->widget();
+            if (auto* b = qobject_cast<QToolButton*>(item)) {
+                keys << b->objectName();
+                tips << b->toolTip();
+            } else {
                 keys << QStringLiteral("|");
-                continue;
             }
-            auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a));
-            QVERIFY(b);
-            keys << b->objectName();
-            tips << b->toolTip();
         }
         QCOMPARE(keys, (QStringList{"new", "open", "save", "|", "yulan", "print", "|", "jianq", "fuzhi", "niant", "|",
                                     "ziti"}));
@@ -438,8 +440,9 @@ private slots:
         QVERIFY(mime.contains(QStringLiteral("pattern=\"*.pvn\"")));
         QVERIFY(mime.contains(QStringLiteral("berel document")));
         const QString desktop = QString::fromUtf8(fileBytes(xdg + QStringLiteral("/applications/berel.desktop")));
-        QVERIFY(desktop.contains(QStringLiteral("Exec=\"") + QCoreApplication::applicationFilePath()
-                                 + QStringLiteral("\" %f")));
+        // The open command names the program "berel" in the directory of the running program.
+        QVERIFY(desktop.contains(QStringLiteral("Exec=\"") + QCoreApplication::applicationDirPath()
+                                 + QStringLiteral("/berel\" %f")));
         QVERIFY(desktop.contains(QStringLiteral("MimeType=application/x-berel-document;")));
     }
 
@@ -622,15 +625,24 @@ private slots:
 
     // ---- Open ----
 
-    void openAsksNothingAndReads()
+    void openAsksBeforeDroppingAModifiedReport()
     {
         main_->startUp(QString());
         typeIntoReport(QStringLiteral("unsaved"));
+        // Cancel keeps the report and asks for no file.
+        ui_->answerMessage(platform::Answer::Cancel);
+        toolButton(QStringLiteral("open"))->click();
+        QCOMPARE(ui_->messageTexts(), QStringList{QStringLiteral("请问，是否要保存数据文件？")});
+        QVERIFY(ui_->fileRequests.isEmpty());
+        QCOMPARE(main_->reportText(), QStringLiteral("unsaved"));
+        // No drops it and reads the chosen document.
+        ui_->messages.clear();
         const QString p = path(QStringLiteral("doc.pvn"));
         writeBytes(p, "A\r\nB\r\n");
+        ui_->answerMessage(platform::Answer::No);
         ui_->answerFile(p);
         toolButton(QStringLiteral("open"))->click();
-        QVERIFY(ui_->messages.isEmpty());
+        QCOMPARE(ui_->messages.size(), 1);
         QCOMPARE(ui_->fileRequests.size(), 1);
         QCOMPARE(ui_->fileRequests[0].kind, platform::FileRequest::Open);
         QCOMPARE(ui_->fileRequests[0].initialDirectory, QString());
@@ -653,6 +665,7 @@ private slots:
         QFETCH(bool, cancel);
         const QString p = startNamed();
         typeIntoReport(QStringLiteral(" edited"));
+        ui_->answerMessage(platform::Answer::No);
         if (cancel)
             ui_->answerFile(std::nullopt);
         else
@@ -662,7 +675,8 @@ private slots:
         QCOMPARE(main_->reportFileName(), p);
         QCOMPARE(main_->windowTitle(), Title + p);
         QVERIFY(main_->reportDirty());
-        QCOMPARE(ui_->messages.size(), cancel ? 0 : 1);
+        // The save question only: a failed read ends the command silently.
+        QCOMPARE(ui_->messageTexts(), QStringList{QStringLiteral("请问，是否要保存数据文件？")});
         // A later Save writes to the document that was read, not to the one that was not.
         main_->fileSave();
         QCOMPARE(fileBytes(p), QByteArray("old edited\r\n"));

@@ -59,6 +59,7 @@ protected:
         setListLines({AngleHintLine});
         // The values of a computation do not outlive the opening that made them.
         held_ = VirtualIntersectionHeld{};
+        hasCurve_ = false;
     }
 
 private:
@@ -73,11 +74,15 @@ private:
         in.Ls = readNumber(boxes_[4]);
         in.JDa = readNumber(boxes_[5]);
         const double Lj = readNumber(boxes_[6]);
-        const VirtualIntersectionResult r = layOutVirtualIntersection(in, held_);
+        // A refused or failed computation leaves the curve that 加桩 reads as it was.
+        VirtualIntersectionHeld next = held_;
+        const VirtualIntersectionResult r = layOutVirtualIntersection(in, next);
         if (r.status == VirtualStatus::NoCurve) {
             showNotice(LayoutNoCurveMessage);
             return;
         }
+        held_ = next;
+        hasCurve_ = true;
         setListLines(r.lines);
         // The stake table runs for every interval: a zero interval fails here, after the
         // curve's lines are listed.
@@ -97,18 +102,19 @@ private:
     // AddedStake: one row for the station in Text7 against the values held.
     void addStake()
     {
+        // Before a curve has been laid out in this opening there is nothing to stake.
+        if (!hasCurve_)
+            throw CalcError("no curve laid out yet");
         const double jz = readNumber(text7_);
         addListLine(addedStakeRow(held_.curve(), jz));
         text7_->clear();
-        // The focus cannot move into the box while it is hidden (no computation yet).
-        if (text7_->isHidden())
-            throw CalcError("the added-stake box is hidden");
         text7_->setFocus();
     }
 
     QLineEdit* boxes_[7] = {};
     QLineEdit* text7_ = nullptr;
     VirtualIntersectionHeld held_;
+    bool hasCurve_ = false;
 };
 
 }  // namespace

@@ -420,12 +420,26 @@ private slots:
                 QStringLiteral("Text8=20"), QStringLiteral("Command1")});
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(report->lines.isEmpty());
-        // Reopened: the box is hidden and reads 0; the values of the last opening are gone,
-        // so the row is all zeros; the hidden box cannot take the focus, hence the message.
+        // Reopened: the values of the last opening are gone, so 加桩 has no curve to stake:
+        // the message, and no row of zeros that closing would put into the report.
         w = open(QStringLiteral("frmxjdpqx"));
         run(w, {QStringLiteral("Command3")});
-        QCOMPARE(list(w), (QStringList{Hint, QStringLiteral("    JZ= 0            X= 0        Y= 0        Th-X= 0")}));
+        QCOMPARE(list(w), QStringList{Hint});
         QCOMPARE(ui->messageTexts(), QStringList{CheckInput});
+    }
+
+    void virtualIntersectionRefusedComputeKeepsTheStakedCurve()
+    {
+        FormWindow* w = open(QStringLiteral("frmxjdpqx"));
+        run(w, {QStringLiteral("Text1=22.3015"), QStringLiteral("Text2=18.453"), QStringLiteral("Text3=120"),
+                QStringLiteral("Text4=400"), QStringLiteral("Text5=70"), QStringLiteral("Text6=1500.5"),
+                QStringLiteral("Text8=20"), QStringLiteral("Command1")});
+        // Spirals longer than the deflection allows: refused, and the held curve stays.
+        run(w, {QStringLiteral("Text1=10"), QStringLiteral("Text2=8"), QStringLiteral("Text4=100"),
+                QStringLiteral("Text6=900"), QStringLiteral("Command1")});
+        QCOMPARE(ui->messageTexts(), QStringList{QStringLiteral("请增加半径或减少缓和曲线长度后再计算。")});
+        run(w, {QStringLiteral("Text7=1800"), QStringLiteral("Command3")});
+        QCOMPARE(list(w).last(), QStringLiteral("    JZ= 1800         X= 68.704   Y= 0        Th-X= 117.078"));
     }
 
     void convexOptionsSwapTheControlBox()
