@@ -1,0 +1,414 @@
+#include "grid.h"
+
+#include "common/report_text.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace kc::platform {
+
+// Draws every cell with its column's alignment unless it has its own, and the fixed cells
+// in the header colours unless they have their own.
+class Grid::Delegate : public QStyledItemDelegate {
+public:
+    explicit Delegate(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!index.data(Qt::TextAlignmentRole).isValid())
+            option->displayAlignment = grid_->colAlignment(index.column());
+        if (grid_->isFixedCell(index.row(), index.column())) {
+            if (!index.data(Qt::BackgroundRole).isValid())
+                option->backgroundBrush = grid_->palette().button();
+            if (!index.data(Qt::ForegroundRole).isValid())
+                option->palette.setBrush(QPalette::Text, grid_->palette().buttonText());
+        }
+    }
+
+private:
+    Grid* grid_;
+};
+
+class Grid::Quiet {
+public:
+    explicit Quiet(Grid* grid) : grid_(grid) { ++grid_->quiet_; }
+    ~Quiet() { --grid_->quiet_; }
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+
+private:
+    Grid* grid_;
+};
+
+Grid::Grid(QWidget* parent) : QTableWidget(parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setItemDelegate(new Delegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditable(false);
+    connect(this, &QTableWidget::currentCellChanged, this,
+            [this](int currentRow, int currentCol, int previousRow, int previousCol) {
+                if (!quiet_)
+                    emit afterMove(previousRow, previousCol, currentRow, currentCol);
+            });
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item && (mergeRow(item->row()) || mergeCol(item->column())))
+            updateMerges();
+    });
+}
+
+Grid::~Grid() = default;
+
+// ---- shape ----
+
+void Grid::setRows(int rows)
+{
+    Quiet quiet(this);
+    setRowCount(std::max(rows, 0));
+    refreshAfterShapeChange();
+}
+
+void Grid::setCols(int cols)
+{
+    Quiet quiet(this);
+    setColumnCount(std::max(cols, 0));
+    refreshAfterShapeChange();
+}
+
+void Grid::setFixedRows(int n)
+{
+    fixedRows_ = std::max(n, 0);
+    viewport()->update();
+}
+
+void Grid::setFixedCols(int n)
+{
+    fixedCols_ = std::max(n, 0);
+    viewport()->update();
+}
+
+void Grid::refreshAfterShapeChange()
+{
+    rowTwips_.erase(rowTwips_.lower_bound(rowCount()), rowTwips_.end());
+    colTwips_.erase(colTwips_.lower_bound(columnCount()), colTwips_.end());
+    updateMerges();
+}
+
+// ---- text ----
+
+QString Grid::text(int row, int col) const
+{
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+QTableWidgetItem* Grid::itemFor(int row, int col)
+{
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
+        return nullptr;
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setItem(row, col, it);
+    }
+    return it;
+}
+
+void Grid::setText(int row, int col, const QString& text)
+{
+    if (text.isEmpty() && !item(row, col))
+        return;
+    if (QTableWidgetItem* it = itemFor(row, col))
+        it->setText(text);
+}
+
+QStringList Grid::rowTexts(int row) const
+{
+    QStringList texts;
+    for (int c = 0; c < columnCount(); ++c)
+        texts << text(row, c);
+    return texts;
+}
+
+void Grid::clearText()
+{
+    Quiet quiet(this);
+    clearContents();
+    updateMerges();
+}
+
+// ---- editing ----
+
+void Grid::setEditable(bool on)
+{
+    editable_ = on;
+    setEditTriggers(on ? (QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                          | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed)
+                       : QAbstractItemView::NoEditTriggers);
+}
+
+bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!editable_ || !index.isValid() || isFixedCell(index.row(), index.column()))
+        return false;
+    const bool editing = QTableWidget::edit(index, trigger, event);
+    if (editing)
+        editing_ = index;
+    return editing;
+}
+
+void Grid::commitData(QWidget* editor)
+{
+    QTableWidget::commitData(editor);
+    if (editing_.isValid())
+        emit afterEdit(editing_.row(), editing_.column());
+}
+
+void Grid::keyboardSearch(const QString&) {}
+
+QModelIndex Grid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // The cursor stays out of the fixed rows and columns.
+    const QModelIndex next = QTableWidget::moveCursor(cursorAction, modifiers);
+    if (!next.isValid() || rowCount() <= fixedRows_ || columnCount() <= fixedCols_)
+        return next;
+    return model()->index(std::max(next.row(), fixedRows_), std::max(next.column(), fixedCols_));
+}
+
+void Grid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid() && isFixedCell(at.row(), at.column())) {
+        event->accept();  // a header cell never becomes the current cell
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid() && isFixedCell(at.row(), at.column())) {
+        event->accept();
+        return;
+    }
+    QTableWidget::mouseDoubleClickEvent(event);
+}
+
+void Grid::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    QTableWidget::changeEvent(event);
+}
+
+// ---- look ----
+
+void Grid::setColAlignment(int col, Qt::Alignment alignment)
+{
+    colAlignments_[col] = alignment;
+    viewport()->update();
+}
+
+Qt::Alignment Grid::colAlignment(int col) const
+{
+    const auto it = colAlignments_.find(col);
+    return it != colAlignments_.end() ? it->second : (Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void Grid::setCellAlignment(int row, int col, Qt::Alignment alignment)
+{
+    if (QTableWidgetItem* it = itemFor(row, col))
+        it->setTextAlignment(alignment);
+}
+
+Qt::Alignment Grid::cellAlignment(int row, int col) const
+{
+    if (const QTableWidgetItem* it = item(row, col)) {
+        const QVariant own = it->data(Qt::TextAlignmentRole);
+        if (own.isValid())
+            return Qt::Alignment(own.toInt());
+    }
+    return colAlignment(col);
+}
+
+void Grid::setCellBackground(int row, int col, const QColor& color)
+{
+    if (QTableWidgetItem* it = itemFor(row, col))
+        it->setData(Qt::BackgroundRole, color.isValid() ? QVariant(QBrush(color)) : QVariant());
+}
+
+void Grid::setCellForeground(int row, int col, const QColor& color)
+{
+    if (QTableWidgetItem* it = itemFor(row, col))
+        it->setData(Qt::ForegroundRole, color.isValid() ? QVariant(QBrush(color)) : QVariant());
+}
+
+QColor Grid::cellBackground(int row, int col) const
+{
+    if (const QTableWidgetItem* it = item(row, col)) {
+        const QVariant own = it->data(Qt::BackgroundRole);
+        if (own.isValid())
+            return own.value<QBrush>().color();
+    }
+    return palette().color(isFixedCell(row, col) ? QPalette::Button : QPalette::Base);
+}
+
+QColor Grid::cellForeground(int row, int col) const
+{
+    if (const QTableWidgetItem* it = item(row, col)) {
+        const QVariant own = it->data(Qt::ForegroundRole);
+        if (own.isValid())
+            return own.value<QBrush>().color();
+    }
+    return palette().color(isFixedCell(row, col) ? QPalette::ButtonText : QPalette::Text);
+}
+
+int Grid::pixelsFromTwips(int twips, Qt::Orientation o) const
+{
+    const int dpi = o == Qt::Vertical ? logicalDpiY() : logicalDpiX();
+    return qRound(twips * double(dpi) / 1440.0);
+}
+
+int Grid::twipsFromPixels(int pixels, Qt::Orientation o) const
+{
+    const int dpi = o == Qt::Vertical ? logicalDpiY() : logicalDpiX();
+    return dpi > 0 ? qRound(pixels * 1440.0 / dpi) : 0;
+}
+
+void Grid::setRowHeightTwips(int row, int twips)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    rowTwips_[row] = twips;
+    setRowHeight(row, pixelsFromTwips(twips, Qt::Vertical));
+}
+
+int Grid::rowHeightTwips(int row) const
+{
+    const auto it = rowTwips_.find(row);
+    return it != rowTwips_.end() ? it->second : twipsFromPixels(rowHeight(row), Qt::Vertical);
+}
+
+void Grid::setColWidthTwips(int col, int twips)
+{
+    if (col < 0 || col >= columnCount())
+        return;
+    colTwips_[col] = twips;
+    setColumnWidth(col, pixelsFromTwips(twips, Qt::Horizontal));
+}
+
+int Grid::colWidthTwips(int col) const
+{
+    const auto it = colTwips_.find(col);
+    return it != colTwips_.end() ? it->second : twipsFromPixels(columnWidth(col), Qt::Horizontal);
+}
+
+// ---- merging ----
+
+void Grid::setMergeRow(int row, bool on)
+{
+    if (on)
+        mergedRows_.insert(row);
+    else
+        mergedRows_.erase(row);
+    updateMerges();
+}
+
+void Grid::setMergeCol(int col, bool on)
+{
+    if (on)
+        mergedCols_.insert(col);
+    else
+        mergedCols_.erase(col);
+    updateMerges();
+}
+
+void Grid::clearMergeFlags()
+{
+    mergedRows_.clear();
+    mergedCols_.clear();
+    updateMerges();
+}
+
+void Grid::updateMerges()
+{
+    clearSpans();
+    const int rows = rowCount();
+    const int cols = columnCount();
+    if (rows == 0 || cols == 0 || (mergedRows_.empty() && mergedCols_.empty()))
+        return;
+    // Blocks are found from the top left: a cell starts a block running right along a
+    // merged row over equal texts, and down along merged columns as long as every cell
+    // of the block's width holds the same text (for a block wider than one cell, its rows
+    // must be merged too). Empty cells never merge.
+    std::vector<char> covered(size_t(rows) * size_t(cols), 0);
+    auto at = [&](int r, int c) -> char& { return covered[size_t(r) * size_t(cols) + size_t(c)]; };
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            if (at(r, c))
+                continue;
+            const QString t = text(r, c);
+            if (t.isEmpty())
+                continue;
+            int width = 1;
+            if (mergeRow(r))
+                while (c + width < cols && !at(r, c + width) && text(r, c + width) == t)
+                    ++width;
+            int height = 1;
+            auto columnsMerged = [&] {
+                for (int k = c; k < c + width; ++k)
+                    if (!mergeCol(k))
+                        return false;
+                return true;
+            };
+            if (columnsMerged()) {
+                while (r + height < rows) {
+                    const int next = r + height;
+                    if (width > 1 && !mergeRow(next))
+                        break;
+                    bool same = true;
+                    for (int k = c; k < c + width && same; ++k)
+                        same = !at(next, k) && text(next, k) == t;
+                    if (!same)
+                        break;
+                    ++height;
+                }
+            }
+            if (width == 1 && height == 1)
+                continue;
+            for (int rr = r; rr < r + height; ++rr)
+                for (int cc = c; cc < c + width; ++cc)
+                    at(rr, cc) = 1;
+            setSpan(r, c, height, width);
+        }
+    }
+}
+
+// ---- rows from a count box ----
+
+bool Grid::setRowsFromCount(double count, double minimumCount, int extraRows)
+{
+    const std::optional<int> total = gridRowTotal(count, fixedRows_ + extraRows, minimumCount);
+    if (!total)
+        return false;
+    setRows(*total);
+    for (int r = fixedRows_; r < *total - extraRows; ++r)
+        setText(r, 0, QString::number(r - fixedRows_ + 1));
+    return true;
+}
+
+}  // namespace kc::platform

@@ -1,0 +1,147 @@
+#pragma once
+// The grid control of the calculators: a table of text cells with fixed rows and columns.
+//
+// Rows and columns count from 0. The first fixedRows() rows and fixedCols() columns hold
+// real text like every other cell, but they are drawn in the header style and can never be
+// edited or become the current cell by a click or a cursor key. The table has no separate
+// header bars: what a window shows as its heading is written into its fixed cells.
+//
+// Besides the cell texts the grid keeps, per column, an alignment and, per cell, an
+// alignment and colours that override it; row heights and column widths are given in
+// twips (1440 per inch); a merge flag per row and per column makes neighbouring cells of
+// a flagged row or column that hold the same non-empty text show as one cell.
+//
+// Two notifications report the user's work: afterEdit once a cell edit has been committed
+// (not when it is cancelled, and not for texts the program writes), and afterMove once the
+// current cell has moved. The program's own changes of the grid's shape (rows, columns,
+// clearing) raise no notification.
+#include <QColor>
+#include <QPersistentModelIndex>
+#include <QTableWidget>
+
+#include <map>
+#include <set>
+
+namespace kc::platform {
+
+class Grid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit Grid(QWidget* parent = nullptr);
+    ~Grid() override;
+
+    // ---- shape ----
+    int rows() const { return rowCount(); }
+    void setRows(int rows);
+    int cols() const { return columnCount(); }
+    void setCols(int cols);
+    int fixedRows() const { return fixedRows_; }
+    void setFixedRows(int n);
+    int fixedCols() const { return fixedCols_; }
+    void setFixedCols(int n);
+
+    // ---- text ----
+    // "" for a cell without text or outside the grid.
+    QString text(int row, int col) const;
+    // Writes one cell; a cell outside the grid is ignored. Raises no notification.
+    void setText(int row, int col, const QString& text);
+    // The texts of one row, cols() cells.
+    QStringList rowTexts(int row) const;
+    // Empties every cell's text and drops every cell's own alignment and colours; the
+    // shape, the column alignments, the merge flags, heights and widths stay.
+    void clearText();
+
+    // ---- editing ----
+    // false: nothing can be edited; true: the non-fixed cells are edited by keyboard
+    // (typing starts an edit, F2 opens one) and mouse (double click, or a click on the
+    // current cell).
+    void setEditable(bool on);
+    bool editable() const { return editable_; }
+
+    // ---- look ----
+    // The alignment of every cell of a column that has none of its own (left and
+    // vertically centred by default).
+    void setColAlignment(int col, Qt::Alignment alignment);
+    Qt::Alignment colAlignment(int col) const;
+    void setCellAlignment(int row, int col, Qt::Alignment alignment);
+    // The alignment the cell is drawn with.
+    Qt::Alignment cellAlignment(int row, int col) const;
+    // Cell colours; an invalid colour returns the cell to the default.
+    void setCellBackground(int row, int col, const QColor& color);
+    void setCellForeground(int row, int col, const QColor& color);
+    // The colours the cell is drawn with: its own, else the header colours for a fixed
+    // cell and the table's colours for the others.
+    QColor cellBackground(int row, int col) const;
+    QColor cellForeground(int row, int col) const;
+
+    // Heights and widths in twips. Reading gives the value last set, or the current size
+    // converted from pixels for a row or column that was never set.
+    void setRowHeightTwips(int row, int twips);
+    int rowHeightTwips(int row) const;
+    void setColWidthTwips(int col, int twips);
+    int colWidthTwips(int col) const;
+
+    // ---- merging ----
+    void setMergeRow(int row, bool on);
+    bool mergeRow(int row) const { return mergedRows_.count(row) != 0; }
+    void setMergeCol(int col, bool on);
+    bool mergeCol(int col) const { return mergedCols_.count(col) != 0; }
+    void clearMergeFlags();
+    // The spans of merged cells are those of QTableView (rowSpan, columnSpan).
+
+    // ---- rows from a count box ----
+    // The grid gets count + fixedRows() + extraRows rows (the sum rounded to the nearest
+    // whole number, a half to the even one) and column 0 of the counted rows, from
+    // fixedRows() on, is numbered 1, 2, … in plain digits; cells of rows that stay keep
+    // their text. A count below minimumCount (or not a number) changes nothing and gives
+    // false.
+    bool setRowsFromCount(double count, double minimumCount, int extraRows = 0);
+
+    bool isFixedCell(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+
+    using QTableWidget::edit;
+
+    // Typing never jumps to a cell that starts with the typed text.
+    void keyboardSearch(const QString& search) override;
+
+signals:
+    // A cell edit was committed by the user.
+    void afterEdit(int row, int col);
+    // The current cell moved (by the user or by setCurrentCell).
+    void afterMove(int oldRow, int oldCol, int newRow, int newCol);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void commitData(QWidget* editor) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    class Delegate;
+    friend class Delegate;
+
+    // The program's own change of shape: no afterMove while it runs.
+    class Quiet;
+
+    QTableWidgetItem* itemFor(int row, int col);
+    void updateMerges();
+    void refreshAfterShapeChange();
+    int pixelsFromTwips(int twips, Qt::Orientation o) const;
+    int twipsFromPixels(int pixels, Qt::Orientation o) const;
+    static int defaultRole(int role);
+
+    int fixedRows_ = 0;
+    int fixedCols_ = 0;
+    bool editable_ = false;
+    int quiet_ = 0;
+    std::map<int, Qt::Alignment> colAlignments_;
+    std::set<int> mergedRows_;
+    std::set<int> mergedCols_;
+    std::map<int, int> rowTwips_;
+    std::map<int, int> colTwips_;
+    QPersistentModelIndex editing_;
+};
+
+}  // namespace kc::platform

@@ -1,0 +1,409 @@
+// The grid control on its own, offscreen: cell texts and shape, fixed cells that hold text
+// but are never edited or entered, user edits and cursor moves with their notifications,
+// merged neighbours as spans, heights and widths in twips, alignment, colours and rows
+// set from a count.
+#include "platform/grid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <limits>
+#include <memory>
+
+using kc::platform::Grid;
+
+namespace {
+
+using Cells = QList<QStringList>;
+
+// A grid of the given texts (rows of equal length).
+std::unique_ptr<Grid> gridOf(const Cells& cells, int fixedRows = 0, int fixedCols = 0)
+{
+    auto g = std::make_unique<Grid>();
+    g->setCols(cells.isEmpty() ? 0 : int(cells[0].size()));
+    g->setRows(int(cells.size()));
+    g->setFixedRows(fixedRows);
+    g->setFixedCols(fixedCols);
+    for (int r = 0; r < cells.size(); ++r)
+        for (int c = 0; c < cells[r].size(); ++c)
+            g->setText(r, c, cells[r][c]);
+    return g;
+}
+
+// The editor the grid has open, if any (a closed one may wait for its deletion).
+QLineEdit* openEditor(Grid* g)
+{
+    for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
+}
+
+// Types into a cell as a user does: the first key opens the editor, the rest go into it,
+// Return commits.
+void typeIntoCell(Grid* g, int row, int col, const QString& text)
+{
+    g->setCurrentCell(row, col);
+    QTest::keyClicks(g, text.left(1));
+    QLineEdit* editor = openEditor(g);
+    QVERIFY(editor);
+    QTest::keyClicks(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor commits and closes from the event loop
+}
+
+}  // namespace
+
+class GridTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textsAndShape()
+    {
+        auto g = gridOf({{"序号", "直径"}, {"1", ""}});
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->cols(), 2);
+        QCOMPARE(g->text(0, 1), QStringLiteral("直径"));
+        QCOMPARE(g->text(1, 1), QString());
+        QCOMPARE(g->text(5, 5), QString());  // outside: empty
+        g->setText(7, 0, QStringLiteral("x"));  // outside: ignored
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->rowTexts(0), (QStringList{"序号", "直径"}));
+
+        // Growing keeps the cells, shrinking keeps those of the remaining rows.
+        g->setRows(4);
+        QCOMPARE(g->rowTexts(1), (QStringList{"1", ""}));
+        QCOMPARE(g->rowTexts(3), (QStringList{"", ""}));
+        g->setRows(1);
+        QCOMPARE(g->rowTexts(0), (QStringList{"序号", "直径"}));
+        g->setRows(2);
+        QCOMPARE(g->text(1, 0), QString());
+    }
+
+    void clearTextKeepsShapeAndColumnSettings()
+    {
+        auto g = gridOf({{"a", "b"}, {"c", "d"}}, 1);
+        g->setColAlignment(1, Qt::AlignCenter);
+        g->setCellAlignment(1, 0, Qt::AlignRight);
+        g->setCellBackground(1, 1, Qt::yellow);
+        g->setMergeRow(0, true);
+        g->setRowHeightTwips(0, 400);
+        g->clearText();
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->cols(), 2);
+        QCOMPARE(g->fixedRows(), 1);
+        for (int r = 0; r < 2; ++r)
+            QCOMPARE(g->rowTexts(r), (QStringList{"", ""}));
+        QCOMPARE(g->colAlignment(1), Qt::Alignment(Qt::AlignCenter));
+        QCOMPARE(g->cellAlignment(1, 0), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        QCOMPARE(g->cellBackground(1, 1), g->palette().color(QPalette::Base));
+        QVERIFY(g->mergeRow(0));
+        QCOMPARE(g->rowHeightTwips(0), 400);
+    }
+
+    // Fixed cells hold text like the others but never open an editor; a grid that is not
+    // editable opens none anywhere.
+    void editability_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("editable, data cell") << true << 1 << 1 << true;
+        QTest::newRow("editable, fixed row") << true << 0 << 1 << false;
+        QTest::newRow("editable, fixed column") << true << 1 << 0 << false;
+        QTest::newRow("editable, fixed corner") << true << 0 << 0 << false;
+        QTest::newRow("not editable, data cell") << false << 1 << 1 << false;
+    }
+
+    void editability()
+    {
+        QFETCH(bool, editable);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(bool, opens);
+        auto g = gridOf({{"h", "h"}, {"1", "x"}}, 1, 1);
+        g->setEditable(editable);
+        QCOMPARE(g->editable(), editable);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        g->setCurrentCell(row, col);
+        QTest::keyClicks(g.get(), QStringLiteral("5"));
+        QLineEdit* editor = openEditor(g.get());
+        QCOMPARE(editor != nullptr, opens);
+        if (editor)
+            QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(g->text(row, col) == QStringLiteral("5"), opens);
+    }
+
+    // A committed edit reports its cell once and keeps the typed text; Esc cancels without
+    // a report; texts written by the program report nothing.
+    void afterEditOnCommitOnly()
+    {
+        auto g = gridOf({{"序号", "直径"}, {"1", ""}, {"2", ""}}, 1);
+        g->setEditable(true);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        QSignalSpy edits(g.get(), &Grid::afterEdit);
+
+        typeIntoCell(g.get(), 1, 1, QStringLiteral("20"));
+        QCOMPARE(g->text(1, 1), QStringLiteral("20"));
+        QCOMPARE(edits.size(), 1);
+        QCOMPARE(edits[0], (QVariantList{1, 1}));
+
+        g->setCurrentCell(2, 1);
+        QTest::keyClicks(g.get(), QStringLiteral("9"));
+        QLineEdit* editor = openEditor(g.get());
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(!openEditor(g.get()));
+        QCOMPARE(g->text(2, 1), QString());
+        QCOMPARE(edits.size(), 1);
+
+        g->setText(2, 1, QStringLiteral("8"));
+        QCOMPARE(edits.size(), 1);
+    }
+
+    // The cursor moves between data cells with a report (old cell, new cell); it never
+    // enters a fixed cell, by key or by click; the program's changes of shape report
+    // nothing.
+    void afterMove()
+    {
+        auto g = gridOf({{"h", "h", "h"}, {"1", "a", "b"}, {"2", "c", "d"}}, 1, 1);
+        g->setEditable(true);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        g->setCurrentCell(1, 1);
+        QSignalSpy moves(g.get(), &Grid::afterMove);
+
+        QTest::keyClick(g.get(), Qt::Key_Down);
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(moves[0], (QVariantList{1, 1, 2, 1}));
+        QTest::keyClick(g.get(), Qt::Key_Right);
+        QCOMPARE(moves.size(), 2);
+        QCOMPARE(moves[1], (QVariantList{2, 1, 2, 2}));
+
+        g->setCurrentCell(1, 1);
+        moves.clear();
+        QTest::keyClick(g.get(), Qt::Key_Up);    // into the fixed row: stays
+        QTest::keyClick(g.get(), Qt::Key_Left);  // into the fixed column: stays
+        QTest::keyClick(g.get(), Qt::Key_Home);
+        QCOMPARE(moves.size(), 0);
+        QCOMPARE(g->currentRow(), 1);
+        QCOMPARE(g->currentColumn(), 1);
+
+        const QRect header = g->visualRect(g->model()->index(0, 2));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, header.center());
+        QCOMPARE(moves.size(), 0);
+        const QRect data = g->visualRect(g->model()->index(2, 2));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, data.center());
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(moves[0], (QVariantList{1, 1, 2, 2}));
+
+        moves.clear();
+        g->setRows(2);  // removes the current row
+        g->setCols(1);
+        g->clearText();
+        QCOMPARE(moves.size(), 0);
+    }
+
+    // Typing in a grid that cannot be edited does not move the cursor to a matching cell.
+    void typingDoesNotSearch()
+    {
+        auto g = gridOf({{"h", "h"}, {"1", "7"}, {"2", "9"}}, 1, 1);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        g->setCurrentCell(1, 1);
+        QTest::keyClicks(g.get(), QStringLiteral("9"));
+        QCOMPARE(g->currentRow(), 1);
+    }
+
+    void merges_data()
+    {
+        QTest::addColumn<Cells>("cells");
+        QTest::addColumn<QList<int>>("mergedRows");
+        QTest::addColumn<QList<int>>("mergedCols");
+        QTest::addColumn<QList<QList<int>>>("spans");  // {row, col, rowSpan, colSpan}
+
+        QTest::newRow("heading of the area table")
+            << Cells{{"间距", "直径", "直径", "直径"}, {"间距", "6", "8", "10"}, {"7.0", "4.04", "7.18", "11.22"}}
+            << QList<int>{0} << QList<int>{0} << QList<QList<int>>{{0, 0, 2, 1}, {0, 1, 1, 3}};
+        QTest::newRow("heading of the weight table")
+            << Cells{{"直径", "面积", "面积", "重量", "螺纹", "螺纹"}, {"直径", "1", "2", "重量", "计算", "外径"}}
+            << QList<int>{0} << QList<int>{0, 3}
+            << QList<QList<int>>{{0, 0, 2, 1}, {0, 1, 1, 2}, {0, 3, 2, 1}, {0, 4, 1, 2}};
+        QTest::newRow("equal texts of a row without flag stay apart")
+            << Cells{{"a", "a"}, {"b", "b"}} << QList<int>{0} << QList<int>{} << QList<QList<int>>{{0, 0, 1, 2}};
+        QTest::newRow("equal texts of a column without flag stay apart")
+            << Cells{{"a", "b"}, {"a", "b"}} << QList<int>{} << QList<int>{1} << QList<QList<int>>{{0, 1, 2, 1}};
+        QTest::newRow("only neighbours merge")
+            << Cells{{"a", "b", "a", "a"}} << QList<int>{0} << QList<int>{} << QList<QList<int>>{{0, 2, 1, 2}};
+        QTest::newRow("empty cells never merge")
+            << Cells{{"", "", "x"}, {"", "", "x"}} << QList<int>{0, 1} << QList<int>{0, 1, 2}
+            << QList<QList<int>>{{0, 2, 2, 1}};
+        QTest::newRow("a block over merged rows and columns")
+            << Cells{{"a", "a", "c"}, {"a", "a", "d"}} << QList<int>{0, 1} << QList<int>{0, 1}
+            << QList<QList<int>>{{0, 0, 2, 2}};
+        QTest::newRow("a wide run does not grow into an unmerged row")
+            << Cells{{"a", "a"}, {"a", "a"}} << QList<int>{0} << QList<int>{0, 1}
+            << QList<QList<int>>{{0, 0, 1, 2}};
+    }
+
+    void merges()
+    {
+        QFETCH(Cells, cells);
+        QFETCH(QList<int>, mergedRows);
+        QFETCH(QList<int>, mergedCols);
+        QFETCH(QList<QList<int>>, spans);
+        auto g = gridOf(cells);
+        for (int r : mergedRows)
+            g->setMergeRow(r, true);
+        for (int c : mergedCols)
+            g->setMergeCol(c, true);
+        // Each span once, by its top left cell (the spanned cells report it too).
+        QList<QList<int>> found;
+        for (int r = 0; r < g->rows(); ++r)
+            for (int c = 0; c < g->cols(); ++c) {
+                const QRect at = g->visualRect(g->model()->index(r, c));
+                const bool topLeft = (r == 0 || g->visualRect(g->model()->index(r - 1, c)) != at)
+                                     && (c == 0 || g->visualRect(g->model()->index(r, c - 1)) != at);
+                if (topLeft && (g->rowSpan(r, c) > 1 || g->columnSpan(r, c) > 1))
+                    found << QList<int>{r, c, g->rowSpan(r, c), g->columnSpan(r, c)};
+            }
+        QCOMPARE(found, spans);
+    }
+
+    // Spans follow the texts: a changed cell splits its block, an equal text joins it, and
+    // a flag switched off removes it.
+    void mergesFollowTexts()
+    {
+        auto g = gridOf({{"直径", "直径", "直径"}});
+        g->setMergeRow(0, true);
+        QCOMPARE(g->columnSpan(0, 0), 3);
+        g->setText(0, 1, QStringLiteral("x"));
+        QCOMPARE(g->columnSpan(0, 0), 1);
+        QCOMPARE(g->columnSpan(0, 1), 1);
+        g->setText(0, 1, QStringLiteral("直径"));
+        QCOMPARE(g->columnSpan(0, 0), 3);
+        g->setMergeRow(0, false);
+        QCOMPARE(g->columnSpan(0, 0), 1);
+        g->setMergeRow(0, true);
+        g->clearMergeFlags();
+        QCOMPARE(g->columnSpan(0, 0), 1);
+        g->setMergeRow(0, true);
+        g->clearText();
+        QCOMPARE(g->columnSpan(0, 0), 1);
+    }
+
+    // 1440 twips to the inch at the screen's resolution; a value set is read back as set.
+    void twips()
+    {
+        auto g = gridOf({{"a", "b"}, {"c", "d"}});
+        const double dpiY = g->logicalDpiY();
+        const double dpiX = g->logicalDpiX();
+        g->setRowHeightTwips(0, 250);
+        g->setColWidthTwips(1, 1000);
+        QCOMPARE(g->rowHeight(0), qRound(250 * dpiY / 1440));
+        QCOMPARE(g->columnWidth(1), qRound(1000 * dpiX / 1440));
+        QCOMPARE(g->rowHeightTwips(0), 250);
+        QCOMPARE(g->colWidthTwips(1), 1000);
+        g->setRowHeight(1, 30);
+        QCOMPARE(g->rowHeightTwips(1), qRound(30 * 1440 / dpiY));
+        g->setRowHeightTwips(5, 100);  // outside: ignored
+        QCOMPARE(g->rows(), 2);
+    }
+
+    void alignment()
+    {
+        auto g = gridOf({{"a", "b"}, {"c", "d"}});
+        QCOMPARE(g->cellAlignment(1, 1), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        g->setColAlignment(1, Qt::AlignCenter);
+        QCOMPARE(g->cellAlignment(0, 1), Qt::Alignment(Qt::AlignCenter));
+        QCOMPARE(g->cellAlignment(0, 0), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        g->setCellAlignment(1, 1, Qt::AlignRight | Qt::AlignTop);
+        QCOMPARE(g->cellAlignment(1, 1), Qt::Alignment(Qt::AlignRight | Qt::AlignTop));
+        QCOMPARE(g->cellAlignment(0, 1), Qt::Alignment(Qt::AlignCenter));
+        // Cells added later take their column's alignment.
+        g->setRows(3);
+        QCOMPARE(g->cellAlignment(2, 1), Qt::Alignment(Qt::AlignCenter));
+    }
+
+    void colours()
+    {
+        auto g = gridOf({{"h", "h"}, {"1", "x"}}, 1, 1);
+        const QPalette p = g->palette();
+        QCOMPARE(g->cellBackground(0, 1), p.color(QPalette::Button));
+        QCOMPARE(g->cellBackground(1, 0), p.color(QPalette::Button));
+        QCOMPARE(g->cellForeground(0, 0), p.color(QPalette::ButtonText));
+        QCOMPARE(g->cellBackground(1, 1), p.color(QPalette::Base));
+        QCOMPARE(g->cellForeground(1, 1), p.color(QPalette::Text));
+        g->setCellBackground(1, 1, QColor(255, 255, 192));
+        g->setCellForeground(0, 1, Qt::red);
+        QCOMPARE(g->cellBackground(1, 1), QColor(255, 255, 192));
+        QCOMPARE(g->cellForeground(0, 1), QColor(Qt::red));
+        g->setCellBackground(1, 1, QColor());
+        QCOMPARE(g->cellBackground(1, 1), p.color(QPalette::Base));
+        // Empty cells can be coloured too, and keep being empty.
+        g->setRows(3);
+        g->setCellBackground(2, 1, Qt::green);
+        QCOMPARE(g->cellBackground(2, 1), QColor(Qt::green));
+        QCOMPARE(g->text(2, 1), QString());
+    }
+
+    void rowsFromCount_data()
+    {
+        QTest::addColumn<double>("count");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<int>("fixedRows");
+        QTest::addColumn<int>("extraRows");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QStringList>("column0");  // after the change
+
+        // The grid starts with a heading row (or two) and two numbered rows holding "x".
+        QTest::newRow("count 3") << 3.0 << 1.0 << 1 << 0 << true << QStringList{"h", "1", "2", "3"};
+        QTest::newRow("half to even: 2.5 + 1 gives 4 rows")
+            << 2.5 << 1.0 << 1 << 0 << true << QStringList{"h", "1", "2", "3"};
+        QTest::newRow("half to even: 3.5 + 1 gives 4 rows")
+            << 3.5 << 1.0 << 1 << 0 << true << QStringList{"h", "1", "2", "3"};
+        QTest::newRow("shrinking keeps the remaining rows")
+            << 1.0 << 1.0 << 1 << 0 << true << QStringList{"h", "1"};
+        QTest::newRow("below the minimum changes nothing")
+            << 1.0 << 2.0 << 1 << 0 << false << QStringList{"h", "x", "x"};
+        QTest::newRow("not a number changes nothing")
+            << std::numeric_limits<double>::quiet_NaN() << 0.0 << 1 << 0 << false << QStringList{"h", "x", "x"};
+        QTest::newRow("negative count without minimum changes nothing")
+            << -3.0 << -10.0 << 1 << 0 << false << QStringList{"h", "x", "x"};
+        QTest::newRow("a last row of its own stays unnumbered")
+            << 3.0 << 2.0 << 1 << 1 << true << QStringList{"h", "1", "2", "3", ""};
+        QTest::newRow("two heading rows") << 2.0 << 2.0 << 2 << 0 << true << QStringList{"h", "h", "1", "2"};
+    }
+
+    void rowsFromCount()
+    {
+        QFETCH(double, count);
+        QFETCH(double, minimum);
+        QFETCH(int, fixedRows);
+        QFETCH(int, extraRows);
+        QFETCH(bool, accepted);
+        QFETCH(QStringList, column0);
+        Cells cells;
+        for (int r = 0; r < fixedRows; ++r)
+            cells << QStringList{"h", "v"};
+        cells << QStringList{"x", "a"} << QStringList{"x", "b"};
+        auto g = gridOf(cells, fixedRows);
+        QCOMPARE(g->setRowsFromCount(count, minimum, extraRows), accepted);
+        QStringList found;
+        for (int r = 0; r < g->rows(); ++r)
+            found << g->text(r, 0);
+        QCOMPARE(found, column0);
+        // The values typed in the rows that stay are kept.
+        if (g->rows() > fixedRows)
+            QCOMPARE(g->text(fixedRows, 1), QStringLiteral("a"));
+    }
+};
+
+QTEST_MAIN(GridTest)
+#include "grid_test.moc"
