@@ -144,11 +144,12 @@ GridTable emptyBarSchedule()
 
 int listedScheduleRows(const std::vector<ScheduleRow>& rows)
 {
-    int lastWithData = 0;  // 1-based row number
+    // The listing ends with the first row whose diameter and weight are both empty, that
+    // row written too; data typed below it is neither listed nor counted in the total.
     for (int i = 0; i < int(rows.size()); ++i)
-        if (!cellOf(rows[i], 1).isEmpty() || !cellOf(rows[i], 4).isEmpty())
-            lastWithData = i + 1;
-    return std::min(lastWithData + 1, std::max(int(rows.size()), 1));
+        if (cellOf(rows[i], 1).isEmpty() && cellOf(rows[i], 4).isEmpty())
+            return i + 1;
+    return std::max(int(rows.size()), 1);
 }
 
 ScheduleRecomputation recomputeBarSchedule(const std::vector<ScheduleRow>& rows)

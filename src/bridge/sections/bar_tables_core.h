@@ -63,10 +63,10 @@ struct ScheduleRecomputation {
     QString totalText;              // the new text of the total box Text1
 };
 
-// The schedule's number of listed rows: rows 1, 2, … up to the last row whose diameter or
-// weight cell is non-empty, and one row more (the first empty row after them, which ends
-// the listing) when there is one. A schedule without such rows lists row 1 alone. The
-// report lists exactly these rows, and the total covers exactly these rows.
+// The number of schedule rows the report lists: rows are listed from the first on, and the
+// listing ends with the first row whose diameter and weight cells are both empty (that row
+// is listed too); every row when there is none. Data typed below that row is neither
+// listed nor counted: the total covers exactly the listed rows.
 int listedScheduleRows(const std::vector<ScheduleRow>& rows);
 
 // The recomputation run by each of the grid's edit and move notifications in schedule

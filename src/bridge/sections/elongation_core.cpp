@@ -106,7 +106,10 @@ ElongationRun runElongation(const ElongationBoxes& b)
         const double k = lenientNumber(b.k);
         const double mu = lenientNumber(b.mu);
         if (withoutOuterBlanks(b.mu).isEmpty() && theta != 0) {
-            run.message = ElongationMissingMuMessage;
+            const bool listedPair = ductKinds().contains(b.ductKind) && tendonSteelKinds().contains(b.steelKind);
+            run.message = listedPair && !steelDuctFrictionMu(b.ductKind, b.steelKind)
+                              ? ElongationMissingMuMessage
+                              : ElongationEnterMuMessage;
             return run;
         }
         const ElongationValues v = computeElongation(p, l, ay, eg, x, theta, k, mu);

@@ -64,10 +64,13 @@ inline const QString ElongationMessageTitle = QStringLiteral("信息提示");
 inline const QString ElongationComputeFailedMessage = QStringLiteral("在计算伸长量时出错，请检查数据后再试试。");
 inline const QString ElongationLoadFailedMessage = QStringLiteral("在启动时出错，请检查数据后再试试。");
 // Shown instead of computing when the duct bends (θ ≠ 0) and the μ box is empty: the table
-// gives no friction coefficient for the chosen duct and steel kinds (or no pair is
-// chosen), and the user has not typed one.
+// gives no friction coefficient for the chosen duct and steel kinds, and the user has not
+// typed one.
 inline const QString ElongationMissingMuMessage =
     QStringLiteral("表中没有所选孔道成型方式与预应力钢筋类型的摩擦系数μ，请输入μ后再计算。");
+// The same case when the table does give μ for the pair (or no listed pair is chosen) and
+// the box was emptied: μ is simply missing.
+inline const QString ElongationEnterMuMessage = QStringLiteral("请输入摩擦系数μ后再计算。");
 
 struct ElongationRun {
     bool ok = false;
@@ -77,7 +80,8 @@ struct ElongationRun {
 
 // One run of the compute button from the box texts, read leniently (an empty k reads 0).
 // An empty μ box (blanks only count as empty) is not taken as μ = 0 when θ ≠ 0: the run
-// ends with ElongationMissingMuMessage. With θ = 0 the friction coefficient plays no part
+// ends with ElongationMissingMuMessage when the chosen duct and steel kinds are a listed
+// pair the table gives no μ for, else with ElongationEnterMuMessage. With θ = 0 the friction coefficient plays no part
 // and an empty μ box is accepted.
 ElongationRun runElongation(const ElongationBoxes& boxes);
 

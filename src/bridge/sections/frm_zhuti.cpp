@@ -307,6 +307,9 @@ void FrmZhuti::computeIntoWindow()
     setListLines(run.listLines);
     if (!run.ok)
         throw CalcError("prestressed section failed");  // shows the window's notice
+    // The report echoes the inputs as they were typed for these results, so boxes edited
+    // afterwards never stand above results computed from other values.
+    computedBoxes_ = boxes();
     resultsShown_ = true;
 }
 
@@ -339,7 +342,7 @@ bool FrmZhuti::reportGuard() const
 
 void FrmZhuti::writeClosingSheet(CalculationSheet& sheet)
 {
-    for (const QString& line : prestressedReport(boxes(), listLines()))
+    for (const QString& line : prestressedReport(computedBoxes_, listLines()))
         sheet.verbatim(line);
 }
 

@@ -47,6 +47,8 @@ private:
     void sampleButton();
 
     bool resultsShown_ = false;
+
+    PrestressedBoxes computedBoxes_;  // the inputs of the results shown
 };
 
 }  // namespace kc::bridge

@@ -246,22 +246,22 @@ TEST(BarSchedule, ReportBlock)
 
 TEST(BarSchedule, TotalCoversExactlyTheListedRows)
 {
-    // Mended: rows typed below an empty row are listed too, and the total is the sum of
-    // the listed rows.
+    // The listing stops at the first empty row; the total covers exactly the listed rows,
+    // so a group typed below the gap is in neither (0.02² · 3.1415926/4 · 6 · 10 · 7850).
     const ScheduleRecomputation r =
         recomputeBarSchedule(schedule({{"20", "600", "10"}, {}, {"8", "100", "1"}, {}, {}, {}}));
-    EXPECT_EQ(listedScheduleRows(r.rows), 4);
-    EXPECT_EQ(r.totalText, QStringLiteral("148.364"));
+    EXPECT_EQ(listedScheduleRows(r.rows), 2);
+    EXPECT_EQ(r.totalText, QStringLiteral("147.969"));
     const QStringList report = barScheduleReport(r.rows, r.totalText);
+    EXPECT_EQ(report[6], blanks(7) + "1" + blanks(8) + "20" + blanks(11) + "600" + blanks(13) + "10" + blanks(10) + "147.969");
     EXPECT_EQ(report[7], blanks(7) + "2" + blanks(14));
-    EXPECT_EQ(report[8], blanks(7) + "3" + blanks(8) + "8" + blanks(12) + "100" + blanks(13) + "1" + blanks(11) + "0.395");
-    EXPECT_EQ(report[9], blanks(7) + "4" + blanks(14));
-    EXPECT_EQ(report[10], QString());
-    // Only the last grid row typed into, the rows above it empty: listed and counted.
+    EXPECT_EQ(report[8], QString());
+    EXPECT_EQ(report.last(), blanks(7) + "总重量(kg)=147.969");
+    // Only a later row typed into, the first empty: row 1 alone is listed, the total is 0.
     const ScheduleRecomputation last = recomputeBarSchedule(schedule({{}, {"8", "100", "1"}}));
     EXPECT_EQ(last.rowsAdded, 0);
-    EXPECT_EQ(listedScheduleRows(last.rows), 2);
-    EXPECT_EQ(last.totalText, QStringLiteral(".395"));
+    EXPECT_EQ(listedScheduleRows(last.rows), 1);
+    EXPECT_EQ(last.totalText, QStringLiteral("0"));
     // Nothing typed: the listing is row 1 alone and the total 0.
     const ScheduleRecomputation none = recomputeBarSchedule(schedule({{}, {}}));
     EXPECT_EQ(listedScheduleRows(none.rows), 1);

@@ -130,7 +130,7 @@ TEST(ElongationRunFailures, PairWithoutFrictionCoefficientIsReported)
 {
     // Mended: an empty μ is not taken as 0 for a bending duct.
     for (const auto& [duct, steel] : {std::pair{"预埋铁皮管道", "精轧螺纹钢筋"}, std::pair{"抽芯成型孔道", "精轧螺纹钢筋"},
-                                      std::pair{"预埋金属螺旋管道", "带肋钢筋"}, std::pair{"预埋金属螺旋管道", ""}}) {
+                                      std::pair{"预埋金属螺旋管道", "带肋钢筋"}}) {
         ElongationBoxes b = elongationSample();
         b.ductKind = QString::fromUtf8(duct);
         b.steelKind = QString::fromUtf8(steel);
@@ -142,9 +142,15 @@ TEST(ElongationRunFailures, PairWithoutFrictionCoefficientIsReported)
         EXPECT_EQ(run.message, ElongationMissingMuMessage);
         EXPECT_TRUE(run.listLines.isEmpty());
     }
+    // The table gives μ for the sample's pair (or no steel kind is chosen): the emptied box
+    // is only a missing input, not a gap in the table.
     ElongationBoxes blanks = elongationSample();
     blanks.mu = QStringLiteral("   ");
-    EXPECT_EQ(runElongation(blanks).message, ElongationMissingMuMessage);
+    EXPECT_EQ(runElongation(blanks).message, ElongationEnterMuMessage);
+    ElongationBoxes noSteel = elongationSample();
+    noSteel.steelKind.clear();
+    noSteel.mu.clear();
+    EXPECT_EQ(runElongation(noSteel).message, ElongationEnterMuMessage);
 }
 
 TEST(ElongationRunFailures, TypedFrictionCoefficientOrStraightDuctIsComputed)

@@ -574,6 +574,9 @@ private slots:
         QVERIFY(ui->messages.isEmpty());
         QCOMPARE(report(), QString());
 
+        // A box edited after the computation: the report still echoes the inputs of the
+        // results it lists.
+        type("Text2", "2");
         click("Command3");
         QVERIFY(!window->isLoaded());
         QStringList sheet = {QString(), Four + QStringLiteral("～～～～～～预应力砼构件几何性质～～～～～～"), QString(),
@@ -870,16 +873,16 @@ private slots:
         QCOMPARE(grid()->rows(), 7);
         typeIntoCell(3, 2, "600");
         typeIntoCell(3, 3, "10");
-        QCOMPARE(text("Text1"), QStringLiteral("148.364"));
+        // The empty row 2 ends the listing: row 3 is neither listed nor in the total.
+        QCOMPARE(text("Text1"), QStringLiteral(".395"));
         click("Command2");
         const QStringList lines = report().split(QStringLiteral("\r\n"));
-        QCOMPARE(lines.mid(7, 4), (QStringList{
+        QCOMPARE(lines.mid(7, 3), (QStringList{
                                       Seven + "1" + blanks(8) + "8" + blanks(12) + "100" + blanks(13) + "1" + blanks(11) + "0.395",
                                       Seven + "2" + blanks(14),
-                                      Seven + "3" + blanks(8) + "20" + blanks(11) + "600" + blanks(13) + "10" + blanks(10) + "147.969",
-                                      Seven + "4" + blanks(14),
+                                      QString(),
                                   }));
-        QCOMPARE(lines.last(), Seven + QStringLiteral("总重量(kg)=148.364"));
+        QCOMPARE(lines.last(), Seven + QStringLiteral("总重量(kg)=.395"));
     }
 
     void barTablesGuards_data()
