@@ -23,7 +23,9 @@ struct OffsetControlInputs {
 // the bounds lie far beyond what a fit of any sensible input takes.
 struct OffsetFitLimits {
     int abscissaSteps = 1000;    // steps of one abscissa match
-    int radiusPasses = 100000;   // radius passes of the whole fit
+    // Small deflections shrink dy by little per pass: fits needing well over 100 000
+    // passes settle all the same (a pass costs a fraction of a microsecond).
+    int radiusPasses = 10000000;  // radius passes of the whole fit
     int spiralRounds = 1000;     // spiral-length refits with the harmony rule
 };
 

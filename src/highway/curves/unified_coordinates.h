@@ -80,7 +80,7 @@ UnifiedPoint unifiedCoordinates(const UnifiedCurve& c, float s);
 QString unifiedRow(float s, const UnifiedPoint& pt);
 
 // Most rows one stake table may hold.
-inline constexpr int MaxUnifiedStakeRows = 100000;
+inline constexpr int MaxUnifiedStakeRows = 1000000;
 
 // The stake table: nothing when Lj is exactly 0 (returns false). Otherwise the first stake
 // Lj·Int(ZH/Lj + 1) and each next one stake + Lj, rounded to single, get a row while they do

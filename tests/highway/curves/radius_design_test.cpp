@@ -8,6 +8,8 @@
 #include "qstring_printer.h"
 #include "worked_examples.h"
 
+#include "common/number_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -207,6 +209,16 @@ TEST(OffsetControl, LoopsThatDoNotSettleEndInTheFailure)
     // abscissa match never settles; both end in the failure, never in a hang.
     EXPECT_THROW(designByOffsetControl({90, 10, 60, 20, false}), kc::CalcError);
     EXPECT_THROW(designByOffsetControl({120, 50, 50, 20, false}), kc::CalcError);
+}
+
+TEST(OffsetControl, SmallDeflectionsSettleSlowlyButSettle)
+{
+    // A deflection of 0°20′ shrinks the ordinate error by little per pass: the fit needs
+    // about 122 000 radius passes (an independent step-by-step evaluation of the fit).
+    const DesignResult r = designByOffsetControl({0.2, 400, 0.05, 0, true});
+    ASSERT_EQ(r.status, DesignStatus::Designed);
+    EXPECT_DOUBLE_EQ(kc::roundHalfUp(r.design.R, 3), 151252.476);
+    EXPECT_DOUBLE_EQ(r.design.Ls, 440);
 }
 
 }  // namespace

@@ -101,6 +101,9 @@ TEST(UnifiedCoordinates, MainPointsAndAddedStakes)
     // at HY the spiral, at YH the arc, at HZ the exit spiral with l = 0
     const UnifiedPoint hy = unifiedCoordinates(c, c.HY);
     EXPECT_NEAR(hy.X, 80 - std::pow(80.0, 5) / (40 * 500.0 * 500 * 80 * 80), 1e-4);
+    // Y tells the spiral from the arc there: the arc formula is 1.2e-4 away.
+    EXPECT_NEAR(hy.Y, std::pow(80.0, 3) / (6 * 500.0 * 80) - std::pow(80.0, 7) / (336 * std::pow(500.0, 3) * std::pow(80.0, 3)),
+                2e-5);
     const UnifiedPoint yh = unifiedCoordinates(c, c.YH);
     const float phi = float(float(c.YH - c.HY) / c.R) + c.beta;
     EXPECT_NEAR(yh.X, c.R * std::sin(double(phi)) + c.q, 1e-9);
@@ -182,7 +185,7 @@ const IntervalCase intervalCases[] = {
     {"longer_than_the_curve", 5000, true, false, 0},
     {"negative_never_passes_HZ", -20, false, true, 0},
     {"too_small_to_move_a_single", 1e-5, false, true, 0},
-    {"too_many_rows", 0.003, false, true, 0},
+    {"too_many_rows", 0.0003, false, true, 0},
 };
 
 class UnifiedStakeInterval : public ::testing::TestWithParam<IntervalCase> {};
