@@ -1,10 +1,16 @@
 #include "highway/curves/curve_window.h"
 
+#include "highway/curves/stake_table.h"
+
 #include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace kc::curves {
 
@@ -44,6 +50,61 @@ QLabel* CurveDialog::labelOf(const QLineEdit* box) const
         if (l->buddy() == box)
             return l;
     return nullptr;
+}
+
+void CurveDialog::addResultFrame(QWidget* host, QBoxLayout* layout, const QString& frameName, QSize listMinimum)
+{
+    QGroupBox* results = makeFrame(host, frameName, QStringLiteral("计算结果"));
+    QListWidget* list = makeResultList(results);
+    list->setMinimumSize(listMinimum);
+    frameGrid(results)->addWidget(list, 0, 0);
+    layout->addWidget(results);
+}
+
+void CurveDialog::addComputeAndCloseRow(QWidget* host, QBoxLayout* layout, const std::function<void()>& compute,
+                                        const QString& closeCaption, bool alignRight)
+{
+    auto* buttons = new QHBoxLayout;
+    QPushButton* computeButton = makeButton(host, QStringLiteral("Command1"), QStringLiteral("计算"));
+    QPushButton* close = makeButton(host, QStringLiteral("Command2"), closeCaption);
+    if (alignRight)
+        buttons->addStretch();
+    buttons->addWidget(computeButton);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    connectCompute(computeButton, compute);
+    connectResultBlockClose(close);
+}
+
+void CurveDialog::connectHarmonyRule(QCheckBox* option, QLineEdit* spiral)
+{
+    connect(option, &QCheckBox::toggled, this, [spiral](bool ticked) {
+        if (ticked)
+            spiral->clear();
+        spiral->setEnabled(!ticked);
+    });
+}
+
+void CurveDialog::addListLinesOf(const std::function<void(QStringList&)>& build)
+{
+    QStringList lines;
+    try {
+        build(lines);
+    } catch (...) {
+        for (const QString& l : lines)
+            addListLine(l);
+        throw;
+    }
+    for (const QString& l : lines)
+        addListLine(l);
+}
+
+void CurveDialog::addStakeRow(const LayoutCurve& curve, QLineEdit* box)
+{
+    const double jz = readNumber(box);
+    addListLine(addedStakeRow(curve, jz));
+    box->clear();
+    box->setFocus();
 }
 
 void CurveDialog::beep()

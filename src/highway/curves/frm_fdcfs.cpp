@@ -1,19 +1,12 @@
 #include "highway/curves/frm_fdcfs.h"
 
-#include "common/calc_error.h"
 #include "common/report_text.h"
-
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace kc::curves {
 
 FrmFdcfs::FrmFdcfs(const kc::shell::VantoContext& context)
-    : CurveDialog(context, QStringLiteral("frmfdcfs"), QStringLiteral("非对称型敷设"))
+    : LayoutDialog(context, QStringLiteral("frmfdcfs"), QStringLiteral("非对称型敷设"),
+                   {QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("关闭")}, QSize(560, 380))
 {
 }
 
@@ -22,11 +15,8 @@ QString FrmFdcfs::resultHeading() const
     return kc::numberedHeading(5, QStringLiteral("非对称基本型平曲线"));
 }
 
-void FrmFdcfs::buildControls(QWidget* host)
+QLineEdit* FrmFdcfs::addInputRows(QGroupBox* data)
 {
-    auto* layout = new QHBoxLayout(host);
-    auto* left = new QVBoxLayout;
-    QGroupBox* data = makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("原始数据"));
     text_[1] = addInputRow(data, QStringLiteral("Label1"), QStringLiteral("交点桩号JD ＝"), QStringLiteral("Text1"));
     text_[2] = addInputRow(data, QStringLiteral("Label2"), QStringLiteral("路线偏角PJ ＝"), QStringLiteral("Text2"),
                            AngleToolTip);
@@ -34,83 +24,23 @@ void FrmFdcfs::buildControls(QWidget* host)
     text_[4] = addInputRow(data, QStringLiteral("Label4"), QStringLiteral("缓和曲线LS1＝"), QStringLiteral("Text4"));
     text_[7] = addInputRow(data, QStringLiteral("Label7"), QStringLiteral("缓和曲线LS2＝"), QStringLiteral("Text7"));
     text_[5] = addInputRow(data, QStringLiteral("Label5"), QStringLiteral("加桩间距Lj ＝"), QStringLiteral("Text5"));
-    left->addWidget(data);
-    QGroupBox* stake = makeFrame(host, QStringLiteral("Frame3"), QStringLiteral("加桩桩号"));
-    text_[6] = addInputRow(stake, QStringLiteral("Label6"), QStringLiteral("加桩桩号JZ＝"), QStringLiteral("Text6"));
-    left->addWidget(stake);
-    QPushButton* computeButton = makeButton(host, QStringLiteral("Command1"), QStringLiteral("计算"));
-    QPushButton* add = makeButton(host, QStringLiteral("Command2"), QStringLiteral("加桩"));
-    QPushButton* close = makeButton(host, QStringLiteral("Command3"), QStringLiteral("关闭"));
-    left->addWidget(computeButton);
-    left->addWidget(add);
-    left->addWidget(close);
-    left->addStretch();
-    layout->addLayout(left);
-
-    QGroupBox* results = makeFrame(host, QStringLiteral("Frame2"), QStringLiteral("计算结果"));
-    QListWidget* list = makeResultList(results);
-    list->setMinimumSize(560, 380);
-    frameGrid(results)->addWidget(list, 0, 0);
-    layout->addWidget(results);
-
-    connect(computeButton, &QPushButton::clicked, this, [this] { compute(); });
-    connectCompute(add, [this] { addStake(); });
-    connectResultBlockClose(close);
+    return text_[5];
 }
 
-void FrmFdcfs::loadStep()
+std::optional<QStringList> FrmFdcfs::layOut()
 {
-    for (int i = 1; i <= 7; ++i)
-        text_[i]->clear();
-    text_[6]->hide();
-    computedThisOpening_ = false;
-    setListLines({AngleHintLine});
-}
-
-void FrmFdcfs::compute()
-{
-    text_[6]->show();
-    runGuarded([this] {
-        AsymmetricLayoutInputs in;
-        in.jd = readNumber(text_[1]);
-        in.pj = readNumber(text_[2]);
-        in.R = readNumber(text_[3]);
-        in.Ls1 = readNumber(text_[4]);
-        in.Ls2 = readNumber(text_[7]);
-        const double Lj = readNumber(text_[5]);
-        const AsymmetricLayout c = layOutAsymmetric(in);
-        if (!c.e.exists()) {
-            showNotice(LayoutNoCurveMessage);
-            return;
-        }
-        const QStringList lines = asymmetricResultLines(c);
-        held_ = c;
-        computedThisOpening_ = true;
-        setListLines(lines);
-        if (Lj != 0) {
-            QStringList stakes;
-            try {
-                appendStakeTable(c.curve(), Lj, stakes);
-            } catch (const kc::CalcError&) {
-                for (const QString& l : stakes)
-                    addListLine(l);
-                throw;
-            }
-            for (const QString& l : stakes)
-                addListLine(l);
-            text_[6]->setFocus();
-        }
-    }, LayoutFailureMessage);
-}
-
-void FrmFdcfs::addStake()
-{
-    if (!computedThisOpening_)
-        throw kc::CalcError("no curve computed");
-    const double jz = readNumber(text_[6]);
-    addListLine(addedStakeRow(held_.curve(), jz));
-    text_[6]->clear();
-    text_[6]->setFocus();
+    AsymmetricLayoutInputs in;
+    in.jd = readNumber(text_[1]);
+    in.pj = readNumber(text_[2]);
+    in.R = readNumber(text_[3]);
+    in.Ls1 = readNumber(text_[4]);
+    in.Ls2 = readNumber(text_[7]);
+    const AsymmetricLayout c = layOutAsymmetric(in);
+    if (!c.e.exists())
+        return std::nullopt;
+    const QStringList lines = asymmetricResultLines(c);
+    held_ = c;
+    return lines;
 }
 
 }  // namespace kc::curves

@@ -2,13 +2,13 @@
 // The asymmetric layout window frmfdcfs "非对称型敷设": elements, main points, stake table and
 // added stakes of a curve with an entry spiral Ls1 and an exit spiral Ls2.
 #include "highway/curves/asymmetric_layout.h"
-#include "highway/curves/curve_window.h"
+#include "highway/curves/layout_window.h"
 
 class QLineEdit;
 
 namespace kc::curves {
 
-class FrmFdcfs : public CurveDialog {
+class FrmFdcfs : public LayoutDialog {
     Q_OBJECT
 public:
     explicit FrmFdcfs(const kc::shell::VantoContext& context);
@@ -18,16 +18,13 @@ public:
     const AsymmetricLayout& heldCurve() const { return held_; }
 
 protected:
-    void buildControls(QWidget* host) override;
-    void loadStep() override;
+    QLineEdit* addInputRows(QGroupBox* data) override;
+    std::optional<QStringList> layOut() override;
+    LayoutCurve heldStakeCurve() const override { return held_.curve(); }
 
 private:
-    void compute();
-    void addStake();
-
     AsymmetricLayout held_;
-    bool computedThisOpening_ = false;
-    QLineEdit* text_[8] = {};  // Text1 … Text7 (index 1 … 7)
+    QLineEdit* text_[8] = {};  // Text1 … Text5 and Text7 (index 1 … 7; Text6 is the base's)
 };
 
 }  // namespace kc::curves

@@ -1,14 +1,14 @@
 #pragma once
 // The symmetric layout window frmpqxfs "基本型敷设": elements, main points, stake table and
 // added stakes.
-#include "highway/curves/curve_window.h"
+#include "highway/curves/layout_window.h"
 #include "highway/curves/symmetric_layout.h"
 
 class QLineEdit;
 
 namespace kc::curves {
 
-class FrmPqxfs : public CurveDialog {
+class FrmPqxfs : public LayoutDialog {
     Q_OBJECT
 public:
     explicit FrmPqxfs(const kc::shell::VantoContext& context);
@@ -19,16 +19,13 @@ public:
     const SymmetricLayout& heldCurve() const { return held_; }
 
 protected:
-    void buildControls(QWidget* host) override;
-    void loadStep() override;
+    QLineEdit* addInputRows(QGroupBox* data) override;
+    std::optional<QStringList> layOut() override;
+    LayoutCurve heldStakeCurve() const override { return held_.curve(); }
 
 private:
-    void compute();
-    void addStake();
-
     SymmetricLayout held_;
-    bool computedThisOpening_ = false;
-    QLineEdit* text_[7] = {};  // Text1 … Text6 (index 1 … 6)
+    QLineEdit* text_[6] = {};  // Text1 … Text5 (index 1 … 5)
 };
 
 }  // namespace kc::curves

@@ -1,13 +1,10 @@
 #include "highway/curves/frm_qxfsu.h"
 
-#include "common/calc_error.h"
-
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -66,11 +63,7 @@ void FrmQxfsu::buildControls(QWidget* host)
     left->addStretch();
     layout->addLayout(left);
 
-    QGroupBox* results = makeFrame(host, QStringLiteral("Frame5"), QStringLiteral("计算结果"));
-    QListWidget* list = makeResultList(results);
-    list->setMinimumSize(420, 400);
-    frameGrid(results)->addWidget(list, 0, 0);
-    layout->addWidget(results);
+    addResultFrame(host, layout, QStringLiteral("Frame5"), QSize(420, 400));
 
     connectCompute(computeButton, [this] { compute(); }, InverseFailureMessage);
     connectResultBlockClose(close);
@@ -136,16 +129,8 @@ void FrmQxfsu::compute()
         state_ = r.state;
         setListLines(r.lines);
     }
-    QStringList stakes;
-    try {
-        appendInverseStakes(state_, in.mode == InverseMode::AsymmetricConvex, in.Lj, stakes);
-    } catch (const kc::CalcError&) {
-        for (const QString& l : stakes)
-            addListLine(l);
-        throw;
-    }
-    for (const QString& l : stakes)
-        addListLine(l);
+    const bool asymmetric = in.mode == InverseMode::AsymmetricConvex;
+    addListLinesOf([&](QStringList& stakes) { appendInverseStakes(state_, asymmetric, in.Lj, stakes); });
 }
 
 }  // namespace kc::curves

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -48,11 +47,7 @@ void FrmTyzhb::buildControls(QWidget* host)
     left->addStretch();
     layout->addLayout(left);
 
-    QGroupBox* results = makeFrame(host, QStringLiteral("Frame4"), QStringLiteral("计算结果"));
-    QListWidget* list = makeResultList(results);
-    list->setMinimumSize(420, 400);
-    frameGrid(results)->addWidget(list, 0, 0);
-    layout->addWidget(results);
+    addResultFrame(host, layout, QStringLiteral("Frame4"), QSize(420, 400));
 
     connect(computeButton, &QPushButton::clicked, this, [this] { compute(); });
     connect(command1_, &QPushButton::clicked, this, [this] { addStake(); });

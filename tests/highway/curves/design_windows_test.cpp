@@ -5,35 +5,20 @@
 
 #include <QLabel>
 
-using curves_windows::Driver;
+using namespace curves_windows;
 using namespace curves_examples;
 
 namespace {
 
-const QString hint = QStringLiteral("长度：米，角度：如36°15′45″按36.1545输入");
 const QString missing = QStringLiteral("请输入必须的数据后计算。");
 const QString noRoot = QStringLiteral("缓和曲线长度或外距过小\r\n请重新拟定其值");
-const QString catchAll = QStringLiteral("请检查输入的数据后再计算。");
 
 }  // namespace
 
-class DesignWindowsTest : public QObject {
+class DesignWindowsTest : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<Driver> d;
 
 private slots:
-    void init()
-    {
-        d.reset();  // the scripted answers of a test must not outlive it
-        d = std::make_unique<Driver>();
-    }
-    void cleanup()
-    {
-        const QStringList unexpected = d->ui->unexpected;
-        d.reset();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
-    }
-
     void controlDesign_data()
     {
         QTest::addColumn<QString>("menuItem");

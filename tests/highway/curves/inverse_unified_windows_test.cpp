@@ -8,7 +8,7 @@
 
 #include <QLabel>
 
-using curves_windows::Driver;
+using namespace curves_windows;
 using namespace curves_examples;
 
 namespace {
@@ -35,25 +35,24 @@ QStringList indented(const QStringList& lines)
 
 }  // namespace
 
-class InverseUnifiedWindowsTest : public QObject {
+class InverseUnifiedWindowsTest : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<Driver> d;
 
     bool shown(const QString& box) const { return !d->box(box)->isHidden(); }
 
-private slots:
-    void init()
+    // The symmetric convex curve of the worked example: Option1, JD 1000, PJ 36.1545, R 200,
+    // Lj 20, and 计算.
+    void computeSymmetricConvex()
     {
-        d.reset();  // the scripted answers of a test must not outlive it
-        d = std::make_unique<Driver>();
-    }
-    void cleanup()
-    {
-        const QStringList unexpected = d->ui->unexpected;
-        d.reset();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+        d->choose("Option1");
+        d->type("Text1", "1000");
+        d->type("Text2", "36.1545");
+        d->type("Text3", "200");
+        d->type("Text9", "20");
+        d->click("Command2");
     }
 
+private slots:
     void inverseModes_data()
     {
         QTest::addColumn<QString>("option");
@@ -137,12 +136,7 @@ private slots:
 
         // A curve computed, the window closed and opened again: without a mode the stake
         // part runs on the curve the window object kept.
-        d->choose("Option1");
-        d->type("Text1", "1000");
-        d->type("Text2", "36.1545");
-        d->type("Text3", "200");
-        d->type("Text9", "20");
-        d->click("Command2");
+        computeSymmetricConvex();
         QCOMPARE(d->list(), inverseSymmetricConvex);
         QTest::keyClick(d->box("Text1"), Qt::Key_Escape);
         QVERIFY(d->open("quxfs"));
@@ -185,12 +179,7 @@ private slots:
 
         QVERIFY(d->open("quxfs"));
         // a curve first, to see that the list and the kept curve survive the refusal
-        d->choose("Option1");
-        d->type("Text1", "1000");
-        d->type("Text2", "36.1545");
-        d->type("Text3", "200");
-        d->type("Text9", "20");
-        d->click("Command2");
+        computeSymmetricConvex();
         QCOMPARE(d->list(), inverseSymmetricConvex);
         auto* w = qobject_cast<kc::curves::FrmQxfsu*>(d->window);
         const kc::curves::InverseCurveState before = w->heldCurve();

@@ -10,22 +10,19 @@
 
 #include <cmath>
 
-using curves_windows::Driver;
+using namespace curves_windows;
 using namespace curves_examples;
 
 namespace {
 
-const QString hint = QStringLiteral("长度：米，角度：如36°15′45″按36.1545输入");
 const QString noCurve = QStringLiteral("请增加半径或减少缓和曲线长度后再计算。");
-const QString catchAll = QStringLiteral("请检查输入的数据后再计算。");
 const QString headingSymmetric = QStringLiteral("    四、对称基本型平曲线计算结果：");
 const QString headingAsymmetric = QStringLiteral("    五、非对称基本型平曲线计算结果：");
 
 }  // namespace
 
-class LayoutWindowsTest : public QObject {
+class LayoutWindowsTest : public WindowTest {
     Q_OBJECT
-    std::unique_ptr<Driver> d;
 
     void typeSymmetric(const QString& jd, const QString& pj, const QString& r, const QString& ls, const QString& lj)
     {
@@ -37,18 +34,6 @@ class LayoutWindowsTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        d.reset();  // the scripted answers of a test must not outlive it
-        d = std::make_unique<Driver>();
-    }
-    void cleanup()
-    {
-        const QStringList unexpected = d->ui->unexpected;
-        d.reset();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
-    }
-
     void symmetricWorkedExampleWithAddedStakes()
     {
         QVERIFY(d->open("jbxfsh"));

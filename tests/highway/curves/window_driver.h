@@ -17,6 +17,10 @@
 
 namespace curves_windows {
 
+// The hint line the windows list on opening, and the catch-all message of most of them.
+inline const QString hint = QStringLiteral("长度：米，角度：如36°15′45″按36.1545输入");
+inline const QString catchAll = QStringLiteral("请检查输入的数据后再计算。");
+
 class Driver {
 public:
     Driver()
@@ -86,6 +90,27 @@ public:
     std::unique_ptr<kc::test::ScriptedUi> ui;
     std::unique_ptr<kc::shell::FrmMain> main;
     kc::shell::FormWindow* window = nullptr;
+};
+
+// The fixture of the window tests: a fresh main window and scripted answers for every test
+// function, and no question left unanswered at its end.
+class WindowTest : public QObject {
+    Q_OBJECT
+protected:
+    std::unique_ptr<Driver> d;
+
+private slots:
+    void init()
+    {
+        d.reset();  // the scripted answers of a test must not outlive it
+        d = std::make_unique<Driver>();
+    }
+    void cleanup()
+    {
+        const QStringList unexpected = d->ui->unexpected;
+        d.reset();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    }
 };
 
 }  // namespace curves_windows

@@ -4,11 +4,7 @@
 #include "highway/curves/special/special_window.h"
 #include "highway/curves/special/special_windows.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace kc::curves::special {
 
@@ -23,47 +19,33 @@ public:
     QString resultHeading() const override { return kc::numberedHeading(12, QStringLiteral("卵型曲线精确解")); }
 
 protected:
-    void buildControls(QWidget* host) override
+    void fillDataFrame(QGroupBox* frame1) override
     {
-        auto* layout = new QVBoxLayout(host);
-        QGroupBox* frame1 = makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("原始数据"));
         // RA and RB on the left, D and the two options on the right.
-        text1_ = addInputAt(frame1, 0, 0, QStringLiteral("Label1"), QStringLiteral("半径RA  ＝"), QStringLiteral("Text1"), MetreToolTip);
-        text2_ = addInputAt(frame1, 1, 0, QStringLiteral("Label2"), QStringLiteral("半径RB  ＝"), QStringLiteral("Text2"), MetreToolTip);
-        text3_ = addInputAt(frame1, 0, 1, QStringLiteral("Label3"), QStringLiteral("两圆最小间距D＝"), QStringLiteral("Text3"), MetreToolTip);
-        option1_ = new QRadioButton(QStringLiteral("卵型曲线"), frame1);
-        option1_->setObjectName(QStringLiteral("Option1"));
-        option2_ = new QRadioButton(QStringLiteral("S型曲线"), frame1);
-        option2_->setObjectName(QStringLiteral("Option2"));
-        frameGrid(frame1)->addWidget(option1_, 1, 2);
-        frameGrid(frame1)->addWidget(option2_, 1, 3);
-        layout->addWidget(frame1);
-        addResultFrame(host, layout);
-        addComputeAndClose(host, layout, [this] { compute(); });
+        addInputs(frame1, {{0, 0, 1, QStringLiteral("半径RA  ＝"), MetreToolTip},
+                           {1, 0, 2, QStringLiteral("半径RB  ＝"), MetreToolTip},
+                           {0, 1, 3, QStringLiteral("两圆最小间距D＝"), MetreToolTip}});
+        option1_ = addOption(frame1, 1, QStringLiteral("卵型曲线"), 1, 2);
+        option2_ = addOption(frame1, 2, QStringLiteral("S型曲线"), 1, 3);
     }
 
     void loadStep() override
     {
-        for (QLineEdit* box : {text1_, text2_, text3_})
-            box->clear();
+        SpecialCurveDialog::loadStep();
         option1_->setChecked(true);
-        setListLines({AngleHintLine});
     }
 
-private:
-    void compute()
+    void compute() override
     {
         ExactClothoidInputs in;
-        in.RA = readNumber(text1_);
-        in.RB = readNumber(text2_);
-        in.D = readNumber(text3_);
+        in.RA = number(1);
+        in.RB = number(2);
+        in.D = number(3);
         in.kind = option2_->isChecked() ? ClothoidCase::SShaped : ClothoidCase::EggShaped;
         setListLines(solveExactClothoid(in).lines);
     }
 
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
+private:
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;
 };

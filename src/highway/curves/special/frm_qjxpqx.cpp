@@ -5,10 +5,6 @@
 #include "highway/curves/special/special_windows.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace kc::curves::special {
 
@@ -23,45 +19,24 @@ public:
     QString resultHeading() const override { return kc::numberedHeading(6, QStringLiteral("切基线平曲线")); }
 
 protected:
-    void buildControls(QWidget* host) override
+    void fillDataFrame(QGroupBox* frame1) override
     {
-        auto* layout = new QVBoxLayout(host);
-        QGroupBox* frame1 = makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("原始数据"));
-        text1_ = addInputAt(frame1, 0, 0, QStringLiteral("Label1"), QStringLiteral("偏角PJa   ＝"), QStringLiteral("Text1"), AngleToolTip);
-        text2_ = addInputAt(frame1, 1, 0, QStringLiteral("Label2"), QStringLiteral("偏角PJb   ＝"), QStringLiteral("Text2"), AngleToolTip);
-        text3_ = addInputAt(frame1, 0, 1, QStringLiteral("Label3"), QStringLiteral("缓和曲线LS＝"), QStringLiteral("Text3"), MetreToolTip);
-        text4_ = addInputAt(frame1, 1, 1, QStringLiteral("Label4"), QStringLiteral("基线长度AB＝"), QStringLiteral("Text4"), MetreToolTip);
-        check1_ = new QCheckBox(QStringLiteral("需满足线形协调要求吗？"), frame1);
-        check1_->setObjectName(QStringLiteral("Check1"));
-        frameGrid(frame1)->addWidget(check1_, 2, 0, 1, 4);
-        layout->addWidget(frame1);
-        addResultFrame(host, layout);
-        addComputeAndClose(host, layout, [this] { compute(); });
-
-        // HarmonyRule: the spiral length is derived, so its box is emptied and disabled.
-        connect(check1_, &QCheckBox::toggled, this, [this](bool ticked) {
-            if (ticked)
-                text3_->clear();
-            text3_->setEnabled(!ticked);
-        });
+        addInputs(frame1, {{0, 0, 1, QStringLiteral("偏角PJa   ＝"), AngleToolTip},
+                           {1, 0, 2, QStringLiteral("偏角PJb   ＝"), AngleToolTip},
+                           {0, 1, 3, QStringLiteral("缓和曲线LS＝"), MetreToolTip},
+                           {1, 1, 4, QStringLiteral("基线长度AB＝"), MetreToolTip}});
+        check1_ = addCheck(frame1, 2, QStringLiteral("需满足线形协调要求吗？"));
+        connectHarmonyRule(check1_, text(3));
     }
 
-    void loadStep() override
-    {
-        for (QLineEdit* box : {text1_, text2_, text3_, text4_})
-            box->clear();
-        setListLines({AngleHintLine});
-    }
-
-private:
-    void compute()
+    void compute() override
     {
         clearList();
         BaseLineInputs in;
-        in.pja = readNumber(text1_);
-        in.pjb = readNumber(text2_);
-        in.Ls = readNumber(text3_);
-        in.AB = readNumber(text4_);
+        in.pja = number(1);
+        in.pjb = number(2);
+        in.Ls = number(3);
+        in.AB = number(4);
         in.harmony = check1_->isChecked();
         const BaseLineResult r = designBaseLineCurve(in);
         if (r.status == BaseLineStatus::NoRadius) {
@@ -71,10 +46,7 @@ private:
         setListLines(r.lines);
     }
 
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QLineEdit* text4_ = nullptr;
+private:
     QCheckBox* check1_ = nullptr;
 };
 

@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace kc::curves::special {
 
@@ -30,67 +29,53 @@ public:
     }
 
 protected:
-    void buildControls(QWidget* host) override
+    void fillDataFrame(QGroupBox* frame1) override
     {
-        auto* layout = new QVBoxLayout(host);
-        QGroupBox* frame1 = makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("原始数据"));
-        text1_ = addInputAt(frame1, 0, 0, QStringLiteral("Label1"), QStringLiteral("路线偏角  ＝"), QStringLiteral("Text1"), AngleToolTip);
-        option1_ = new QRadioButton(QStringLiteral("外距控制"), frame1);
-        option1_->setObjectName(QStringLiteral("Option1"));
-        option2_ = new QRadioButton(QStringLiteral("切线长控制"), frame1);
-        option2_->setObjectName(QStringLiteral("Option2"));
-        frameGrid(frame1)->addWidget(option1_, 1, 0);
-        frameGrid(frame1)->addWidget(option2_, 1, 1);
+        addInputs(frame1, {{0, 0, 1, QStringLiteral("路线偏角  ＝"), AngleToolTip}});
+        option1_ = addOption(frame1, 1, QStringLiteral("外距控制"), 1, 0);
+        option2_ = addOption(frame1, 2, QStringLiteral("切线长控制"), 1, 1);
         // Both control boxes stand in the same place, one shown at a time, under one label.
-        text2_ = addInputAt(frame1, 2, 0, QStringLiteral("Label2"), QStringLiteral("请输入外距或切线长长度   ＝"),
-                            QStringLiteral("Text2"), QStringLiteral("外距"));
+        addInputs(frame1, {{2, 0, 2, QStringLiteral("请输入外距或切线长长度   ＝"), QStringLiteral("外距")}});
         text3_ = makeInputBox(frame1, QStringLiteral("Text3"), QStringLiteral("切线长"));
         frameGrid(frame1)->addWidget(text3_, 2, 1);
-        layout->addWidget(frame1);
-        addResultFrame(host, layout);
-        addComputeAndClose(host, layout, [this] { compute(); });
 
         connect(option1_, &QRadioButton::clicked, this, [this] {
-            text2_->setVisible(true);
+            text(2)->setVisible(true);
             text3_->setVisible(false);
         });
         connect(option2_, &QRadioButton::clicked, this, [this] {
-            text2_->setVisible(false);
+            text(2)->setVisible(false);
             text3_->setVisible(true);
         });
     }
 
     void loadStep() override
     {
-        for (QLineEdit* box : {text1_, text2_, text3_})
-            box->clear();
-        text2_->setVisible(true);
+        SpecialCurveDialog::loadStep();
+        text(2)->setVisible(true);
         text3_->setVisible(false);
         option1_->setChecked(true);
-        setListLines({AngleHintLine});
     }
 
-private:
-    void compute()
+    void compute() override
     {
         clearList();
         ConvexInputs in;
-        in.pj = readNumber(text1_);
+        in.pj = number(1);
         if (option2_->isChecked()) {
             in.control = ConvexControl::TangentLength;
             in.value = readNumber(text3_);
         } else {
             in.control = ConvexControl::ExternalDistance;
-            in.value = readNumber(text2_);
+            in.value = number(2);
         }
         const ConvexResult r = designConvexCurve(in);
         setListLines(r.lines);
         listed_ = in.control;
     }
 
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
+private:
+    QLineEdit* text3_ = nullptr;  // the tangent length, in the place of Text2
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;
     ConvexControl listed_ = ConvexControl::ExternalDistance;

@@ -1,14 +1,51 @@
 #include "highway/curves/special/special_window.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
+#include <QRadioButton>
 
 namespace kc::curves::special {
+
+SpecialCurveDialog::SpecialCurveDialog(const shell::VantoContext& context, const QString& windowName,
+                                       const QString& caption, const QString& closeCaption)
+    : CurveDialog(context, windowName, caption), closeCaption_(closeCaption)
+{
+}
+
+void SpecialCurveDialog::buildControls(QWidget* host)
+{
+    texts_.fill(nullptr);
+    auto* layout = new QVBoxLayout(host);
+    frame1_ = makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("原始数据"));
+    fillDataFrame(frame1_);
+    layout->addWidget(frame1_);
+    addResultFrame(host, layout, QStringLiteral("Frame2"), QSize(460, 260));
+    addBelowResults(host, layout);
+
+    addComputeAndCloseRow(host, layout, [this] { compute(); }, closeCaption_, true);
+}
+
+void SpecialCurveDialog::loadStep()
+{
+    for (QLineEdit* box : frame1_->findChildren<QLineEdit*>())
+        box->clear();
+    setListLines({AngleHintLine});
+}
+
+void SpecialCurveDialog::addBelowResults(QWidget*, QBoxLayout*)
+{
+}
+
+void SpecialCurveDialog::addInputs(QGroupBox* frame, std::initializer_list<Input> inputs)
+{
+    for (const Input& i : inputs)
+        texts_.at(i.number) = addInputAt(frame, i.row, i.col, QStringLiteral("Label%1").arg(i.number), i.label,
+                                         QStringLiteral("Text%1").arg(i.number), i.toolTip);
+}
 
 QLineEdit* SpecialCurveDialog::addInputAt(QGroupBox* frame, int row, int col, const QString& labelName,
                                           const QString& labelText, const QString& boxName,
@@ -23,28 +60,31 @@ QLineEdit* SpecialCurveDialog::addInputAt(QGroupBox* frame, int row, int col, co
     return box;
 }
 
-void SpecialCurveDialog::addResultFrame(QWidget* host, QBoxLayout* layout)
+QLineEdit* SpecialCurveDialog::text(int n) const
 {
-    QGroupBox* frame2 = makeFrame(host, QStringLiteral("Frame2"), QStringLiteral("计算结果"));
-    QListWidget* list = makeResultList(frame2);
-    list->setMinimumSize(460, 260);
-    frameGrid(frame2)->addWidget(list, 0, 0);
-    layout->addWidget(frame2);
+    return texts_.at(n);
 }
 
-void SpecialCurveDialog::addComputeAndClose(QWidget* host, QBoxLayout* layout,
-                                            const std::function<void()>& compute,
-                                            const QString& closeCaption)
+double SpecialCurveDialog::number(int n) const
 {
-    auto* buttons = new QHBoxLayout;
-    QPushButton* computeButton = makeButton(host, QStringLiteral("Command1"), QStringLiteral("计算"));
-    QPushButton* close = makeButton(host, QStringLiteral("Command2"), closeCaption);
-    buttons->addStretch();
-    buttons->addWidget(computeButton);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
-    connectCompute(computeButton, compute);
-    connectResultBlockClose(close);
+    return readNumber(text(n));
+}
+
+QCheckBox* SpecialCurveDialog::addCheck(QGroupBox* frame, int row, const QString& caption)
+{
+    auto* check = new QCheckBox(caption, frame);
+    check->setObjectName(QStringLiteral("Check1"));
+    frameGrid(frame)->addWidget(check, row, 0, 1, 4);
+    return check;
+}
+
+QRadioButton* SpecialCurveDialog::addOption(QGroupBox* frame, int number, const QString& caption, int row,
+                                            int column)
+{
+    auto* option = new QRadioButton(caption, frame);
+    option->setObjectName(QStringLiteral("Option%1").arg(number));
+    frameGrid(frame)->addWidget(option, row, column);
+    return option;
 }
 
 }  // namespace kc::curves::special
