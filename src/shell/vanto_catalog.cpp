@@ -6,8 +6,8 @@
 #ifdef HAVE_HIGHWAY_CURVES
 #include "highway/curves/curves_windows.h"
 #endif
-#ifdef HAVE_HIGHWAY_CURVES_SPECIAL
-#include "highway/curves/special/special_curves_windows.h"
+#ifdef HAVE_HIGHWAY_CURVES_MULTIPOINT
+#include "highway/curves/multipoint/multipoint_curves_windows.h"
 #endif
 #ifdef HAVE_HIGHWAY_ALIGNMENT
 #include "highway/alignment/alignment_windows.h"
@@ -37,8 +37,8 @@ void registerVantoWindows(WindowCatalog& catalog)
 #ifdef HAVE_HIGHWAY_CURVES
     registerCurvesWindows(catalog);
 #endif
-#ifdef HAVE_HIGHWAY_CURVES_SPECIAL
-    registerSpecialCurvesWindows(catalog);
+#ifdef HAVE_HIGHWAY_CURVES_MULTIPOINT
+    registerMultipointCurvesWindows(catalog);
 #endif
 #ifdef HAVE_HIGHWAY_ALIGNMENT
     registerAlignmentWindows(catalog);

@@ -1,0 +1,32 @@
+#include "highway/curves/multipoint/multipoint_common.h"
+
+#include "common/calc_error.h"
+#include "common/number_rules.h"
+
+#include <cmath>
+
+namespace kc::curves::multipoint {
+
+QString rounded3(double x)
+{
+    return kc::numberText(kc::roundHalfUp(x, 3));
+}
+
+double requirePositive(double v, const char* what)
+{
+    if (!(v > 0.0))
+        throw CalcError(what);
+    return v;
+}
+
+double touchPointDistance(double R, double p, double alpha)
+{
+    return checkedDiv((R + p) - R * std::cos(alpha), std::sin(alpha));
+}
+
+double baseLineTangentLength(double R, double p, double q, double alpha)
+{
+    return checkedFinite(checkedDiv(R - (R + p) * std::cos(alpha), std::sin(alpha)) + q);
+}
+
+}  // namespace kc::curves::multipoint

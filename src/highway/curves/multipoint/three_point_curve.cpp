@@ -1,0 +1,75 @@
+#include "highway/curves/multipoint/three_point_curve.h"
+
+#include "common/calc_error.h"
+#include "common/module1.h"
+#include "common/number_rules.h"
+#include "highway/curves/multipoint/multipoint_common.h"
+
+#include <cmath>
+
+namespace kc::curves::multipoint {
+
+ThreePointResult designThreePointCurve(const ThreePointInputs& in)
+{
+    ThreePointResult r;
+    const double alphaA = kc::dmsSplit(in.pja).radians;
+    const double alphaB = kc::dmsSplit(in.pjb).radians;
+    const double alphaC = kc::dmsSplit(in.pjc).radians;
+    const double alpha = alphaA + alphaB + alphaC;
+    r.alpha = alpha;
+
+    const SymmetricElements e = symmetricElements(in.R, in.Ls, alpha);
+    if (alpha - 2.0 * e.beta0 < 0) {
+        r.status = ThreePointStatus::NoCurve;
+        return r;
+    }
+
+    const double cosB = std::cos(alphaB);
+    const double sinB = std::sin(alphaB);
+    r.AC = checkedSqrt(in.AB * in.AB + in.BC * in.BC + 2.0 * in.AB * in.BC * cosB);
+    // Sine and cosine of each angle together fix it between 0 and 180°.
+    const double sinAngleA = checkedDiv(in.BC * sinB, r.AC);
+    const double cosAngleA = checkedDiv(in.AB + in.BC * cosB, r.AC);
+    const double sinAngleC = checkedDiv(in.AB * sinB, r.AC);
+    const double cosAngleC = checkedDiv(in.BC + in.AB * cosB, r.AC);
+    r.angleA = std::atan2(sinAngleA, cosAngleA);
+    r.angleC = std::atan2(sinAngleC, cosAngleC);
+
+    const double sinAlpha = std::sin(alpha);
+    r.AV = checkedDiv(r.AC * std::sin(r.angleC + alphaC), sinAlpha);
+    r.CV = checkedDiv(r.AC * std::sin(r.angleA + alphaA), sinAlpha);
+    r.Th = e.Th;
+    r.TA = checkedFinite(e.Th - r.AV);
+    r.TC = checkedFinite(e.Th - r.CV);
+    r.Ly = e.Ly;
+    r.Lh = e.Lh;
+    // The main points are counted from A: ZH lies TA before A instead of Th before V.
+    SymmetricElements fromA = e;
+    fromA.Th = r.TA;
+    r.st = symmetricStations(in.JDA, fromA);
+
+    r.lines << QString() << QStringLiteral("        ～～～～～～～曲线要素～～～～～～～")
+            << QStringLiteral("    路线交桩号   （m）JDA＝  ") + kc::numberText(in.JDA)
+            << QStringLiteral("    路线偏角（°′″）PJa＝  ") + kc::numberText(in.pja)
+            << QStringLiteral("    路线偏角（°′″）PJb＝  ") + kc::numberText(in.pjb)
+            << QStringLiteral("    路线偏角（°′″）PJc＝  ") + kc::numberText(in.pjc)
+            << QStringLiteral("    基线长度          AB ＝   ") + kc::numberText(in.AB)
+            << QStringLiteral("    基线长度          BC ＝   ") + kc::numberText(in.BC)
+            << QStringLiteral("    圆曲线半径   （m）R  ＝  ") + rounded3(in.R)
+            << QStringLiteral("    缓和曲线长度 （m）Ls ＝  ") + rounded3(in.Ls)
+            << QStringLiteral("    切线长度     （m）Th ＝  ") + rounded3(r.Th)
+            << QStringLiteral("    前切线长度   （m）TA ＝  ") + rounded3(r.TA)
+            << QStringLiteral("    后切线长度   （m）TC ＝  ") + rounded3(r.TC)
+            << QStringLiteral("    中间圆曲线长 （m）Ly ＝  ") + rounded3(r.Ly)
+            << QStringLiteral("    平曲线全长   （m）Lh ＝  ") + rounded3(r.Lh)
+            << QString() << QStringLiteral("         －－－－－－控制点桩号－－－－－－")
+            << QStringLiteral("    ZH=   ") + rounded3(r.st.ZH)
+            << QStringLiteral("    HY=   ") + rounded3(r.st.HY)
+            << QStringLiteral("    QZ=   ") + rounded3(r.st.QZ)
+            << QStringLiteral("    YH=   ") + rounded3(r.st.YH)
+            << QStringLiteral("    HZ=   ") + rounded3(r.st.HZ);
+    r.status = ThreePointStatus::Listed;
+    return r;
+}
+
+}  // namespace kc::curves::multipoint

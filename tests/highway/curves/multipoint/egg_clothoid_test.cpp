@@ -1,0 +1,419 @@
+// The egg-shaped curve and the exact clothoid between two circles: the listed lines of worked
+// examples (expected values from an independent evaluation of the formulas), the properties
+// the design must have, the clothoid parameter checked against a numerically integrated
+// clothoid, and the refusals.
+#include "multipoint_test_support.h"
+
+#include "common/calc_error.h"
+#include "highway/curves/multipoint/egg_curve.h"
+#include "highway/curves/multipoint/exact_clothoid.h"
+#include "common/number_rules.h"
+
+#include <algorithm>
+
+using namespace kc::curves::multipoint;
+using namespace multipoint_test;
+
+namespace {
+
+// ---- egg-shaped curve -------------------------------------------------------------------------
+
+struct EggCase {
+    const char* name;
+    EggInputs in;
+    int passes;
+    QStringList expected;
+};
+
+const EggCase eggCases[] = {
+    {"both_arcs_at_once", {2000, 30, 25, 250, 600, 80, 70}, 1, lines({
+        "",
+        "    偏角    （°′″）PJa＝   30",
+        "    偏角    （°′″）PJb＝   25",
+        "    基线长度      （m）AB＝   250",
+        "    JDb位置调整值 （m）DP＝   0",
+        "    前圆曲线半径  （m）RA＝   600",
+        "    后圆曲线半径  （m）RB＝   401.447",
+        "    前缓和曲线长 （m）Ls1＝   80",
+        "    后缓和曲线长 （m）Ls2＝   70",
+        "    中间缓和曲线长（m）LF＝   43.211",
+        "    前切线长度    （m）TA＝   200.883",
+        "    后切线长度    （m）TB＝   124.103",
+        "    GQ点JDa距离   （m）T1＝   160.889",
+        "    前圆曲线长   （m）Lya＝   252.554",
+        "    后圆曲线长   （m）Lyb＝   118.559",
+        "    平曲线全长    （m）Lh＝   564.324",
+        "    直缓点        （m）ZH＝   1799.117",
+        "    缓圆点        （m）HY＝   1879.117",
+        "    中间圆缓点   （m）YHa＝   2131.671",
+        "    公切点        （m）GQ＝   2153.277",
+        "    中间缓圆点   （m）YHb＝   2174.882",
+        "    圆缓点        （m）YH＝   2293.441",
+        "    缓直点        （m）HZ＝   2363.441",
+    })},
+    // The second arc is taken up by the middle spiral: JDb is shifted over six passes until
+    // it is left positive.
+    {"shifted_second_point", {2000, 30, 25, 260, 800, 60, 90}, 6, lines({
+        "",
+        "    偏角    （°′″）PJa＝   30",
+        "    偏角    （°′″）PJb＝   25",
+        "    基线长度      （m）AB＝   260",
+        "    JDb位置调整值 （m）DP＝   .376",
+        "    前圆曲线半径  （m）RA＝   800",
+        "    后圆曲线半径  （m）RB＝   200.326",
+        "    前缓和曲线长 （m）Ls1＝   60",
+        "    后缓和曲线长 （m）Ls2＝   90",
+        "    中间缓和曲线长（m）LF＝   84.815",
+        "    前切线长度    （m）TA＝   244.408",
+        "    后切线长度    （m）TB＝   88.82",
+        "    GQ点JDa距离   （m）T1＝   214.41",
+        "    前圆曲线长   （m）Lya＝   346.471",
+        "    后圆曲线长   （m）Lyb＝   .001",
+        "    平曲线全长    （m）Lh＝   581.288",
+        "    直缓点        （m）ZH＝   1755.592",
+        "    缓圆点        （m）HY＝   1815.592",
+        "    中间圆缓点   （m）YHa＝   2162.063",
+        "    公切点        （m）GQ＝   2204.471",
+        "    中间缓圆点   （m）YHb＝   2246.878",
+        "    圆缓点        （m）YH＝   2246.88",
+        "    缓直点        （m）HZ＝   2336.88",
+    })},
+    {"shifted_over_eight_passes", {2000, 30, 25, 260, 800, 50, 100}, 8, lines({
+        "",
+        "    偏角    （°′″）PJa＝   30",
+        "    偏角    （°′″）PJb＝   25",
+        "    基线长度      （m）AB＝   260",
+        "    JDb位置调整值 （m）DP＝   1.319",
+        "    前圆曲线半径  （m）RA＝   800",
+        "    后圆曲线半径  （m）RB＝   190.771",
+        "    前缓和曲线长 （m）Ls1＝   50",
+        "    后缓和曲线长 （m）Ls2＝   100",
+        "    中间缓和曲线长（m）LF＝   66.472",
+        "    前切线长度    （m）TA＝   239.393",
+        "    后切线长度    （m）TB＝   89.542",
+        "    GQ点JDa距离   （m）T1＝   214.394",
+        "    前圆曲线长   （m）Lya＝   360.643",
+        "    后圆曲线长   （m）Lyb＝   .004",
+        "    平曲线全长    （m）Lh＝   577.119",
+        "    直缓点        （m）ZH＝   1760.607",
+        "    缓圆点        （m）HY＝   1810.607",
+        "    中间圆缓点   （m）YHa＝   2171.249",
+        "    公切点        （m）GQ＝   2204.486",
+        "    中间缓圆点   （m）YHb＝   2237.722",
+        "    圆缓点        （m）YH＝   2237.725",
+        "    缓直点        （m）HZ＝   2337.725",
+    })},
+    // Equal outer spirals and no shift: the middle spiral is as long as they are.
+    {"equal_spirals", {2000, 30, 25, 250, 600, 80, 80}, 1, lines({
+        "",
+        "    偏角    （°′″）PJa＝   30",
+        "    偏角    （°′″）PJb＝   25",
+        "    基线长度      （m）AB＝   250",
+        "    JDb位置调整值 （m）DP＝   0",
+        "    前圆曲线半径  （m）RA＝   600",
+        "    后圆曲线半径  （m）RB＝   401.291",
+        "    前缓和曲线长 （m）Ls1＝   80",
+        "    后缓和曲线长 （m）Ls2＝   80",
+        "    中间缓和曲线长（m）LF＝   80",
+        "    前切线长度    （m）TA＝   200.883",
+        "    后切线长度    （m）TB＝   129.098",
+        "    GQ点JDa距离   （m）T1＝   160.889",
+        "    前圆曲线长   （m）Lya＝   234.159",
+        "    后圆曲线长   （m）Lyb＝   95.096",
+        "    平曲线全长    （m）Lh＝   569.256",
+        "    直缓点        （m）ZH＝   1799.117",
+        "    缓圆点        （m）HY＝   1879.117",
+        "    中间圆缓点   （m）YHa＝   2113.277",
+        "    公切点        （m）GQ＝   2153.277",
+        "    中间缓圆点   （m）YHb＝   2193.277",
+        "    圆缓点        （m）YH＝   2288.373",
+        "    缓直点        （m）HZ＝   2368.373",
+    })},
+    // Minutes and seconds, a minus sign (counted positive, echoed), a station with decimals.
+    {"deflections_with_seconds", {1234.567, -30.1520, 25.0405, 250, 600, 80, 70}, 1, lines({
+        "",
+        "    偏角    （°′″）PJa＝  -30.152",
+        "    偏角    （°′″）PJb＝   25.0405",
+        "    基线长度      （m）AB＝   250",
+        "    JDb位置调整值 （m）DP＝   0",
+        "    前圆曲线半径  （m）RA＝   600",
+        "    后圆曲线半径  （m）RB＝   393.851",
+        "    前缓和曲线长 （m）Ls1＝   80",
+        "    后缓和曲线长 （m）Ls2＝   70",
+        "    中间缓和曲线长（m）LF＝   45.102",
+        "    前切线长度    （m）TA＝   202.319",
+        "    后切线长度    （m）TB＝   122.666",
+        "    GQ点JDa距离   （m）T1＝   162.325",
+        "    前圆曲线长   （m）Lya＝   254.284",
+        "    后圆曲线长   （m）Lyb＝   114.766",
+        "    平曲线全长    （m）Lh＝   564.153",
+        "    直缓点        （m）ZH＝   1032.248",
+        "    缓圆点        （m）HY＝   1112.248",
+        "    中间圆缓点   （m）YHa＝   1366.532",
+        "    公切点        （m）GQ＝   1389.084",
+        "    中间缓圆点   （m）YHb＝   1411.635",
+        "    圆缓点        （m）YH＝   1526.401",
+        "    缓直点        （m）HZ＝   1596.401",
+    })},
+};
+
+class EggExamples : public ::testing::TestWithParam<EggCase> {};
+
+TEST_P(EggExamples, ListsTheLines)
+{
+    const EggResult r = designEggCurve(GetParam().in);
+    ASSERT_EQ(r.status, EggStatus::Listed);
+    EXPECT_EQ(r.passes, GetParam().passes);
+    expectLines(r.lines, GetParam().expected);
+}
+
+// Both arcs are positive; the seven points follow each other by the element lengths; the middle
+// spiral bridges the gap between the shifted circles, LF² = 24·K·|D|.
+TEST_P(EggExamples, ElementsFitTogether)
+{
+    const EggInputs in = GetParam().in;
+    const EggResult r = designEggCurve(in);
+    EXPECT_GT(r.Lya, 0);
+    EXPECT_GT(r.Lyb, 0);
+    EXPECT_NEAR(r.st.HZ - r.st.ZH, r.Lh, 1e-9);
+    EXPECT_NEAR(r.st.YHb - r.st.YHa, r.LF, 1e-9);
+    EXPECT_NEAR(r.st.GQ - r.st.YHa, r.LF / 2, 1e-9);
+    EXPECT_NEAR(in.JDa - r.st.ZH, r.TA, 1e-9);
+    const double pA = in.Ls1 * in.Ls1 / (24 * in.RA), pB = in.Ls2 * in.Ls2 / (24 * r.RB);
+    const double K = in.RA * r.RB / std::fabs(in.RA - r.RB);
+    EXPECT_NEAR(r.LF * r.LF, 24 * K * std::fabs(pB - pA - r.DP), 1e-9 * r.LF * r.LF);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, EggExamples, ::testing::ValuesIn(eggCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EggCurve, EqualOuterSpiralsWithoutShiftGiveAMiddleSpiralOfTheSameLength)
+{
+    const struct {
+        double pja, pjb, AB, RA, Ls;
+    } cases[] = {{30, 25, 250, 600, 80}, {20, 35, 300, 900, 50}, {12.3, 40.1505, 220, 500, 100}};
+    for (const auto& c : cases) {
+        const EggResult r = designEggCurve({0, c.pja, c.pjb, c.AB, c.RA, c.Ls, c.Ls});
+        ASSERT_EQ(r.status, EggStatus::Listed);
+        ASSERT_EQ(r.DP, 0.0);
+        EXPECT_NEAR(r.LF, c.Ls, 1e-9 * c.Ls) << c.pja;
+    }
+}
+
+TEST(EggCurve, SpiralsTooLong)
+{
+    // RA·αa − Ls1/2 < 0: the first arc cannot exist.
+    EXPECT_EQ(designEggCurve({2000, 30, 25, 250, 100, 120, 70}).status, EggStatus::FirstSpiralTooLong);
+    // AB so short that RB·αb − Ls2/2 < 0.
+    const EggResult r = designEggCurve({2000, 30, 25, 180, 600, 80, 70});
+    EXPECT_EQ(r.status, EggStatus::SecondSpiralTooLong);
+    EXPECT_TRUE(r.lines.isEmpty());
+    // X < 0 with no spiral: the root reads exactly 0.
+    EXPECT_EQ(designEggCurve({2000, 30, 25, 100, 600, 80, 0}).status, EggStatus::SecondSpiralTooLong);
+}
+
+TEST(EggCurve, RefusedWithTheCatchAll)
+{
+    const struct {
+        const char* name;
+        EggInputs in;
+    } cases[] = {
+        {"no deflection at JDb", {2000, 30, 0, 250, 600, 80, 70}},
+        {"zero first radius without spiral", {2000, 30, 25, 250, 0, 0, 70}},
+        // no spirals at all: the middle spiral comes out 0, which is no egg-shaped curve
+        {"no spirals", {2000, 30, 25, 250, 600, 0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_THROW(designEggCurve(c.in), kc::CalcError) << c.name;
+}
+
+TEST(EggCurve, SecondRadiusEqualToTheFirstIsRefused)
+{
+    // Equal deflections, no spirals and AB = 2·T1 leave X = T1 for the second curve, so the
+    // root is RA itself and K = RA·RB/|RA − RB| divides by zero.
+    const double T1 = 600.0 * std::tan(radiansOf(30) / 2.0);
+    EXPECT_THROW(designEggCurve({0, 30, 30, 2.0 * T1, 600, 0, 0}), kc::CalcError);
+}
+
+// ---- exact clothoid ---------------------------------------------------------------------------
+
+struct ClothoidExample {
+    const char* name;
+    ExactClothoidInputs in;
+    int passes;
+    QStringList expected;
+};
+
+const ClothoidExample clothoidCases[] = {
+    {"egg_shaped", {600, 300, 2, ClothoidCase::EggShaped}, 4, lines({
+        "",
+        "    半径         （m）  RA ＝   600",
+        "    半径         （m）  RB ＝   300",
+        "    两圆最小距离  （m） D  ＝   2",
+        "    缓和曲线参数  （m） A  ＝   319.315",
+        "    中间缓和段角度（°）τ ＝   16.21689",
+        "    大圆夹角      （°）γ1＝   8.10301",
+        "    小圆夹角      （°）γ2＝   16.23866",
+    })},
+    {"egg_shaped_radii_swapped", {300, 600, 2, ClothoidCase::EggShaped}, 4, lines({
+        "",
+        "    半径         （m）  RA ＝   300",
+        "    半径         （m）  RB ＝   600",
+        "    两圆最小距离  （m） D  ＝   2",
+        "    缓和曲线参数  （m） A  ＝   319.315",
+        "    中间缓和段角度（°）τ ＝   16.21689",
+        "    大圆夹角      （°）γ1＝   8.10301",
+        "    小圆夹角      （°）γ2＝   16.23866",
+    })},
+    {"egg_shaped_far_apart", {1000, 250, 5, ClothoidCase::EggShaped}, 4, lines({
+        "",
+        "    半径         （m）  RA ＝   1000",
+        "    半径         （m）  RB ＝   250",
+        "    两圆最小距离  （m） D  ＝   5",
+        "    缓和曲线参数  （m） A  ＝   258.538",
+        "    中间缓和段角度（°）τ ＝   7.63639",
+        "    大圆夹角      （°）γ1＝   5.72151",
+        "    小圆夹角      （°）γ2＝   23.00167",
+    })},
+    {"s_shaped", {600, 300, 2, ClothoidCase::SShaped}, 3, lines({
+        "",
+        "    半径         （m）  RA ＝   600",
+        "    半径         （m）  RB ＝   300",
+        "    两圆最小距离  （m） D  ＝   2",
+        "    缓和曲线参数  （m） A  ＝   140.037",
+        "    缓和段夹角    （°）ε ＝   3.11486",
+    })},
+    {"s_shaped_radii_swapped", {300, 600, 2, ClothoidCase::SShaped}, 3, lines({
+        "",
+        "    半径         （m）  RA ＝   300",
+        "    半径         （m）  RB ＝   600",
+        "    两圆最小距离  （m） D  ＝   2",
+        "    缓和曲线参数  （m） A  ＝   140.037",
+        "    缓和段夹角    （°）ε ＝   3.11486",
+    })},
+    {"s_shaped_far_apart", {1000, 250, 5, ClothoidCase::SShaped}, 3, lines({
+        "",
+        "    半径         （m）  RA ＝   1000",
+        "    半径         （m）  RB ＝   250",
+        "    两圆最小距离  （m） D  ＝   5",
+        "    缓和曲线参数  （m） A  ＝   176.206",
+        "    缓和段夹角    （°）ε ＝   3.54014",
+    })},
+    // D = 0: the first pass gives A = 0, within 0.001 of the start, so one pass.
+    {"touching_egg_shaped", {600, 300, 0, ClothoidCase::EggShaped}, 1, lines({
+        "",
+        "    半径         （m）  RA ＝   600",
+        "    半径         （m）  RB ＝   300",
+        "    两圆最小距离  （m） D  ＝   0",
+        "    缓和曲线参数  （m） A  ＝   0",
+        "    中间缓和段角度（°）τ ＝   0",
+        "    大圆夹角      （°）γ1＝   0",
+        "    小圆夹角      （°）γ2＝   0",
+    })},
+    {"touching_s_shaped", {600, 300, 0, ClothoidCase::SShaped}, 1, lines({
+        "",
+        "    半径         （m）  RA ＝   600",
+        "    半径         （m）  RB ＝   300",
+        "    两圆最小距离  （m） D  ＝   0",
+        "    缓和曲线参数  （m） A  ＝   0",
+        "    缓和段夹角    （°）ε ＝   0",
+    })},
+};
+
+class ClothoidExamples : public ::testing::TestWithParam<ClothoidExample> {};
+
+TEST_P(ClothoidExamples, ListsTheLines)
+{
+    const ExactClothoidResult r = solveExactClothoid(GetParam().in);
+    EXPECT_EQ(r.passes, GetParam().passes);
+    expectLines(r.lines, GetParam().expected);
+}
+
+// The clothoid of the parameter found, integrated numerically: the centres of its osculating
+// circles of the two radii lie R1 − R2 − D apart (egg-shaped: the smaller circle inside the
+// larger at the gap D) or R1 + R2 + D apart (S-shaped: on opposite sides).
+TEST_P(ClothoidExamples, ClothoidJoinsTheCirclesAtTheirDistance)
+{
+    const ExactClothoidInputs in = GetParam().in;
+    if (in.D == 0)
+        return;  // no clothoid
+    const ExactClothoidResult r = solveExactClothoid(in);
+    const double big = std::max(in.RA, in.RB), small = std::min(in.RA, in.RB);
+    const bool egg = in.kind == ClothoidCase::EggShaped;
+    const Vec c1 = clothoidCentre(r.A, egg ? big : -big);
+    const Vec c2 = clothoidCentre(r.A, small);
+    EXPECT_NEAR(length(c1 - c2), egg ? big - small - in.D : big + small + in.D, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ClothoidExamples, ::testing::ValuesIn(clothoidCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExactClothoid, SymmetricInTheTwoRadii)
+{
+    const struct {
+        double r1, r2, d;
+    } cases[] = {{600, 300, 2}, {1500, 400, 8.5}, {250, 240, 0.01}, {800, 100, 20}};
+    for (const auto& c : cases)
+        for (ClothoidCase kind : {ClothoidCase::EggShaped, ClothoidCase::SShaped}) {
+            const ExactClothoidResult a = solveExactClothoid({c.r1, c.r2, c.d, kind});
+            const ExactClothoidResult b = solveExactClothoid({c.r2, c.r1, c.d, kind});
+            EXPECT_EQ(a.A, b.A) << c.r1 << " " << c.r2;
+            EXPECT_EQ(a.tau, b.tau);
+            EXPECT_EQ(a.gamma1, b.gamma1);
+            EXPECT_EQ(a.gamma2, b.gamma2);
+            EXPECT_EQ(a.epsilon, b.epsilon);
+            EXPECT_EQ(a.lines.mid(4), b.lines.mid(4));
+        }
+}
+
+TEST(ExactClothoid, TouchingCirclesNeedNoSpiral)
+{
+    for (ClothoidCase kind : {ClothoidCase::EggShaped, ClothoidCase::SShaped}) {
+        const ExactClothoidResult r = solveExactClothoid({700, 350, 0, kind});
+        EXPECT_EQ(r.A, 0.0);
+        EXPECT_EQ(r.passes, 1);
+        EXPECT_EQ(kc::roundHalfUp(r.tau, 5), 0.0);
+        EXPECT_EQ(kc::roundHalfUp(r.epsilon, 5), 0.0);
+    }
+}
+
+TEST(ExactClothoid, TransitionAngleMeasuresTheCentreLineToo)
+{
+    // τ and ε both measure an angle of the right triangle of Δq, R1 − R2 + Δp and the centre
+    // distance: for a converged A in the egg-shaped case ε lies close to −τ.
+    const ExactClothoidResult r = solveExactClothoid({600, 300, 2, ClothoidCase::EggShaped});
+    EXPECT_NEAR(r.epsilon, -r.tau, 0.01);
+}
+
+TEST(ExactClothoid, SeriesAgainstTheIntegratedClothoid)
+{
+    // Δp and Δq are the differences of the shift and of the tangent extension at the two radii:
+    // the centre of the osculating circle of radius R lies at (q, R + p) from the inflection
+    // point in the clothoid's frame.
+    const double A = 300, R1 = 700, R2 = 250;
+    const ClothoidShifts s = clothoidSeries(A, R1, R2);
+    const Vec c1 = clothoidCentre(A, R1), c2 = clothoidCentre(A, R2);
+    EXPECT_NEAR(s.dq, c1.x - c2.x, 1e-6);
+    EXPECT_NEAR(s.dp, (c1.y - R1) - (c2.y - R2), 1e-6);
+}
+
+TEST(ExactClothoid, RefusedWithTheCatchAll)
+{
+    const struct {
+        const char* name;
+        ExactClothoidInputs in;
+    } cases[] = {
+        {"equal radii", {400, 400, 2, ClothoidCase::EggShaped}},
+        {"equal radii, S-shaped", {400, 400, 2, ClothoidCase::SShaped}},
+        {"equal radii without gap", {400, 400, 0, ClothoidCase::EggShaped}},
+        {"zero radius", {400, 0, 2, ClothoidCase::EggShaped}},
+        // D beyond 2·(R1 − R2): a negative number under the fourth root
+        {"gap too wide for the egg", {600, 300, 700, ClothoidCase::EggShaped}},
+        // R2 + D = R1: the sine of ε divides by zero
+        {"gap equal to the difference", {600, 300, 300, ClothoidCase::EggShaped}},
+    };
+    for (const auto& c : cases)
+        EXPECT_THROW(solveExactClothoid(c.in), kc::CalcError) << c.name;
+}
+
+}  // namespace
