@@ -47,13 +47,8 @@ QStringList asymmetricResultLines(const AsymmetricLayout& c)
       << QStringLiteral("    切线长度     （m）Th1＝ ") + rhu3(c.e.Th1)
       << QStringLiteral("    切线长度     （m）Th2＝ ") + rhu3(c.e.Th2)
       << QStringLiteral("    中间圆曲线长 （m）Ly＝  ") + rhu3(c.e.Ly)
-      << QStringLiteral("    平曲线全长   （m）Lh＝  ") + rhu3(c.e.Lh)
-      << QString() << QStringLiteral("         －－－－－－控制点桩号－－－－－－")
-      << QStringLiteral("    ZH=   ") + rhu3(c.st.ZH)
-      << QStringLiteral("    HY=   ") + rhu3(c.st.HY)
-      << QStringLiteral("    QZ=   ") + rhu3(c.st.QZ)
-      << QStringLiteral("    YH=   ") + rhu3(c.st.YH)
-      << QStringLiteral("    HZ=   ") + rhu3(c.st.HZ);
+      << QStringLiteral("    平曲线全长   （m）Lh＝  ") + rhu3(c.e.Lh);
+    l << mainPointStationLines(c.st);
     return l;
 }
 

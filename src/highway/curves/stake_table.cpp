@@ -97,4 +97,13 @@ QString addedStakeRow(const LayoutCurve& curve, double jz)
     return stakeRow(jz, x, y, th);
 }
 
+QStringList mainPointStationLines(const MainPointStations& st)
+{
+    auto rhu3 = [](double x) { return kc::numberText(kc::roundHalfUp(x, 3)); };
+    return {QString(), QStringLiteral("         －－－－－－控制点桩号－－－－－－"),
+            QStringLiteral("    ZH=   ") + rhu3(st.ZH), QStringLiteral("    HY=   ") + rhu3(st.HY),
+            QStringLiteral("    QZ=   ") + rhu3(st.QZ), QStringLiteral("    YH=   ") + rhu3(st.YH),
+            QStringLiteral("    HZ=   ") + rhu3(st.HZ)};
+}
+
 }  // namespace kc::curves

@@ -56,4 +56,9 @@ void appendStakeTable(const LayoutCurve& curve, double Lj, QStringList& lines);
 // station up to QZ (and at or before ZH), the exit side's beyond QZ (and at or beyond HZ).
 QString addedStakeRow(const LayoutCurve& curve, double jz);
 
+// The layout windows' station block: an empty line, the heading
+// "         －－－－－－控制点桩号－－－－－－" and "    ZH=   " … "    HZ=   " with each station
+// rounded half up to three decimals.
+QStringList mainPointStationLines(const MainPointStations& st);
+
 }  // namespace kc::curves

@@ -46,13 +46,8 @@ QStringList symmetricResultLines(const SymmetricLayout& c)
       << QStringLiteral("    切线长度     （m）Th＝  ") + rhu3(c.e.Th)
       << QStringLiteral("    外距长度     （m）Eh＝  ") + rhu3(c.e.Eh)
       << QStringLiteral("    中间圆曲线长 （m）Ly＝  ") + rhu3(c.e.Ly)
-      << QStringLiteral("    平曲线全长   （m）Lh＝  ") + rhu3(c.e.Lh)
-      << QString() << QStringLiteral("         －－－－－－控制点桩号－－－－－－")
-      << QStringLiteral("    ZH=   ") + rhu3(c.st.ZH)
-      << QStringLiteral("    HY=   ") + rhu3(c.st.HY)
-      << QStringLiteral("    QZ=   ") + rhu3(c.st.QZ)
-      << QStringLiteral("    YH=   ") + rhu3(c.st.YH)
-      << QStringLiteral("    HZ=   ") + rhu3(c.st.HZ);
+      << QStringLiteral("    平曲线全长   （m）Lh＝  ") + rhu3(c.e.Lh);
+    l << mainPointStationLines(c.st);
     return l;
 }
 

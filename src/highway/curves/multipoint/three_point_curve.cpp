@@ -1,3 +1,4 @@
+#include "highway/curves/stake_table.h"
 #include "highway/curves/multipoint/three_point_curve.h"
 
 #include "common/calc_error.h"
@@ -61,13 +62,8 @@ ThreePointResult designThreePointCurve(const ThreePointInputs& in)
             << QStringLiteral("    前切线长度   （m）TA ＝  ") + rounded3(r.TA)
             << QStringLiteral("    后切线长度   （m）TC ＝  ") + rounded3(r.TC)
             << QStringLiteral("    中间圆曲线长 （m）Ly ＝  ") + rounded3(r.Ly)
-            << QStringLiteral("    平曲线全长   （m）Lh ＝  ") + rounded3(r.Lh)
-            << QString() << QStringLiteral("         －－－－－－控制点桩号－－－－－－")
-            << QStringLiteral("    ZH=   ") + rounded3(r.st.ZH)
-            << QStringLiteral("    HY=   ") + rounded3(r.st.HY)
-            << QStringLiteral("    QZ=   ") + rounded3(r.st.QZ)
-            << QStringLiteral("    YH=   ") + rounded3(r.st.YH)
-            << QStringLiteral("    HZ=   ") + rounded3(r.st.HZ);
+            << QStringLiteral("    平曲线全长   （m）Lh ＝  ") + rounded3(r.Lh);
+    r.lines << mainPointStationLines(r.st);
     r.status = ThreePointStatus::Listed;
     return r;
 }

@@ -1,3 +1,4 @@
+#include "highway/curves/stake_table.h"
 #include "highway/curves/multipoint/virtual_intersection.h"
 
 #include "common/calc_error.h"
@@ -65,13 +66,8 @@ VirtualIntersectionResult layOutVirtualIntersection(const VirtualIntersectionInp
             << QStringLiteral("    后切线长度   （m）TB＝  ") + rounded3(r.TB)
             << QStringLiteral("    切线长度     （m）Th＝  ") + rounded3(e.Th)
             << QStringLiteral("    中间圆曲线长 （m）Ly＝  ") + rounded3(e.Ly)
-            << QStringLiteral("    平曲线全长   （m）Lh＝  ") + rounded3(e.Lh)
-            << QString() << QStringLiteral("         －－－－－－控制点桩号－－－－－－")
-            << QStringLiteral("    ZH=   ") + rounded3(held.st.ZH)
-            << QStringLiteral("    HY=   ") + rounded3(held.st.HY)
-            << QStringLiteral("    QZ=   ") + rounded3(held.st.QZ)
-            << QStringLiteral("    YH=   ") + rounded3(held.st.YH)
-            << QStringLiteral("    HZ=   ") + rounded3(held.st.HZ);
+            << QStringLiteral("    平曲线全长   （m）Lh＝  ") + rounded3(e.Lh);
+    r.lines << mainPointStationLines(held.st);
     r.status = VirtualStatus::Listed;
     return r;
 }
