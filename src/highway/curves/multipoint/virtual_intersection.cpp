@@ -1,6 +1,6 @@
-#include "highway/curves/stake_table.h"
 #include "highway/curves/multipoint/virtual_intersection.h"
 
+#include "highway/curves/stake_table.h"
 #include "common/calc_error.h"
 #include "common/module1.h"
 #include "common/number_rules.h"
