@@ -3,7 +3,7 @@
 // and the program-wide cells through which the calculators use them.
 //
 // Each procedure is available twice: as a plain function on its arguments (what new code
-// should call) and as the original cell-based procedure (callers set the input cells, call,
+// should call) and as the cell-based procedure (callers set the input cells, call,
 // and read the output cells), which some calculators also use as scratch storage.
 #include <QString>
 #include <QStringList>
@@ -36,7 +36,7 @@ struct QuadraticResult {
     double discriminant = 0;
     double root = 0;     // 0 when the discriminant is negative (read as "no solution")
 };
-// A = 0 with a non-negative discriminant throws CalcError (the original divided by zero).
+// A = 0 with a non-negative discriminant throws CalcError (a division by zero).
 QuadraticResult quadraticRoot(double a, double b, double c);
 
 // SplitList on a text: pieces cut at "," or "，", empty pieces included; a separator at the

@@ -20,7 +20,7 @@ bool isIgnoredBlank(QChar c)
 
 double radixNumber(const QString& s, int start, int radix)
 {
-    // A whole number in the given radix; as with the original runtime, four hex digits
+    // A whole number in the given radix; as the input rule has it, four hex digits
     // (or six octal digits up to 0177777) are a 16-bit value and wrap to negative.
     quint64 value = 0;
     int digits = 0;

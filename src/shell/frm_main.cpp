@@ -239,20 +239,12 @@ void FrmMain::startUp(const QString& commandLine)
 
 void FrmMain::fileNew()
 {
-    // A cancelled or failed save keeps the report.
-    if (!reportIsEmpty() && !saveQuestionAllows([this] { return fileSaveAs(); }))
-        return;
-    setReportText(QString());
-    setFileName(QString());
-    showTitleCaption();
-    markClean();
+    newDocument([this] { return fileSaveAs(); });
 }
 
 void FrmMain::fileOpen()
 {
-    if (!reportIsEmpty() && reportDirty() && !saveQuestionAllows([this] { return fileSaveAs(); }))
-        return;
-    openDocumentFromDialog();
+    openDocument([this] { return fileSaveAs(); });
 }
 
 bool FrmMain::fileSave()
@@ -291,20 +283,12 @@ bool FrmMain::fileSaveAs()
 
 void FrmMain::fileExit()
 {
-    // After a cancelled or failed save nothing is lost: the program keeps running.
-    if (!reportIsEmpty() && reportDirty() && !saveQuestionAllows([this] { return fileSave(); }))
-        return;
-    exitHandler()();
+    exitProgram([this] { return fileSave(); });
 }
 
 void FrmMain::clearReport()
 {
-    if (platform::message(this, QStringLiteral("将清空文本文件，确定吗？"), platform::NoticeTitle,
-                          platform::Icon::Information, platform::Buttons::YesNo)
-        != platform::Answer::Yes)
-        return;
-    if (!reportText().isEmpty())
-        setReportText(QString());
+    clearWithQuestion(QStringLiteral("将清空文本文件，确定吗？"), platform::NoticeTitle);
 }
 
 void FrmMain::toolbarClick(const QString& key)
@@ -357,12 +341,10 @@ FormWindow* FrmMain::openWindow(const QString& menuItem)
 void FrmMain::closeEvent(QCloseEvent* event)
 {
     // A cancelled or failed save keeps the program open.
-    if (!reportIsEmpty() && !saveQuestionAllows([this] { return fileSaveAs(); })) {
+    if (closeWithQuestion([this] { return fileSaveAs(); }))
+        event->accept();
+    else
         event->ignore();
-        return;
-    }
-    unloadAllWindows();
-    event->accept();
 }
 
 }  // namespace kc::shell

@@ -114,6 +114,47 @@ bool ReportMainWindow::saveQuestionAllows(const std::function<bool()>& save)
     }
 }
 
+void ReportMainWindow::newDocument(const std::function<bool()>& save)
+{
+    if (!reportIsEmpty() && !saveQuestionAllows(save))
+        return;
+    setReportText(QString());
+    fileName_.clear();
+    showTitleCaption();
+    dirty_ = false;
+}
+
+void ReportMainWindow::openDocument(const std::function<bool()>& save)
+{
+    if (!reportIsEmpty() && dirty_ && !saveQuestionAllows(save))
+        return;
+    openDocumentFromDialog();
+}
+
+void ReportMainWindow::exitProgram(const std::function<bool()>& save)
+{
+    if (!reportIsEmpty() && dirty_ && !saveQuestionAllows(save))
+        return;
+    exitHandler()();
+}
+
+void ReportMainWindow::clearWithQuestion(const QString& question, const QString& title)
+{
+    if (platform::message(this, question, title, platform::Icon::Information, platform::Buttons::YesNo)
+        != platform::Answer::Yes)
+        return;
+    if (!reportText().isEmpty())
+        setReportText(QString());
+}
+
+bool ReportMainWindow::closeWithQuestion(const std::function<bool()>& save)
+{
+    if (!reportIsEmpty() && !saveQuestionAllows(save))
+        return false;
+    unloadAllWindows();
+    return true;
+}
+
 void ReportMainWindow::buildToolbar(std::initializer_list<ToolbarButton> buttons)
 {
     // The cool bar holds the toolbar; the toolbar's buttons are named by their keys.

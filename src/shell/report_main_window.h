@@ -80,6 +80,21 @@ protected:
     // failed, so that nothing unsaved is lost.
     bool saveQuestionAllows(const std::function<bool()>& save);
 
+    // The document commands' shared steps; `save` is the program's save for the save
+    // question (Save or Save As). Each returns early, changing nothing, after Cancel or a
+    // save that was cancelled or failed, so nothing unsaved is lost.
+    // New: the question when the report is not empty; then an empty, unnamed, clean report.
+    void newDocument(const std::function<bool()>& save);
+    // Open: the question when the report is modified; then the open dialog.
+    void openDocument(const std::function<bool()>& save);
+    // Exit: the question when the report is modified; then the program ends at once.
+    void exitProgram(const std::function<bool()>& save);
+    // Clear: a Yes/No question; Yes empties the report.
+    void clearWithQuestion(const QString& question, const QString& title);
+    // Closing the window: the question when the report is not empty; then every other
+    // window is unloaded. False when the closing is cancelled.
+    bool closeWithQuestion(const std::function<bool()>& save);
+
     // One button of the toolbar, dispatched by its key to toolbarClick.
     struct ToolbarButton {
         const char* key;

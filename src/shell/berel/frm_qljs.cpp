@@ -189,22 +189,13 @@ void FrmQljs::startUp(const QString& commandLine)
 
 void FrmQljs::fileNew()
 {
-    // A cancelled or failed save keeps the report.
-    if (!reportIsEmpty() && !saveQuestionAllows([this] { return fileSave(); }))
-        return;
-    setReportText(QString());
-    setFileName(QString());
-    showTitleCaption();
-    markClean();
+    newDocument([this] { return fileSave(); });
 }
 
 void FrmQljs::fileOpen()
 {
-    // A modified report is not thrown away unasked: the save question first, as in the
-    // other document commands; the report changes only once the document is read.
-    if (!reportIsEmpty() && reportDirty() && !saveQuestionAllows([this] { return fileSave(); }))
-        return;
-    openDocumentFromDialog();
+    // A modified report is never thrown away unasked: the save question comes first.
+    openDocument([this] { return fileSave(); });
 }
 
 bool FrmQljs::fileSave()
@@ -225,19 +216,12 @@ bool FrmQljs::fileSave()
 
 void FrmQljs::fileExit()
 {
-    // After a cancelled or failed save nothing is lost: the program keeps running.
-    if (!reportIsEmpty() && reportDirty() && !saveQuestionAllows([this] { return fileSave(); }))
-        return;
-    exitHandler()();
+    exitProgram([this] { return fileSave(); });
 }
 
 void FrmQljs::clearReport()
 {
-    if (platform::message(this, ClearQuestion, ClearTitle, platform::Icon::Information, platform::Buttons::YesNo)
-        != platform::Answer::Yes)
-        return;
-    if (!reportText().isEmpty())
-        setReportText(QString());
+    clearWithQuestion(ClearQuestion, ClearTitle);
 }
 
 void FrmQljs::chooseFont()
@@ -302,15 +286,12 @@ FormWindow* FrmQljs::openWindow(const QString& menuItem)
 
 void FrmQljs::closeEvent(QCloseEvent* event)
 {
-    // A cancelled or failed save keeps the program open.
-    if (!reportIsEmpty() && !saveQuestionAllows([this] { return fileSave(); })) {
+    // A cancelled or failed save keeps the program open; otherwise every other window
+    // goes: the calculators (hidden or shown), help, about, page setup and preview.
+    if (closeWithQuestion([this] { return fileSave(); }))
+        event->accept();
+    else
         event->ignore();
-        return;
-    }
-    // Every other window goes: the calculators (hidden or shown), help, about, page
-    // setup and preview.
-    unloadAllWindows();
-    event->accept();
 }
 
 }  // namespace kc::shell
