@@ -6,14 +6,8 @@
 #include "platform/program_info.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
-#include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
 #include <QUrl>
 
 namespace kc::shell {

@@ -139,8 +139,6 @@ protected:
     QAction* addMenuSeparator(QMenu* menu, const QString& name);
     QMenu* addSubMenu(QWidget* parent, const QString& name, const QString& caption);
 
-    bool closing_ = false;
-
 private:
     DocumentProfile profile_;
     ReportTextBox* text1_ = nullptr;
@@ -151,7 +149,6 @@ private:
     QHash<QString, FormWindow*> windows_;
     platform::FontChoice fontChoice_;
 
-    friend class FrmMainAccess;
 protected:
     void setFileName(const QString& name) { fileName_ = name; }
 };
