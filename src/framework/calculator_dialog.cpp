@@ -20,13 +20,7 @@ namespace kc::framework {
 const QString CalculatorDialog::CheckInputText = CheckInputsText;
 
 CalculatorDialog::CalculatorDialog(const VantoContext& context)
-    : CalculatorDialog(context, context.windowName, context.caption)
-{
-}
-
-CalculatorDialog::CalculatorDialog(const VantoContext& context, const QString& windowName,
-                                   const QString& caption)
-    : FormWindow(context.owner, windowName, caption), report_(context.report)
+    : FormWindow(context.owner, context.windowName, context.caption), report_(context.report)
 {
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
                    & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));

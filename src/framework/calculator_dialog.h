@@ -31,8 +31,6 @@ class CalculatorDialog : public FormWindow {
 public:
     // The window's name and caption come from the context (the program's calculator table).
     explicit CalculatorDialog(const VantoContext& context);
-    // Older windows still name themselves; new windows use the constructor above.
-    CalculatorDialog(const VantoContext& context, const QString& windowName, const QString& caption);
 
     // The fixed text of the catch-all failure message of most calculators.
     static const QString CheckInputText;  // "请检查输入的数据后再计算。"

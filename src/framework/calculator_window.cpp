@@ -145,17 +145,25 @@ void CalculatorWindow::appendLines(const QStringList& lines)
         context_.report->appendReportLine(line);
 }
 
-bool CalculatorWindow::computeAndHide()
+std::optional<QStringList> CalculatorWindow::runCompute()
 {
     if (!isLoaded())
-        return false;
-    // Nothing of a failed run reaches the report; the window stays as it is.
+        return std::nullopt;
     const Outcome outcome = guarded(&CalculatorWindow::compute);
     if (!outcome.ok()) {
         showFailure(outcome.failure());
-        return false;
+        return std::nullopt;
     }
-    appendLines(outcome.lines());
+    return outcome.lines();
+}
+
+bool CalculatorWindow::computeAndHide()
+{
+    // Nothing of a failed run reaches the report; the window stays as it is.
+    const std::optional<QStringList> sheet = runCompute();
+    if (!sheet)
+        return false;
+    appendLines(*sheet);
     showDone(spec_.doneText);
     hide();  // stays loaded with its inputs and results for the calculators that read them
     return true;
@@ -163,14 +171,7 @@ bool CalculatorWindow::computeAndHide()
 
 bool CalculatorWindow::computeResults()
 {
-    if (!isLoaded())
-        return false;
-    const Outcome outcome = guarded(&CalculatorWindow::compute);
-    if (!outcome.ok()) {
-        showFailure(outcome.failure());
-        return false;
-    }
-    return true;
+    return runCompute().has_value();
 }
 
 bool CalculatorWindow::closeButton()

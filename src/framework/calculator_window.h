@@ -193,6 +193,8 @@ protected:
 private:
     // Runs a hook; an exception becomes the catch-all failure.
     Outcome guarded(Outcome (CalculatorWindow::*hook)());
+    // The compute button: the lines of a successful compute; a failure is shown.
+    std::optional<QStringList> runCompute();
     void appendLines(const QStringList& lines);
 
     BerelContext context_;

@@ -76,8 +76,8 @@ private slots:
         main = std::make_unique<kc::shell::FrmMain>();
         main->startUp(QString());
         main->show();
-        calc = std::make_unique<DoublerDialog>(kc::framework::VantoContext{main.get(), main.get(), QString(), QString()},
-                                               QStringLiteral("frmtest"), QStringLiteral("测试"));
+        calc = std::make_unique<DoublerDialog>(
+            kc::framework::VantoContext{main.get(), main.get(), QStringLiteral("frmtest"), QStringLiteral("测试")});
     }
     void cleanup()
     {

@@ -48,6 +48,12 @@ framework::FormWindow* CalculatorDriver::open(const QString& menuItem)
     return window_;
 }
 
+framework::FormWindow* CalculatorDriver::openWindow(const QString& windowName)
+{
+    const shell::CalculatorRow* row = shell::rowOfWindow(main->calculatorTable(), windowName);
+    return row ? open(row->menuItem) : nullptr;
+}
+
 framework::FormWindow* CalculatorDriver::existing(const QString& windowName) const
 {
     return main->existingWindow(windowName);

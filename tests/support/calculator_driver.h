@@ -56,6 +56,8 @@ public:
     // Triggers the menu item (its QAction) as the user does and returns the window it
     // opened, which becomes the driver's window; nullptr when there is no such item.
     framework::FormWindow* open(const QString& menuItem);
+    // The same, by the window's name: triggers the menu item the calculator table gives it.
+    framework::FormWindow* openWindow(const QString& windowName);
     // The window object of a window name, when the program has created it (nullptr
     // otherwise); use(...) makes it the driver's window.
     framework::FormWindow* existing(const QString& windowName) const;

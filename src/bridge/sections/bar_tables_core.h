@@ -87,7 +87,6 @@ bool barScheduleReportGuard(bool scheduleModeChosen, const QString& totalText);
 QStringList barScheduleReport(const std::vector<ScheduleRow>& rows, const QString& totalText);
 
 // Window texts.
-inline const QString BarTablesCaption = QStringLiteral("钢筋面积重量");
 inline const QString BarTablesFrameCaption = QStringLiteral("计算结果    单位(cm2)");
 inline const QString BarTablesTotalLabel = QStringLiteral("总重量(kg)=");
 

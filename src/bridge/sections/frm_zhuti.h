@@ -7,20 +7,7 @@
 #include "bridge/sections/prestressed_section.h"
 #include "framework/calculator_window.h"
 
-#include <QWidget>
-
 namespace kc::bridge::sections {
-
-// Picture1: the section template with the names of its dimensions (B1 … B9, H0 … H9, HH).
-class PrestressedTemplatePicture : public QWidget {
-    Q_OBJECT
-public:
-    explicit PrestressedTemplatePicture(QWidget* parent = nullptr);
-    QSize sizeHint() const override { return {320, 300}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 class FrmZhuti : public framework::CalculatorWindow {
     Q_OBJECT

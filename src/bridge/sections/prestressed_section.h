@@ -97,7 +97,6 @@ const QStringList& prestressedConcreteGrades();
 PrestressedBoxes prestressedSample();
 // Captions of the window: labels B1 … B9 ("B1=" …) and H0 … H9 ("H0=" …) are formed by
 // the window; these are the others.
-inline const QString PrestressedCaption = QStringLiteral("预应力砼构件几何性质");
 inline const QString PrestressedUnitsNote = QStringLiteral("单位：为国际单位制，采用m、KN、KN.m。");
 inline const QString PrestressedNoticeTitle = QStringLiteral("问题提示");
 inline const QString PrestressedCheckInputMessage = QStringLiteral("请检查输入的数据后再计算。");

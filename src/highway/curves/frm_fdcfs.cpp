@@ -5,8 +5,7 @@
 namespace kc::highway::curves {
 
 FrmFdcfs::FrmFdcfs(const kc::framework::VantoContext& context)
-    : LayoutDialog(context, QStringLiteral("frmfdcfs"), QStringLiteral("非对称型敷设"),
-                   {QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("关闭")}, QSize(560, 380))
+    : LayoutDialog(context, {QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("关闭")}, QSize(560, 380))
 {
 }
 

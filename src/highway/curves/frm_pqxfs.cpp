@@ -5,8 +5,7 @@
 namespace kc::highway::curves {
 
 FrmPqxfs::FrmPqxfs(const kc::framework::VantoContext& context)
-    : LayoutDialog(context, QStringLiteral("frmpqxfs"), QStringLiteral("基本型敷设"),
-                   {QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("确定")}, QSize(560, 360))
+    : LayoutDialog(context, {QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("确定")}, QSize(560, 360))
 {
 }
 

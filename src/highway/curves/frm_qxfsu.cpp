@@ -12,7 +12,7 @@
 namespace kc::highway::curves {
 
 FrmQxfsu::FrmQxfsu(const kc::framework::VantoContext& context)
-    : CurveDialog(context, QStringLiteral("frmqxfsu"), QStringLiteral("缓和曲线反算"))
+    : CurveDialog(context)
 {
 }
 

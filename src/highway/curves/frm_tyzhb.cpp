@@ -13,7 +13,7 @@
 namespace kc::highway::curves {
 
 FrmTyzhb::FrmTyzhb(const kc::framework::VantoContext& context)
-    : CurveDialog(context, QStringLiteral("frmtyzhb"), QStringLiteral("缓和曲线计算"))
+    : CurveDialog(context)
 {
 }
 

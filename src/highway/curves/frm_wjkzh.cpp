@@ -14,8 +14,7 @@ bool external(ControlKind k)
 }  // namespace
 
 FrmControlDesign::FrmControlDesign(const kc::framework::VantoContext& context, ControlKind kind)
-    : DesignDialog(context, external(kind) ? QStringLiteral("frmwjkzh") : QStringLiteral("frmqxckz"),
-                   external(kind) ? QStringLiteral("外距控制") : QStringLiteral("切线长控制")),
+    : DesignDialog(context),
       kind_(kind)
 {
 }

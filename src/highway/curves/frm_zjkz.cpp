@@ -5,7 +5,7 @@
 namespace kc::highway::curves {
 
 FrmZjkz::FrmZjkz(const kc::framework::VantoContext& context)
-    : DesignDialog(context, QStringLiteral("frmzjkz"), QStringLiteral("支距控制"))
+    : DesignDialog(context)
 {
 }
 

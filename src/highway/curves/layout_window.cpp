@@ -10,9 +10,8 @@
 
 namespace kc::highway::curves {
 
-LayoutDialog::LayoutDialog(const kc::framework::VantoContext& context, const QString& windowName,
-                           const QString& caption, Buttons buttons, QSize listMinimum)
-    : CurveDialog(context, windowName, caption), buttons_(std::move(buttons)), listMinimum_(listMinimum)
+LayoutDialog::LayoutDialog(const kc::framework::VantoContext& context, Buttons buttons, QSize listMinimum)
+    : CurveDialog(context), buttons_(std::move(buttons)), listMinimum_(listMinimum)
 {
 }
 

@@ -27,8 +27,7 @@ public:
         QString close;         // objectName of the close button
         QString closeCaption;  // its caption
     };
-    LayoutDialog(const kc::framework::VantoContext& context, const QString& windowName, const QString& caption,
-                 Buttons buttons, QSize listMinimum);
+    LayoutDialog(const kc::framework::VantoContext& context, Buttons buttons, QSize listMinimum);
 
 protected:
     void buildControls(QWidget* host) final;

@@ -13,7 +13,7 @@ namespace {
 class FrmFuqx : public MultipointCurveDialog {
 public:
     explicit FrmFuqx(const framework::VantoContext& c)
-        : MultipointCurveDialog(c, QStringLiteral("frmfuqx"), QStringLiteral("复曲线"))
+        : MultipointCurveDialog(c)
     {
     }
     QString resultHeading() const override { return kc::numberedHeading(7, QStringLiteral("复曲线")); }

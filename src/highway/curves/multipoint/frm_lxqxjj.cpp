@@ -13,7 +13,7 @@ namespace {
 class FrmLxqxjj : public MultipointCurveDialog {
 public:
     explicit FrmLxqxjj(const framework::VantoContext& c)
-        : MultipointCurveDialog(c, QStringLiteral("frmlxqxjj"), QStringLiteral("卵型曲线精解"))
+        : MultipointCurveDialog(c)
     {
     }
     QString resultHeading() const override { return kc::numberedHeading(12, QStringLiteral("卵型曲线精确解")); }

@@ -13,7 +13,7 @@ namespace {
 class FrmLxqxsj : public MultipointCurveDialog {
 public:
     explicit FrmLxqxsj(const framework::VantoContext& c)
-        : MultipointCurveDialog(c, QStringLiteral("frmlxqxsj"), QStringLiteral("卵型曲线设计"))
+        : MultipointCurveDialog(c)
     {
     }
     QString resultHeading() const override { return kc::numberedHeading(11, QStringLiteral("卵型平曲线设计")); }

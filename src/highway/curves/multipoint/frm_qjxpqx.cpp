@@ -13,7 +13,7 @@ namespace {
 class FrmQjxpqx : public MultipointCurveDialog {
 public:
     explicit FrmQjxpqx(const framework::VantoContext& c)
-        : MultipointCurveDialog(c, QStringLiteral("frmqjxpqx"), QStringLiteral("切基线平曲线"))
+        : MultipointCurveDialog(c)
     {
     }
     QString resultHeading() const override { return kc::numberedHeading(6, QStringLiteral("切基线平曲线")); }

@@ -12,7 +12,7 @@ namespace {
 class FrmSdyqxsj : public MultipointCurveDialog {
 public:
     explicit FrmSdyqxsj(const framework::VantoContext& c)
-        : MultipointCurveDialog(c, QStringLiteral("frmsdyqxsj"), QStringLiteral("三点圆曲线设计"))
+        : MultipointCurveDialog(c)
     {
     }
     QString resultHeading() const override { return kc::numberedHeading(13, QStringLiteral("三点圆曲线设计")); }

@@ -13,7 +13,7 @@ namespace {
 class FrmSxqxsj : public MultipointCurveDialog {
 public:
     explicit FrmSxqxsj(const framework::VantoContext& c)
-        : MultipointCurveDialog(c, QStringLiteral("frmsxqxsj"), QStringLiteral("S型曲线设计"))
+        : MultipointCurveDialog(c)
     {
     }
     QString resultHeading() const override { return kc::numberedHeading(9, QStringLiteral("S型曲线设计")); }

@@ -16,7 +16,7 @@ namespace {
 class FrmTxpqx : public MultipointCurveDialog {
 public:
     explicit FrmTxpqx(const framework::VantoContext& c)
-        : MultipointCurveDialog(c, QStringLiteral("frmtxpqx"), QStringLiteral("凸型平曲线"))
+        : MultipointCurveDialog(c)
     {
     }
     // The heading names the control of the computation whose lines the list holds, whatever

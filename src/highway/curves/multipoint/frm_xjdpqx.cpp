@@ -19,7 +19,7 @@ namespace {
 class FrmXjdpqx : public MultipointCurveDialog {
 public:
     explicit FrmXjdpqx(const framework::VantoContext& c)
-        : MultipointCurveDialog(c, QStringLiteral("frmxjdpqx"), QStringLiteral("虚交点平曲线"), QStringLiteral("确定"))
+        : MultipointCurveDialog(c, QStringLiteral("确定"))
     {
     }
     // The same heading as the symmetric basic layout, number 四 included.

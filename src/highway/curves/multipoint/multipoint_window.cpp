@@ -10,9 +10,8 @@
 
 namespace kc::highway::curves::multipoint {
 
-MultipointCurveDialog::MultipointCurveDialog(const framework::VantoContext& context, const QString& windowName,
-                                       const QString& caption, const QString& closeCaption)
-    : CurveDialog(context, windowName, caption), closeCaption_(closeCaption)
+MultipointCurveDialog::MultipointCurveDialog(const framework::VantoContext& context, const QString& closeCaption)
+    : CurveDialog(context), closeCaption_(closeCaption)
 {
 }
 

@@ -20,8 +20,7 @@ class MultipointCurveDialog : public CurveDialog {
     Q_OBJECT
 public:
     // closeCaption: the caption of the close button Command2, "关闭" or "确定".
-    MultipointCurveDialog(const framework::VantoContext& context, const QString& windowName, const QString& caption,
-                       const QString& closeCaption = QStringLiteral("关闭"));
+    explicit MultipointCurveDialog(const framework::VantoContext& context, const QString& closeCaption = QStringLiteral("关闭"));
 
 protected:
     void buildControls(QWidget* host) final;

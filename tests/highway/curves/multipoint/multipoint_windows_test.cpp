@@ -1,10 +1,9 @@
 // The special-curve windows driven offscreen as a user drives them: typing into the boxes,
 // ticking options, pressing 计算, 加桩 and 关闭/确定, reading List1, the messages and the
 // block appended to the report.
-#include "scripted_ui.h"
+#include "calculator_driver.h"
 
 #include "common/report_text.h"
-#include "highway/curves/multipoint/multipoint_curves_windows.h"
 #include "framework/form_window.h"
 
 #include <QAbstractButton>
@@ -12,7 +11,6 @@
 #include <QListWidget>
 #include <QTest>
 
-#include <map>
 #include <memory>
 
 using kc::framework::FormWindow;
@@ -32,22 +30,14 @@ QStringList u8(std::initializer_list<const char*> l)
 
 }  // namespace
 
-class SpecialWindowsTest : public QObject {
+class SpecialWindowsTest : public kc::test::CalculatorTestCase {
     Q_OBJECT
-    std::unique_ptr<kc::test::ScriptedUi> ui;
-    std::unique_ptr<kc::test::FakeReport> report;
-    kc::framework::VantoCatalog catalog;
-    std::map<QString, std::unique_ptr<FormWindow>> windows;
+public:
+    SpecialWindowsTest() : CalculatorTestCase(kc::test::Program::Vanto) {}
 
-    // The window object of this name, created on first use and kept, loaded and shown.
-    FormWindow* open(const QString& name)
-    {
-        auto& w = windows[name];
-        if (!w)
-            w.reset(catalog.create(name, kc::framework::VantoContext{nullptr, report.get(), name, QString()}));
-        w->showModal();
-        return w.get();
-    }
+private:
+    // The window of this name, opened by its menu item of the main window.
+    FormWindow* open(const QString& name) { return d->openWindow(name); }
     static QLineEdit* box(FormWindow* w, const QString& name) { return w->findChild<QLineEdit*>(name); }
     static QStringList list(FormWindow* w)
     {
@@ -80,20 +70,6 @@ class SpecialWindowsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { kc::highway::curves::multipoint::registerWindows(catalog); }
-    void init()
-    {
-        ui = std::make_unique<kc::test::ScriptedUi>();
-        report = std::make_unique<kc::test::FakeReport>();
-    }
-    void cleanup()
-    {
-        QVERIFY2(ui->unexpected.isEmpty(), qPrintable(ui->unexpected.join(QLatin1Char('\n'))));
-        windows.clear();
-        report.reset();
-        ui.reset();
-    }
-
     void everyWindowIsRegistered_data()
     {
         QTest::addColumn<QString>("caption");
@@ -121,7 +97,7 @@ private slots:
             QCOMPARE(b->text(), QString());
         w->findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
         QVERIFY(!w->isLoaded());
-        QVERIFY(report->lines.isEmpty());
+        QVERIFY(d->report().isEmpty());
     }
 
     void computeAndClose_data()
@@ -254,11 +230,11 @@ private slots:
         QFETCH(QStringList, expected);
         FormWindow* w = open(window);
         run(w, steps);
-        QCOMPARE(ui->messageTexts(), QStringList());
+        QCOMPARE(d->messages(), QStringList());
         QCOMPARE(list(w), expected);
         w->findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
         QVERIFY(!w->isLoaded());
-        QCOMPARE(report->lines, block(heading, expected));
+        QCOMPARE(d->reportLines(), block(heading, expected));
     }
 
     void refusals_data()
@@ -317,13 +293,13 @@ private slots:
         QFETCH(int, listCount);
         FormWindow* w = open(window);
         run(w, steps);
-        QCOMPARE(ui->messageTexts(), QStringList{message});
-        QCOMPARE(ui->messages[0].title, QStringLiteral("问题提示"));
-        QCOMPARE(ui->messages[0].icon, kc::platform::Icon::Information);
+        QCOMPARE(d->messages(), QStringList{message});
+        QCOMPARE(d->ui->messages[0].title, QStringLiteral("问题提示"));
+        QCOMPARE(d->ui->messages[0].icon, kc::platform::Icon::Information);
         QCOMPARE(list(w).size(), listCount);
         QVERIFY(w->isVisible());
         w->findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
-        QVERIFY(report->lines.isEmpty());
+        QVERIFY(d->report().isEmpty());
     }
 
     void failedPressKeepsTheEarlierResult_data()
@@ -358,10 +334,10 @@ private slots:
         const QStringList result = list(w);
         QCOMPARE(result.size(), lines);
         run(w, bad);
-        QCOMPARE(ui->messageTexts(), QStringList{CheckInput});
+        QCOMPARE(d->messages(), QStringList{CheckInput});
         QCOMPARE(list(w), result);
         w->findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
-        QCOMPARE(report->lines.mid(2, lines), result);
+        QCOMPARE(d->reportLines().mid(2, lines), result);
     }
 
     void baseLineHarmonyOptionDisablesTheSpiralBox()
@@ -389,14 +365,14 @@ private slots:
         QVERIFY(text7->isHidden());
         // A failing computation still shows the added-stake box.
         run(w, {QStringLiteral("Command1")});
-        QCOMPARE(ui->messageTexts(), QStringList{CheckInput});
+        QCOMPARE(d->messages(), QStringList{CheckInput});
         QVERIFY(!text7->isHidden());
         QCOMPARE(list(w), QStringList{Hint});
         // No interval: the curve's twenty lines are listed, then the message; the focus stays.
         run(w, {QStringLiteral("Text1=22.3015"), QStringLiteral("Text2=18.453"), QStringLiteral("Text3=120"),
                 QStringLiteral("Text4=400"), QStringLiteral("Text5=70"), QStringLiteral("Text6=1500.5"),
                 QStringLiteral("Command1")});
-        QCOMPARE(ui->messageTexts(), (QStringList{CheckInput, CheckInput}));
+        QCOMPARE(d->messages(), (QStringList{CheckInput, CheckInput}));
         const QStringList twenty = list(w);
         QCOMPARE(twenty.size(), 20);
         QCOMPARE(twenty.last(), QStringLiteral("    HZ=    1731.296"));
@@ -409,7 +385,7 @@ private slots:
         QCOMPARE(w->focusWidget(), text7);
         const QStringList listed = list(w);
         w->findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
-        QCOMPARE(report->lines, block(QStringLiteral("    四、对称基本型平曲线计算结果："), listed));
+        QCOMPARE(d->reportLines(), block(QStringLiteral("    四、对称基本型平曲线计算结果："), listed));
     }
 
     void virtualIntersectionStakeBeforeComputing()
@@ -419,13 +395,13 @@ private slots:
                 QStringLiteral("Text4=400"), QStringLiteral("Text5=70"), QStringLiteral("Text6=1500.5"),
                 QStringLiteral("Text8=20"), QStringLiteral("Command1")});
         QTest::keyClick(w, Qt::Key_Escape);
-        QVERIFY(report->lines.isEmpty());
+        QVERIFY(d->report().isEmpty());
         // Reopened: the values of the last opening are gone, so 加桩 has no curve to stake:
         // the message, and no row of zeros that closing would put into the report.
         w = open(QStringLiteral("frmxjdpqx"));
         run(w, {QStringLiteral("Command3")});
         QCOMPARE(list(w), QStringList{Hint});
-        QCOMPARE(ui->messageTexts(), QStringList{CheckInput});
+        QCOMPARE(d->messages(), QStringList{CheckInput});
     }
 
     void virtualIntersectionRefusedComputeKeepsTheStakedCurve()
@@ -437,7 +413,7 @@ private slots:
         // Spirals longer than the deflection allows: refused, and the held curve stays.
         run(w, {QStringLiteral("Text1=10"), QStringLiteral("Text2=8"), QStringLiteral("Text4=100"),
                 QStringLiteral("Text6=900"), QStringLiteral("Command1")});
-        QCOMPARE(ui->messageTexts(), QStringList{QStringLiteral("请增加半径或减少缓和曲线长度后再计算。")});
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("请增加半径或减少缓和曲线长度后再计算。")});
         run(w, {QStringLiteral("Text7=1800"), QStringLiteral("Command3")});
         QCOMPARE(list(w).last(), QStringLiteral("    JZ= 1800         X= 68.704   Y= 0        Th-X= 117.078"));
     }
@@ -456,7 +432,7 @@ private slots:
         QCOMPARE(text2->text(), QStringLiteral("5"));
         // Only the visible box is read: the external distance left in the hidden one is ignored.
         run(w, {QStringLiteral("Command1")});
-        QCOMPARE(ui->messageTexts(), QStringList{CheckInput});
+        QCOMPARE(d->messages(), QStringList{CheckInput});
         QCOMPARE(list(w), QStringList());
         run(w, {QStringLiteral("Option1")});
         QVERIFY(!text2->isHidden());
@@ -470,12 +446,12 @@ private slots:
         FormWindow* w = open(QStringLiteral("frmtxpqx"));
         run(w, {QStringLiteral("Text1=12.3"), QStringLiteral("Text2=5"), QStringLiteral("Command1"),
                 QStringLiteral("Option2"), QStringLiteral("Command2")});
-        QCOMPARE(report->lines.value(1), QStringLiteral("    十、凸型平曲线外距控制计算结果："));
-        QCOMPARE(report->lines.value(7), QStringLiteral("    外距长度     （m）Eh＝   5"));
+        QCOMPARE(d->reportLines().value(1), QStringLiteral("    十、凸型平曲线外距控制计算结果："));
+        QCOMPARE(d->reportLines().value(7), QStringLiteral("    外距长度     （m）Eh＝   5"));
         w = open(QStringLiteral("frmtxpqx"));
         run(w, {QStringLiteral("Text1=12.3"), QStringLiteral("Option2"), QStringLiteral("Text3=100"),
                 QStringLiteral("Command1"), QStringLiteral("Option1"), QStringLiteral("Command2")});
-        QCOMPARE(report->lines.value(12), QStringLiteral("    十、凸型平曲线切线长控制计算结果："));
+        QCOMPARE(d->reportLines().value(12), QStringLiteral("    十、凸型平曲线切线长控制计算结果："));
     }
 
     void eggSpiralMessagesSelectTheBox_data()
@@ -497,7 +473,7 @@ private slots:
         run(w, {QStringLiteral("Text7=2000"), QStringLiteral("Text1=30"), QStringLiteral("Text2=25"),
                 QStringLiteral("Text3=") + ab, QStringLiteral("Text4=") + ra, QStringLiteral("Text5=120"),
                 QStringLiteral("Text6=70"), QStringLiteral("Command1")});
-        QCOMPARE(ui->messageTexts(), QStringList{message});
+        QCOMPARE(d->messages(), QStringList{message});
         QLineEdit* b = box(w, focused);
         QCOMPARE(w->focusWidget(), b);
         QCOMPARE(b->selectedText(), b->text());
