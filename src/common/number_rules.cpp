@@ -219,4 +219,9 @@ QString formatMask(double x, const QString& mask)
     return out;
 }
 
+QString numberText3(double x)
+{
+    return numberText(roundHalfUp(x, 3));
+}
+
 }  // namespace kc

@@ -38,6 +38,10 @@ QString numberTextSingle(float x);
 // numberText without its leading blank (negative values keep their "-").
 QString numberTextTrimmed(double x);
 
+// numberText of roundHalfUp(x, 3): the printed form of most lengths, stations and
+// coordinates in metres.
+QString numberText3(double x);
+
 // A fixed display mask such as "###0.0000", "#####0.000", "0##.0000" or "0":
 // at least as many integer digits as the mask has placeholders from its first "0" to the
 // point ("###0" one, "0##" three), exactly its number of decimals, no digit grouping,

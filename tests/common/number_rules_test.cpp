@@ -99,6 +99,15 @@ TEST(NumberText, SinglePrecisionKeepsSevenDigits)
     EXPECT_EQ(numberTextSingle(123.456f).toStdString(), " 123.456");
 }
 
+TEST(NumberText, ThreeDecimalsRoundHalfUpFirst)
+{
+    // Hand values: 2.0005 rounds up to 2.001; -0.0004 rounds to zero and prints " 0".
+    EXPECT_EQ(kc::numberText3(2.0005), QStringLiteral(" 2.001"));
+    EXPECT_EQ(kc::numberText3(564.6724), QStringLiteral(" 564.672"));
+    EXPECT_EQ(kc::numberText3(-0.0004), QStringLiteral(" 0"));
+    EXPECT_EQ(kc::numberText3(-12.34567), QStringLiteral("-12.346"));
+}
+
 TEST(NumberText, NonFiniteNeverBecomesText)
 {
     EXPECT_THROW(numberText(std::numeric_limits<double>::infinity()), CalcError);

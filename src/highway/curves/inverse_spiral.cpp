@@ -14,11 +14,6 @@ namespace {
 // π as this calculator takes it, to ten decimals.
 constexpr double TenDecimalPi = 3.1415926536;
 
-QString rhu3(double x)
-{
-    return kc::numberText(kc::roundHalfUp(x, 3));
-}
-
 // A fixed-point iteration: the test before each update, the value before the first one
 // counting as 0.
 template <typename Update>
@@ -42,16 +37,16 @@ QStringList symmetricLines(const InverseInputs& in, const InverseCurveState& s, 
     QStringList l;
     l << QStringLiteral("    交点桩号JD＝") + kc::numberText(in.jd)
       << QStringLiteral("    曲线偏角PJ＝") + kc::numberText(in.pj)
-      << QStringLiteral("    曲线半径 R＝") + (radiusAsRead ? kc::numberText(in.R) : rhu3(R))
-      << QStringLiteral("    缓和曲线Ls＝") + rhu3(s.Ls)
-      << QStringLiteral("    切线长度Th＝") + rhu3(Th)
-      << QStringLiteral("    外距长度Eh＝") + rhu3(Eh)
-      << QStringLiteral("    曲线长度Lh＝") + rhu3(Lh)
-      << QStringLiteral("            ZH＝") + rhu3(s.ZH)
-      << QStringLiteral("            HY＝") + rhu3(s.HY)
-      << QStringLiteral("            QZ＝") + rhu3(s.QZ)
-      << QStringLiteral("            YH＝") + rhu3(s.YH)
-      << QStringLiteral("            HZ＝") + rhu3(s.HZ);
+      << QStringLiteral("    曲线半径 R＝") + (radiusAsRead ? kc::numberText(in.R) : kc::numberText3(R))
+      << QStringLiteral("    缓和曲线Ls＝") + kc::numberText3(s.Ls)
+      << QStringLiteral("    切线长度Th＝") + kc::numberText3(Th)
+      << QStringLiteral("    外距长度Eh＝") + kc::numberText3(Eh)
+      << QStringLiteral("    曲线长度Lh＝") + kc::numberText3(Lh)
+      << QStringLiteral("            ZH＝") + kc::numberText3(s.ZH)
+      << QStringLiteral("            HY＝") + kc::numberText3(s.HY)
+      << QStringLiteral("            QZ＝") + kc::numberText3(s.QZ)
+      << QStringLiteral("            YH＝") + kc::numberText3(s.YH)
+      << QStringLiteral("            HZ＝") + kc::numberText3(s.HZ);
     return l;
 }
 
@@ -133,16 +128,16 @@ InverseModeResult inverseModePart(const InverseInputs& in, const InverseCurveSta
         r.lines << QStringLiteral("    交点桩号JD ＝") + kc::numberText(in.jd)
                 << QStringLiteral("    曲线偏角PJ ＝") + kc::numberText(in.pj)
                 << QStringLiteral("    曲线半径 R ＝") + kc::numberText(in.R)
-                << QStringLiteral("    缓和曲线Ls1＝") + rhu3(Ls1)
-                << QStringLiteral("    缓和曲线Ls2＝") + rhu3(Ls2)
-                << QStringLiteral("    切线长度Th1＝") + rhu3(Th1)
-                << QStringLiteral("    切线长度Th2＝") + rhu3(Th2)
-                << QStringLiteral("    曲线长度Lh ＝") + rhu3(Lh)
-                << QStringLiteral("            ZH ＝") + rhu3(s.ZH)
-                << QStringLiteral("            HY ＝") + rhu3(s.HY)
-                << QStringLiteral("            QZ ＝") + rhu3(s.QZ)
-                << QStringLiteral("            YH ＝") + rhu3(s.YH)
-                << QStringLiteral("            HZ ＝") + rhu3(s.HZ);
+                << QStringLiteral("    缓和曲线Ls1＝") + kc::numberText3(Ls1)
+                << QStringLiteral("    缓和曲线Ls2＝") + kc::numberText3(Ls2)
+                << QStringLiteral("    切线长度Th1＝") + kc::numberText3(Th1)
+                << QStringLiteral("    切线长度Th2＝") + kc::numberText3(Th2)
+                << QStringLiteral("    曲线长度Lh ＝") + kc::numberText3(Lh)
+                << QStringLiteral("            ZH ＝") + kc::numberText3(s.ZH)
+                << QStringLiteral("            HY ＝") + kc::numberText3(s.HY)
+                << QStringLiteral("            QZ ＝") + kc::numberText3(s.QZ)
+                << QStringLiteral("            YH ＝") + kc::numberText3(s.YH)
+                << QStringLiteral("            HZ ＝") + kc::numberText3(s.HZ);
         r.state = s;
         r.status = InverseStatus::Listed;
         return r;

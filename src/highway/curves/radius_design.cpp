@@ -31,15 +31,14 @@ ControlDesign controlDesignElements(double pj, double alpha, double R, double Ls
 
 QStringList controlDesignLines(const ControlDesign& d)
 {
-    auto rhu3 = [](double x) { return kc::numberText(kc::roundHalfUp(x, 3)); };
     QStringList l;
     l << QString() << QStringLiteral("    路线偏角（°′″）PJ＝  ") + kc::numberText(d.pj)
-      << QStringLiteral("    圆曲线半径   （m）R ＝  ") + rhu3(d.R)
-      << QStringLiteral("    缓和曲线长度 （m）Ls＝  ") + rhu3(d.Ls)
-      << QStringLiteral("    切线长度     （m）Th＝  ") + rhu3(d.Th)
-      << QStringLiteral("    外距长度     （m）Eh＝  ") + rhu3(d.Eh)
-      << QStringLiteral("    中间圆曲线长 （m）Ly＝  ") + rhu3(d.Ly)
-      << QStringLiteral("    平曲线全长   （m）Lh＝  ") + rhu3(d.Lh);
+      << QStringLiteral("    圆曲线半径   （m）R ＝  ") + kc::numberText3(d.R)
+      << QStringLiteral("    缓和曲线长度 （m）Ls＝  ") + kc::numberText3(d.Ls)
+      << QStringLiteral("    切线长度     （m）Th＝  ") + kc::numberText3(d.Th)
+      << QStringLiteral("    外距长度     （m）Eh＝  ") + kc::numberText3(d.Eh)
+      << QStringLiteral("    中间圆曲线长 （m）Ly＝  ") + kc::numberText3(d.Ly)
+      << QStringLiteral("    平曲线全长   （m）Lh＝  ") + kc::numberText3(d.Lh);
     return l;
 }
 

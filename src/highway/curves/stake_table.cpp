@@ -48,10 +48,10 @@ QString stakeRow(double jz, double x, double y, double th)
 {
     const double xr = kc::roundHalfUp(x, 3);
     const double yr = kc::roundHalfUp(y, 3);
-    return QStringLiteral("    JZ=") + padded(kc::numberText(kc::roundHalfUp(jz, 3)), jz)
+    return QStringLiteral("    JZ=") + padded(kc::numberText3(jz), jz)
            + QStringLiteral("      X=") + padded(kc::numberText(xr), xr)
            + QStringLiteral("  Y=") + padded(kc::numberText(yr), yr)
-           + QStringLiteral("  Th-X=") + kc::numberText(kc::roundHalfUp(th - xr, 3));
+           + QStringLiteral("  Th-X=") + kc::numberText3(th - xr);
 }
 
 void appendStakeTable(const LayoutCurve& curve, double Lj, QStringList& lines)
@@ -99,11 +99,10 @@ QString addedStakeRow(const LayoutCurve& curve, double jz)
 
 QStringList mainPointStationLines(const MainPointStations& st)
 {
-    auto rhu3 = [](double x) { return kc::numberText(kc::roundHalfUp(x, 3)); };
     return {QString(), QStringLiteral("         －－－－－－控制点桩号－－－－－－"),
-            QStringLiteral("    ZH=   ") + rhu3(st.ZH), QStringLiteral("    HY=   ") + rhu3(st.HY),
-            QStringLiteral("    QZ=   ") + rhu3(st.QZ), QStringLiteral("    YH=   ") + rhu3(st.YH),
-            QStringLiteral("    HZ=   ") + rhu3(st.HZ)};
+            QStringLiteral("    ZH=   ") + kc::numberText3(st.ZH), QStringLiteral("    HY=   ") + kc::numberText3(st.HY),
+            QStringLiteral("    QZ=   ") + kc::numberText3(st.QZ), QStringLiteral("    YH=   ") + kc::numberText3(st.YH),
+            QStringLiteral("    HZ=   ") + kc::numberText3(st.HZ)};
 }
 
 }  // namespace kc::highway::curves

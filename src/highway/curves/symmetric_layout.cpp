@@ -7,11 +7,6 @@ namespace kc::highway::curves {
 
 namespace {
 
-QString rhu3(double x)
-{
-    return kc::numberText(kc::roundHalfUp(x, 3));
-}
-
 }  // namespace
 
 LayoutCurve SymmetricLayout::curve() const
@@ -41,12 +36,12 @@ QStringList symmetricResultLines(const SymmetricLayout& c)
     l << QString() << QStringLiteral("        ～～～～～～～曲线要素～～～～～～～")
       << QStringLiteral("    路线交点     （m）JD＝  ") + kc::numberText(c.JD)
       << QStringLiteral("    路线偏角（°′″）PJ＝  ") + kc::numberText(c.pj)
-      << QStringLiteral("    圆曲线半径   （m）R ＝  ") + rhu3(c.e.R)
-      << QStringLiteral("    缓和曲线长度 （m）Ls＝  ") + rhu3(c.e.Ls)
-      << QStringLiteral("    切线长度     （m）Th＝  ") + rhu3(c.e.Th)
-      << QStringLiteral("    外距长度     （m）Eh＝  ") + rhu3(c.e.Eh)
-      << QStringLiteral("    中间圆曲线长 （m）Ly＝  ") + rhu3(c.e.Ly)
-      << QStringLiteral("    平曲线全长   （m）Lh＝  ") + rhu3(c.e.Lh);
+      << QStringLiteral("    圆曲线半径   （m）R ＝  ") + kc::numberText3(c.e.R)
+      << QStringLiteral("    缓和曲线长度 （m）Ls＝  ") + kc::numberText3(c.e.Ls)
+      << QStringLiteral("    切线长度     （m）Th＝  ") + kc::numberText3(c.e.Th)
+      << QStringLiteral("    外距长度     （m）Eh＝  ") + kc::numberText3(c.e.Eh)
+      << QStringLiteral("    中间圆曲线长 （m）Ly＝  ") + kc::numberText3(c.e.Ly)
+      << QStringLiteral("    平曲线全长   （m）Lh＝  ") + kc::numberText3(c.e.Lh);
     l << mainPointStationLines(c.st);
     return l;
 }

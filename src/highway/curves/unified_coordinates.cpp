@@ -30,11 +30,6 @@ float fdiv(float a, float b)
     return single(a / b);
 }
 
-QString rhu3(double x)
-{
-    return kc::numberText(kc::roundHalfUp(x, 3));
-}
-
 QString trimmedRhu3(double x)
 {
     return kc::numberTextTrimmed(kc::roundHalfUp(x, 3));
@@ -108,16 +103,16 @@ UnifiedResult unifiedElements(const UnifiedInputs& in, const UnifiedCurve& held)
       << QStringLiteral("缓和曲线LS＝") + s7(c.Ls)
       << QString()
       << QStringLiteral("曲线要素：－－－－－－－－－－")
-      << QStringLiteral("        P ＝") + rhu3(c.p)
-      << QStringLiteral("        Q ＝") + rhu3(c.q)
-      << QStringLiteral("        TH＝") + rhu3(c.Th)
-      << QStringLiteral("        LH＝") + rhu3(c.Lh)
-      << QStringLiteral("        EH＝") + rhu3(c.Eh)
-      << QStringLiteral("        ZH＝") + rhu3(c.ZH)
-      << QStringLiteral("        HY＝") + rhu3(c.HY)
-      << QStringLiteral("        QZ＝") + rhu3(c.QZ)
-      << QStringLiteral("        YH＝") + rhu3(c.YH)
-      << QStringLiteral("        HZ＝") + rhu3(c.HZ)
+      << QStringLiteral("        P ＝") + kc::numberText3(c.p)
+      << QStringLiteral("        Q ＝") + kc::numberText3(c.q)
+      << QStringLiteral("        TH＝") + kc::numberText3(c.Th)
+      << QStringLiteral("        LH＝") + kc::numberText3(c.Lh)
+      << QStringLiteral("        EH＝") + kc::numberText3(c.Eh)
+      << QStringLiteral("        ZH＝") + kc::numberText3(c.ZH)
+      << QStringLiteral("        HY＝") + kc::numberText3(c.HY)
+      << QStringLiteral("        QZ＝") + kc::numberText3(c.QZ)
+      << QStringLiteral("        YH＝") + kc::numberText3(c.YH)
+      << QStringLiteral("        HZ＝") + kc::numberText3(c.HZ)
       << QString()
       << QStringLiteral("加桩坐标：－－－－－－－－－－");
     r.curve = c;

@@ -55,12 +55,12 @@ BaseLineResult designBaseLineCurve(const BaseLineInputs& in)
             << QStringLiteral("    偏角   （°′″）PJa＝  ") + kc::numberText(in.pja)
             << QStringLiteral("    偏角   （°′″）PJb＝  ") + kc::numberText(in.pjb)
             << QStringLiteral("    基线长度     （m）AB＝  ") + kc::numberText(in.AB)
-            << QStringLiteral("    圆曲线半径   （m）R ＝  ") + rounded3(r.R)
-            << QStringLiteral("    缓和曲线长度 （m）Ls＝  ") + rounded3(r.Ls)
-            << QStringLiteral("    前切线长度   （m）TA＝  ") + rounded3(r.TA)
-            << QStringLiteral("    后切线长度   （m）TB＝  ") + rounded3(r.TB)
-            << QStringLiteral("    中间圆曲线长 （m）Ly＝  ") + rounded3(r.Ly)
-            << QStringLiteral("    平曲线全长   （m）Lh＝  ") + rounded3(r.Lh);
+            << QStringLiteral("    圆曲线半径   （m）R ＝  ") + kc::numberText3(r.R)
+            << QStringLiteral("    缓和曲线长度 （m）Ls＝  ") + kc::numberText3(r.Ls)
+            << QStringLiteral("    前切线长度   （m）TA＝  ") + kc::numberText3(r.TA)
+            << QStringLiteral("    后切线长度   （m）TB＝  ") + kc::numberText3(r.TB)
+            << QStringLiteral("    中间圆曲线长 （m）Ly＝  ") + kc::numberText3(r.Ly)
+            << QStringLiteral("    平曲线全长   （m）Lh＝  ") + kc::numberText3(r.Lh);
     r.status = BaseLineStatus::Listed;
     return r;
 }

@@ -67,15 +67,15 @@ CompoundResult designCompoundCurve(const CompoundInputs& in)
             << QStringLiteral("    偏角   （°′″）PJa＝  ") + kc::numberText(in.pja)
             << QStringLiteral("    偏角   （°′″）PJb＝  ") + kc::numberText(in.pjb)
             << QStringLiteral("    基线长度     （m）AB＝  ") + kc::numberText(in.AB)
-            << QStringLiteral("    前圆曲线半径 （m）RA＝  ") + rounded3(r.RA)
-            << QStringLiteral("    后圆曲线半径 （m）RB＝  ") + rounded3(r.RB)
-            << QStringLiteral("    前缓和曲线长（m）Ls1＝  ") + rounded3(in.Ls1)
-            << QStringLiteral("    后缓和曲线长（m）Ls2＝  ") + rounded3(in.Ls2)
-            << QStringLiteral("    前切线长度   （m）TA＝  ") + rounded3(r.TA)
-            << QStringLiteral("    后切线长度   （m）TB＝  ") + rounded3(r.TB)
-            << QStringLiteral("    前圆曲线长  （m）Lya＝  ") + rounded3(r.Lya)
-            << QStringLiteral("    后圆曲线长  （m）Lyb＝  ") + rounded3(r.Lyb)
-            << QStringLiteral("    平曲线全长   （m）Lh＝  ") + rounded3(r.Lh);
+            << QStringLiteral("    前圆曲线半径 （m）RA＝  ") + kc::numberText3(r.RA)
+            << QStringLiteral("    后圆曲线半径 （m）RB＝  ") + kc::numberText3(r.RB)
+            << QStringLiteral("    前缓和曲线长（m）Ls1＝  ") + kc::numberText3(in.Ls1)
+            << QStringLiteral("    后缓和曲线长（m）Ls2＝  ") + kc::numberText3(in.Ls2)
+            << QStringLiteral("    前切线长度   （m）TA＝  ") + kc::numberText3(r.TA)
+            << QStringLiteral("    后切线长度   （m）TB＝  ") + kc::numberText3(r.TB)
+            << QStringLiteral("    前圆曲线长  （m）Lya＝  ") + kc::numberText3(r.Lya)
+            << QStringLiteral("    后圆曲线长  （m）Lyb＝  ") + kc::numberText3(r.Lyb)
+            << QStringLiteral("    平曲线全长   （m）Lh＝  ") + kc::numberText3(r.Lh);
     r.status = CompoundStatus::Listed;
     return r;
 }

@@ -92,7 +92,7 @@ ExactClothoidResult solveExactClothoid(const ExactClothoidInputs& in)
             << QStringLiteral("    半径         （m）  RA ＝  ") + kc::numberText(in.RA)
             << QStringLiteral("    半径         （m）  RB ＝  ") + kc::numberText(in.RB)
             << QStringLiteral("    两圆最小距离  （m） D  ＝  ") + kc::numberText(in.D)
-            << QStringLiteral("    缓和曲线参数  （m） A  ＝  ") + rounded3(A);
+            << QStringLiteral("    缓和曲线参数  （m） A  ＝  ") + kc::numberText3(A);
     if (in.kind == ClothoidCase::EggShaped) {
         r.lines << QStringLiteral("    中间缓和段角度（°）τ ＝  ") + kc::numberText(rounded5(r.tau))
                 << QStringLiteral("    大圆夹角      （°）γ1＝  ") + kc::numberText(rounded5(r.gamma1))

@@ -7,11 +7,6 @@
 
 namespace kc::highway::curves::multipoint {
 
-QString rounded3(double x)
-{
-    return kc::numberText(kc::roundHalfUp(x, 3));
-}
-
 double requirePositive(double v, const char* what)
 {
     if (!(v > 0.0))

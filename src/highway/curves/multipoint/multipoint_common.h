@@ -1,6 +1,5 @@
 #pragma once
-// Pieces shared by the special-curve calculators: the bound on the fitting loops, the printed
-// form of lengths, the refusal of a design that is no curve, and two tangent-geometry formulas
+// Pieces shared by the special-curve calculators: the bound on the fitting loops, the refusal of a design that is no curve, and two tangent-geometry formulas
 // of a curve whose arc touches a straight base line between two intersection points.
 //
 // Units: lengths in metres, angles in radians (deflections converted from d.mmss with the
@@ -14,9 +13,6 @@ namespace kc::highway::curves::multipoint {
 // few dozen passes on any sensible input. A loop that has not settled after this many passes
 // is given up with the catch-all failure instead of keeping the window busy for ever.
 inline constexpr int MaxFitPasses = 10000;
-
-// NumberText of RoundHalfUp(x, 3): the printed form of most lengths and stations.
-QString rounded3(double x);
 
 // A designed radius or spiral length must be positive: a value that comes out zero or
 // negative is no design. Throws kc::CalcError (the catch-all) unless v > 0; returns v.

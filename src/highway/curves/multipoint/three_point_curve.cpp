@@ -56,13 +56,13 @@ ThreePointResult designThreePointCurve(const ThreePointInputs& in)
             << QStringLiteral("    路线偏角（°′″）PJc＝  ") + kc::numberText(in.pjc)
             << QStringLiteral("    基线长度          AB ＝   ") + kc::numberText(in.AB)
             << QStringLiteral("    基线长度          BC ＝   ") + kc::numberText(in.BC)
-            << QStringLiteral("    圆曲线半径   （m）R  ＝  ") + rounded3(in.R)
-            << QStringLiteral("    缓和曲线长度 （m）Ls ＝  ") + rounded3(in.Ls)
-            << QStringLiteral("    切线长度     （m）Th ＝  ") + rounded3(r.Th)
-            << QStringLiteral("    前切线长度   （m）TA ＝  ") + rounded3(r.TA)
-            << QStringLiteral("    后切线长度   （m）TC ＝  ") + rounded3(r.TC)
-            << QStringLiteral("    中间圆曲线长 （m）Ly ＝  ") + rounded3(r.Ly)
-            << QStringLiteral("    平曲线全长   （m）Lh ＝  ") + rounded3(r.Lh);
+            << QStringLiteral("    圆曲线半径   （m）R  ＝  ") + kc::numberText3(in.R)
+            << QStringLiteral("    缓和曲线长度 （m）Ls ＝  ") + kc::numberText3(in.Ls)
+            << QStringLiteral("    切线长度     （m）Th ＝  ") + kc::numberText3(r.Th)
+            << QStringLiteral("    前切线长度   （m）TA ＝  ") + kc::numberText3(r.TA)
+            << QStringLiteral("    后切线长度   （m）TC ＝  ") + kc::numberText3(r.TC)
+            << QStringLiteral("    中间圆曲线长 （m）Ly ＝  ") + kc::numberText3(r.Ly)
+            << QStringLiteral("    平曲线全长   （m）Lh ＝  ") + kc::numberText3(r.Lh);
     r.lines << mainPointStationLines(r.st);
     r.status = ThreePointStatus::Listed;
     return r;

@@ -60,13 +60,13 @@ VirtualIntersectionResult layOutVirtualIntersection(const VirtualIntersectionInp
             << QStringLiteral("    偏角   （°′″）PJa＝  ") + kc::numberText(in.pja)
             << QStringLiteral("    偏角   （°′″）PJb＝  ") + kc::numberText(in.pjb)
             << QStringLiteral("    基线长度     （m）AB＝  ") + kc::numberText(in.AB)
-            << QStringLiteral("    圆曲线半径   （m）R ＝  ") + rounded3(in.R)
-            << QStringLiteral("    缓和曲线长度 （m）Ls＝  ") + rounded3(in.Ls)
-            << QStringLiteral("    前切线长度   （m）TA＝  ") + rounded3(r.TA)
-            << QStringLiteral("    后切线长度   （m）TB＝  ") + rounded3(r.TB)
-            << QStringLiteral("    切线长度     （m）Th＝  ") + rounded3(e.Th)
-            << QStringLiteral("    中间圆曲线长 （m）Ly＝  ") + rounded3(e.Ly)
-            << QStringLiteral("    平曲线全长   （m）Lh＝  ") + rounded3(e.Lh);
+            << QStringLiteral("    圆曲线半径   （m）R ＝  ") + kc::numberText3(in.R)
+            << QStringLiteral("    缓和曲线长度 （m）Ls＝  ") + kc::numberText3(in.Ls)
+            << QStringLiteral("    前切线长度   （m）TA＝  ") + kc::numberText3(r.TA)
+            << QStringLiteral("    后切线长度   （m）TB＝  ") + kc::numberText3(r.TB)
+            << QStringLiteral("    切线长度     （m）Th＝  ") + kc::numberText3(e.Th)
+            << QStringLiteral("    中间圆曲线长 （m）Ly＝  ") + kc::numberText3(e.Ly)
+            << QStringLiteral("    平曲线全长   （m）Lh＝  ") + kc::numberText3(e.Lh);
     r.lines << mainPointStationLines(held.st);
     r.status = VirtualStatus::Listed;
     return r;
