@@ -1,7 +1,7 @@
 #include "bridge/sections/bar_tables_core.h"
 
 #include "bridge/sections/material_tables.h"
-#include "common/module1.h"
+#include "common/angles_and_lists.h"
 #include "common/number_rules.h"
 
 #include <cmath>

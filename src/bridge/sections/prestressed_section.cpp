@@ -2,7 +2,7 @@
 
 #include "bridge/sections/material_tables.h"
 #include "common/calc_error.h"
-#include "common/module1.h"
+#include "common/angles_and_lists.h"
 #include "common/number_rules.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "highway/curves/offset_control.h"
 
 #include "common/calc_error.h"
-#include "common/module1.h"
+#include "common/angles_and_lists.h"
 #include "highway/curves/curve_geometry.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "highway/curves/symmetric_layout.h"
 
-#include "common/module1.h"
+#include "common/angles_and_lists.h"
 #include "common/number_rules.h"
 
 namespace kc::highway::curves {

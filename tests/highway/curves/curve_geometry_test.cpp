@@ -2,7 +2,7 @@
 // the elements and stations, and the rule that picks frame and formula for a station.
 #include "clothoid_reference.h"
 #include "common/calc_error.h"
-#include "common/module1.h"
+#include "common/angles_and_lists.h"
 #include "highway/curves/curve_geometry.h"
 
 #include "qstring_printer.h"

@@ -3,7 +3,7 @@
 // the stake rows are also checked against the exact clothoid curve.
 #include "clothoid_reference.h"
 #include "common/calc_error.h"
-#include "common/module1.h"
+#include "common/angles_and_lists.h"
 #include "highway/curves/asymmetric_layout.h"
 #include "highway/curves/stake_table.h"
 #include "highway/curves/symmetric_layout.h"

@@ -2,7 +2,7 @@
 // Expected lines were calculated independently of the code under test (worked_examples.h);
 // beside them, the designed curves are checked against their control conditions.
 #include "common/calc_error.h"
-#include "common/module1.h"
+#include "common/angles_and_lists.h"
 #include "highway/curves/offset_control.h"
 #include "highway/curves/radius_design.h"
 #include "qstring_printer.h"

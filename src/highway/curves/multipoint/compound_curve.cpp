@@ -1,7 +1,7 @@
 #include "highway/curves/multipoint/compound_curve.h"
 
 #include "common/calc_error.h"
-#include "common/module1.h"
+#include "common/angles_and_lists.h"
 #include "common/number_rules.h"
 #include "highway/curves/curve_geometry.h"
 #include "highway/curves/multipoint/multipoint_common.h"

@@ -1,4 +1,4 @@
-#include "module1.h"
+#include "common/angles_and_lists.h"
 
 #include "calc_error.h"
 
@@ -66,15 +66,15 @@ QStringList splitPieces(const QString& text)
     return pieces;
 }
 
-Module1Cells& module1()
+ProcedureCells& procedureCells()
 {
-    static Module1Cells cells;
+    static ProcedureCells cells;
     return cells;
 }
 
 void QuadraticRoot()
 {
-    Module1Cells& m = module1();
+    ProcedureCells& m = procedureCells();
     m.quadDiscriminant = m.quadB * m.quadB - (m.quadA * 4.0) * m.quadC;
     if (!std::isfinite(m.quadDiscriminant))
         return;
@@ -86,7 +86,7 @@ void QuadraticRoot()
 
 void DmsToRadians()
 {
-    Module1Cells& m = module1();
+    ProcedureCells& m = procedureCells();
     if (!std::isfinite(m.dmsInput))
         return;
     const DmsParts p = dmsSplit(m.dmsInput);
@@ -104,7 +104,7 @@ void DmsToRadians()
 
 void SplitList()
 {
-    Module1Cells& m = module1();
+    ProcedureCells& m = procedureCells();
     for (int k = 1; k <= 50; ++k)
         m.splitParts[k].clear();
     const QStringList pieces = splitPieces(m.splitSource);

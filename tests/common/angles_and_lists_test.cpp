@@ -1,5 +1,5 @@
 #include "common/calc_error.h"
-#include "common/module1.h"
+#include "common/angles_and_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(QuadraticRoot, Examples)
 
 TEST(QuadraticRoot, CellProcedure)
 {
-    Module1Cells& m = module1();
+    ProcedureCells& m = procedureCells();
     m.quadA = 1; m.quadB = -3; m.quadC = 2;
     QuadraticRoot();
     EXPECT_DOUBLE_EQ(m.quadDiscriminant, 1);
@@ -65,7 +65,7 @@ TEST(DmsToRadians, TypedMinutesAndSecondsAreExact)
 
 TEST(DmsToRadians, CellProcedureWritesEveryCell)
 {
-    Module1Cells& m = module1();
+    ProcedureCells& m = procedureCells();
     m.dmsInput = -0.29;
     DmsToRadians();
     EXPECT_EQ(m.dmsDegrees, 0);
@@ -91,7 +91,7 @@ TEST(SplitList, PiecesAndSlots)
 
 TEST(SplitList, FiftySlotsThenOnlyEmptySlotsUpToSixty)
 {
-    Module1Cells& m = module1();
+    ProcedureCells& m = procedureCells();
     m.splitParts[55] = QStringLiteral("old");
     QStringList many;
     for (int i = 1; i <= 62; ++i)

@@ -1,6 +1,7 @@
 #pragma once
-// The shared angle, quadratic-root and list-splitting procedures of the highway program,
-// and the program-wide cells through which the calculators use them.
+// Angles typed as d.mmss, the short π, quadratic roots and the splitting of typed lists:
+// the shared procedures of both programs, and the program-wide cells through which the
+// calculators use them (kept for the pasted stake blocks and the standards table).
 //
 // Each procedure is available twice: as a plain function on its arguments (what new code
 // should call) and as the cell-based procedure (callers set the input cells, call,
@@ -45,7 +46,7 @@ QuadraticResult quadraticRoot(double a, double b, double c);
 QStringList splitPieces(const QString& text);
 
 // The program-wide cells of the cell-based procedures (0 or empty at start).
-struct Module1Cells {
+struct ProcedureCells {
     double quadA = 0, quadB = 0, quadC = 0;
     double quadDiscriminant = 0, quadRoot = 0;
     double dmsInput = 0;
@@ -55,7 +56,7 @@ struct Module1Cells {
     std::array<QString, 61> splitParts;  // slots 0 to 60; slot 0 is never written
 };
 
-Module1Cells& module1();
+ProcedureCells& procedureCells();
 
 // Cell-based procedures. QuadraticRoot with quadA = 0 and a non-negative discriminant
 // throws CalcError (the calculator's catch-all) instead of leaving an infinite root; an
