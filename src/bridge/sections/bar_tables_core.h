@@ -14,7 +14,7 @@
 #include <set>
 #include <vector>
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
 // Grid cells take numbers as kc::plainNumberText (number_rules.h).
 using kc::plainNumberText;
@@ -91,4 +91,4 @@ inline const QString BarTablesCaption = QStringLiteral("钢筋面积重量");
 inline const QString BarTablesFrameCaption = QStringLiteral("计算结果    单位(cm2)");
 inline const QString BarTablesTotalLabel = QStringLiteral("总重量(kg)=");
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections
