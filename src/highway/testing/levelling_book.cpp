@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-namespace kc::fieldtest {
+namespace kc::highway::testing {
 
 namespace {
 
@@ -250,4 +250,4 @@ BookRows withRowRemoved(BookRows rows, int current)
     return rows;
 }
 
-}  // namespace kc::fieldtest
+}  // namespace kc::highway::testing

@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-namespace kc::fieldtest {
+namespace kc::highway::testing {
 
 inline constexpr int BookColumns = 7;
 
@@ -118,4 +118,4 @@ BookRows withRowInsertedBelow(BookRows rows, int current);
 // Row `current` removed; nothing for a row outside the data rows.
 BookRows withRowRemoved(BookRows rows, int current);
 
-}  // namespace kc::fieldtest
+}  // namespace kc::highway::testing

@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-using namespace kc::fieldtest;
+using namespace kc::highway::testing;
 
 int main()
 {

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <random>
 
-using namespace kc::fieldtest;
+using namespace kc::highway::testing;
 
 namespace {
 
