@@ -151,6 +151,16 @@ QString numberTextTrimmed(double x)
     return t;
 }
 
+QString plainNumberText(double x)
+{
+    QString t = numberTextTrimmed(x);
+    if (t.startsWith(QLatin1Char('.')))
+        t.prepend(QLatin1Char('0'));
+    else if (t.startsWith(QLatin1String("-.")))
+        t.insert(1, QLatin1Char('0'));
+    return t;
+}
+
 QString formatMask(double x, const QString& mask)
 {
     if (!std::isfinite(x))

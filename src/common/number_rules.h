@@ -42,6 +42,11 @@ QString numberTextTrimmed(double x);
 // coordinates in metres.
 QString numberText3(double x);
 
+// PlainNumberText: a number as grid cells receive it: numberText without its leading
+// blank and with a zero before the point below 1 ("0.5", "-0.25", "100", "101.5", "-12.25").
+// Throws CalcError for inf or nan.
+QString plainNumberText(double x);
+
 // A fixed display mask such as "###0.0000", "#####0.000", "0##.0000" or "0":
 // at least as many integer digits as the mask has placeholders from its first "0" to the
 // point ("###0" one, "0##" three), exactly its number of decimals, no digit grouping,

@@ -120,7 +120,7 @@ QString reportTextFromBytes(const QByteArray& bytes)
     return decodeLocal(joined);
 }
 
-std::optional<QString> readReportDocument(const QString& path)
+std::optional<QByteArray> readFileBytes(const QString& path)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
@@ -128,7 +128,15 @@ std::optional<QString> readReportDocument(const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return reportTextFromBytes(bytes);
+    return bytes;
+}
+
+std::optional<QString> readReportDocument(const QString& path)
+{
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return reportTextFromBytes(*bytes);
 }
 
 }  // namespace kc::platform

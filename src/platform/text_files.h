@@ -24,6 +24,9 @@ std::optional<QString> readReportDocument(const QString& path);
 // The same reading rule on bytes already read.
 QString reportTextFromBytes(const QByteArray& bytes);
 
+// The whole content of a file; nothing when it cannot be opened or read.
+std::optional<QByteArray> readFileBytes(const QString& path);
+
 // Writes bytes to a file atomically; false on failure (the old file stays whole).
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -100,29 +101,34 @@ QString qtNameFilters(const QString& pipeFilter)
 }
 
 static std::optional<QString> fileDialog(QWidget* parent, FileRequest::Kind kind,
-                                         const QString& initialDirectory, const QString& filter)
+                                         const QString& initialDirectory, const QString& filter,
+                                         const QString& proposedName)
 {
     if (uiHooks().fileDialog)
-        return uiHooks().fileDialog(FileRequest{kind, initialDirectory, filter});
+        return uiHooks().fileDialog(FileRequest{kind, initialDirectory, filter, proposedName});
     const QString qtFilter = qtNameFilters(filter);
+    // The dialogs start in the folder with the proposed name in their name box.
+    QString start = initialDirectory;
+    if (!proposedName.isEmpty())
+        start = QDir(initialDirectory).filePath(proposedName);
     const QString path = kind == FileRequest::Open
-                             ? QFileDialog::getOpenFileName(parent, QString(), initialDirectory, qtFilter)
-                             : QFileDialog::getSaveFileName(parent, QString(), initialDirectory, qtFilter);
+                             ? QFileDialog::getOpenFileName(parent, QString(), start, qtFilter)
+                             : QFileDialog::getSaveFileName(parent, QString(), start, qtFilter);
     if (path.isEmpty())
         return std::nullopt;
     return path;
 }
 
 std::optional<QString> openFileName(QWidget* parent, const QString& initialDirectory,
-                                    const QString& filter)
+                                    const QString& filter, const QString& proposedName)
 {
-    return fileDialog(parent, FileRequest::Open, initialDirectory, filter);
+    return fileDialog(parent, FileRequest::Open, initialDirectory, filter, proposedName);
 }
 
 std::optional<QString> saveFileName(QWidget* parent, const QString& initialDirectory,
-                                    const QString& filter)
+                                    const QString& filter, const QString& proposedName)
 {
-    return fileDialog(parent, FileRequest::Save, initialDirectory, filter);
+    return fileDialog(parent, FileRequest::Save, initialDirectory, filter, proposedName);
 }
 
 std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial)

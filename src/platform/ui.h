@@ -43,13 +43,15 @@ struct FileRequest {
     enum Kind { Open, Save } kind = Open;
     QString initialDirectory;
     QString filter;  // "desc|pattern|desc|pattern…", as the programs write it
+    QString proposedName;  // the file name the dialog proposes ("" for none)
 };
 
-// The open and save file dialogs; nothing when cancelled.
+// The open and save file dialogs; nothing when cancelled. A proposed name is shown in the
+// dialog's name box; no suffix is ever added to the name the user accepts.
 std::optional<QString> openFileName(QWidget* parent, const QString& initialDirectory,
-                                    const QString& filter);
+                                    const QString& filter, const QString& proposedName = QString());
 std::optional<QString> saveFileName(QWidget* parent, const QString& initialDirectory,
-                                    const QString& filter);
+                                    const QString& filter, const QString& proposedName = QString());
 
 // "desc|pattern|…" as a Qt name filter list ("desc (pattern);;…").
 QString qtNameFilters(const QString& pipeFilter);

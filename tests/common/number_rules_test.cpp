@@ -115,6 +115,17 @@ TEST(NumberText, NonFiniteNeverBecomesText)
     EXPECT_THROW(formatMask(std::nan(""), QStringLiteral("0.00")), CalcError);
 }
 
+TEST(PlainNumberText, NoBlankAndAZeroBeforeThePoint)
+{
+    EXPECT_EQ(plainNumberText(0.5).toStdString(), "0.5");
+    EXPECT_EQ(plainNumberText(-0.25).toStdString(), "-0.25");
+    EXPECT_EQ(plainNumberText(100).toStdString(), "100");
+    EXPECT_EQ(plainNumberText(101.5).toStdString(), "101.5");
+    EXPECT_EQ(plainNumberText(-12.25).toStdString(), "-12.25");
+    EXPECT_EQ(plainNumberText(0).toStdString(), "0");
+    EXPECT_THROW(plainNumberText(std::numeric_limits<double>::infinity()), CalcError);
+}
+
 struct MaskCase {
     const char* name;
     double value;

@@ -17,6 +17,14 @@ using kc::test::Program;
 
 namespace {
 
+// Windows of a listed area that its developers have not built yet: they open stand-ins
+// until their issue lands and takes its names off this list. Every other row of a listed
+// area must open its real window.
+const QStringList WindowsStillToCome = {
+    QStringLiteral("frmqdpd"), QStringLiteral("frmbklcwc"), QStringLiteral("frmplfbzft"),
+    QStringLiteral("frmysdhd"),  // highway/testing: strength, deflection, histogram, compaction
+};
+
 // Opens every window row through its menu item and checks it against the built areas.
 void walkTable(Program program, const CalculatorTable& table, const QStringList& builtAreas,
                const QStringList& factories)
@@ -29,7 +37,8 @@ void walkTable(Program program, const CalculatorTable& table, const QStringList&
             continue;
         windows << row.windowName;
         areasWithRows << row.area;
-        const bool built = row.area == kc::shell::ShellArea || builtAreas.contains(row.area);
+        const bool built = row.area == kc::shell::ShellArea
+                           || (builtAreas.contains(row.area) && !WindowsStillToCome.contains(row.windowName));
         // A window with a factory belongs to a built area (a row naming the wrong area
         // would otherwise pass as "not built yet").
         if (factories.contains(row.windowName))

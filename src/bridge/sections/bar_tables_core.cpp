@@ -49,16 +49,6 @@ QString cellOf(const ScheduleRow& row, int column)
 
 }  // namespace
 
-QString plainNumberText(double x)
-{
-    QString t = numberTextTrimmed(x);
-    if (t.startsWith(QLatin1Char('.')))
-        t.prepend(QLatin1Char('0'));
-    else if (t.startsWith(QLatin1String("-.")))
-        t.insert(1, QLatin1Char('0'));
-    return t;
-}
-
 GridTable slabAreaTable()
 {
     GridTable t = blankTable(29, 19, 2, 1);

@@ -6,6 +6,8 @@
 // Units: bar diameters in mm, spacings and bar lengths in cm, areas in cm² (per metre of
 // slab width: cm²/m), weights in kg (per metre of bar: kg/m). Steel density 7850 kg/m³,
 // π = kc::ShortPi.
+#include "common/number_rules.h"
+
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -14,10 +16,8 @@
 
 namespace kc::bridge::sections {
 
-// A number as the grid shows it: the shortest decimal text up to 15 significant digits,
-// no leading blank, "-" for a negative number, a zero before the point below 1 and no
-// trailing zeros (0.617, 4.04, 6, 12.566, -0.5). Throws CalcError for inf or nan.
-QString plainNumberText(double x);
+// Grid cells take numbers as kc::plainNumberText (number_rules.h).
+using kc::plainNumberText;
 
 // The content of the grid for one of the two table modes: what the window puts into the
 // grid control. Rows and columns count from 0; every column is centred both ways.

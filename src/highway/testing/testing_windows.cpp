@@ -1,0 +1,13 @@
+#include "highway/testing/testing_windows.h"
+
+#include "highway/testing/frm_shzcl.h"
+
+namespace kc::highway::testing {
+
+void registerWindows(framework::VantoCatalog& catalog)
+{
+    using framework::VantoContext;
+    catalog.add(QStringLiteral("frmshzcl"), [](const VantoContext& c) { return new FrmShzcl(c); });
+}
+
+}  // namespace kc::highway::testing
