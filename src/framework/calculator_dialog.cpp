@@ -72,7 +72,7 @@ QLineEdit* CalculatorDialog::makeInputBox(QWidget* parent, const QString& name, 
 
 void CalculatorDialog::showFailure(const Failure& failure)
 {
-    showNotice(failure.text);
+    showNotice(failure.text, platform::NoticeTitle, failureIcon_);
 }
 
 std::optional<QStringList> CalculatorDialog::runCompute(const std::function<Outcome()>& compute,
@@ -104,7 +104,7 @@ bool CalculatorDialog::runGuarded(const std::function<void()>& body, const QStri
         body();
         return true;
     } catch (const std::exception&) {
-        showNotice(catchAllText);
+        showFailure(kc::notice(catchAllText));
     }
     return false;
 }

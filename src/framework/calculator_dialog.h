@@ -56,8 +56,10 @@ protected:
     QLineEdit* makeInputBox(QWidget* parent, const QString& name, const QString& toolTip = QString());
 
     // The failure as this program's NoticeMessage: its text, title "问题提示", the
-    // information icon, whatever its kind.
+    // information icon (or the window's failure icon), whatever its kind.
     void showFailure(const Failure& failure);
+    // The icon of this window's failure messages (a few windows show the exclamation).
+    void setFailureIcon(platform::Icon icon) { failureIcon_ = icon; }
     // Runs compute under the catch-all (catchAllText on an exception); a failure is shown.
     // The lines on success, nothing otherwise.
     std::optional<QStringList> runCompute(const std::function<Outcome()>& compute,
@@ -67,7 +69,7 @@ protected:
                               QString catchAllText = CheckInputText);
 
     // Runs body under the calculator's catch-all: a kc::CalcError or any other
-    // std::exception shows the NoticeMessage catchAllText and ends the handler.
+    // std::exception shows catchAllText as a failure (showFailure) and ends the handler.
     // Returns whether the body ran to its end.
     bool runGuarded(const std::function<void()>& body, const QString& catchAllText = CheckInputText);
     // Connects a button to a guarded body.
@@ -93,6 +95,7 @@ protected:
 
 private:
     ReportSink* report_;
+    platform::Icon failureIcon_ = platform::Icon::Information;
 };
 
 }  // namespace kc::framework

@@ -130,6 +130,28 @@ MainPointStations asymmetricStations(double JD, const AsymmetricElements& e)
     return st;
 }
 
+MainPointStations stationsFromZh(double JD, double Th, double LsEntry, double Lh, double LsExit)
+{
+    MainPointStations st;
+    st.ZH = checkedFinite(JD - Th);
+    st.HY = st.ZH + LsEntry;
+    st.QZ = st.ZH + Lh / 2.0;
+    st.YH = st.ZH + Lh - LsExit;
+    st.HZ = st.ZH + Lh;
+    return st;
+}
+
+MainPointStations convexStations(double JD, double Th, double LsEntry, double Lh)
+{
+    MainPointStations st;
+    st.ZH = checkedFinite(JD - Th);
+    st.HY = st.ZH + LsEntry;
+    st.QZ = st.HY;
+    st.YH = st.HY;
+    st.HZ = st.ZH + Lh;
+    return st;
+}
+
 StationOffset stationOffsets(double S, double R, const MainPointStations& st,
                              const CurveSide& entry, const CurveSide& exit)
 {

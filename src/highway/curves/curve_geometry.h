@@ -106,6 +106,14 @@ MainPointStations symmetricStations(double JD, const SymmetricElements& e);
 // ZH = JD − Th1; HY = ZH + Ls1; QZ = HY + Ly/2; YH = (ZH + Lh) − Ls2; HZ = ZH + Lh.
 // QZ is the middle of the arc, not of the whole curve.
 MainPointStations asymmetricStations(double JD, const AsymmetricElements& e);
+// The inverse calculator sums its stations from ZH over the whole curve length Lh:
+// ZH = JD − Th; HY = ZH + LsEntry; QZ = ZH + Lh/2; YH = (ZH + Lh) − LsExit; HZ = ZH + Lh.
+// The functions above chain them from HY instead; the two orders differ in the last bit,
+// so each calculator keeps its own to give the figures of its calculation sheets.
+MainPointStations stationsFromZh(double JD, double Th, double LsEntry, double Lh, double LsExit);
+// A convex curve (two spirals, no arc) as the inverse calculator sums it: ZH = JD − Th;
+// HY = QZ = YH = ZH + LsEntry; HZ = ZH + Lh.
+MainPointStations convexStations(double JD, double Th, double LsEntry, double Lh);
 
 // ---- stations on the curve --------------------------------------------------------------------
 

@@ -37,18 +37,13 @@ void DesignDialog::compute()
 {
     clearList();
     const DesignResult r = design(readNumber(text1_), readNumber(text3_), check1_->isChecked());
-    switch (r.status) {
-    case DesignStatus::MissingInput:
-        showNotice(MissingInputMessage);
-        return;
-    case DesignStatus::NoRealRoot:
-        beep();
-        showNotice(NoRadiusMessage);
-        return;
-    case DesignStatus::Designed:
-        setListLines(controlDesignLines(r.design));
+    if (!r) {
+        if (r.failure().kind == kc::FailureKind::ComputeError)
+            beep();  // no radius: the beep comes before the message
+        showFailure(r.failure());
         return;
     }
+    setListLines(controlDesignLines(*r));
 }
 
 }  // namespace kc::highway::curves

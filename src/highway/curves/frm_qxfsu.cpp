@@ -91,15 +91,17 @@ InverseMode FrmQxfsu::mode() const
 
 void FrmQxfsu::showModeBoxes(int mode)
 {
-    // Which of R, Ls1, Th and Eh each mode reads; JD, PJ and Lj always show.
-    static const bool shown[6][4] = {{true, true, true, true},   {true, false, false, false},
-                                     {true, true, false, false}, {true, false, true, false},
-                                     {false, true, true, false}, {false, true, false, true}};
-    QLineEdit* boxes[4] = {text3_, text4_, text6_, text8_};
-    for (int i = 0; i < 4; ++i) {
-        boxes[i]->setVisible(shown[mode][i]);
-        if (QLabel* l = labelOf(boxes[i]))
-            l->setVisible(shown[mode][i]);
+    // A mode shows the boxes it reads; JD, PJ and Lj always show, and with no mode chosen
+    // every box shows.
+    const InverseMode m = static_cast<InverseMode>(mode);
+    const InverseModeBoxes reads = inverseModeBoxes(m);
+    const bool all = m == InverseMode::None;
+    const std::pair<QLineEdit*, bool> boxes[] = {
+        {text3_, all || reads.R}, {text4_, all || reads.Ls}, {text6_, all || reads.Th}, {text8_, all || reads.Eh}};
+    for (const auto& [box, shown] : boxes) {
+        box->setVisible(shown);
+        if (QLabel* l = labelOf(box))
+            l->setVisible(shown);
     }
 }
 
@@ -111,23 +113,23 @@ void FrmQxfsu::compute()
     in.pj = readNumber(text2_);
     in.Lj = readNumber(text9_);
     // Each mode reads only its own boxes.
-    const int m = static_cast<int>(in.mode);
-    if (m == 1 || m == 2 || m == 3)
+    const InverseModeBoxes reads = inverseModeBoxes(in.mode);
+    if (reads.R)
         in.R = readNumber(text3_);
-    if (m == 2 || m == 4 || m == 5)
+    if (reads.Ls)
         in.Ls = readNumber(text4_);
-    if (m == 3 || m == 4)
+    if (reads.Th)
         in.Th = readNumber(text6_);
-    if (m == 5)
+    if (reads.Eh)
         in.Eh = readNumber(text8_);
-    const InverseModeResult r = inverseModePart(in, state_);
-    if (r.status == InverseStatus::NoCurve) {
-        showNotice(InverseNoCurveMessage);
+    const kc::Result<InverseModeResult> r = inverseModePart(in, state_);
+    if (!r) {
+        showFailure(r.failure());
         return;
     }
-    if (r.status == InverseStatus::Listed) {
-        state_ = r.state;
-        setListLines(r.lines);
+    if (in.mode != InverseMode::None) {
+        state_ = r->state;
+        setListLines(r->lines);
     }
     const bool asymmetric = in.mode == InverseMode::AsymmetricConvex;
     addListLinesOf([&](QStringList& stakes) { appendInverseStakes(state_, asymmetric, in.Lj, stakes); });

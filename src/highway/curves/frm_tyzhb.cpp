@@ -15,6 +15,7 @@ namespace kc::highway::curves {
 FrmTyzhb::FrmTyzhb(const kc::framework::VantoContext& context)
     : CurveDialog(context)
 {
+    setFailureIcon(kc::platform::Icon::Exclamation);  // this window's messages carry it
 }
 
 QString FrmTyzhb::resultHeading() const
@@ -63,28 +64,22 @@ void FrmTyzhb::loadStep()
     command1_->setEnabled(false);
 }
 
-void FrmTyzhb::notice(const QString& text)
-{
-    // This window's messages carry the exclamation icon.
-    showNotice(text, kc::platform::NoticeTitle, kc::platform::Icon::Exclamation);
-}
-
 void FrmTyzhb::compute()
 {
-    try {
+    runGuarded([this] {
         UnifiedInputs in;
         in.jd = readNumber(text_[1]);
         in.R = readNumber(text_[2]);
         in.deflection = readNumber(text_[3]);
         in.Ls = readNumber(text_[4]);
-        const UnifiedResult r = unifiedElements(in, curve_);
-        if (r.status == UnifiedStatus::NoCurve) {
+        const kc::Result<UnifiedResult> r = unifiedElements(in, curve_);
+        if (!r) {
             // Refused: the list and the values the added stake reads stay as they were.
-            notice(UnifiedNoCurveMessage);
+            showFailure(r.failure());
             return;
         }
-        curve_ = r.curve;
-        setListLines(r.lines);
+        curve_ = r->curve;
+        setListLines(r->lines);
         const double Lj = readNumber(text_[5]);
         QStringList rows;
         if (appendUnifiedStakes(curve_, Lj, rows)) {
@@ -93,22 +88,18 @@ void FrmTyzhb::compute()
             command1_->setEnabled(true);
             text_[6]->setFocus();
         }
-    } catch (const std::exception&) {
-        notice(UnifiedFailureMessage);
-    }
+    }, UnifiedFailureMessage);
 }
 
 void FrmTyzhb::addStake()
 {
-    try {
+    runGuarded([this] {
         const float s = singlePrecision(readNumber(text_[6]));
         curve_.stake = s;
         addListLine(unifiedRow(s, unifiedCoordinates(curve_, s)));
         text_[6]->clear();
         text_[6]->setFocus();
-    } catch (const std::exception&) {
-        notice(UnifiedStakeFailureMessage);
-    }
+    }, UnifiedStakeFailureMessage);
 }
 
 void FrmTyzhb::closeWithReport()

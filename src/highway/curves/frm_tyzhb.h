@@ -26,7 +26,6 @@ private:
     void compute();
     void addStake();
     void closeWithReport();
-    void notice(const QString& text);
 
     UnifiedCurve curve_;
     QLineEdit* text_[7] = {};  // Text1 … Text6 (index 1 … 6)

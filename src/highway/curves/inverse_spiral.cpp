@@ -6,6 +6,7 @@
 #include "highway/curves/curve_geometry.h"
 
 #include <cmath>
+#include <optional>
 
 namespace kc::highway::curves {
 
@@ -31,119 +32,66 @@ double settle(double start, int maxIterations, Update update)
     return value;
 }
 
-QStringList symmetricLines(const InverseInputs& in, const InverseCurveState& s, double R,
-                           bool radiusAsRead, double Th, double Eh, double Lh)
+// A solved mode: the new held curve and what its lines print besides it.
+struct SolvedCurve {
+    InverseCurveState s;
+    double Th = 0, Eh = 0, Lh = 0;  // symmetric modes (Th is Th1 in mode 2)
+    double Th2 = 0;                 // mode 2
+};
+
+// Mode 1: Ls = R·α, the two spirals meeting at QZ.
+SolvedCurve solveSymmetricConvex(const InverseInputs& in, const InverseCurveState& held, double alpha)
 {
-    QStringList l;
-    l << QStringLiteral("    交点桩号JD＝") + kc::numberText(in.jd)
-      << QStringLiteral("    曲线偏角PJ＝") + kc::numberText(in.pj)
-      << QStringLiteral("    曲线半径 R＝") + (radiusAsRead ? kc::numberText(in.R) : kc::numberText3(R))
-      << QStringLiteral("    缓和曲线Ls＝") + kc::numberText3(s.Ls)
-      << QStringLiteral("    切线长度Th＝") + kc::numberText3(Th)
-      << QStringLiteral("    外距长度Eh＝") + kc::numberText3(Eh)
-      << QStringLiteral("    曲线长度Lh＝") + kc::numberText3(Lh)
-      << QStringLiteral("            ZH＝") + kc::numberText3(s.ZH)
-      << QStringLiteral("            HY＝") + kc::numberText3(s.HY)
-      << QStringLiteral("            QZ＝") + kc::numberText3(s.QZ)
-      << QStringLiteral("            YH＝") + kc::numberText3(s.YH)
-      << QStringLiteral("            HZ＝") + kc::numberText3(s.HZ);
-    return l;
+    SolvedCurve c{held};
+    const double R = in.R;
+    const double Ls = checkedFinite(R * alpha);
+    if (!(Ls > 0))
+        throw CalcError("convex curve without a positive spiral");
+    c.s.R = R;
+    c.s.Ls = Ls;
+    c.s.beta0 = alpha / 2.0;
+    c.s.p = shiftTwoTerm(R, Ls);
+    c.s.q = tangentExtensionTwoTerm(R, Ls);
+    c.Th = symmetricTangentLength(R, c.s.p, c.s.q, alpha);
+    c.Eh = symmetricExternalDistance(R, c.s.p, alpha);
+    c.Lh = 2.0 * Ls;
+    const MainPointStations st = convexStations(in.jd, c.Th, Ls, c.Lh);
+    c.s.ZH = st.ZH, c.s.HY = st.HY, c.s.QZ = st.QZ, c.s.YH = st.YH, c.s.HZ = st.HZ;
+    return c;
 }
 
-}  // namespace
-
-InverseDeflection inverseDeflection(double pj)
+// Mode 2: Ls2 = 2R·(α − Ls1/(2R)), the two spirals meeting at QZ.
+SolvedCurve solveAsymmetricConvex(const InverseInputs& in, const InverseCurveState& held, double alpha)
 {
-    const kc::DmsParts parts = kc::dmsSplit(pj);
-    const double sign = pj < 0 ? -1.0 : 1.0;
-    InverseDeflection d;
-    d.degrees = sign * parts.degrees;
-    d.minutes = sign * parts.minutes;
-    d.seconds = sign * parts.seconds;
-    d.alpha = (d.minutes / 60.0 + d.degrees + d.seconds / 3600.0) * TenDecimalPi / 180.0;
-    return d;
+    SolvedCurve c{held};
+    const double R = in.R;
+    const double Ls1 = in.Ls;
+    const double beta1 = checkedDiv(Ls1, 2.0 * R);
+    const double Ls2 = checkedFinite(2.0 * R * (alpha - beta1));
+    if (!(Ls2 > 0))
+        throw CalcError("second spiral not positive");
+    const double p1 = shiftTwoTerm(R, Ls1);
+    const double p2 = shiftTwoTerm(R, Ls2);
+    const double q1 = tangentExtensionTwoTerm(R, Ls1);
+    const double q2 = tangentExtensionTwoTerm(R, Ls2);
+    const double th = checkedTan(alpha / 2.0);
+    const double ta = checkedTan(alpha);
+    c.Th = checkedFinite(q1 + (R + p2) * th + checkedDiv(p2 - p1, ta));
+    c.Th2 = checkedFinite(q2 + (R + p1) * th + checkedDiv(p1 - p2, ta));
+    c.Lh = Ls1 + Ls2;
+    c.s.R = R;
+    c.s.Ls1 = Ls1;
+    c.s.Ls2 = Ls2;
+    const MainPointStations st = convexStations(in.jd, c.Th, Ls1, c.Lh);
+    c.s.ZH = st.ZH, c.s.HY = st.HY, c.s.QZ = st.QZ, c.s.YH = st.YH, c.s.HZ = st.HZ;
+    return c;
 }
 
-InverseModeResult inverseModePart(const InverseInputs& in, const InverseCurveState& held,
-                                  int maxIterations)
+// Modes 3, 4 and 5: a symmetric spiral-arc-spiral curve solved by fixed-point iteration;
+// nothing when the spirals leave no arc.
+std::optional<SolvedCurve> solveIterated(const InverseInputs& in, const InverseCurveState& held, double alpha,
+                                         int maxIterations)
 {
-    InverseModeResult r;
-    r.state = held;
-    if (in.mode == InverseMode::None) {
-        r.status = InverseStatus::NoMode;
-        return r;
-    }
-    const double alpha = inverseDeflection(in.pj).alpha;
-    const double JD = in.jd;
-    InverseCurveState s = held;
-
-    if (in.mode == InverseMode::SymmetricConvex) {
-        const double R = in.R;
-        const double Ls = checkedFinite(R * alpha);
-        if (!(Ls > 0))
-            throw CalcError("convex curve without a positive spiral");
-        s.R = R;
-        s.Ls = Ls;
-        s.beta0 = alpha / 2.0;
-        s.p = shiftTwoTerm(R, Ls);
-        s.q = tangentExtensionTwoTerm(R, Ls);
-        const double Th = symmetricTangentLength(R, s.p, s.q, alpha);
-        const double Eh = symmetricExternalDistance(R, s.p, alpha);
-        const double Lh = 2.0 * Ls;
-        s.ZH = checkedFinite(JD - Th);
-        s.HY = s.ZH + Ls;
-        s.QZ = s.ZH + Lh / 2.0;
-        s.YH = s.QZ;
-        s.HZ = s.ZH + Lh;
-        r.lines = symmetricLines(in, s, R, true, Th, Eh, Lh);
-        r.state = s;
-        r.status = InverseStatus::Listed;
-        return r;
-    }
-
-    if (in.mode == InverseMode::AsymmetricConvex) {
-        const double R = in.R;
-        const double Ls1 = in.Ls;
-        const double beta1 = checkedDiv(Ls1, 2.0 * R);
-        const double Ls2 = checkedFinite(2.0 * R * (alpha - beta1));
-        if (!(Ls2 > 0))
-            throw CalcError("second spiral not positive");
-        const double p1 = shiftTwoTerm(R, Ls1);
-        const double p2 = shiftTwoTerm(R, Ls2);
-        const double q1 = tangentExtensionTwoTerm(R, Ls1);
-        const double q2 = tangentExtensionTwoTerm(R, Ls2);
-        const double th = checkedTan(alpha / 2.0);
-        const double ta = checkedTan(alpha);
-        const double Th1 = checkedFinite(q1 + (R + p2) * th + checkedDiv(p2 - p1, ta));
-        const double Th2 = checkedFinite(q2 + (R + p1) * th + checkedDiv(p1 - p2, ta));
-        const double Lh = Ls1 + Ls2;
-        s.R = R;
-        s.Ls1 = Ls1;
-        s.Ls2 = Ls2;
-        s.ZH = checkedFinite(JD - Th1);
-        s.HY = s.ZH + Ls1;
-        s.QZ = s.HY;
-        s.YH = s.HY;
-        s.HZ = s.ZH + Lh;
-        r.lines << QStringLiteral("    交点桩号JD ＝") + kc::numberText(in.jd)
-                << QStringLiteral("    曲线偏角PJ ＝") + kc::numberText(in.pj)
-                << QStringLiteral("    曲线半径 R ＝") + kc::numberText(in.R)
-                << QStringLiteral("    缓和曲线Ls1＝") + kc::numberText3(Ls1)
-                << QStringLiteral("    缓和曲线Ls2＝") + kc::numberText3(Ls2)
-                << QStringLiteral("    切线长度Th1＝") + kc::numberText3(Th1)
-                << QStringLiteral("    切线长度Th2＝") + kc::numberText3(Th2)
-                << QStringLiteral("    曲线长度Lh ＝") + kc::numberText3(Lh)
-                << QStringLiteral("            ZH ＝") + kc::numberText3(s.ZH)
-                << QStringLiteral("            HY ＝") + kc::numberText3(s.HY)
-                << QStringLiteral("            QZ ＝") + kc::numberText3(s.QZ)
-                << QStringLiteral("            YH ＝") + kc::numberText3(s.YH)
-                << QStringLiteral("            HZ ＝") + kc::numberText3(s.HZ);
-        r.state = s;
-        r.status = InverseStatus::Listed;
-        return r;
-    }
-
-    // Modes 3, 4 and 5: a symmetric spiral-arc-spiral curve solved by fixed-point iteration.
     double R = 0;
     double Ls = 0;
     const double th = checkedTan(alpha / 2.0);
@@ -184,31 +132,122 @@ InverseModeResult inverseModePart(const InverseInputs& in, const InverseCurveSta
         break;
     }
     }
+    SolvedCurve c{held};
     const double beta0 = checkedDiv(Ls, 2.0 * R);
     const double p = shiftTwoTerm(R, Ls);
     const double q = tangentExtensionTwoTerm(R, Ls);
-    const double Th = symmetricTangentLength(R, p, q, alpha);
-    const double Eh = symmetricExternalDistance(R, p, alpha);
-    if (alpha - 2.0 * beta0 < 0) {
-        r.status = InverseStatus::NoCurve;
-        return r;
+    c.Th = symmetricTangentLength(R, p, q, alpha);
+    c.Eh = symmetricExternalDistance(R, p, alpha);
+    if (alpha - 2.0 * beta0 < 0)
+        return std::nullopt;
+    c.Lh = checkedFinite(R * (alpha - 2.0 * beta0) + 2.0 * Ls);
+    c.s.R = R;
+    c.s.Ls = Ls;
+    c.s.p = p;
+    c.s.q = q;
+    c.s.beta0 = beta0;
+    const MainPointStations st = stationsFromZh(in.jd, c.Th, Ls, c.Lh, Ls);
+    c.s.ZH = st.ZH, c.s.HY = st.HY, c.s.QZ = st.QZ, c.s.YH = st.YH, c.s.HZ = st.HZ;
+    return c;
+}
+
+// The lines of a symmetric mode (1, 3, 4, 5); R as typed in modes 1 and 3.
+QStringList symmetricLines(const InverseInputs& in, const SolvedCurve& c, bool radiusAsRead)
+{
+    const InverseCurveState& s = c.s;
+    QStringList l;
+    l << QStringLiteral("    交点桩号JD＝") + kc::numberText(in.jd)
+      << QStringLiteral("    曲线偏角PJ＝") + kc::numberText(in.pj)
+      << QStringLiteral("    曲线半径 R＝") + (radiusAsRead ? kc::numberText(in.R) : kc::numberText3(s.R))
+      << QStringLiteral("    缓和曲线Ls＝") + kc::numberText3(s.Ls)
+      << QStringLiteral("    切线长度Th＝") + kc::numberText3(c.Th)
+      << QStringLiteral("    外距长度Eh＝") + kc::numberText3(c.Eh)
+      << QStringLiteral("    曲线长度Lh＝") + kc::numberText3(c.Lh)
+      << QStringLiteral("            ZH＝") + kc::numberText3(s.ZH)
+      << QStringLiteral("            HY＝") + kc::numberText3(s.HY)
+      << QStringLiteral("            QZ＝") + kc::numberText3(s.QZ)
+      << QStringLiteral("            YH＝") + kc::numberText3(s.YH)
+      << QStringLiteral("            HZ＝") + kc::numberText3(s.HZ);
+    return l;
+}
+
+// The lines of mode 2.
+QStringList asymmetricConvexLines(const InverseInputs& in, const SolvedCurve& c)
+{
+    const InverseCurveState& s = c.s;
+    QStringList l;
+    l << QStringLiteral("    交点桩号JD ＝") + kc::numberText(in.jd)
+      << QStringLiteral("    曲线偏角PJ ＝") + kc::numberText(in.pj)
+      << QStringLiteral("    曲线半径 R ＝") + kc::numberText(in.R)
+      << QStringLiteral("    缓和曲线Ls1＝") + kc::numberText3(s.Ls1)
+      << QStringLiteral("    缓和曲线Ls2＝") + kc::numberText3(s.Ls2)
+      << QStringLiteral("    切线长度Th1＝") + kc::numberText3(c.Th)
+      << QStringLiteral("    切线长度Th2＝") + kc::numberText3(c.Th2)
+      << QStringLiteral("    曲线长度Lh ＝") + kc::numberText3(c.Lh)
+      << QStringLiteral("            ZH ＝") + kc::numberText3(s.ZH)
+      << QStringLiteral("            HY ＝") + kc::numberText3(s.HY)
+      << QStringLiteral("            QZ ＝") + kc::numberText3(s.QZ)
+      << QStringLiteral("            YH ＝") + kc::numberText3(s.YH)
+      << QStringLiteral("            HZ ＝") + kc::numberText3(s.HZ);
+    return l;
+}
+
+}  // namespace
+
+InverseDeflection inverseDeflection(double pj)
+{
+    const kc::DmsParts parts = kc::dmsSplit(pj);
+    const double sign = pj < 0 ? -1.0 : 1.0;
+    InverseDeflection d;
+    d.degrees = sign * parts.degrees;
+    d.minutes = sign * parts.minutes;
+    d.seconds = sign * parts.seconds;
+    d.alpha = (d.minutes / 60.0 + d.degrees + d.seconds / 3600.0) * TenDecimalPi / 180.0;
+    return d;
+}
+
+InverseModeBoxes inverseModeBoxes(InverseMode mode)
+{
+    switch (mode) {
+    case InverseMode::SymmetricConvex:
+        return {true, false, false, false};
+    case InverseMode::AsymmetricConvex:
+        return {true, true, false, false};
+    case InverseMode::SpiralFromRadiusTangent:
+        return {true, false, true, false};
+    case InverseMode::RadiusFromSpiralTangent:
+        return {false, true, true, false};
+    case InverseMode::RadiusFromSpiralExternal:
+        return {false, true, false, true};
+    case InverseMode::None:
+        break;
     }
-    const double Lh = checkedFinite(R * (alpha - 2.0 * beta0) + 2.0 * Ls);
-    s.R = R;
-    s.Ls = Ls;
-    s.p = p;
-    s.q = q;
-    s.beta0 = beta0;
-    s.ZH = checkedFinite(JD - Th);
-    s.HY = s.ZH + Ls;
-    s.QZ = s.ZH + Lh / 2.0;
-    s.YH = s.ZH + Lh - Ls;
-    s.HZ = s.ZH + Lh;
-    const bool radiusAsRead = in.mode == InverseMode::SpiralFromRadiusTangent;
-    r.lines = symmetricLines(in, s, R, radiusAsRead, Th, Eh, Lh);
-    r.state = s;
-    r.status = InverseStatus::Listed;
-    return r;
+    return {};
+}
+
+kc::Result<InverseModeResult> inverseModePart(const InverseInputs& in, const InverseCurveState& held,
+                                              int maxIterations)
+{
+    if (in.mode == InverseMode::None)
+        return InverseModeResult{QStringList(), held};
+    const double alpha = inverseDeflection(in.pj).alpha;
+    switch (in.mode) {
+    case InverseMode::SymmetricConvex: {
+        const SolvedCurve c = solveSymmetricConvex(in, held, alpha);
+        return InverseModeResult{symmetricLines(in, c, true), c.s};
+    }
+    case InverseMode::AsymmetricConvex: {
+        const SolvedCurve c = solveAsymmetricConvex(in, held, alpha);
+        return InverseModeResult{asymmetricConvexLines(in, c), c.s};
+    }
+    default: {
+        const std::optional<SolvedCurve> c = solveIterated(in, held, alpha, maxIterations);
+        if (!c)
+            return kc::notice(InverseNoCurveMessage);
+        const bool radiusAsRead = in.mode == InverseMode::SpiralFromRadiusTangent;
+        return InverseModeResult{symmetricLines(in, *c, radiusAsRead), c->s};
+    }
+    }
 }
 
 void inverseStakeOffsets(InverseCurveState& s, bool asymmetricConvex)

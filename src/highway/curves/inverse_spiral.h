@@ -9,10 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/outcome.h"
+#include "highway/curves/curves_messages.h"
+
 namespace kc::highway::curves {
 
-inline const QString InverseFailureMessage = QStringLiteral("请检查输入的数据后再试试。");
-inline const QString InverseNoCurveMessage = QStringLiteral("请加大曲线半径或减短缓和曲线");
 
 enum class InverseMode {
     None = 0,                  // no option chosen: only the stake part runs
@@ -24,6 +25,13 @@ enum class InverseMode {
 };
 
 // ConvexCurve: two spirals of the same end radius R meeting at QZ without arc, β1 + β2 = α.
+
+// The boxes a mode reads besides JD, PJ and Lj (which every mode reads): R (Text3), Ls or
+// Ls1 (Text4), Th (Text6), Eh (Text8). No mode chosen reads none of them.
+struct InverseModeBoxes {
+    bool R = false, Ls = false, Th = false, Eh = false;
+};
+InverseModeBoxes inverseModeBoxes(InverseMode mode);
 
 // The curve the window keeps for the life of the process (0 before the first computation).
 struct InverseCurveState {
@@ -57,24 +65,19 @@ InverseDeflection inverseDeflection(double pj);
 // not settled after this many updates is given up (kc::CalcError).
 inline constexpr int MaxInverseIterations = 100000;
 
-enum class InverseStatus {
-    Listed,   // lines hold the mode's result lines; state holds the new curve
-    NoCurve,  // modes 3–5: α − 2β0 < 0, nothing listed, nothing stored
-    NoMode,   // no option chosen: nothing computed
-};
-
 struct InverseModeResult {
-    InverseStatus status = InverseStatus::NoMode;
-    QStringList lines;
-    InverseCurveState state;  // the held curve, updated only when Listed
+    QStringList lines;        // the mode's result lines (none when no mode is chosen)
+    InverseCurveState state;  // the new held curve (the one held so far when no mode is chosen)
 };
 
-// The mode part of a compute, from the inputs and the curve held so far. Throws
+// The mode part of a compute, from the inputs and the curve held so far; for modes 3–5 a
+// curve whose spirals leave no arc (α − 2β0 < 0) is notice(InverseNoCurveMessage), nothing
+// listed, nothing stored. Throws
 // kc::CalcError on an arithmetic failure, an iteration that does not settle, and a result
 // that is no curve: a radius (modes 4, 5) or a second spiral (mode 2) that is not positive,
 // a spiral of mode 1 that is not positive or one of mode 3 below −0.0001.
-InverseModeResult inverseModePart(const InverseInputs& in, const InverseCurveState& held,
-                                  int maxIterations = MaxInverseIterations);
+kc::Result<InverseModeResult> inverseModePart(const InverseInputs& in, const InverseCurveState& held,
+                                              int maxIterations = MaxInverseIterations);
 
 // zhjjs: the offsets X, Y of the station JZ from the tangents, by the six rules in order,
 // the later one standing where two apply: JZ <= ZH entry tangent; ZH <= JZ <= HY spiral from

@@ -68,7 +68,7 @@ void LayoutDialog::compute()
             addListLinesOf([this, Lj](QStringList& table) { appendStakeTable(heldStakeCurve(), Lj, table); });
             stake_->setFocus();
         }
-    }, LayoutFailureMessage);
+    });
 }
 
 void LayoutDialog::addStake()

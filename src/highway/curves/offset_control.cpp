@@ -55,25 +55,18 @@ OffsetFit offsetControlFit(double R, double Ls, double alpha, double t0, double 
 
 DesignResult designByOffsetControl(const OffsetControlInputs& in, const OffsetFitLimits& limits)
 {
-    DesignResult r;
-    if (in.pj == 0 || in.t0 == 0 || in.y0 == 0 || (in.Ls == 0 && !in.harmony)) {
-        r.status = DesignStatus::MissingInput;
-        return r;
-    }
+    if (in.pj == 0 || in.t0 == 0 || in.y0 == 0 || (in.Ls == 0 && !in.harmony))
+        return kc::inputError(MissingInputMessage);
     const double alpha = kc::dmsSplit(in.pj).radians;
     const double t = checkedTan(alpha / 2.0);
     const double R0 = kc::quadraticRoot(t * t, -2.0 * (in.y0 + in.t0 * t),
                                         in.t0 * in.t0 + in.y0 * in.y0).root;
-    if (R0 == 0) {
-        r.status = DesignStatus::NoRealRoot;
-        return r;
-    }
+    if (R0 == 0)
+        return kc::computeError(NoRadiusMessage);
     const OffsetFit fit = offsetControlFit(R0, in.Ls, alpha, in.t0, in.y0, in.harmony, limits);
     if (!(fit.R > 0))
         throw CalcError("radius not positive");
-    r.design = controlDesignElements(in.pj, alpha, fit.R, fit.Ls);
-    r.status = DesignStatus::Designed;
-    return r;
+    return controlDesignElements(in.pj, alpha, fit.R, fit.Ls);
 }
 
 }  // namespace kc::highway::curves

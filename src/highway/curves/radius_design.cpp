@@ -44,11 +44,8 @@ QStringList controlDesignLines(const ControlDesign& d)
 
 DesignResult designRadius(ControlKind kind, const RadiusDesignInputs& in)
 {
-    DesignResult r;
-    if (in.pj == 0 || in.control == 0 || (in.Ls == 0 && !in.harmony)) {
-        r.status = DesignStatus::MissingInput;
-        return r;
-    }
+    if (in.pj == 0 || in.control == 0 || (in.Ls == 0 && !in.harmony))
+        return kc::inputError(MissingInputMessage);
     const double alpha = kc::dmsSplit(in.pj).radians;
     const double c = std::cos(alpha / 2.0);
     const double t = checkedTan(alpha / 2.0);
@@ -75,15 +72,11 @@ DesignResult designRadius(ControlKind kind, const RadiusDesignInputs& in)
         cc = checkedFinite(Ls * Ls * t / 24.0);
     }
     const double R = kc::quadraticRoot(a, b, cc).root;
-    if (R == 0) {
-        r.status = DesignStatus::NoRealRoot;
-        return r;
-    }
+    if (R == 0)
+        return kc::computeError(NoRadiusMessage);
     if (R < 0)
         throw CalcError("negative radius");
-    r.design = controlDesignElements(in.pj, alpha, R, Ls);
-    r.status = DesignStatus::Designed;
-    return r;
+    return controlDesignElements(in.pj, alpha, R, Ls);
 }
 
 }  // namespace kc::highway::curves

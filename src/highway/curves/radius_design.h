@@ -6,14 +6,13 @@
 //
 // Units: lengths in metres, PJ as typed d.mmss; α in radians, sign dropped, π = ShortPi.
 // The elements use one-term p (Ls²/(24R)) and one-term q (Ls/2).
+#include "common/outcome.h"
+#include "highway/curves/curves_messages.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace kc::highway::curves {
-
-inline const QString MissingInputMessage = QStringLiteral("请输入必须的数据后计算。");
-inline const QString NoRadiusMessage = QStringLiteral("缓和曲线长度或外距过小\r\n请重新拟定其值");
-inline const QString DesignFailureMessage = QStringLiteral("请检查输入的数据后再计算。");
 
 // The curve a radius design lists.
 struct ControlDesign {
@@ -21,16 +20,11 @@ struct ControlDesign {
     double R = 0, Ls = 0, Th = 0, Eh = 0, Ly = 0, Lh = 0;
 };
 
-enum class DesignStatus {
-    Designed,      // the design holds a curve with R > 0
-    MissingInput,  // a required box reads 0
-    NoRealRoot,    // the control equation has no real root (its root reads exactly 0)
-};
-
-struct DesignResult {
-    DesignStatus status = DesignStatus::MissingInput;
-    ControlDesign design;
-};
+// A radius design: the designed curve (R > 0), or
+// - inputError(MissingInputMessage): a required box reads 0;
+// - computeError(NoRadiusMessage): the control equation has no real root (its root reads
+//   exactly 0).
+using DesignResult = kc::Result<ControlDesign>;
 
 // HarmonyRule: the spiral length Ls = R·α/2 that makes spiral, arc and spiral equally long
 // (β0 = α/4, Ly = Ls). The radius designs take it cut to whole metres, Int(R0·α/2).

@@ -2,16 +2,12 @@
 // The stake table of the layout calculators: the local coordinates of the stakes at the
 // multiples of a stake interval Lj between ZH and HZ, and the row of one added stake (加桩).
 #include "highway/curves/curve_geometry.h"
+#include "highway/curves/curves_messages.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace kc::highway::curves {
-
-// The messages of the layout calculators: a curve whose spirals leave no arc, and the
-// catch-all of their compute and added-stake buttons.
-inline const QString LayoutNoCurveMessage = QStringLiteral("请增加半径或减少缓和曲线长度后再计算。");
-inline const QString LayoutFailureMessage = QStringLiteral("请检查输入的数据后再计算。");
 
 // The most stake rows one table may hold. A smaller interval would give a list of a size
 // no one can use and a window that answers no input while it is built; such a table is

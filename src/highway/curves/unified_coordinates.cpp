@@ -67,10 +67,9 @@ float unifiedDeflection(float A)
     return single((d.minutes / 60.0 + d.degrees + d.seconds / 60.0 / 60.0) * SinglePi / 180.0);
 }
 
-UnifiedResult unifiedElements(const UnifiedInputs& in, const UnifiedCurve& held)
+kc::Result<UnifiedResult> unifiedElements(const UnifiedInputs& in, const UnifiedCurve& held)
 {
     UnifiedResult r;
-    r.curve = held;
     UnifiedCurve c = held;
     c.JD = single(in.jd);
     c.R = single(in.R);
@@ -78,10 +77,8 @@ UnifiedResult unifiedElements(const UnifiedInputs& in, const UnifiedCurve& held)
     c.alpha = unifiedDeflection(c.A);
     c.Ls = single(in.Ls);
     c.beta = fdiv(c.Ls / 2.0f, c.R);
-    if (single(2.0f * c.beta) > c.alpha) {
-        r.status = UnifiedStatus::NoCurve;
-        return r;
-    }
+    if (single(2.0f * c.beta) > c.alpha)
+        return kc::computeError(UnifiedNoCurveMessage);
     c.p = fdiv(single(c.Ls * c.Ls) / 24.0f, c.R);
     c.q = single(c.Ls / 2.0f - fdiv(fdiv(single(single(c.Ls * c.Ls) * c.Ls) / 240.0f, c.R), c.R));
     const float half = c.alpha / 2.0f;
@@ -116,7 +113,6 @@ UnifiedResult unifiedElements(const UnifiedInputs& in, const UnifiedCurve& held)
       << QString()
       << QStringLiteral("加桩坐标：－－－－－－－－－－");
     r.curve = c;
-    r.status = UnifiedStatus::Listed;
     return r;
 }
 

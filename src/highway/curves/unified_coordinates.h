@@ -9,14 +9,13 @@
 // result rounded to single; sines, cosines, tangents and the powers l⁵ and l⁷ are taken in
 // double precision, and so is every X and Y formed with them. π is 3.1415927 here.
 // Units: metres; the deflection is typed d.mmss and taken without its sign.
+#include "common/outcome.h"
+#include "highway/curves/curves_messages.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace kc::highway::curves {
-
-inline const QString UnifiedNoCurveMessage = QStringLiteral("请增大曲线半径或减少缓和曲线长。");
-inline const QString UnifiedFailureMessage = QStringLiteral("在计算曲线要素时出错，请检查输入的数据。");
-inline const QString UnifiedStakeFailureMessage = QStringLiteral("在计算加桩时出错。");
 
 // The values the window keeps between clicks, all single precision.
 struct UnifiedCurve {
@@ -46,22 +45,18 @@ float singlePrecision(double x);
 // α = (minutes/60 + degrees + seconds/60/60)·3.1415927/180, rounded to single.
 float unifiedDeflection(float A);
 
-enum class UnifiedStatus {
-    Listed,   // elements computed and listed
-    NoCurve,  // 2β > α: nothing listed, nothing stored
-};
-
 struct UnifiedResult {
-    UnifiedStatus status = UnifiedStatus::NoCurve;
-    UnifiedCurve curve;  // the new values when Listed, else the held ones unchanged
+    UnifiedCurve curve;  // the new values
     QStringList lines;   // the list from the first line to "加桩坐标：－－－－－－－－－－"
 };
 
 // Reading, the check 2β <= α (equality passes) and the elements: p = Ls·Ls/24/R,
 // q = Ls/2 − Ls·Ls·Ls/240/R/R, Th = (R + p)·tan(α/2) + q, Lh = (α − 2β)·R + 2·Ls,
 // Eh = (R + p)/cos(α/2) − R; ZH = JD − Th, HY = ZH + Ls, QZ = ZH + Lh/2, YH = ZH + Lh − Ls,
-// HZ = ZH + Lh. Throws kc::CalcError on R = 0, a value beyond single range or an overflow.
-UnifiedResult unifiedElements(const UnifiedInputs& in, const UnifiedCurve& held);
+// HZ = ZH + Lh. 2β > α is computeError(UnifiedNoCurveMessage): nothing listed, and the
+// window keeps the values it holds. Throws kc::CalcError on R = 0, a value beyond single
+// range or an overflow.
+kc::Result<UnifiedResult> unifiedElements(const UnifiedInputs& in, const UnifiedCurve& held);
 
 struct UnifiedPoint {
     double X = 0;

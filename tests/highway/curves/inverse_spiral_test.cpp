@@ -48,10 +48,10 @@ class InverseModes : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(InverseModes, ResultLinesAndStakes)
 {
     const ModeCase c = GetParam();
-    const InverseModeResult r = inverseModePart(c.in, InverseCurveState{});
-    ASSERT_EQ(r.status, InverseStatus::Listed);
-    QStringList l = r.lines;
-    InverseCurveState s = r.state;
+    const kc::Result<InverseModeResult> r = inverseModePart(c.in, InverseCurveState{});
+    ASSERT_TRUE(r.ok());
+    QStringList l = r->lines;
+    InverseCurveState s = r->state;
     appendInverseStakes(s, c.in.mode == InverseMode::AsymmetricConvex, c.in.Lj, l);
     EXPECT_EQ(l, c.expected);
 }
@@ -62,17 +62,19 @@ TEST_P(InverseModes, IterationLimitGivesUpOnlyBeyondIt)
     if (c.iterations == 0)
         return;  // the convex modes do not iterate
     EXPECT_THROW(inverseModePart(c.in, {}, c.iterations - 1), kc::CalcError);
-    const InverseModeResult r = inverseModePart(c.in, {}, c.iterations);
-    EXPECT_EQ(r.lines, c.expected.mid(0, 12));
+    const kc::Result<InverseModeResult> r = inverseModePart(c.in, {}, c.iterations);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->lines, c.expected.mid(0, 12));
 }
 
 TEST_P(InverseModes, SolvedCurveMeetsItsControls)
 {
     // The solved curve, measured afresh (two-term p and q), has the values typed.
     const ModeCase c = GetParam();
-    const InverseModeResult r = inverseModePart(c.in, {});
+    const kc::Result<InverseModeResult> r = inverseModePart(c.in, {});
+    ASSERT_TRUE(r.ok());
     const double a = inverseDeflection(c.in.pj).alpha;
-    const double R = r.state.R, Ls = r.state.Ls;
+    const double R = r->state.R, Ls = r->state.Ls;
     const double p = Ls * Ls / (24 * R) - std::pow(Ls, 4) / (2688 * std::pow(R, 3));
     const double q = Ls / 2 - std::pow(Ls, 3) / (240 * R * R);
     switch (c.in.mode) {
@@ -80,7 +82,7 @@ TEST_P(InverseModes, SolvedCurveMeetsItsControls)
         EXPECT_NEAR(Ls / (2 * R), a / 2, 1e-12);  // no arc
         break;
     case InverseMode::AsymmetricConvex:
-        EXPECT_NEAR((r.state.Ls1 + r.state.Ls2) / (2 * R), a, 1e-12);
+        EXPECT_NEAR((r->state.Ls1 + r->state.Ls2) / (2 * R), a, 1e-12);
         break;
     case InverseMode::SpiralFromRadiusTangent:
     case InverseMode::RadiusFromSpiralTangent:
@@ -174,10 +176,10 @@ TEST(InverseModePart, NoModeComputesNothing)
 {
     InverseCurveState held;
     held.R = 123;
-    const InverseModeResult r = inverseModePart(InverseInputs{}, held);
-    EXPECT_EQ(r.status, InverseStatus::NoMode);
-    EXPECT_TRUE(r.lines.isEmpty());
-    EXPECT_EQ(r.state.R, 123);
+    const kc::Result<InverseModeResult> r = inverseModePart(InverseInputs{}, held);
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(r->lines.isEmpty());
+    EXPECT_EQ(r->state.R, 123);
 }
 
 TEST(InverseModePart, RefusedCurveLeavesTheHeldCurve)
@@ -186,12 +188,11 @@ TEST(InverseModePart, RefusedCurveLeavesTheHeldCurve)
     held.R = 123;
     held.ZH = 456;
     // a spiral too long for the deflection: R 146.247 with Ls 200 turns 0.684 rad per spiral
-    const InverseModeResult r =
+    const kc::Result<InverseModeResult> r =
         inverseModePart(inputs(InverseMode::RadiusFromSpiralTangent, 0, 200, 150, 0, 20), held);
-    EXPECT_EQ(r.status, InverseStatus::NoCurve);
-    EXPECT_TRUE(r.lines.isEmpty());
-    EXPECT_EQ(r.state.R, 123);
-    EXPECT_EQ(r.state.ZH, 456);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.failure(), kc::notice(InverseNoCurveMessage));
+    // The window keeps the curve it holds: the result carries no other.
 }
 
 TEST(InverseModePart, ResultsThatAreNoCurveFail)
@@ -229,10 +230,10 @@ TEST(InverseModePart, StartValueNearZeroEndsTheLoopAtOnce)
     // mode 3 with Th = R·tan(α/2): the start 2·(Th − R·tan(α/2)) is 0, Ls stays 0 (a circle)
     InverseInputs in = inputs(InverseMode::SpiralFromRadiusTangent, 500, 0, 0, 0, 20);
     in.Th = 500 * std::tan(inverseDeflection(36.1545).alpha / 2);
-    const InverseModeResult r = inverseModePart(in, {}, 0);
-    ASSERT_EQ(r.status, InverseStatus::Listed);
-    EXPECT_EQ(r.state.Ls, 0);
-    EXPECT_EQ(r.lines[3], QStringLiteral("    缓和曲线Ls＝ 0"));
+    const kc::Result<InverseModeResult> r = inverseModePart(in, {}, 0);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->state.Ls, 0);
+    EXPECT_EQ(r->lines[3], QStringLiteral("    缓和曲线Ls＝ 0"));
 }
 
 }  // namespace

@@ -19,6 +19,18 @@ using namespace curves_examples;
 
 namespace {
 
+// How a design ended: a curve, or one of its two refusals.
+enum class DesignStatus { Designed, MissingInput, NoRealRoot };
+DesignStatus statusOf(const DesignResult& r)
+{
+    if (r.ok())
+        return DesignStatus::Designed;
+    if (r.failure() == kc::inputError(MissingInputMessage))
+        return DesignStatus::MissingInput;
+    EXPECT_EQ(r.failure(), kc::computeError(NoRadiusMessage));
+    return DesignStatus::NoRealRoot;
+}
+
 
 struct ControlCase {
     const char* name;
@@ -44,8 +56,8 @@ TEST_P(ControlDesignCase, ListsTheEightLines)
 {
     const ControlCase c = GetParam();
     const DesignResult r = designRadius(c.kind, c.in);
-    ASSERT_EQ(r.status, DesignStatus::Designed);
-    EXPECT_EQ(controlDesignLines(r.design), c.expected);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(controlDesignLines(*r), c.expected);
 }
 
 TEST_P(ControlDesignCase, RadiusReproducesTheControlValue)
@@ -55,7 +67,7 @@ TEST_P(ControlDesignCase, RadiusReproducesTheControlValue)
     const ControlCase c = GetParam();
     const DesignResult r = designRadius(c.kind, c.in);
     const double a = kc::dmsSplit(c.in.pj).radians;
-    const double R = r.design.R, Ls = r.design.Ls;
+    const double R = r->R, Ls = r->Ls;
     const double p = Ls * Ls / (24 * R);
     const double measured = c.kind == ControlKind::ExternalDistance
                                 ? (R + p) / std::cos(a / 2) - R
@@ -65,7 +77,7 @@ TEST_P(ControlDesignCase, RadiusReproducesTheControlValue)
         // whole metres, and spiral : arc : spiral close to 1 : 1 : 1
         // (the cut to whole metres shortens each spiral by less than 1 m)
         EXPECT_EQ(Ls, std::floor(Ls));
-        EXPECT_NEAR(r.design.Ly, Ls, 3.0);
+        EXPECT_NEAR(r->Ly, Ls, 3.0);
     }
 }
 
@@ -95,7 +107,7 @@ class ControlRefusal : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(ControlRefusal, Status)
 {
     const RefusalCase c = GetParam();
-    EXPECT_EQ(designRadius(c.kind, c.in).status, c.status);
+    EXPECT_EQ(statusOf(designRadius(c.kind, c.in)), c.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ControlRefusal, ::testing::ValuesIn(refusalCases),
@@ -134,8 +146,8 @@ TEST_P(OffsetDesignCase, ListsTheEightLines)
 {
     const OffsetCase c = GetParam();
     const DesignResult r = designByOffsetControl(c.in);
-    ASSERT_EQ(r.status, DesignStatus::Designed);
-    EXPECT_EQ(controlDesignLines(r.design), c.expected);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(controlDesignLines(*r), c.expected);
 }
 
 // The curve's ordinate at the control point's abscissa, found by bisection on the curve
@@ -170,11 +182,11 @@ TEST_P(OffsetDesignCase, CurvePassesThroughTheControlPoint)
     const OffsetCase c = GetParam();
     const DesignResult r = designByOffsetControl(c.in);
     const double a = kc::dmsSplit(c.in.pj).radians;
-    const double X0 = r.design.Th - c.in.t0;
+    const double X0 = r->Th - c.in.t0;
     // the fit stops within 0.01 m in y, after matching x within 0.01 m (slope below 0.5)
-    EXPECT_NEAR(ordinateAt(X0, r.design.R, r.design.Ls, a), c.in.y0, 0.015);
+    EXPECT_NEAR(ordinateAt(X0, r->R, r->Ls, a), c.in.y0, 0.015);
     if (c.in.harmony) {
-        EXPECT_LE(std::fabs(r.design.Ly - r.design.Ls), 5.0);
+        EXPECT_LE(std::fabs(r->Ly - r->Ls), 5.0);
     }
 }
 
@@ -183,12 +195,12 @@ INSTANTIATE_TEST_SUITE_P(Examples, OffsetDesignCase, ::testing::ValuesIn(offsetC
 
 TEST(OffsetControl, RefusalsAndFailures)
 {
-    EXPECT_EQ(designByOffsetControl({36.1545, 100, 0, 80, false}).status, DesignStatus::MissingInput);
-    EXPECT_EQ(designByOffsetControl({36.1545, 0, 10, 80, false}).status, DesignStatus::MissingInput);
-    EXPECT_EQ(designByOffsetControl({0, 100, 10, 80, false}).status, DesignStatus::MissingInput);
-    EXPECT_EQ(designByOffsetControl({36.1545, 100, 10, 0, false}).status, DesignStatus::MissingInput);
+    EXPECT_EQ(statusOf(designByOffsetControl({36.1545, 100, 0, 80, false})), DesignStatus::MissingInput);
+    EXPECT_EQ(statusOf(designByOffsetControl({36.1545, 0, 10, 80, false})), DesignStatus::MissingInput);
+    EXPECT_EQ(statusOf(designByOffsetControl({0, 100, 10, 80, false})), DesignStatus::MissingInput);
+    EXPECT_EQ(statusOf(designByOffsetControl({36.1545, 100, 10, 0, false})), DesignStatus::MissingInput);
     // a negative y0: no circle through the point
-    EXPECT_EQ(designByOffsetControl({36.1545, 100, -10, 80, false}).status, DesignStatus::NoRealRoot);
+    EXPECT_EQ(statusOf(designByOffsetControl({36.1545, 100, -10, 80, false})), DesignStatus::NoRealRoot);
 }
 
 TEST(OffsetControl, LoopsThatDoNotSettleEndInTheFailure)
@@ -204,7 +216,7 @@ TEST(OffsetControl, LoopsThatDoNotSettleEndInTheFailure)
     OffsetFitLimits oneRound;
     oneRound.spiralRounds = 1;
     EXPECT_THROW(designByOffsetControl({36.1545, 100, 10, 0, true}, oneRound), kc::CalcError);
-    EXPECT_EQ(designByOffsetControl(in, OffsetFitLimits{}).status, DesignStatus::Designed);
+    EXPECT_EQ(statusOf(designByOffsetControl(in, OffsetFitLimits{})), DesignStatus::Designed);
     // Large deflections overshoot the radius correction: the fit runs away (overflow) or its
     // abscissa match never settles; both end in the failure, never in a hang.
     EXPECT_THROW(designByOffsetControl({90, 10, 60, 20, false}), kc::CalcError);
@@ -216,9 +228,9 @@ TEST(OffsetControl, SmallDeflectionsSettleSlowlyButSettle)
     // A deflection of 0°20′ shrinks the ordinate error by little per pass: the fit needs
     // about 122 000 radius passes (an independent step-by-step evaluation of the fit).
     const DesignResult r = designByOffsetControl({0.2, 400, 0.05, 0, true});
-    ASSERT_EQ(r.status, DesignStatus::Designed);
-    EXPECT_DOUBLE_EQ(kc::roundHalfUp(r.design.R, 3), 151252.476);
-    EXPECT_DOUBLE_EQ(r.design.Ls, 440);
+    ASSERT_TRUE(r.ok());
+    EXPECT_DOUBLE_EQ(kc::roundHalfUp(r->R, 3), 151252.476);
+    EXPECT_DOUBLE_EQ(r->Ls, 440);
 }
 
 }  // namespace

@@ -21,15 +21,15 @@ namespace {
 
 UnifiedCurve exampleCurve()
 {
-    return unifiedElements({1000, 500, 36.1545, 80}, {}).curve;
+    return unifiedElements({1000, 500, 36.1545, 80}, {})->curve;
 }
 
 TEST(UnifiedCoordinates, WorkedExample)
 {
-    const UnifiedResult r = unifiedElements({1000, 500, 36.1545, 80}, {});
-    ASSERT_EQ(r.status, UnifiedStatus::Listed);
-    EXPECT_EQ(r.lines, unifiedElementsExample);
-    UnifiedCurve c = r.curve;
+    const kc::Result<UnifiedResult> r = unifiedElements({1000, 500, 36.1545, 80}, {});
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->lines, unifiedElementsExample);
+    UnifiedCurve c = r->curve;
     QStringList stakes;
     EXPECT_TRUE(appendUnifiedStakes(c, 20, stakes));
     EXPECT_EQ(stakes, unifiedStakesExample);
@@ -40,16 +40,16 @@ TEST(UnifiedCoordinates, LeftTurnAndTypedMinutesInSinglePrecision)
 {
     // a typed 30.3 is 30°30′00″ although its single-precision value lies below 30.3;
     // the deflection is used and echoed without its sign
-    const UnifiedResult r = unifiedElements({2345.678, 300, -30.3, 60}, {});
-    ASSERT_EQ(r.status, UnifiedStatus::Listed);
-    EXPECT_EQ(r.lines, lines({
+    const kc::Result<UnifiedResult> r = unifiedElements({2345.678, 300, -30.3, 60}, {});
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->lines, lines({
         "原始数据：－－－－－－－－－－", "交点桩号JD＝ 2345.678", "曲线半径R ＝ 300",
         "偏角角度AL＝ 30.3", "缓和曲线LS＝ 60", "", "曲线要素：－－－－－－－－－－",
         "        P ＝ .5", "        Q ＝ 29.99", "        TH＝ 111.916", "        LH＝ 219.698",
         "        EH＝ 11.468", "        ZH＝ 2233.762", "        HY＝ 2293.762", "        QZ＝ 2343.611",
         "        YH＝ 2393.46", "        HZ＝ 2453.46", "", "加桩坐标：－－－－－－－－－－"}));
-    EXPECT_FLOAT_EQ(r.curve.alpha, float(30.5 * 3.1415927 / 180));
-    UnifiedCurve c = r.curve;
+    EXPECT_FLOAT_EQ(r->curve.alpha, float(30.5 * 3.1415927 / 180));
+    UnifiedCurve c = r->curve;
     QStringList stakes;
     appendUnifiedStakes(c, 50, stakes);
     EXPECT_EQ(stakes, lines({"JZ＝2250   X＝16.238   Y＝.04", "JZ＝2300   X＝66.14    Y＝2.686",
@@ -136,32 +136,29 @@ TEST(UnifiedCoordinates, RowPadding)
 TEST(UnifiedCoordinates, CircleAndNoArc)
 {
     // Ls = 0: a circle, p = q = β = 0, HY = ZH, YH = HZ
-    const UnifiedResult circle = unifiedElements({1000, 500, 36.1545, 0}, {});
-    ASSERT_EQ(circle.status, UnifiedStatus::Listed);
-    EXPECT_EQ(circle.curve.p, 0);
-    EXPECT_EQ(circle.curve.q, 0);
-    EXPECT_EQ(circle.curve.HY, circle.curve.ZH);
-    EXPECT_EQ(circle.curve.YH, circle.curve.HZ);
+    const kc::Result<UnifiedResult> circle = unifiedElements({1000, 500, 36.1545, 0}, {});
+    ASSERT_TRUE(circle.ok());
+    EXPECT_EQ(circle->curve.p, 0);
+    EXPECT_EQ(circle->curve.q, 0);
+    EXPECT_EQ(circle->curve.HY, circle->curve.ZH);
+    EXPECT_EQ(circle->curve.YH, circle->curve.HZ);
     // 2β = α passes: Lh = 2·Ls and YH = HY. R 128 keeps Ls/2/R exact.
     const float alpha = unifiedDeflection(36.1545f);
     const double Ls = double(alpha * 128.0f);
-    const UnifiedResult noArc = unifiedElements({1000, 128, 36.1545, Ls}, {});
-    ASSERT_EQ(noArc.status, UnifiedStatus::Listed);
-    EXPECT_EQ(noArc.curve.Lh, float(2 * Ls));
-    EXPECT_EQ(noArc.curve.YH, noArc.curve.HY);
-    EXPECT_EQ(unifiedElements({1000, 128, 36.1545, Ls * 1.001}, {}).status, UnifiedStatus::NoCurve);
+    const kc::Result<UnifiedResult> noArc = unifiedElements({1000, 128, 36.1545, Ls}, {});
+    ASSERT_TRUE(noArc.ok());
+    EXPECT_EQ(noArc->curve.Lh, float(2 * Ls));
+    EXPECT_EQ(noArc->curve.YH, noArc->curve.HY);
+    EXPECT_EQ(unifiedElements({1000, 128, 36.1545, Ls * 1.001}, {}).failure(),
+              kc::computeError(UnifiedNoCurveMessage));
 }
 
 TEST(UnifiedCoordinates, RefusedCurveKeepsTheHeldValues)
 {
     const UnifiedCurve held = exampleCurve();
-    const UnifiedResult r = unifiedElements({2000, 100, 36.1545, 200}, held);
-    EXPECT_EQ(r.status, UnifiedStatus::NoCurve);
-    EXPECT_TRUE(r.lines.isEmpty());
-    EXPECT_EQ(r.curve.JD, held.JD);
-    EXPECT_EQ(r.curve.R, held.R);
-    EXPECT_EQ(r.curve.Ls, held.Ls);
-    EXPECT_EQ(r.curve.ZH, held.ZH);
+    const kc::Result<UnifiedResult> r = unifiedElements({2000, 100, 36.1545, 200}, held);
+    // Refused: no values come back, so the window keeps those it holds.
+    EXPECT_EQ(r.failure(), kc::computeError(UnifiedNoCurveMessage));
 }
 
 TEST(UnifiedCoordinates, Failures)
