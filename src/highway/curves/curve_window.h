@@ -61,6 +61,19 @@ protected:
     void addStakeRow(const LayoutCurve& curve, QLineEdit* box);
 
     static void beep();
+
+    // The lines of a computed curve into List1, or its failure shown (the list as it was);
+    // true when listed.
+    template <typename T>
+    bool listOrShow(const kc::Result<T>& r)
+    {
+        if (!r) {
+            showFailure(r.failure());
+            return false;
+        }
+        setListLines(r->lines);
+        return true;
+    }
 };
 
 }  // namespace kc::highway::curves

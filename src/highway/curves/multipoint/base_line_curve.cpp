@@ -10,8 +10,7 @@
 #include <cmath>
 
 namespace kc::highway::curves::multipoint {
-
-BaseLineResult designBaseLineCurve(const BaseLineInputs& in)
+kc::Result<BaseLineResult> designBaseLineCurve(const BaseLineInputs& in)
 {
     BaseLineResult r;
     const double alphaA = kc::dmsSplit(in.pja).radians;
@@ -35,10 +34,8 @@ BaseLineResult designBaseLineCurve(const BaseLineInputs& in)
     const double quadC = checkedFinite(inverseSines * (Ls * Ls) / 24.0);
     const double R = kc::quadraticRoot(quadA, quadB, quadC).root;
     r.Ls = Ls;
-    if (R == 0.0) {
-        r.status = BaseLineStatus::NoRadius;
-        return r;
-    }
+    if (R == 0.0)
+        return kc::computeError(SpiralTooLongMessage);
     requirePositive(R, "negative radius");
 
     // The shift is needed by both tangent lengths, so it comes first.
@@ -61,7 +58,6 @@ BaseLineResult designBaseLineCurve(const BaseLineInputs& in)
             << QStringLiteral("    后切线长度   （m）TB＝  ") + kc::numberText3(r.TB)
             << QStringLiteral("    中间圆曲线长 （m）Ly＝  ") + kc::numberText3(r.Ly)
             << QStringLiteral("    平曲线全长   （m）Lh＝  ") + kc::numberText3(r.Lh);
-    r.status = BaseLineStatus::Listed;
     return r;
 }
 

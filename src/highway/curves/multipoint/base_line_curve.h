@@ -6,12 +6,12 @@
 // Units: lengths in metres; PJa and PJb as typed d.mmss, converted to αa and αb in radians
 // (sign dropped, π = ShortPi); α = αa + αb is the deflection of the whole curve.
 // The shift is one-term p = Ls²/(24R) and the tangent extension is taken as Ls/2.
+#include "highway/curves/multipoint/multipoint_messages.h"
 #include <QString>
 #include <QStringList>
 
 namespace kc::highway::curves::multipoint {
 
-inline const QString BaseLineNoRadiusMessage = QStringLiteral("缓和曲线过长，请重新拟定其值");
 
 struct BaseLineInputs {
     double pja = 0;  // deflection at A, d.mmss (echoed as typed)
@@ -21,13 +21,7 @@ struct BaseLineInputs {
     bool harmony = false;  // HarmonyRule: the spiral length is derived from the radius
 };
 
-enum class BaseLineStatus {
-    Listed,    // the curve is designed and its lines are ready
-    NoRadius,  // the quadratic in R has no positive root (its root reads exactly 0)
-};
-
 struct BaseLineResult {
-    BaseLineStatus status = BaseLineStatus::NoRadius;
     double R = 0, Ls = 0, p = 0;
     double TA = 0;  // tangent length from A back to ZH
     double TB = 0;  // tangent length from B on to HZ
@@ -45,6 +39,7 @@ struct BaseLineResult {
 // TB likewise with αb.
 // Throws kc::CalcError on an arithmetic failure (a zero deflection makes its sine 0), on a
 // negative root and on a derived spiral length that is not positive.
-BaseLineResult designBaseLineCurve(const BaseLineInputs& in);
+// BaseLineResult comes back inside a kc::Result: NoRadius is computeError(SpiralTooLongMessage).
+kc::Result<BaseLineResult> designBaseLineCurve(const BaseLineInputs& in);
 
 }  // namespace kc::highway::curves::multipoint

@@ -9,9 +9,7 @@
 #include <cmath>
 
 namespace kc::highway::curves::multipoint {
-
 namespace {
-
 // The circular arc of a curve of radius R and deflection α with one spiral Ls on it:
 // R·(α − (Ls/2)/R).
 double arcAfterOneSpiral(double R, double Ls, double alpha)
@@ -21,7 +19,7 @@ double arcAfterOneSpiral(double R, double Ls, double alpha)
 
 }  // namespace
 
-CompoundResult designCompoundCurve(const CompoundInputs& in)
+kc::Result<CompoundResult> designCompoundCurve(const CompoundInputs& in)
 {
     CompoundResult r;
     const double alphaA = kc::dmsSplit(in.pja).radians;
@@ -38,10 +36,8 @@ CompoundResult designCompoundCurve(const CompoundInputs& in)
         const double quadB = tA - in.AB;
         const double quadC = checkedDiv(in.Ls2 * in.Ls2 / 24.0, std::sin(alphaB));
         RB = kc::quadraticRoot(quadA, quadB, quadC).root;
-        if (RB == 0.0) {
-            r.status = CompoundStatus::NoRadius;
-            return r;
-        }
+        if (RB == 0.0)
+            return kc::computeError(SpiralTooLongMessage);
         requirePositive(RB, "negative second radius");
         if (!in.adjustRA)
             break;
@@ -76,7 +72,6 @@ CompoundResult designCompoundCurve(const CompoundInputs& in)
             << QStringLiteral("    前圆曲线长  （m）Lya＝  ") + kc::numberText3(r.Lya)
             << QStringLiteral("    后圆曲线长  （m）Lyb＝  ") + kc::numberText3(r.Lyb)
             << QStringLiteral("    平曲线全长   （m）Lh＝  ") + kc::numberText3(r.Lh);
-    r.status = CompoundStatus::Listed;
     return r;
 }
 

@@ -7,12 +7,12 @@
 // Units: lengths in metres; PJa and PJb as typed d.mmss, converted to αa and αb in radians
 // (sign dropped, π = ShortPi). Shifts are one-term, pA = Ls1²/(24·RA), pB = Ls2²/(24·RB);
 // tangent extensions are Ls1/2 and Ls2/2.
+#include "highway/curves/multipoint/multipoint_messages.h"
 #include <QString>
 #include <QStringList>
 
 namespace kc::highway::curves::multipoint {
 
-inline const QString CompoundNoRadiusMessage = QStringLiteral("缓和曲线过长，请重新拟定其值");
 
 // The ratio the two radii may differ by when RA may be adjusted; exactly this ratio is allowed.
 inline constexpr double CompoundRadiusRatio = 1.5;
@@ -27,13 +27,7 @@ struct CompoundInputs {
     bool adjustRA = false;  // RA may be adjusted to keep the radius ratio within 1.5
 };
 
-enum class CompoundStatus {
-    Listed,    // designed
-    NoRadius,  // the quadratic in RB has no positive root (its root reads exactly 0), any pass
-};
-
 struct CompoundResult {
-    CompoundStatus status = CompoundStatus::NoRadius;
     double RA = 0;  // after adjustment
     double RB = 0;
     double TA = 0, TB = 0;    // A back to ZH, B on to HZ
@@ -51,6 +45,7 @@ struct CompoundResult {
 // TA = (RA − (RA + pA)·cos αa)/sin αa + Ls1/2, TB likewise.
 // Throws kc::CalcError on an arithmetic failure (RA = 0, a zero deflection), on a negative RB
 // (a base line shorter than tA) and when the ratio loop has not settled in MaxFitPasses.
-CompoundResult designCompoundCurve(const CompoundInputs& in);
+// CompoundResult comes back inside a kc::Result: NoRadius is computeError(SpiralTooLongMessage).
+kc::Result<CompoundResult> designCompoundCurve(const CompoundInputs& in);
 
 }  // namespace kc::highway::curves::multipoint

@@ -8,9 +8,7 @@
 #include <cmath>
 
 namespace kc::highway::curves::multipoint {
-
 namespace {
-
 double sgn(double x)
 {
     return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
@@ -18,7 +16,7 @@ double sgn(double x)
 
 }  // namespace
 
-EggResult designEggCurve(const EggInputs& in)
+kc::Result<EggResult> designEggCurve(const EggInputs& in)
 {
     EggResult r;
     const double alphaA = kc::dmsSplit(in.pja).radians;
@@ -26,10 +24,8 @@ EggResult designEggCurve(const EggInputs& in)
     double DP = 0;
 
     const double firstArcRoom = checkedFinite(in.RA * alphaA - in.Ls1 / 2.0);
-    if (firstArcRoom < 0) {
-        r.status = EggStatus::FirstSpiralTooLong;
-        return r;
-    }
+    if (firstArcRoom < 0)
+        return kc::inputError(EggFirstSpiralMessage);
     const double pA = shiftOneTerm(in.RA, in.Ls1);
     const double qA = tangentExtensionTwoTerm(in.RA, in.Ls1);
     r.T1 = symmetricTangentLength(in.RA, pA, 0.0, alphaA);  // without qA
@@ -44,10 +40,8 @@ EggResult designEggCurve(const EggInputs& in)
         r.passes = pass;
         const double X = checkedFinite((in.AB - r.T1) - checkedDiv(DP, tanB));
         RB = kc::quadraticRoot(1.0, -checkedDiv(X, tanHalfB), in.Ls2 * in.Ls2 / 24.0).root;
-        if (RB == 0.0 || RB * alphaB - in.Ls2 / 2.0 < 0) {
-            r.status = EggStatus::SecondSpiralTooLong;
-            return r;
-        }
+        if (RB == 0.0 || RB * alphaB - in.Ls2 / 2.0 < 0)
+            return kc::inputError(EggSecondSpiralMessage);
         pB = shiftOneTerm(RB, in.Ls2);
         const double qB = tangentExtensionTwoTerm(RB, in.Ls2);
         r.TB = checkedFinite(symmetricTangentLength(RB, pB, qB, alphaB)
@@ -106,7 +100,6 @@ EggResult designEggCurve(const EggInputs& in)
             << QStringLiteral("    中间缓圆点   （m）YHb＝  ") + kc::numberText3(s.YHb)
             << QStringLiteral("    圆缓点        （m）YH＝  ") + kc::numberText3(s.YH)
             << QStringLiteral("    缓直点        （m）HZ＝  ") + kc::numberText3(s.HZ);
-    r.status = EggStatus::Listed;
     return r;
 }
 

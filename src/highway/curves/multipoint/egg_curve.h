@@ -7,6 +7,7 @@
 //
 // Units: lengths and stations in metres; PJa, PJb as typed d.mmss, converted to radians
 // (sign dropped, π = ShortPi). Shifts one-term p, tangent extensions two-term q.
+#include "highway/curves/multipoint/multipoint_messages.h"
 #include "highway/curves/curve_geometry.h"
 
 #include <QString>
@@ -14,8 +15,6 @@
 
 namespace kc::highway::curves::multipoint {
 
-inline const QString EggFirstSpiralMessage = QStringLiteral("前缓和曲线过长，重新输入LS1值");
-inline const QString EggSecondSpiralMessage = QStringLiteral("后缓和曲线过长，重新输入LS2值");
 
 // Each shift of EggShiftFit aims at a shorter arc of half this margin.
 inline constexpr double EggArcMargin = 0.01;
@@ -30,12 +29,6 @@ struct EggInputs {
     double Ls2 = 0;  // exit spiral, m
 };
 
-enum class EggStatus {
-    Listed,
-    FirstSpiralTooLong,   // RA·αa − Ls1/2 < 0
-    SecondSpiralTooLong,  // no real root for RB, or RB·αb − Ls2/2 < 0, in any pass
-};
-
 // The seven main points: ZH, HY, YHa (end of the first arc), GQ (the point of common
 // curvature, middle of LF), YHb (start of the second arc), YH, HZ.
 struct EggStations {
@@ -43,7 +36,6 @@ struct EggStations {
 };
 
 struct EggResult {
-    EggStatus status = EggStatus::FirstSpiralTooLong;
     double DP = 0;  // adjustment of the position of JDb (JDb位置调整值)
     double RB = 0, LF = 0;
     double T1 = 0;  // (RA + pA)·tan(αa/2), reported as the distance of GQ from JDa
@@ -66,6 +58,7 @@ struct EggResult {
 // GQ = YHa + LF/2, YHb = YHa + LF, YH = YHb + Lyb, HZ = YH + Ls2.
 // Throws kc::CalcError on an arithmetic failure (RB = RA, PJb = 0), when the fit has not
 // settled in MaxFitPasses, and when RB or LF comes out zero or negative.
-EggResult designEggCurve(const EggInputs& in);
+// EggResult comes back inside a kc::Result: FirstSpiralTooLong is inputError(EggFirstSpiralMessage); SecondSpiralTooLong is inputError(EggSecondSpiralMessage).
+kc::Result<EggResult> designEggCurve(const EggInputs& in);
 
 }  // namespace kc::highway::curves::multipoint

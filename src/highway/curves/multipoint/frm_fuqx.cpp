@@ -42,12 +42,7 @@ protected:
         in.Ls2 = number(5);
         in.RA = number(6);
         in.adjustRA = check1_->isChecked();
-        const CompoundResult r = designCompoundCurve(in);
-        if (r.status == CompoundStatus::NoRadius) {
-            showNotice(CompoundNoRadiusMessage);
-            return;
-        }
-        setListLines(r.lines);
+        listOrShow(designCompoundCurve(in));
     }
 
 private:

@@ -41,25 +41,11 @@ protected:
         in.RA = number(4);
         in.Ls1 = number(5);
         in.Ls2 = number(6);
-        const EggResult r = designEggCurve(in);
-        switch (r.status) {
-        case EggStatus::FirstSpiralTooLong:
-            refuse(EggFirstSpiralMessage, text(5));
+        const kc::Result<EggResult> r = designEggCurve(in);
+        if (listOrShow(r))
             return;
-        case EggStatus::SecondSpiralTooLong:
-            refuse(EggSecondSpiralMessage, text(6));
-            return;
-        case EggStatus::Listed:
-            setListLines(r.lines);
-            return;
-        }
-    }
-
-private:
-    // The message, then the whole text of the box to be corrected selected and focused.
-    void refuse(const QString& message, QLineEdit* box)
-    {
-        showNotice(message);
+        // The whole text of the spiral box to be corrected selected and focused.
+        QLineEdit* box = r.failure().text == EggFirstSpiralMessage ? text(5) : text(6);
         box->selectAll();
         box->setFocus();
     }

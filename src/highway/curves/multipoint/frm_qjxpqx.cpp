@@ -38,12 +38,7 @@ protected:
         in.Ls = number(3);
         in.AB = number(4);
         in.harmony = check1_->isChecked();
-        const BaseLineResult r = designBaseLineCurve(in);
-        if (r.status == BaseLineStatus::NoRadius) {
-            showNotice(BaseLineNoRadiusMessage);
-            return;
-        }
-        setListLines(r.lines);
+        listOrShow(designBaseLineCurve(in));
     }
 
 private:

@@ -42,12 +42,7 @@ protected:
         in.JDA = number(6);
         in.R = number(7);
         in.Ls = number(8);
-        const ThreePointResult r = designThreePointCurve(in);
-        if (r.status == ThreePointStatus::NoCurve) {
-            showNotice(LayoutNoCurveMessage);
-            return;
-        }
-        setListLines(r.lines);
+        listOrShow(designThreePointCurve(in));
     }
 };
 

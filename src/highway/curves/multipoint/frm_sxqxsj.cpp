@@ -41,12 +41,7 @@ protected:
         in.Ls2 = number(5);
         in.RA = number(6);
         in.adjustRA = check1_->isChecked();
-        const SCurveResult r = designSCurve(in);
-        if (r.status == SCurveStatus::NoRadius) {
-            showNotice(SCurveNoRadiusMessage);
-            return;
-        }
-        setListLines(r.lines);
+        listOrShow(designSCurve(in));
     }
 
 private:

@@ -70,14 +70,10 @@ protected:
         const double Lj = number(8);
         // A refused or failed computation leaves the curve that 加桩 reads as it was.
         VirtualIntersectionHeld next = held_;
-        const VirtualIntersectionResult r = layOutVirtualIntersection(in, next);
-        if (r.status == VirtualStatus::NoCurve) {
-            showNotice(LayoutNoCurveMessage);
+        if (!listOrShow(layOutVirtualIntersection(in, next)))
             return;
-        }
         held_ = next;
         hasCurve_ = true;
-        setListLines(r.lines);
         // The stake table runs for every interval: a zero interval fails here, after the
         // curve's lines are listed.
         addListLinesOf([this, Lj](QStringList& table) { appendStakeTable(held_.curve(), Lj, table); });

@@ -9,8 +9,7 @@
 #include <cmath>
 
 namespace kc::highway::curves::multipoint {
-
-SCurveResult designSCurve(const SCurveInputs& in)
+kc::Result<SCurveResult> designSCurve(const SCurveInputs& in)
 {
     SCurveResult r;
     const double alphaA = kc::dmsSplit(in.pja).radians;
@@ -29,10 +28,8 @@ SCurveResult designSCurve(const SCurveInputs& in)
         const double tB = checkedFinite(in.AB - tA);
         RB = kc::quadraticRoot(tanHalfB, in.Ls2 / 2.0 - tB,
                                checkedFinite(in.Ls2 * in.Ls2 * tanHalfB / 24.0)).root;
-        if (RB == 0.0) {
-            r.status = SCurveStatus::NoRadius;
-            return r;
-        }
+        if (RB == 0.0)
+            return kc::computeError(SCurveNoRadiusMessage);
         // Fixed point with the two-term q: the tangent length of the curve at B equals tB.
         for (int step = 0; std::fabs(RB - RBprev) > SCurveRadiusTolerance; ++step) {
             if (step >= MaxFitPasses)
@@ -75,7 +72,6 @@ SCurveResult designSCurve(const SCurveInputs& in)
             << QStringLiteral("    后中间圆曲线长 （m）Lyb＝  ") + kc::numberText3(r.curveB.Ly)
             << QStringLiteral("    前平曲线全长   （m）Lha＝  ") + kc::numberText3(r.curveA.Lh)
             << QStringLiteral("    后平曲线全长   （m）Lhb＝  ") + kc::numberText3(r.curveB.Lh);
-    r.status = SCurveStatus::Listed;
     return r;
 }
 

@@ -7,6 +7,7 @@
 //
 // Units: lengths in metres; PJa, PJb as typed d.mmss, converted to radians (sign dropped,
 // π = ShortPi).
+#include "highway/curves/multipoint/multipoint_messages.h"
 #include "highway/curves/radius_design.h"
 
 #include <QString>
@@ -14,7 +15,6 @@
 
 namespace kc::highway::curves::multipoint {
 
-inline const QString SCurveNoRadiusMessage = QStringLiteral("缓和曲线过长或交点间距过短，请重新拟定其值");
 
 // The fixed point on RB ends when two values lie within this of each other.
 inline constexpr double SCurveRadiusTolerance = 0.01;
@@ -31,13 +31,7 @@ struct SCurveInputs {
     bool adjustRA = false;
 };
 
-enum class SCurveStatus {
-    Listed,    // designed
-    NoRadius,  // the start quadratic for RB has no real root (its root reads exactly 0)
-};
-
 struct SCurveResult {
-    SCurveStatus status = SCurveStatus::NoRadius;
     double RA = 0, RB = 0;
     // The two curves' reported elements (one-term p and one-term q): Th, Eh, Ly = R·α − Ls,
     // Lh = 2·Ls + Ly.
@@ -58,6 +52,7 @@ struct SCurveResult {
 // Ls1³/(240·RA²) + Ls2³/(240·RB²) once the fit has converged.
 // Throws kc::CalcError on an arithmetic failure (RA = 0; with adjustment Ls1 = 0 or Ls2 = 0),
 // on an RB that comes out zero or negative, and when a loop has not settled in MaxFitPasses.
-SCurveResult designSCurve(const SCurveInputs& in);
+// SCurveResult comes back inside a kc::Result: NoRadius is computeError(SCurveNoRadiusMessage).
+kc::Result<SCurveResult> designSCurve(const SCurveInputs& in);
 
 }  // namespace kc::highway::curves::multipoint

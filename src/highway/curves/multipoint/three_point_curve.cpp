@@ -9,8 +9,7 @@
 #include <cmath>
 
 namespace kc::highway::curves::multipoint {
-
-ThreePointResult designThreePointCurve(const ThreePointInputs& in)
+kc::Result<ThreePointResult> designThreePointCurve(const ThreePointInputs& in)
 {
     ThreePointResult r;
     const double alphaA = kc::dmsSplit(in.pja).radians;
@@ -20,10 +19,8 @@ ThreePointResult designThreePointCurve(const ThreePointInputs& in)
     r.alpha = alpha;
 
     const SymmetricElements e = symmetricElements(in.R, in.Ls, alpha);
-    if (alpha - 2.0 * e.beta0 < 0) {
-        r.status = ThreePointStatus::NoCurve;
-        return r;
-    }
+    if (alpha - 2.0 * e.beta0 < 0)
+        return kc::computeError(LayoutNoCurveMessage);
 
     const double cosB = std::cos(alphaB);
     const double sinB = std::sin(alphaB);
@@ -64,7 +61,6 @@ ThreePointResult designThreePointCurve(const ThreePointInputs& in)
             << QStringLiteral("    中间圆曲线长 （m）Ly ＝  ") + kc::numberText3(r.Ly)
             << QStringLiteral("    平曲线全长   （m）Lh ＝  ") + kc::numberText3(r.Lh);
     r.lines << mainPointStationLines(r.st);
-    r.status = ThreePointStatus::Listed;
     return r;
 }
 

@@ -8,6 +8,7 @@
 //
 // Units: lengths and stations in metres; PJa, PJb, PJc as typed d.mmss, converted to radians
 // (sign dropped, π = ShortPi). Elements: one-term p, two-term q, β0 = Ls/(2R).
+#include "highway/curves/multipoint/multipoint_messages.h"
 #include "highway/curves/curve_geometry.h"
 
 #include <QString>
@@ -23,13 +24,7 @@ struct ThreePointInputs {
     double Ls = 0;                     // spiral length, m
 };
 
-enum class ThreePointStatus {
-    Listed,
-    NoCurve,  // α − 2β0 < 0
-};
-
 struct ThreePointResult {
-    ThreePointStatus status = ThreePointStatus::NoCurve;
     double alpha = 0;
     double AC = 0;                  // the chord
     double angleA = 0, angleC = 0;  // the triangle's angles at A and C, radians, 0 to π
@@ -48,6 +43,7 @@ struct ThreePointResult {
 // QZ = HY + Ly/2, YH = HY + Ly, HZ = YH + Ls.
 // Throws kc::CalcError on an arithmetic failure: a zero radius, a zero chord, a zero total
 // deflection with Ls = 0 (sin α = 0).
-ThreePointResult designThreePointCurve(const ThreePointInputs& in);
+// ThreePointResult comes back inside a kc::Result: NoCurve is computeError(LayoutNoCurveMessage).
+kc::Result<ThreePointResult> designThreePointCurve(const ThreePointInputs& in);
 
 }  // namespace kc::highway::curves::multipoint

@@ -9,7 +9,6 @@
 #include <cmath>
 
 namespace kc::highway::curves::multipoint {
-
 LayoutCurve VirtualIntersectionHeld::curve() const
 {
     LayoutCurve c;
@@ -20,7 +19,7 @@ LayoutCurve VirtualIntersectionHeld::curve() const
     return c;
 }
 
-VirtualIntersectionResult layOutVirtualIntersection(const VirtualIntersectionInputs& in,
+kc::Result<VirtualIntersectionResult> layOutVirtualIntersection(const VirtualIntersectionInputs& in,
                                                     VirtualIntersectionHeld& held)
 {
     VirtualIntersectionResult r;
@@ -36,10 +35,8 @@ VirtualIntersectionResult layOutVirtualIntersection(const VirtualIntersectionInp
     held.q = e.q;
     r.alpha = alpha;
     r.beta0 = e.beta0;
-    if (alpha < 2.0 * e.beta0) {
-        r.status = VirtualStatus::NoCurve;
-        return r;
-    }
+    if (alpha < 2.0 * e.beta0)
+        return kc::computeError(LayoutNoCurveMessage);
 
     const double sinAlpha = std::sin(alpha);
     r.AV = checkedDiv(in.AB * std::sin(alphaB), sinAlpha);
@@ -68,7 +65,6 @@ VirtualIntersectionResult layOutVirtualIntersection(const VirtualIntersectionInp
             << QStringLiteral("    中间圆曲线长 （m）Ly＝  ") + kc::numberText3(e.Ly)
             << QStringLiteral("    平曲线全长   （m）Lh＝  ") + kc::numberText3(e.Lh);
     r.lines << mainPointStationLines(held.st);
-    r.status = VirtualStatus::Listed;
     return r;
 }
 

@@ -7,6 +7,7 @@
 //
 // Units: lengths and stations in metres; PJa, PJb as typed d.mmss, converted to radians
 // (sign dropped, π = ShortPi). Elements: one-term p, two-term q, β0 = Ls/(2R).
+#include "highway/curves/multipoint/multipoint_messages.h"
 #include "highway/curves/curve_geometry.h"
 #include "highway/curves/stake_table.h"
 
@@ -35,13 +36,7 @@ struct VirtualIntersectionHeld {
     LayoutCurve curve() const;
 };
 
-enum class VirtualStatus {
-    Listed,   // laid out: lines 1 to 20 are ready
-    NoCurve,  // α < 2β0: the spirals take more than the deflection
-};
-
 struct VirtualIntersectionResult {
-    VirtualStatus status = VirtualStatus::NoCurve;
     double alpha = 0, beta0 = 0;
     double AV = 0, BV = 0;  // A to V and B to V
     double TA = 0, TB = 0;  // Th − AV, Th − BV (negative when the curve does not reach A or B)
@@ -54,7 +49,8 @@ struct VirtualIntersectionResult {
 // Lh = Ly + 2Ls; ZH = JDa − TA, HY = ZH + Ls, QZ = HY + Ly/2, YH = HY + Ly, HZ = YH + Ls.
 // Updates held as it goes (see VirtualIntersectionHeld). Throws kc::CalcError on an
 // arithmetic failure: a zero radius, a zero total deflection with Ls = 0 (sin α = 0).
-VirtualIntersectionResult layOutVirtualIntersection(const VirtualIntersectionInputs& in,
+// VirtualIntersectionResult comes back inside a kc::Result: NoCurve is computeError(LayoutNoCurveMessage).
+kc::Result<VirtualIntersectionResult> layOutVirtualIntersection(const VirtualIntersectionInputs& in,
                                                     VirtualIntersectionHeld& held);
 
 }  // namespace kc::highway::curves::multipoint

@@ -91,9 +91,9 @@ class BaseLineExamples : public ::testing::TestWithParam<BaseLineCase> {};
 
 TEST_P(BaseLineExamples, ListsTheLines)
 {
-    const BaseLineResult r = designBaseLineCurve(GetParam().in);
-    ASSERT_EQ(r.status, BaseLineStatus::Listed);
-    expectLines(r.lines, GetParam().expected);
+    const kc::Result<BaseLineResult> r = designBaseLineCurve(GetParam().in);
+    ASSERT_TRUE(r.ok());
+    expectLines(r->lines, GetParam().expected);
 }
 
 // The arc's centre, placed from A by TA and from B by TB, is one point: R from the base line
@@ -101,21 +101,21 @@ TEST_P(BaseLineExamples, ListsTheLines)
 TEST_P(BaseLineExamples, ArcTouchesTheBaseLineInThePlane)
 {
     const BaseLineInputs in = GetParam().in;
-    const BaseLineResult r = designBaseLineCurve(in);
-    ASSERT_EQ(r.status, BaseLineStatus::Listed);
+    const kc::Result<BaseLineResult> r = designBaseLineCurve(in);
+    ASSERT_TRUE(r.ok());
     const double alphaA = GetParam().alphaA;
     const double alphaB = GetParam().alphaB;
     const Vec A{0, 0};
     const Vec B = A + in.AB * unit(alphaA);
     const double alpha = alphaA + alphaB;
-    const double p = r.Ls * r.Ls / (24 * r.R);
-    const Vec zh = A - r.TA * unit(0);
-    const Vec hz = B + r.TB * unit(alpha);
-    const Vec fromA = zh + (r.Ls / 2) * unit(0) + (r.R + p) * leftNormal(0);
-    const Vec fromB = hz - (r.Ls / 2) * unit(alpha) + (r.R + p) * leftNormal(alpha);
+    const double p = r->Ls * r->Ls / (24 * r->R);
+    const Vec zh = A - r->TA * unit(0);
+    const Vec hz = B + r->TB * unit(alpha);
+    const Vec fromA = zh + (r->Ls / 2) * unit(0) + (r->R + p) * leftNormal(0);
+    const Vec fromB = hz - (r->Ls / 2) * unit(alpha) + (r->R + p) * leftNormal(alpha);
     EXPECT_NEAR(fromA.x, fromB.x, 1e-8);
     EXPECT_NEAR(fromA.y, fromB.y, 1e-8);
-    EXPECT_NEAR(distanceFromLine(fromA, A, unit(alphaA)), r.R, 1e-8);
+    EXPECT_NEAR(distanceFromLine(fromA, A, unit(alphaA)), r->R, 1e-8);
     // The arc lies between the tangent points: the touch point falls inside AB.
     const double t = dot(fromA - A, unit(alphaA));
     EXPECT_GT(t, 0);
@@ -131,10 +131,10 @@ TEST(BaseLineCurve, WithoutSpiralsTheTangentLengthsMakeUpTheBaseLine)
         double pja, pjb, AB;
     } cases[] = {{20.3, 25.152, 180}, {5.0030, 40.2015, 75.25}, {60, 45.3, 1000}, {1.0001, 2.3, 30}};
     for (const auto& c : cases) {
-        const BaseLineResult r = designBaseLineCurve({c.pja, c.pjb, 0, c.AB, false});
-        ASSERT_EQ(r.status, BaseLineStatus::Listed);
-        EXPECT_NEAR(r.TA + r.TB, c.AB, 1e-9 * c.AB) << c.pja << " " << c.pjb;
-        EXPECT_EQ(r.p, 0.0);
+        const kc::Result<BaseLineResult> r = designBaseLineCurve({c.pja, c.pjb, 0, c.AB, false});
+        ASSERT_TRUE(r.ok());
+        EXPECT_NEAR(r->TA + r->TB, c.AB, 1e-9 * c.AB) << c.pja << " " << c.pjb;
+        EXPECT_EQ(r->p, 0.0);
     }
 }
 
@@ -142,20 +142,19 @@ TEST(BaseLineCurve, HarmonyRuleGivesEqualThirdsOfTheStartRadius)
 {
     // Ls = Int(R0·α/2) with R0 the radius of the 1:1:1 curve, so the designed curve has
     // spiral, arc and spiral close to equal.
-    const BaseLineResult r = designBaseLineCurve({20.3, 25.152, 0, 180, true});
-    ASSERT_EQ(r.status, BaseLineStatus::Listed);
-    EXPECT_EQ(r.Ls, std::floor(r.Ls));
-    EXPECT_NEAR(r.Ly, r.Ls, 0.02 * r.Ls);
+    const kc::Result<BaseLineResult> r = designBaseLineCurve({20.3, 25.152, 0, 180, true});
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->Ls, std::floor(r->Ls));
+    EXPECT_NEAR(r->Ly, r->Ls, 0.02 * r->Ls);
 }
 
 TEST(BaseLineCurve, BaseLineTooShortForTheSpiralHasNoRadius)
 {
     // PJa 20, PJb 25, AB 10, Ls 50: the quadratic has no real root.
-    const BaseLineResult r = designBaseLineCurve({20, 25, 50, 10, false});
-    EXPECT_EQ(r.status, BaseLineStatus::NoRadius);
-    EXPECT_TRUE(r.lines.isEmpty());
+    const kc::Result<BaseLineResult> r = designBaseLineCurve({20, 25, 50, 10, false});
+    EXPECT_EQ(r.failure(), kc::computeError(SpiralTooLongMessage));
     // No base line and no spiral: the root is exactly 0, the same message.
-    EXPECT_EQ(designBaseLineCurve({20, 25, 0, 0, false}).status, BaseLineStatus::NoRadius);
+    EXPECT_EQ(designBaseLineCurve({20, 25, 0, 0, false}).failure(), kc::computeError(SpiralTooLongMessage));
 }
 
 TEST(BaseLineCurve, RefusedWithTheCatchAll)
@@ -284,10 +283,10 @@ class CompoundExamples : public ::testing::TestWithParam<CompoundCase> {};
 
 TEST_P(CompoundExamples, ListsTheLines)
 {
-    const CompoundResult r = designCompoundCurve(GetParam().in);
-    ASSERT_EQ(r.status, CompoundStatus::Listed);
-    EXPECT_EQ(r.passes, GetParam().passes);
-    expectLines(r.lines, GetParam().expected);
+    const kc::Result<CompoundResult> r = designCompoundCurve(GetParam().in);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->passes, GetParam().passes);
+    expectLines(r->lines, GetParam().expected);
 }
 
 // Both arcs touch the base line at the same point: the centre of RA, placed from A by TA, lies
@@ -296,24 +295,24 @@ TEST_P(CompoundExamples, ListsTheLines)
 TEST_P(CompoundExamples, BothArcsTouchTheBaseLineAtOnePoint)
 {
     const CompoundInputs in = GetParam().in;
-    const CompoundResult r = designCompoundCurve(in);
-    ASSERT_EQ(r.status, CompoundStatus::Listed);
+    const kc::Result<CompoundResult> r = designCompoundCurve(in);
+    ASSERT_TRUE(r.ok());
     const double alphaA = radiansOf(30, 10);
     const double alphaB = radiansOf(24, 30);
     const Vec A{0, 0};
     const Vec u = unit(alphaA);
     const Vec B = A + in.AB * u;
-    const double pA = in.Ls1 * in.Ls1 / (24 * r.RA);
-    const double pB = in.Ls2 * in.Ls2 / (24 * r.RB);
-    const Vec centreA = (A - r.TA * unit(0)) + (in.Ls1 / 2) * unit(0) + (r.RA + pA) * leftNormal(0);
+    const double pA = in.Ls1 * in.Ls1 / (24 * r->RA);
+    const double pB = in.Ls2 * in.Ls2 / (24 * r->RB);
+    const Vec centreA = (A - r->TA * unit(0)) + (in.Ls1 / 2) * unit(0) + (r->RA + pA) * leftNormal(0);
     const double exit = alphaA + alphaB;
-    const Vec centreB = (B + r.TB * unit(exit)) - (in.Ls2 / 2) * unit(exit) + (r.RB + pB) * leftNormal(exit);
-    EXPECT_NEAR(cross(u, centreA - A), r.RA, 1e-8);
-    EXPECT_NEAR(cross(u, centreB - A), r.RB, 1e-8);
+    const Vec centreB = (B + r->TB * unit(exit)) - (in.Ls2 / 2) * unit(exit) + (r->RB + pB) * leftNormal(exit);
+    EXPECT_NEAR(cross(u, centreA - A), r->RA, 1e-8);
+    EXPECT_NEAR(cross(u, centreB - A), r->RB, 1e-8);
     EXPECT_NEAR(dot(centreA - A, u), dot(centreB - A, u), 1e-8);
     if (in.adjustRA) {
-        EXPECT_LE(r.RA / r.RB, 1.5);
-        EXPECT_LE(r.RB / r.RA, 1.5);
+        EXPECT_LE(r->RA / r->RB, 1.5);
+        EXPECT_LE(r->RB / r->RA, 1.5);
     }
 }
 
@@ -323,9 +322,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, CompoundExamples, ::testing::ValuesIn(compoun
 TEST(CompoundCurve, BaseLineNotLongerThanTheFirstPartHasNoRadius)
 {
     // Ls2 = 0 and AB − tA not positive: the root is exactly 0.
-    const CompoundResult r = designCompoundCurve({30.1, 24.3, 100, 60, 0, 400, false});
-    EXPECT_EQ(r.status, CompoundStatus::NoRadius);
-    EXPECT_TRUE(r.lines.isEmpty());
+    const kc::Result<CompoundResult> r = designCompoundCurve({30.1, 24.3, 100, 60, 0, 400, false});
+    EXPECT_EQ(r.failure(), kc::computeError(SpiralTooLongMessage));
 }
 
 TEST(CompoundCurve, RefusedWithTheCatchAll)

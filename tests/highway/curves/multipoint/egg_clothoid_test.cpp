@@ -161,10 +161,10 @@ class EggExamples : public ::testing::TestWithParam<EggCase> {};
 
 TEST_P(EggExamples, ListsTheLines)
 {
-    const EggResult r = designEggCurve(GetParam().in);
-    ASSERT_EQ(r.status, EggStatus::Listed);
-    EXPECT_EQ(r.passes, GetParam().passes);
-    expectLines(r.lines, GetParam().expected);
+    const kc::Result<EggResult> r = designEggCurve(GetParam().in);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->passes, GetParam().passes);
+    expectLines(r->lines, GetParam().expected);
 }
 
 // Both arcs are positive; the seven points follow each other by the element lengths; the middle
@@ -172,16 +172,16 @@ TEST_P(EggExamples, ListsTheLines)
 TEST_P(EggExamples, ElementsFitTogether)
 {
     const EggInputs in = GetParam().in;
-    const EggResult r = designEggCurve(in);
-    EXPECT_GT(r.Lya, 0);
-    EXPECT_GT(r.Lyb, 0);
-    EXPECT_NEAR(r.st.HZ - r.st.ZH, r.Lh, 1e-9);
-    EXPECT_NEAR(r.st.YHb - r.st.YHa, r.LF, 1e-9);
-    EXPECT_NEAR(r.st.GQ - r.st.YHa, r.LF / 2, 1e-9);
-    EXPECT_NEAR(in.JDa - r.st.ZH, r.TA, 1e-9);
-    const double pA = in.Ls1 * in.Ls1 / (24 * in.RA), pB = in.Ls2 * in.Ls2 / (24 * r.RB);
-    const double K = in.RA * r.RB / std::fabs(in.RA - r.RB);
-    EXPECT_NEAR(r.LF * r.LF, 24 * K * std::fabs(pB - pA - r.DP), 1e-9 * r.LF * r.LF);
+    const kc::Result<EggResult> r = designEggCurve(in);
+    EXPECT_GT(r->Lya, 0);
+    EXPECT_GT(r->Lyb, 0);
+    EXPECT_NEAR(r->st.HZ - r->st.ZH, r->Lh, 1e-9);
+    EXPECT_NEAR(r->st.YHb - r->st.YHa, r->LF, 1e-9);
+    EXPECT_NEAR(r->st.GQ - r->st.YHa, r->LF / 2, 1e-9);
+    EXPECT_NEAR(in.JDa - r->st.ZH, r->TA, 1e-9);
+    const double pA = in.Ls1 * in.Ls1 / (24 * in.RA), pB = in.Ls2 * in.Ls2 / (24 * r->RB);
+    const double K = in.RA * r->RB / std::fabs(in.RA - r->RB);
+    EXPECT_NEAR(r->LF * r->LF, 24 * K * std::fabs(pB - pA - r->DP), 1e-9 * r->LF * r->LF);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, EggExamples, ::testing::ValuesIn(eggCases),
@@ -193,23 +193,22 @@ TEST(EggCurve, EqualOuterSpiralsWithoutShiftGiveAMiddleSpiralOfTheSameLength)
         double pja, pjb, AB, RA, Ls;
     } cases[] = {{30, 25, 250, 600, 80}, {20, 35, 300, 900, 50}, {12.3, 40.1505, 220, 500, 100}};
     for (const auto& c : cases) {
-        const EggResult r = designEggCurve({0, c.pja, c.pjb, c.AB, c.RA, c.Ls, c.Ls});
-        ASSERT_EQ(r.status, EggStatus::Listed);
-        ASSERT_EQ(r.DP, 0.0);
-        EXPECT_NEAR(r.LF, c.Ls, 1e-9 * c.Ls) << c.pja;
+        const kc::Result<EggResult> r = designEggCurve({0, c.pja, c.pjb, c.AB, c.RA, c.Ls, c.Ls});
+        ASSERT_TRUE(r.ok());
+        ASSERT_EQ(r->DP, 0.0);
+        EXPECT_NEAR(r->LF, c.Ls, 1e-9 * c.Ls) << c.pja;
     }
 }
 
 TEST(EggCurve, SpiralsTooLong)
 {
     // RA·αa − Ls1/2 < 0: the first arc cannot exist.
-    EXPECT_EQ(designEggCurve({2000, 30, 25, 250, 100, 120, 70}).status, EggStatus::FirstSpiralTooLong);
+    EXPECT_EQ(designEggCurve({2000, 30, 25, 250, 100, 120, 70}).failure(), kc::inputError(EggFirstSpiralMessage));
     // AB so short that RB·αb − Ls2/2 < 0.
-    const EggResult r = designEggCurve({2000, 30, 25, 180, 600, 80, 70});
-    EXPECT_EQ(r.status, EggStatus::SecondSpiralTooLong);
-    EXPECT_TRUE(r.lines.isEmpty());
+    const kc::Result<EggResult> r = designEggCurve({2000, 30, 25, 180, 600, 80, 70});
+    EXPECT_EQ(r.failure(), kc::inputError(EggSecondSpiralMessage));
     // X < 0 with no spiral: the root reads exactly 0.
-    EXPECT_EQ(designEggCurve({2000, 30, 25, 100, 600, 80, 0}).status, EggStatus::SecondSpiralTooLong);
+    EXPECT_EQ(designEggCurve({2000, 30, 25, 100, 600, 80, 0}).failure(), kc::inputError(EggSecondSpiralMessage));
 }
 
 TEST(EggCurve, RefusedWithTheCatchAll)

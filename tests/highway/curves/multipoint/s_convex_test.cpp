@@ -115,10 +115,10 @@ class SCurveExamples : public ::testing::TestWithParam<SCurveCase> {};
 
 TEST_P(SCurveExamples, ListsTheLines)
 {
-    const SCurveResult r = designSCurve(GetParam().in);
-    ASSERT_EQ(r.status, SCurveStatus::Listed);
-    EXPECT_EQ(r.passes, GetParam().passes);
-    expectLines(r.lines, GetParam().expected);
+    const kc::Result<SCurveResult> r = designSCurve(GetParam().in);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->passes, GetParam().passes);
+    expectLines(r->lines, GetParam().expected);
 }
 
 // The fit makes the two-term tangent lengths add up to AB; the reported ones leave out the
@@ -127,13 +127,13 @@ TEST_P(SCurveExamples, ListsTheLines)
 TEST_P(SCurveExamples, TangentLengthsMakeUpTheDistance)
 {
     const SCurveInputs in = GetParam().in;
-    const SCurveResult r = designSCurve(in);
-    const double cubic = std::pow(in.Ls1, 3) / (240 * r.RA * r.RA) + std::pow(in.Ls2, 3) / (240 * r.RB * r.RB);
+    const kc::Result<SCurveResult> r = designSCurve(in);
+    const double cubic = std::pow(in.Ls1, 3) / (240 * r->RA * r->RA) + std::pow(in.Ls2, 3) / (240 * r->RB * r->RB);
     // RB settles within 0.01, which moves the tangent length of the curve at B by less than
     // 0.01·tan(αb/2).
-    EXPECT_NEAR(r.curveA.Th + r.curveB.Th - in.AB, cubic, 0.01 * std::tan(radiansOf(30, 10) / 2));
+    EXPECT_NEAR(r->curveA.Th + r->curveB.Th - in.AB, cubic, 0.01 * std::tan(radiansOf(30, 10) / 2));
     if (in.adjustRA) {
-        const double A1 = std::sqrt(in.Ls1 * r.RA), A2 = std::sqrt(in.Ls2 * r.RB);
+        const double A1 = std::sqrt(in.Ls1 * r->RA), A2 = std::sqrt(in.Ls2 * r->RB);
         EXPECT_LE(A1 / A2, 1.5);
         EXPECT_LE(A2 / A1, 1.5);
     }
@@ -145,9 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, SCurveExamples, ::testing::ValuesIn(sCurveCas
 TEST(SCurve, DistanceLeavingNoRealRootForTheSecondRadius)
 {
     // tB = 30.03 lies within tan(αb/2)·Ls2/√6 of Ls2/2: the start quadratic has no real root.
-    const SCurveResult r = designSCurve({25.2, 30.1, 177.5, 70, 60, 500, false});
-    EXPECT_EQ(r.status, SCurveStatus::NoRadius);
-    EXPECT_TRUE(r.lines.isEmpty());
+    const kc::Result<SCurveResult> r = designSCurve({25.2, 30.1, 177.5, 70, 60, 500, false});
+    EXPECT_EQ(r.failure(), kc::computeError(SCurveNoRadiusMessage));
 }
 
 TEST(SCurve, RefusedWithTheCatchAll)

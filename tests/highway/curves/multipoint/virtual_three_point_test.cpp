@@ -147,9 +147,9 @@ class VirtualExamples : public ::testing::TestWithParam<VirtualCase> {};
 TEST_P(VirtualExamples, ListsTheLinesAndTheStakeTable)
 {
     VirtualIntersectionHeld held;
-    const VirtualIntersectionResult r = layOutVirtualIntersection(GetParam().in, held);
-    ASSERT_EQ(r.status, VirtualStatus::Listed);
-    QStringList all = r.lines;
+    const kc::Result<VirtualIntersectionResult> r = layOutVirtualIntersection(GetParam().in, held);
+    ASSERT_TRUE(r.ok());
+    QStringList all = r->lines;
     appendStakeTable(held.curve(), GetParam().Lj, all);
     expectLines(all, GetParam().expected);
 }
@@ -160,17 +160,17 @@ TEST_P(VirtualExamples, DistancesToTheVirtualPointInThePlane)
 {
     const VirtualIntersectionInputs in = GetParam().in;
     VirtualIntersectionHeld held;
-    const VirtualIntersectionResult r = layOutVirtualIntersection(in, held);
+    const kc::Result<VirtualIntersectionResult> r = layOutVirtualIntersection(in, held);
     const double alphaA = radiansOf(22, 30, 15);
     const double alphaB = radiansOf(18, 45, 30);
     const Vec A{0, 0};
     const Vec B = A + in.AB * unit(alphaA);
     const Vec V = intersect(A, unit(0), B, unit(alphaA + alphaB));
-    EXPECT_NEAR(r.AV, length(V - A), 1e-9 * in.AB);
-    EXPECT_NEAR(r.BV, length(V - B), 1e-9 * in.AB);
-    EXPECT_NEAR(r.TA, held.Th - r.AV, 1e-12 * in.AB);
+    EXPECT_NEAR(r->AV, length(V - A), 1e-9 * in.AB);
+    EXPECT_NEAR(r->BV, length(V - B), 1e-9 * in.AB);
+    EXPECT_NEAR(r->TA, held.Th - r->AV, 1e-12 * in.AB);
     // ZH lies Th before V: its station is that of A less TA.
-    EXPECT_NEAR(held.st.ZH, in.JDa - r.TA, 1e-9);
+    EXPECT_NEAR(held.st.ZH, in.JDa - r->TA, 1e-9);
     EXPECT_NEAR(held.st.HZ - held.st.ZH, held.Lh, 1e-9);
 }
 
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, VirtualExamples, ::testing::ValuesIn(virtualC
 TEST(VirtualIntersection, AddedStakesAgainstTheHeldCurve)
 {
     VirtualIntersectionHeld held;
-    ASSERT_EQ(layOutVirtualIntersection(virtualExample, held).status, VirtualStatus::Listed);
+    ASSERT_TRUE(layOutVirtualIntersection(virtualExample, held).ok());
     const struct {
         double jz;
         const char* row;
@@ -199,9 +199,9 @@ TEST(VirtualIntersection, AddedStakesAgainstTheHeldCurve)
 TEST(VirtualIntersection, ZeroIntervalFailsAfterTheCurveLines)
 {
     VirtualIntersectionHeld held;
-    const VirtualIntersectionResult r = layOutVirtualIntersection(virtualExample, held);
-    ASSERT_EQ(r.status, VirtualStatus::Listed);
-    expectLines(r.lines, virtualCurveLines);
+    const kc::Result<VirtualIntersectionResult> r = layOutVirtualIntersection(virtualExample, held);
+    ASSERT_TRUE(r.ok());
+    expectLines(r->lines, virtualCurveLines);
     QStringList table;
     EXPECT_THROW(appendStakeTable(held.curve(), 0, table), kc::CalcError);
     EXPECT_TRUE(table.isEmpty());
@@ -210,13 +210,12 @@ TEST(VirtualIntersection, ZeroIntervalFailsAfterTheCurveLines)
 TEST(VirtualIntersection, SpiralsLongerThanTheDeflectionAllow)
 {
     VirtualIntersectionHeld held;
-    ASSERT_EQ(layOutVirtualIntersection(virtualExample, held).status, VirtualStatus::Listed);
+    ASSERT_TRUE(layOutVirtualIntersection(virtualExample, held).ok());
     const VirtualIntersectionHeld before = held;
     // α = 18°, 2β0 = 70/100 rad = 40°: no curve. The inputs, p and q are held all the same;
     // the tangent length, the total length and the stations stay those of the last curve.
-    const VirtualIntersectionResult r = layOutVirtualIntersection({10, 8, 120, 100, 70, 900}, held);
-    EXPECT_EQ(r.status, VirtualStatus::NoCurve);
-    EXPECT_TRUE(r.lines.isEmpty());
+    const kc::Result<VirtualIntersectionResult> r = layOutVirtualIntersection({10, 8, 120, 100, 70, 900}, held);
+    EXPECT_EQ(r.failure(), kc::computeError(LayoutNoCurveMessage));
     EXPECT_EQ(held.JDa, 900);
     EXPECT_EQ(held.R, 100);
     EXPECT_EQ(held.Ls, 70);
@@ -357,9 +356,9 @@ class ThreePointExamples : public ::testing::TestWithParam<ThreePointCase> {};
 
 TEST_P(ThreePointExamples, ListsTheLines)
 {
-    const ThreePointResult r = designThreePointCurve(GetParam().in);
-    ASSERT_EQ(r.status, ThreePointStatus::Listed);
-    expectLines(r.lines, GetParam().expected);
+    const kc::Result<ThreePointResult> r = designThreePointCurve(GetParam().in);
+    ASSERT_TRUE(r.ok());
+    expectLines(r->lines, GetParam().expected);
 }
 
 // The route A → B → C laid out in the plane; the back tangent through A and the forward
@@ -367,15 +366,15 @@ TEST_P(ThreePointExamples, ListsTheLines)
 TEST_P(ThreePointExamples, DistancesToTheVirtualPointInThePlane)
 {
     const ThreePointCase& c = GetParam();
-    const ThreePointResult r = designThreePointCurve(c.in);
+    const kc::Result<ThreePointResult> r = designThreePointCurve(c.in);
     const double defl[] = {c.alphaA, c.alphaB, c.alphaC};
     const double legs[] = {c.in.AB, c.in.BC};
     const Polyline p = route(defl, legs, 3);
     const Vec A = p.points[0], C = p.points[2];
     const Vec V = intersect(A, unit(p.headings[0]), C, unit(p.headings[3]));
-    EXPECT_NEAR(r.AC, length(C - A), 1e-9);
-    EXPECT_NEAR(r.AV, length(V - A), 1e-8);
-    EXPECT_NEAR(r.CV, length(V - C), 1e-8);
+    EXPECT_NEAR(r->AC, length(C - A), 1e-9);
+    EXPECT_NEAR(r->AV, length(V - A), 1e-8);
+    EXPECT_NEAR(r->CV, length(V - C), 1e-8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ThreePointExamples, ::testing::ValuesIn(threePointCases),
@@ -389,24 +388,23 @@ TEST(ThreePointCurve, TriangleAnglesOverTheirWholeRange)
         double ab, bc, pjb;
     } cases[] = {{100, 200, 100}, {100, 200, 120}, {100, 200, 140}, {200, 100, 120}, {50, 50, 170}};
     for (const auto& k : cases) {
-        const ThreePointResult r = designThreePointCurve({5, k.pjb, 5, k.ab, k.bc, 0, 50, 0});
-        ASSERT_EQ(r.status, ThreePointStatus::Listed);
+        const kc::Result<ThreePointResult> r = designThreePointCurve({5, k.pjb, 5, k.ab, k.bc, 0, 50, 0});
+        ASSERT_TRUE(r.ok());
         const double defl[] = {radiansOf(5), radiansOf(int(k.pjb)), radiansOf(5)};
         const double legs[] = {k.ab, k.bc};
         const Polyline p = route(defl, legs, 3);
         const Vec AB = p.points[1] - p.points[0], AC = p.points[2] - p.points[0];
         const Vec CB = p.points[1] - p.points[2], CA = p.points[0] - p.points[2];
-        EXPECT_NEAR(r.angleA, std::acos(dot(AB, AC) / (length(AB) * length(AC))), 1e-12) << k.pjb;
-        EXPECT_NEAR(r.angleC, std::acos(dot(CB, CA) / (length(CB) * length(CA))), 1e-12) << k.pjb;
+        EXPECT_NEAR(r->angleA, std::acos(dot(AB, AC) / (length(AB) * length(AC))), 1e-12) << k.pjb;
+        EXPECT_NEAR(r->angleC, std::acos(dot(CB, CA) / (length(CB) * length(CA))), 1e-12) << k.pjb;
     }
 }
 
 TEST(ThreePointCurve, SpiralsLongerThanTheDeflectionAllow)
 {
     // α = 3°, 2β0 = 1 rad.
-    const ThreePointResult r = designThreePointCurve({1, 1, 1, 150, 180, 1000, 100, 100});
-    EXPECT_EQ(r.status, ThreePointStatus::NoCurve);
-    EXPECT_TRUE(r.lines.isEmpty());
+    const kc::Result<ThreePointResult> r = designThreePointCurve({1, 1, 1, 150, 180, 1000, 100, 100});
+    EXPECT_EQ(r.failure(), kc::computeError(LayoutNoCurveMessage));
 }
 
 TEST(ThreePointCurve, RefusedWithTheCatchAll)
