@@ -1,10 +1,12 @@
 #include "highway/structures/cone_slope.h"
 
+#include "highway/structures/structures_messages.h"
+
 #include "common/calc_error.h"
 #include "common/module1.h"
 #include "common/number_rules.h"
 
-namespace kc::structures {
+namespace kc::highway::structures {
 
 namespace {
 
@@ -66,7 +68,7 @@ double quarterConeSurface(double p, double q, double X)
     return f(f(f(f(ShortPi * p) * q) * f(X * X)) * factor) / 12.0;
 }
 
-ConeSlope coneSlope(const ConeSlopeInputs& in)
+kc::Result<ConeSlope> coneSlope(const ConeSlopeInputs& in)
 {
     const double H = lenientNumber(in.H);
     const double m = lenientNumber(in.m);
@@ -90,7 +92,7 @@ ConeSlope coneSlope(const ConeSlopeInputs& in)
         return r;
     }
     if (H < H0)
-        throw CalcError("the upper cone is higher than the whole slope");
+        return computeError(SlopeFailureMessage);  // the upper cone cannot be higher than the slope
 
     // The lower slopes carried up to their apex: the virtual lower cone, less its part
     // above the slope break.
@@ -106,27 +108,27 @@ ConeSlope coneSlope(const ConeSlopeInputs& in)
     return r;
 }
 
-Sheet coneSlopeSheet(const ConeSlopeInputs& in)
+QStringList coneSlopeEchoLines(const ConeSlopeInputs& in)
 {
-    const std::array<const QString*, 11> typed = {&in.H,  &in.m,  &in.n, &in.H0,
-                                                  &in.t,  &in.m1, &in.n1, &in.t1,
-                                                  &in.d,  &in.b0, &in.e};
-    QStringList lines{QStringLiteral("《锥形护坡计算》"), QString(),
-                      QStringLiteral("－－－－原始数据－－－－")};
+    const std::array<const QString*, 11> typed = {&in.H, &in.m,  &in.n, &in.H0, &in.t, &in.m1,
+                                                  &in.n1, &in.t1, &in.d, &in.b0, &in.e};
+    QStringList lines{QStringLiteral("《锥形护坡计算》"), QString(), QStringLiteral("－－－－原始数据－－－－")};
     for (size_t i = 0; i < typed.size(); ++i)
         lines << ConeSlopeCaptions[i] + QStringLiteral("  ") + *typed[i];
-    try {
-        const ConeSlope r = coneSlope(in);
-        QStringList results{QString(), QStringLiteral("－－－－计算结果－－－－"),
-                            QStringLiteral("锥坡填土体积(m3)   ＝") + resultText(r.fill),
-                            QStringLiteral("锥坡片石体积(m3)   ＝") + resultText(r.stone),
-                            QStringLiteral("锥坡基础体积(m3)   ＝") + resultText(r.footing),
-                            QStringLiteral("锥坡表面积(m2)     ＝") + resultText(r.surface)};
-        return {lines + results, {}};
-    } catch (const CalcError&) {
-        // The list was replaced by the title and the echo before any result was known.
-        return {lines, SlopeFailureMessage};
-    }
+    return lines;
 }
 
-}  // namespace kc::structures
+kc::Outcome coneSlopeSheet(const ConeSlopeInputs& in)
+{
+    const kc::Result<ConeSlope> r = coneSlope(in);
+    if (!r)
+        return r.failure();
+    return coneSlopeEchoLines(in)
+           + QStringList{QString(), QStringLiteral("－－－－计算结果－－－－"),
+                         QStringLiteral("锥坡填土体积(m3)   ＝") + resultText(r->fill),
+                         QStringLiteral("锥坡片石体积(m3)   ＝") + resultText(r->stone),
+                         QStringLiteral("锥坡基础体积(m3)   ＝") + resultText(r->footing),
+                         QStringLiteral("锥坡表面积(m2)     ＝") + resultText(r->surface)};
+}
+
+}  // namespace kc::highway::structures

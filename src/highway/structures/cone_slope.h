@@ -20,14 +20,14 @@
 // the virtual lower cone's base, F(m1·Hvt, n1·Hvt). The surface counts all three terms
 // whatever the pitching thicknesses, as the single cone counts its surface whatever t is.
 // Outside the valid range: a slope of 0 where it is used (k(0), H0·m/0), a negative
-// k(p)·k(q), any other division by zero, 0/0 or overflow throws kc::CalcError; H below H0
-// is no cone and throws too.
-#include "highway/structures/structures_messages.h"
+// k(p)·k(q), any other division by zero, 0/0 or overflow throws kc::CalcError (the window
+// shows SlopeFailureMessage for it); H below H0 is no cone and fails with that message.
+#include "common/outcome.h"
 
 #include <QString>
 #include <array>
 
-namespace kc::structures {
+namespace kc::highway::structures {
 
 // The label captions of the eleven boxes, in their tab order (Text9 … Text19).
 inline const std::array<QString, 11> ConeSlopeCaptions = {
@@ -72,13 +72,18 @@ double slopeSurfaceFactor(double s);
 double quarterConeVolume(double p, double q, double X);
 double quarterConeSurface(double p, double q, double X);
 
-// Throws kc::CalcError outside the valid range (see above).
-ConeSlope coneSlope(const ConeSlopeInputs& in);
+// The four quantities; a compute error with SlopeFailureMessage when H is below H0. Throws
+// kc::CalcError outside the valid range (see above).
+kc::Result<ConeSlope> coneSlope(const ConeSlopeInputs& in);
 
-// The list: "《锥形护坡计算》", an empty line, "－－－－原始数据－－－－", the eleven echo
-// lines (caption, two blanks, text as typed), then an empty line, "－－－－计算结果－－－－"
-// and the four results rounded half up to 3 decimals, none indented. Where coneSlope throws
-// the sheet fails with SlopeFailureMessage and holds the lines up to the echo.
-Sheet coneSlopeSheet(const ConeSlopeInputs& in);
+// What the list holds once a compute has started, before any result is known (and so after
+// a failed one): "《锥形护坡计算》", an empty line, "－－－－原始数据－－－－" and the eleven
+// echo lines (caption, two blanks, text as typed), none indented.
+QStringList coneSlopeEchoLines(const ConeSlopeInputs& in);
 
-}  // namespace kc::structures
+// The whole list: the echo lines, an empty line, "－－－－计算结果－－－－" and the four
+// results rounded half up to 3 decimals, none indented; the failure or the exception of
+// coneSlope otherwise.
+kc::Outcome coneSlopeSheet(const ConeSlopeInputs& in);
+
+}  // namespace kc::highway::structures

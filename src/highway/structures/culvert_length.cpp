@@ -1,14 +1,16 @@
 #include "highway/structures/culvert_length.h"
 
+#include "highway/structures/structures_messages.h"
+
 #include "common/calc_error.h"
 #include "common/module1.h"
 #include "common/number_rules.h"
 
 #include <cmath>
 
-namespace kc::structures {
+namespace kc::highway::structures {
 
-CulvertLengths culvertLengths(const CulvertInputs& in)
+kc::Result<CulvertLengths> culvertLengths(const CulvertInputs& in)
 {
     const double BUp = lenientNumber(in.BUp);
     const double BDown = lenientNumber(in.BDown);
@@ -55,7 +57,8 @@ CulvertLengths culvertLengths(const CulvertInputs& in)
     }
     case CulvertMode::SkewGrade:
     case CulvertMode::None:
-        throw CalcError("no formula for this crossing mode");
+        // Offered without a formula of its own: no lengths rather than three of 0.
+        return computeError(CulvertFailureMessage);
     }
     r.total = checkedFinite(r.up + r.down);
     return r;
@@ -114,14 +117,12 @@ QStringList culvertLines(const CulvertInputs& in, const CulvertLengths& r)
 
 }  // namespace
 
-Sheet culvertSheet(const CulvertInputs& in)
+kc::Outcome culvertSheet(const CulvertInputs& in)
 {
-    try {
-        return {culvertLines(in, culvertLengths(in)), {}};
-    } catch (const CalcError&) {
-        // The list is replaced only once every length is known and written.
-        return {{}, CulvertFailureMessage};
-    }
+    const kc::Result<CulvertLengths> lengths = culvertLengths(in);
+    if (!lengths)
+        return lengths.failure();
+    return culvertLines(in, *lengths);
 }
 
 QString halfWidthText(const QString& roadWidth)
@@ -129,4 +130,4 @@ QString halfWidthText(const QString& roadWidth)
     return numberTextTrimmed(lenientNumber(roadWidth) / 2.0);
 }
 
-}  // namespace kc::structures
+}  // namespace kc::highway::structures

@@ -16,15 +16,16 @@
 //   B'上 = H0·m1 + B上 and B'下 = H0·m1 + B下 with two embankment slopes, else B上, B下;
 //   H上, H下 as typed with superelevation, else both H.
 // Outside the valid range: a zero denominator (m·i0 = 1 square, cos α = m·i0 skew), 0/0
-// or an overflow throws kc::CalcError. The mode "考虑路基纵坡影响" and no mode at all have
-// no formula: the sheet fails with CulvertFailureMessage instead of listing zeros.
-#include "highway/structures/structures_messages.h"
+// or an overflow throws kc::CalcError (the window shows CulvertFailureMessage for it). The
+// mode "考虑路基纵坡影响" and no mode at all have no formula: they fail with that message
+// instead of listing three lengths of 0.
+#include "common/outcome.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 
-namespace kc::structures {
+namespace kc::highway::structures {
 
 enum class CulvertMode {
     None,               // no option selected
@@ -98,18 +99,19 @@ struct CulvertLengths {
     double total = 0;  // L总, m
 };
 
-// The three lengths for a mode with a formula (Square, SkewParallel, SkewPerpendicular).
-// Throws kc::CalcError on an arithmetic failure and for the modes without a formula.
-CulvertLengths culvertLengths(const CulvertInputs& in);
+// The three lengths for a mode with a formula (Square, SkewParallel, SkewPerpendicular); a
+// compute error with CulvertFailureMessage for the modes without one. Throws
+// kc::CalcError on an arithmetic failure.
+kc::Result<CulvertLengths> culvertLengths(const CulvertInputs& in);
 
-// The 25-line list (lines written per mode and check box), every line after four blanks,
-// lengths rounded half up to 3 decimals in trimmed number text. Fails with
-// CulvertFailureMessage and no lines where culvertLengths throws.
-Sheet culvertSheet(const CulvertInputs& in);
+// The list of up to 25 lines (lines written per mode and check box), every line after four
+// blanks, lengths rounded half up to 3 decimals in trimmed number text; the failure or the
+// exception of culvertLengths otherwise.
+kc::Outcome culvertSheet(const CulvertInputs& in);
 
 // The half width written into B上 and B下 when B changes: half the lenient number of the
 // typed width, unrounded, trimmed ("15" gives "7.5", "" gives "0"). Throws kc::CalcError
 // for a width that overflows.
 QString halfWidthText(const QString& roadWidth);
 
-}  // namespace kc::structures
+}  // namespace kc::highway::structures

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace kc::structures {
+namespace kc::highway::structures {
 
 const std::array<QString, StandardsItemCount> StandardsItemLabels = {
     QStringLiteral("公路等级          ＝"),
@@ -304,4 +304,4 @@ QStringList standardsReportTexts(const StandardsLookup& lookup, const QString& c
     return {QString(), QStringLiteral("    《公路技术标准计算结果》"), items, QString(), ReportSeparator};
 }
 
-}  // namespace kc::structures
+}  // namespace kc::highway::structures

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace kc::structures {
+namespace kc::highway::structures {
 
 // The 22 items, in the order of their labels (and of the report lines). The item grid holds
 // items 0–10 in column 0 (values in column 1) and items 11–21 in column 2 (values in column 3),
@@ -117,11 +117,11 @@ struct SightStandard {
     QString speed;
     QString stopping, meeting, passing;
 };
-// Part A: "高速公路" and "一级公路".
+// The upper classes, "高速公路" and "一级公路".
 extern const QStringList UpperClasses;
 extern const std::array<WidthStandard, 9> UpperWidthStandards;
 extern const std::array<SightStandard, 4> UpperSightStandards;
-// Part B: "二级公路", "三级公路" and "四级公路".
+// The lower classes, "二级公路", "三级公路" and "四级公路".
 extern const QStringList LowerClasses;
 extern const std::array<WidthStandard, 6> LowerWidthStandards;
 extern const std::array<SightStandard, 5> LowerSightStandards;
@@ -161,4 +161,4 @@ private:
 // text, trimmed, is empty.
 QStringList standardsReportTexts(const StandardsLookup& lookup, const QString& classText);
 
-}  // namespace kc::structures
+}  // namespace kc::highway::structures

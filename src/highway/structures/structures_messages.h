@@ -1,10 +1,8 @@
 #pragma once
-// The fixed texts the culvert, wing wall, cone slope and highway standards windows show,
-// and the one shape in which their computation cores hand back a result sheet.
+// The fixed texts the culvert, wing wall, cone slope and highway standards windows show.
 #include <QString>
-#include <QStringList>
 
-namespace kc::structures {
+namespace kc::highway::structures {
 
 // The culvert length calculator's catch-all (a division by zero, an invalid operation,
 // an overflow, or a crossing mode without a formula).
@@ -19,15 +17,4 @@ inline const QString StandardsHintText = QStringLiteral(
     "在“分项标准”中依次选择公路等级、设计速度和车道数，即可查得各项技术标准；"
     "“全部标准”列出各级公路的全部技术标准。\r\n关闭窗口时，所选的标准写入计算书。");
 
-// What a compute produces: the result list's lines, and the message to show when it
-// failed (empty on success). A failed sheet's lines are what the list holds afterwards
-// where the window replaces its list before the results are known; a window that keeps
-// its list on failure ignores them (they are empty).
-struct Sheet {
-    QStringList lines;
-    QString failure;
-
-    bool ok() const { return failure.isEmpty(); }
-};
-
-}  // namespace kc::structures
+}  // namespace kc::highway::structures

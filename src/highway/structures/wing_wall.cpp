@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace kc::structures {
+namespace kc::highway::structures {
 
 namespace {
 
@@ -62,22 +62,17 @@ WingWall wingWall(const WingWallInputs& in)
     return w;
 }
 
-Sheet wingWallSheet(const WingWallInputs& in)
+QStringList wingWallSheet(const WingWallInputs& in)
 {
-    try {
-        const WingWall w = wingWall(in);
-        const std::array<const QString*, 8> typed = {&in.m, &in.beta, &in.H, &in.h,
-                                                     &in.a, &in.n,    &in.d, &in.e};
-        QStringList lines{QStringLiteral("《八字翼墙计算》")};
-        for (size_t i = 0; i < typed.size(); ++i)
-            lines << WingWallCaptions[i] + QStringLiteral("  ") + *typed[i];
-        lines << QStringLiteral("一个墙身体积(m3)  ＝") + resultText(w.wallVolume)
-              << QStringLiteral("一个基础体积(m3)  ＝") + resultText(w.footingVolume)
-              << QStringLiteral("一个翼墙顶面积(m2)＝") + resultText(w.topArea);
-        return {lines, {}};
-    } catch (const CalcError&) {
-        return {{}, SlopeFailureMessage};
-    }
+    const WingWall w = wingWall(in);
+    const std::array<const QString*, 8> typed = {&in.m, &in.beta, &in.H, &in.h, &in.a, &in.n, &in.d, &in.e};
+    QStringList lines{QStringLiteral("《八字翼墙计算》")};
+    for (size_t i = 0; i < typed.size(); ++i)
+        lines << WingWallCaptions[i] + QStringLiteral("  ") + *typed[i];
+    lines << QStringLiteral("一个墙身体积(m3)  ＝") + resultText(w.wallVolume)
+          << QStringLiteral("一个基础体积(m3)  ＝") + resultText(w.footingVolume)
+          << QStringLiteral("一个翼墙顶面积(m2)＝") + resultText(w.topArea);
+    return lines;
 }
 
-}  // namespace kc::structures
+}  // namespace kc::highway::structures

@@ -17,13 +17,12 @@
 // At β = 0 the wall body is the trapezoidal section (top a, back batter n:1) swept along a
 // wall whose height falls from H to h over the length m·(H − h).
 // Outside the valid range: m = 0, n₀ = 0, any other division by zero, 0/0 or overflow
-// throws kc::CalcError.
-#include "highway/structures/structures_messages.h"
-
+// throws kc::CalcError (the window shows SlopeFailureMessage for it).
 #include <QString>
+#include <QStringList>
 #include <array>
 
-namespace kc::structures {
+namespace kc::highway::structures {
 
 // The label captions of the eight boxes, in their order (Text1 … Text8).
 inline const std::array<QString, 8> WingWallCaptions = {
@@ -60,8 +59,8 @@ struct WingWall {
 WingWall wingWall(const WingWallInputs& in);
 
 // The list: "《八字翼墙计算》", the eight echo lines (caption, two blanks, text as typed)
-// and the three results rounded half up to 3 decimals, none indented. Fails with
-// SlopeFailureMessage and no lines where wingWall throws.
-Sheet wingWallSheet(const WingWallInputs& in);
+// and the three results rounded half up to 3 decimals, none indented. Throws where
+// wingWall throws.
+QStringList wingWallSheet(const WingWallInputs& in);
 
-}  // namespace kc::structures
+}  // namespace kc::highway::structures

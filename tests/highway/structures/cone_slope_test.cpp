@@ -2,7 +2,7 @@
 // of the cone formulas against independent geometry.
 // Rows marked "reference" come from tests/reference/structures_reference.py.
 #include "highway/structures/cone_slope.h"
-#include "qstring_printer.h"
+#include "gtest_lines.h"
 
 #include "common/calc_error.h"
 #include "common/module1.h"
@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-using namespace kc::structures;
+using namespace kc::highway::structures;
 
 namespace {
 
@@ -23,6 +23,7 @@ ConeSlopeInputs cone(const char* H, const char* m, const char* n, const char* H0
     return {s(H), s(m), s(n), s(H0), s(t), s(m1), s(n1), s(t1), s(d), s(b0), s(e)};
 }
 
+// The echo lines, as the list shows them (written here from the captions, not by the core).
 QStringList echo(const ConeSlopeInputs& in)
 {
     const QString* typed[] = {&in.H, &in.m, &in.n, &in.H0, &in.t, &in.m1,
@@ -61,9 +62,10 @@ TEST(ConeSlopeSheet, SingleConeExample)
         QStringLiteral("基础宽度(m)      b0＝  0.6"),
         QStringLiteral("襟边宽度(m)       e＝  0.1"),
     } + results("3.142", "0", "1.084", "6.157");
-    const Sheet s = coneSlopeSheet(in);
+    const kc::Outcome s = coneSlopeSheet(in);
     ASSERT_TRUE(s.ok());
-    EXPECT_EQ(s.lines, expected);
+    kc::test::expectLines(s.lines(), expected);
+    kc::test::expectLines(coneSlopeEchoLines(in), expected.mid(0, 14));
 }
 
 struct ResultCase {
@@ -86,9 +88,9 @@ class ConeSlopeCase : public ::testing::TestWithParam<ResultCase> {};
 
 TEST_P(ConeSlopeCase, ListsTheResults)
 {
-    const Sheet s = coneSlopeSheet(GetParam().in);
+    const kc::Outcome s = coneSlopeSheet(GetParam().in);
     ASSERT_TRUE(s.ok());
-    EXPECT_EQ(s.lines, echo(GetParam().in) + GetParam().expected);
+    kc::test::expectLines(s.lines(), echo(GetParam().in) + GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConeSlopeCase, ::testing::ValuesIn(resultCases),
@@ -99,26 +101,30 @@ struct FailureCase {
     ConeSlopeInputs in;
 };
 
-const FailureCase failureCases[] = {
+const FailureCase arithmeticFailures[] = {
     {"single_m_empty", cone("2", "", "1.5", "2", "0", "", "", "")},
     {"single_n_empty", cone("2", "1", "", "2", "0", "", "", "")},
     {"two_cones_m1_empty", cone("3", "1", "1.5", "2", "0", "", "2", "0")},
     {"two_cones_n1_empty", cone("3", "1", "1.5", "2", "0", "1.5", "", "0")},
-    {"H_below_H0", cone("1.5", "1", "1.5", "2", "0", "1.5", "2", "0")},
     {"overflow", cone("1e200", "1", "1.5", "1e200", "0", "", "", "")},
 };
 
-class ConeSlopeFailure : public ::testing::TestWithParam<FailureCase> {};
+class ConeSlopeArithmeticFailure : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(ConeSlopeFailure, ShowsTheMessageAndListsTheEchoOnly)
+TEST_P(ConeSlopeArithmeticFailure, Throws)
 {
-    const Sheet s = coneSlopeSheet(GetParam().in);
-    EXPECT_EQ(s.failure, QStringLiteral("在计算时出错，请检查输入的数据后再试试。"));
-    EXPECT_EQ(s.lines, echo(GetParam().in));
+    EXPECT_THROW(coneSlopeSheet(GetParam().in), kc::CalcError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConeSlopeFailure, ::testing::ValuesIn(failureCases),
+INSTANTIATE_TEST_SUITE_P(Cases, ConeSlopeArithmeticFailure, ::testing::ValuesIn(arithmeticFailures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConeSlopeSheet, HeightBelowTheUpperConeFails)
+{
+    const kc::Outcome s = coneSlopeSheet(cone("1.5", "1", "1.5", "2", "0", "1.5", "2", "0"));
+    ASSERT_FALSE(s.ok());
+    EXPECT_EQ(s.failure(), kc::computeError(QStringLiteral("在计算时出错，请检查输入的数据后再试试。")));
+}
 
 TEST(QuarterCone, VolumeIsTheIntegralOfQuarterEllipses)
 {
@@ -151,8 +157,8 @@ TEST(QuarterCone, ZeroSlopeHasNoSurfaceFactor)
 TEST(ConeSlope, TwoConesOfTheSameSlopesAreOneCone)
 {
     // m1 = m, n1 = n, t = t1 = 0: the slope does not break; one cone of the whole height.
-    const ConeSlope two = coneSlope(cone("3", "1", "1.5", "2", "0", "1", "1.5", "0"));
-    const ConeSlope one = coneSlope(cone("3", "1", "1.5", "3", "0", "", "", ""));
+    const ConeSlope two = *coneSlope(cone("3", "1", "1.5", "2", "0", "1", "1.5", "0"));
+    const ConeSlope one = *coneSlope(cone("3", "1", "1.5", "3", "0", "", "", ""));
     EXPECT_NEAR(two.fill, one.fill, 1e-12);
     EXPECT_NEAR(two.stone, one.stone, 1e-12);
     EXPECT_NEAR(two.footing, one.footing, 1e-12);

@@ -2,13 +2,13 @@
 // Lengths marked "reference" come from tests/reference/structures_reference.py; the others
 // are hand calculations noted beside them.
 #include "highway/structures/culvert_length.h"
-#include "qstring_printer.h"
+#include "gtest_lines.h"
 
 #include "common/calc_error.h"
 
 #include <gtest/gtest.h>
 
-using namespace kc::structures;
+using namespace kc::highway::structures;
 
 namespace {
 
@@ -28,9 +28,9 @@ CulvertInputs base(CulvertMode mode)
     return in;
 }
 
-QStringList lastThree(const Sheet& s)
+QStringList lastThree(const kc::Outcome& s)
 {
-    return s.lines.mid(s.lines.size() - 3);
+    return s.lines().mid(s.lines().size() - 3);
 }
 
 QStringList lengthLines(const char* up, const char* down, const char* total)
@@ -107,9 +107,9 @@ class CulvertLengthCase : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(CulvertLengthCase, ListsTheLengths)
 {
-    const Sheet s = culvertSheet(GetParam().in);
+    const kc::Outcome s = culvertSheet(GetParam().in);
     ASSERT_TRUE(s.ok());
-    EXPECT_EQ(lastThree(s), GetParam().expected);
+    kc::test::expectLines(lastThree(s), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CulvertLengthCase, ::testing::ValuesIn(lengthCases()),
@@ -151,9 +151,9 @@ TEST(CulvertSheet, ListsEveryLineOfTheSquareCrossingWithBothOptions)
         QStringLiteral("    上游至涵底中心高(m)H上      ＝5.5"),
         QStringLiteral("    下游至涵底中心高(m)H下      ＝4.5"),
     } + lengthLines("14.854", "13.918", "28.772");
-    const Sheet s = culvertSheet(in);
+    const kc::Outcome s = culvertSheet(in);
     ASSERT_TRUE(s.ok());
-    EXPECT_EQ(s.lines, expected);
+    kc::test::expectLines(s.lines(), expected);
 }
 
 TEST(CulvertSheet, SkewModesEchoTheAngleAndThePerpendicularOneTheCurbLength)
@@ -161,7 +161,7 @@ TEST(CulvertSheet, SkewModesEchoTheAngleAndThePerpendicularOneTheCurbLength)
     CulvertInputs in = base(CulvertMode::SkewPerpendicular);
     in.alpha = QStringLiteral("34.4515");
     in.b = QStringLiteral("1.2");
-    const QStringList lines = culvertSheet(in).lines;
+    const QStringList lines = culvertSheet(in).lines();
     ASSERT_EQ(lines.size(), 18);
     EXPECT_EQ(lines[2], QStringLiteral("    斜交，洞口与洞墙垂直    √"));
     EXPECT_EQ(lines[11], QStringLiteral("    涵洞缘石高度(m)          t  ＝"));
@@ -170,7 +170,7 @@ TEST(CulvertSheet, SkewModesEchoTheAngleAndThePerpendicularOneTheCurbLength)
     EXPECT_EQ(lines[14], QStringLiteral("    涵洞缘石长度(m)          b  ＝1.2"));
 
     in.mode = CulvertMode::SkewParallel;
-    const QStringList parallel = culvertSheet(in).lines;
+    const QStringList parallel = culvertSheet(in).lines();
     ASSERT_EQ(parallel.size(), 17);
     EXPECT_EQ(parallel[2], QStringLiteral("    斜交，洞口与路线平行    √"));
     EXPECT_EQ(parallel[13], QStringLiteral("    涵洞与路中心线夹角          ＝34.4515"));
@@ -185,8 +185,8 @@ TEST(CulvertLengths, ParallelOpeningsAtZeroAngleAreTheSquareCrossing)
         CulvertInputs parallel = square;
         parallel.mode = CulvertMode::SkewParallel;
         parallel.alpha = QStringLiteral("0");
-        const CulvertLengths a = culvertLengths(square);
-        const CulvertLengths b = culvertLengths(parallel);
+        const CulvertLengths a = *culvertLengths(square);
+        const CulvertLengths b = *culvertLengths(parallel);
         EXPECT_DOUBLE_EQ(a.up, b.up) << i0;
         EXPECT_DOUBLE_EQ(a.down, b.down) << i0;
         EXPECT_DOUBLE_EQ(a.total, b.total) << i0;
@@ -198,7 +198,7 @@ struct FailureCase {
     CulvertInputs in;
 };
 
-std::vector<FailureCase> failureCases()
+std::vector<FailureCase> arithmeticFailures()
 {
     std::vector<FailureCase> cases;
     CulvertInputs square = base(CulvertMode::Square);
@@ -217,9 +217,6 @@ std::vector<FailureCase> failureCases()
     skew.alpha = QStringLiteral("0");
     cases.push_back({"skew_cos_alpha_is_m_i0", skew});
 
-    cases.push_back({"grade_mode_has_no_formula", base(CulvertMode::SkewGrade)});
-    cases.push_back({"no_mode_selected", base(CulvertMode::None)});
-
     CulvertInputs overflow = base(CulvertMode::Square);
     overflow.H = QStringLiteral("1e308");
     overflow.m = QStringLiteral("1e10");
@@ -227,17 +224,24 @@ std::vector<FailureCase> failureCases()
     return cases;
 }
 
-class CulvertFailure : public ::testing::TestWithParam<FailureCase> {};
+class CulvertArithmeticFailure : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(CulvertFailure, ShowsTheMessageAndListsNothing)
+TEST_P(CulvertArithmeticFailure, Throws)
 {
-    const Sheet s = culvertSheet(GetParam().in);
-    EXPECT_EQ(s.failure, QStringLiteral("计算出错，请检查输入的数据后再试试。"));
-    EXPECT_TRUE(s.lines.isEmpty());
+    EXPECT_THROW(culvertSheet(GetParam().in), kc::CalcError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CulvertFailure, ::testing::ValuesIn(failureCases()),
+INSTANTIATE_TEST_SUITE_P(Cases, CulvertArithmeticFailure, ::testing::ValuesIn(arithmeticFailures()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CulvertSheet, ModesWithoutAFormulaFailInsteadOfListingZeros)
+{
+    for (CulvertMode mode : {CulvertMode::SkewGrade, CulvertMode::None}) {
+        const kc::Outcome s = culvertSheet(base(mode));
+        ASSERT_FALSE(s.ok());
+        EXPECT_EQ(s.failure(), kc::computeError(QStringLiteral("计算出错，请检查输入的数据后再试试。")));
+    }
+}
 
 TEST(HalfWidth, IsHalfTheRoadWidthUnrounded)
 {

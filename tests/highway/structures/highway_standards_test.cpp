@@ -1,13 +1,13 @@
 // Highway standards: the full table as the grid shows it, the three picks and the report
 // block, and the look-up checked against the full table column by column.
 #include "highway/structures/highway_standards.h"
-#include "qstring_printer.h"
+#include "gtest_lines.h"
 
 #include "common/report_text.h"
 
 #include <gtest/gtest.h>
 
-using namespace kc::structures;
+using namespace kc::highway::structures;
 
 namespace {
 

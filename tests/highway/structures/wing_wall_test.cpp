@@ -1,15 +1,16 @@
 // Splayed wing wall: results, the sign and split of β, the listing and the failure paths.
 // Rows marked "reference" come from tests/reference/structures_reference.py.
 #include "highway/structures/wing_wall.h"
-#include "qstring_printer.h"
+#include "gtest_lines.h"
 
+#include "common/calc_error.h"
 #include "common/module1.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using namespace kc::structures;
+using namespace kc::highway::structures;
 
 namespace {
 
@@ -56,9 +57,7 @@ class WingWallCase : public ::testing::TestWithParam<WallCase> {};
 
 TEST_P(WingWallCase, ListsTheResults)
 {
-    const Sheet s = wingWallSheet(GetParam().in);
-    ASSERT_TRUE(s.ok());
-    EXPECT_EQ(s.lines.mid(9), GetParam().expected);
+    kc::test::expectLines(wingWallSheet(GetParam().in).mid(9), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WingWallCase, ::testing::ValuesIn(wallCases),
@@ -66,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WingWallCase, ::testing::ValuesIn(wallCases),
 
 TEST(WingWallSheet, EchoesEveryBoxAsTyped)
 {
-    const Sheet s = wingWallSheet(wall("1.5", "20", "4", "1", "0.4", "4", "0.6", "0.2"));
+    const QStringList s = wingWallSheet(wall("1.5", "20", "4", "1", "0.4", "4", "0.6", "0.2"));
     const QStringList expected = QStringList{
         QStringLiteral("《八字翼墙计算》"),
         QStringLiteral("路基边坡(1:m)  m＝  1.5"),
@@ -78,7 +77,7 @@ TEST(WingWallSheet, EchoesEveryBoxAsTyped)
         QStringLiteral("基础厚度(m)    d＝  0.6"),
         QStringLiteral("襟边宽度(m)    e＝  0.2"),
     } + results("8.753", "4.104", "2.302");
-    EXPECT_EQ(s.lines, expected);
+    kc::test::expectLines(s, expected);
 }
 
 TEST(WingWall, AtZeroSplayTheBodyIsTheSweptTrapezoid)
@@ -117,11 +116,9 @@ const FailureCase failureCases[] = {
 
 class WingWallFailure : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(WingWallFailure, ShowsTheMessageAndListsNothing)
+TEST_P(WingWallFailure, Throws)
 {
-    const Sheet s = wingWallSheet(GetParam().in);
-    EXPECT_EQ(s.failure, QStringLiteral("在计算时出错，请检查输入的数据后再试试。"));
-    EXPECT_TRUE(s.lines.isEmpty());
+    EXPECT_THROW(wingWallSheet(GetParam().in), kc::CalcError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WingWallFailure, ::testing::ValuesIn(failureCases),
