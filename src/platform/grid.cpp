@@ -294,7 +294,20 @@ void Grid::setRowHeightTwips(int row, int twips)
     if (row < 0 || row >= rowCount())
         return;
     rowTwips_[row] = twips;
-    setRowHeight(row, pixelsFromTwips(twips, Qt::Vertical));
+    setRowHeight(row, std::max(pixelsFromTwips(twips, Qt::Vertical), pixelsFromTwips(minRowTwips_, Qt::Vertical)));
+}
+
+void Grid::setMinRowHeightTwips(int twips)
+{
+    minRowTwips_ = std::max(twips, 0);
+    const int least = std::max(pixelsFromTwips(minRowTwips_, Qt::Vertical), 1);
+    QHeaderView* rowsHeader = verticalHeader();
+    rowsHeader->setMinimumSectionSize(least);
+    if (rowsHeader->defaultSectionSize() < least)
+        rowsHeader->setDefaultSectionSize(least);
+    for (int r = 0; r < rowCount(); ++r)
+        if (rowHeight(r) < least)
+            setRowHeight(r, least);
 }
 
 int Grid::rowHeightTwips(int row) const

@@ -80,6 +80,10 @@ public:
     int rowHeightTwips(int row) const;
     void setColWidthTwips(int col, int twips);
     int colWidthTwips(int col) const;
+    // The least height of every row, present and to come, in twips: a row is never drawn
+    // lower, whatever height it is given (0, the default, sets no least height).
+    void setMinRowHeightTwips(int twips);
+    int minRowHeightTwips() const { return minRowTwips_; }
 
     // ---- merging ----
     void setMergeRow(int row, bool on);
@@ -140,6 +144,7 @@ private:
     std::set<int> mergedRows_;
     std::set<int> mergedCols_;
     std::map<int, int> rowTwips_;
+    int minRowTwips_ = 0;
     std::map<int, int> colTwips_;
     QPersistentModelIndex editing_;
 };

@@ -316,6 +316,24 @@ private slots:
         QCOMPARE(g->rows(), 2);
     }
 
+    // A least row height holds for the rows there are, rows added later and rows set lower.
+    void minimumRowHeight()
+    {
+        auto g = gridOf({{"a"}, {"b"}});
+        const int least = qRound(280 * g->logicalDpiY() / 1440.0);
+        g->setRowHeightTwips(0, 100);
+        g->setMinRowHeightTwips(280);
+        QCOMPARE(g->minRowHeightTwips(), 280);
+        QCOMPARE(g->rowHeight(0), least);
+        QVERIFY(g->rowHeight(1) >= least);
+        g->setRows(4);
+        QVERIFY(g->rowHeight(3) >= least);
+        g->setRowHeightTwips(2, 50);
+        QCOMPARE(g->rowHeight(2), least);
+        g->setRowHeightTwips(2, 600);
+        QCOMPARE(g->rowHeight(2), qRound(600 * g->logicalDpiY() / 1440.0));
+    }
+
     void alignment()
     {
         auto g = gridOf({{"a", "b"}, {"c", "d"}});
