@@ -2,7 +2,7 @@
 // The message texts of the transverse distribution calculators.
 #include <QString>
 
-namespace kc::bridge {
+namespace kc::bridge::distribution {
 
 // The joint-plate window (frmgjj). Input errors are titled "输入出错", the compute error
 // "出错提示", the done message "信息提示".
@@ -12,4 +12,4 @@ inline const QString JointPlateLoadOutsideDeckMessage = QStringLiteral("荷载�
 inline const QString JointPlateComputeErrorMessage = QStringLiteral("发生错误，请重新检查输入的数据！");
 inline const QString JointPlateDoneMessage = QStringLiteral("已经完成计算，谢谢您的使用！");
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::distribution

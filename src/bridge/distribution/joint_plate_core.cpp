@@ -8,8 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-namespace kc::bridge {
+namespace kc::bridge::distribution {
 
 namespace {
 
@@ -23,11 +24,11 @@ constexpr int CoefficientCellWidth = 15;
 // The ordinates are printed rounded to four decimals.
 constexpr int OrdinateDecimals = 4;
 
-JointPlateRun failure(JointPlateRun::Outcome outcome, const QString& message)
+JointPlateRun failed(const Failure& failure, std::optional<QString> laneCountText = std::nullopt)
 {
     JointPlateRun run;
-    run.outcome = outcome;
-    run.message = message;
+    run.laneCountText = std::move(laneCountText);
+    run.result = failure;
     return run;
 }
 
@@ -116,13 +117,12 @@ QString coefficientCell(double coefficient)
 
 JointPlateRun runJointPlate(const JointPlateInputs& in)
 {
-    using Outcome = JointPlateRun::Outcome;
     const JointPlateSectionData& b = in.beams;
 
     if (b.span == 0 || b.beamSpacing == 0 || b.beamCount == 0)
-        return failure(Outcome::InputError, JointPlateMissingInputMessage);
+        return failed(inputError(JointPlateMissingInputMessage));
     if (b.beamCount != std::floor(b.beamCount))
-        return failure(Outcome::InputError, JointPlateWholeBeamCountMessage);
+        return failed(inputError(JointPlateWholeBeamCountMessage));
 
     std::vector<const LoadClass*> classes;
     std::vector<LoadKind> kinds;
@@ -139,15 +139,15 @@ JointPlateRun runJointPlate(const JointPlateInputs& in)
         lanes = laneCount(in.deckWidth, in.sidewalk);
         pointCount = deckGridPointCount(in.deckWidth);
         if (!placementStaysOnDeck(kinds, in.deckWidth, in.sidewalk, lanes, pointCount))
-            return failure(Outcome::InputError, JointPlateLoadOutsideDeckMessage);
+            return failed(inputError(JointPlateLoadOutsideDeckMessage));
     } catch (const CalcError&) {
-        return failure(Outcome::ComputeError, JointPlateComputeErrorMessage);
+        return failed(computeError(JointPlateComputeErrorMessage));
     }
 
-    JointPlateRun run;
-    run.laneCountText = nt(lanes);
+    const QString laneCountText = nt(lanes);
+    JointPlateResults results;
     try {
-        QStringList& out = run.reportLines;
+        QStringList& out = results.sheet;
         out << QString() << Indent + QStringLiteral("————————刚（铰）接板（梁）法工程项目计算书——————————");
         writeInputEcho(out, in, lanes);
 
@@ -191,22 +191,21 @@ JointPlateRun runJointPlate(const JointPlateInputs& in)
         }
         out << QString();
 
-        run.crowdText = nt(floorDecimals(largest[static_cast<int>(LoadGroup::Crowd)], CoefficientDecimals));
-        run.designText = nt(floorDecimals(largest[static_cast<int>(LoadGroup::Design)], CoefficientDecimals));
-        run.checkingText = nt(floorDecimals(largest[static_cast<int>(LoadGroup::Checking)], CoefficientDecimals));
-        run.impactText = nt(impactFactor(b.span));
-        out << Indent + QStringLiteral("最大横向分布系数：") << Indent + QStringLiteral("人群荷载mr=") + run.crowdText
-            << Indent + QStringLiteral("计算荷载mq=") + run.designText
-            << Indent + QStringLiteral("验算荷载mg=") + run.checkingText
-            << Indent + QStringLiteral("冲击系数μ=") + run.impactText << QString();
+        results.crowdText = nt(floorDecimals(largest[static_cast<int>(LoadGroup::Crowd)], CoefficientDecimals));
+        results.designText = nt(floorDecimals(largest[static_cast<int>(LoadGroup::Design)], CoefficientDecimals));
+        results.checkingText = nt(floorDecimals(largest[static_cast<int>(LoadGroup::Checking)], CoefficientDecimals));
+        results.impactText = nt(impactFactor(b.span));
+        out << Indent + QStringLiteral("最大横向分布系数：") << Indent + QStringLiteral("人群荷载mr=") + results.crowdText
+            << Indent + QStringLiteral("计算荷载mq=") + results.designText
+            << Indent + QStringLiteral("验算荷载mg=") + results.checkingText
+            << Indent + QStringLiteral("冲击系数μ=") + results.impactText << QString();
     } catch (const CalcError&) {
-        JointPlateRun failed = failure(Outcome::ComputeError, JointPlateComputeErrorMessage);
-        failed.laneCountText = run.laneCountText;
-        return failed;
+        return failed(computeError(JointPlateComputeErrorMessage), laneCountText);
     }
-    run.outcome = Outcome::Done;
-    run.message = JointPlateDoneMessage;
+    JointPlateRun run;
+    run.laneCountText = laneCountText;
+    run.result = std::move(results);
     return run;
 }
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::distribution

@@ -8,13 +8,14 @@
 // (joint_plate_placement.h) into the coefficient table; the largest coefficient of each
 // group and the impact factor.
 #include "bridge/distribution/joint_plate_influence.h"
+#include "common/outcome.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <vector>
 
-namespace kc::bridge {
+namespace kc::bridge::distribution {
 
 struct JointPlateInputs {
     double deckWidth = 0;  // BB: deck width with both sidewalks, m; at most 50.45
@@ -34,20 +35,20 @@ double impactFactor(double span);
 // followed by 15 − (its length) blanks, at least one.
 QString coefficientCell(double coefficient);
 
+// What a successful run gives the window.
+struct JointPlateResults {
+    QStringList sheet;  // the whole calculation sheet, line by line
+    // Text1 … Text4: mr, mq, mg and 1 + μ as NumberText.
+    QString crowdText, designText, checkingText, impactText;
+};
+
 struct JointPlateRun {
-    enum class Outcome {
-        Done,          // write reportLines, fill the boxes, show the done message, hide
-        InputError,    // show `message` as InputErrorMessage; nothing written or changed
-        ComputeError,  // show ComputeErrorMessage; nothing written, result boxes unchanged
-    };
-    Outcome outcome = Outcome::Done;
-    QString message;  // the text of the message box to show
     // The lane count for txtchs ("       车道数NN=" of the echo): set once the inputs have
     // passed their checks, also when the computation then fails.
     std::optional<QString> laneCountText;
-    QStringList reportLines;  // the whole sheet (Done only)
-    // Text1 … Text4 (Done only): mr, mq, mg and 1 + μ.
-    QString crowdText, designText, checkingText, impactText;
+    // The results, or the failure to show: an InputError with its text, or the
+    // ComputeError "发生错误，请重新检查输入的数据！". Nothing is written on a failure.
+    Result<JointPlateResults> result = computeError(QString());
 };
 
 // One compute run. Input errors, in this order: LL, C or N is 0; N is not a whole number;
@@ -57,4 +58,4 @@ struct JointPlateRun {
 // a singular system of joint equations.
 JointPlateRun runJointPlate(const JointPlateInputs& inputs);
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::distribution

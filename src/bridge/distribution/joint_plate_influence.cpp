@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-namespace kc::bridge {
+namespace kc::bridge::distribution {
 
 namespace {
 
@@ -210,4 +210,4 @@ std::vector<std::vector<double>> influenceOrdinates(int beamCount, const JointSt
     return z;
 }
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::distribution

@@ -13,7 +13,7 @@
 // overflow) and for a pivot of magnitude at most 1E-18.
 #include <vector>
 
-namespace kc::bridge {
+namespace kc::bridge::distribution {
 
 enum class JointType { Hinged, Rigid };         // optjj "梁板间铰接", optgj "梁板间刚接"
 enum class DistributionSection { MidSpan, Support };  // optkz, optzd
@@ -84,4 +84,4 @@ std::vector<double> jointForces(int beamCount, const JointStiffness& stiffness, 
 // of beam i. Each row sums to 1. N must lie in 2 … 50 (CalcError otherwise).
 std::vector<std::vector<double>> influenceOrdinates(int beamCount, const JointStiffness& stiffness);
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::distribution

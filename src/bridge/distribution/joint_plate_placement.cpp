@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-namespace kc::bridge {
+namespace kc::bridge::distribution {
 
 namespace {
 
@@ -280,4 +280,4 @@ bool placementStaysOnDeck(const std::vector<LoadKind>& kinds, double deckWidth, 
     return true;
 }
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::distribution

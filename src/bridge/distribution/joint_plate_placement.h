@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace kc::bridge {
+namespace kc::bridge::distribution {
 
 inline constexpr double DeckGridStep = 0.05;  // m
 // The most grid points a deck may have: BB up to 50.45 m.
@@ -78,4 +78,4 @@ double loadCoefficient(LoadKind kind, const DeckInfluenceLine& line, const DeckP
 bool placementStaysOnDeck(const std::vector<LoadKind>& kinds, double deckWidth, double sidewalk, double lanes,
                           double pointCount);
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::distribution

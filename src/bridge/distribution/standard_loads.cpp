@@ -1,6 +1,6 @@
 #include "bridge/distribution/standard_loads.h"
 
-namespace kc::bridge {
+namespace kc::bridge::distribution {
 
 const std::array<LoadClass, LoadClassCount>& loadClasses()
 {
@@ -48,4 +48,4 @@ LaneReduction laneReduction(int lanes)
     }
 }
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::distribution

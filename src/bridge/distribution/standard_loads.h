@@ -12,7 +12,7 @@
 
 #include <array>
 
-namespace kc::bridge {
+namespace kc::bridge::distribution {
 
 // How a class stands on the deck. Only the kind enters the placement: the four vehicle
 // classes give identical coefficients, and so do the three trailer classes.
@@ -95,4 +95,4 @@ struct LaneReduction {
 // no floor) — no method of the program loads more than four lanes.
 LaneReduction laneReduction(int lanes);
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::distribution

@@ -4,6 +4,7 @@
 #include "bridge/distribution/joint_plate_core.h"
 #include "bridge/distribution/distribution_messages.h"
 #include "common/number_rules.h"
+#include "gtest_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,9 @@
 #include <functional>
 #include <tuple>
 
-// Failures show the texts themselves.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
-using namespace kc::bridge;
-using Outcome = JointPlateRun::Outcome;
+using namespace kc::bridge::distribution;
+using kc::FailureKind;
+using kc::test::lines;
 
 namespace {
 
@@ -38,27 +37,28 @@ JointPlateInputs workedExample()
     return in;
 }
 
-QStringList u8(std::initializer_list<const char*> lines)
+// The lines of the sheet from `first` (matched whole) for `count` lines.
+// A run that must succeed: its results.
+JointPlateResults done(const JointPlateInputs& in)
 {
-    QStringList out;
-    for (const char* l : lines)
-        out << QString::fromUtf8(l);
-    return out;
+    const JointPlateRun run = runJointPlate(in);
+    EXPECT_TRUE(run.result.ok()) << (run.result.ok() ? std::string() : run.result.failure().text.toStdString());
+    return run.result.ok() ? run.result.value() : JointPlateResults{};
 }
 
 // The lines of the sheet from `first` (matched whole) for `count` lines.
-QStringList linesFrom(const JointPlateRun& run, const char* first, int count)
+QStringList linesFrom(const JointPlateResults& r, const char* first, int count)
 {
-    const int at = int(run.reportLines.indexOf(QString::fromUtf8(first)));
-    return at < 0 ? QStringList() : run.reportLines.mid(at, count);
+    const int at = int(r.sheet.indexOf(QString::fromUtf8(first)));
+    return at < 0 ? QStringList() : r.sheet.mid(at, count);
 }
 
-QStringList tableRows(const JointPlateRun& run)
+QStringList tableRows(const JointPlateResults& r)
 {
     QStringList rows;
-    const int heading = int(run.reportLines.indexOf(QRegularExpression(QStringLiteral("       梁号NI#.*"))));
-    for (int i = heading + 2; i < run.reportLines.size() && !run.reportLines[i].isEmpty(); ++i)
-        rows << run.reportLines[i];
+    const int heading = int(r.sheet.indexOf(QRegularExpression(QStringLiteral("       梁号NI#.*"))));
+    for (int i = heading + 2; i < r.sheet.size() && !r.sheet[i].isEmpty(); ++i)
+        rows << r.sheet[i];
     return rows;
 }
 
@@ -67,9 +67,9 @@ QStringList tableRows(const JointPlateRun& run)
 TEST(JointPlateRun, WorkedExampleSheet)
 {
     const JointPlateRun run = runJointPlate(workedExample());
-    ASSERT_EQ(run.outcome, Outcome::Done);
-    EXPECT_EQ(run.message, JointPlateDoneMessage);
-    EXPECT_EQ(run.reportLines, u8({
+    ASSERT_TRUE(run.result.ok());
+    const JointPlateResults& r = run.result.value();
+    kc::test::expectLines(r.sheet, lines({
         "",
         "       ————————刚（铰）接板（梁）法工程项目计算书——————————",
         "",
@@ -120,10 +120,10 @@ TEST(JointPlateRun, WorkedExampleSheet)
         "",
     }));
     EXPECT_EQ(run.laneCountText, QStringLiteral(" 1"));
-    EXPECT_EQ(run.crowdText, QStringLiteral(" .45602"));
-    EXPECT_EQ(run.designText, QStringLiteral(" .25872"));
-    EXPECT_EQ(run.checkingText, QStringLiteral(" .22322"));
-    EXPECT_EQ(run.impactText, QStringLiteral(" 1.2625"));
+    EXPECT_EQ(r.crowdText, QStringLiteral(" .45602"));
+    EXPECT_EQ(r.designText, QStringLiteral(" .25872"));
+    EXPECT_EQ(r.checkingText, QStringLiteral(" .22322"));
+    EXPECT_EQ(r.impactText, QStringLiteral(" 1.2625"));
 }
 
 TEST(JointPlateRun, SupportSectionEcho)
@@ -137,9 +137,7 @@ TEST(JointPlateRun, SupportSectionEcho)
     in.beams.bearingLength = 0.2;
     in.beams.bearingWidth = 0.3;
     in.beams.bearingThickness = 0.05;
-    const JointPlateRun run = runJointPlate(in);
-    ASSERT_EQ(run.outcome, Outcome::Done);
-    EXPECT_EQ(linesFrom(run, "       支点截面的横向分布系数LD= 0", 11), u8({
+    EXPECT_EQ(linesFrom(done(in), "       支点截面的横向分布系数LD= 0", 11), lines({
         "       支点截面的横向分布系数LD= 0",
         "       端横梁的抗弯模量EE= 30000",
         "       端横梁的抗弯惯矩I0= .02",
@@ -175,10 +173,8 @@ TEST_P(PrintedOrdinates, AsTheExamplesPrintThem)
         in.beams.section = DistributionSection::Support;
         in.beams.bearings = BearingChoice::NotConsidered;
     }
-    const JointPlateRun run = runJointPlate(in);
-    ASSERT_EQ(run.outcome, Outcome::Done);
     QStringList rows;
-    for (const QString& line : run.reportLines)
+    for (const QString& line : done(in).sheet)
         if (line.startsWith(QStringLiteral("       Z 1=")))
             rows << line;
     EXPECT_EQ(rows, c.rows);
@@ -188,10 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
     Examples, PrintedOrdinates,
     ::testing::Values(
         OrdinateCase{"three_hinged_beams", 3, false,
-                     u8({"       Z 1= .3627   Z 2= .3311   Z 3= .3061   ",
+                     lines({"       Z 1= .3627   Z 2= .3311   Z 3= .3061   ",
                          "       Z 1= .3311   Z 2= .3377   Z 3= .3311   "})},
-        OrdinateCase{"two_hinged_beams", 2, false, u8({"       Z 1= .5098   Z 2= .4902   "})},
-        OrdinateCase{"two_beams_on_the_support", 2, true, u8({"       Z 1= 1   Z 2= 0   "})}),
+        OrdinateCase{"two_hinged_beams", 2, false, lines({"       Z 1= .5098   Z 2= .4902   "})},
+        OrdinateCase{"two_beams_on_the_support", 2, true, lines({"       Z 1= 1   Z 2= 0   "})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JointPlateRun, LaneCounts)
@@ -203,9 +199,9 @@ TEST(JointPlateRun, LaneCounts)
         in.deckWidth = bb;
         in.sidewalk = rb;
         const JointPlateRun run = runJointPlate(in);
-        EXPECT_EQ(run.outcome, Outcome::Done) << bb;
+        ASSERT_TRUE(run.result.ok()) << bb;
         EXPECT_EQ(run.laneCountText, QString::fromUtf8(text)) << bb;
-        EXPECT_TRUE(run.reportLines.contains(QStringLiteral("       车道数NN=") + QString::fromUtf8(text)));
+        EXPECT_TRUE(run.result->sheet.contains(QStringLiteral("       车道数NN=") + QString::fromUtf8(text)));
     }
 }
 
@@ -213,30 +209,29 @@ TEST(JointPlateRun, NoLoadClassTicked)
 {
     JointPlateInputs in = workedExample();
     in.loadClassCodes = {};
-    const JointPlateRun run = runJointPlate(in);
-    ASSERT_EQ(run.outcome, Outcome::Done);
-    EXPECT_TRUE(run.reportLines.contains(QStringLiteral("       荷载类型个数SH= 0")));
-    EXPECT_TRUE(run.reportLines.contains(QStringLiteral("       梁号NI#   ")));
-    EXPECT_EQ(tableRows(run), u8({"        1     ", "        2     ", "        3     "}));
-    EXPECT_EQ(run.crowdText, QStringLiteral(" 0"));
-    EXPECT_EQ(run.designText, QStringLiteral(" 0"));
-    EXPECT_EQ(run.checkingText, QStringLiteral(" 0"));
-    EXPECT_TRUE(run.reportLines.contains(QString::fromUtf8("       人群荷载mr= 0")));
+    const JointPlateResults r = done(in);
+    EXPECT_TRUE(r.sheet.contains(QStringLiteral("       荷载类型个数SH= 0")));
+    EXPECT_TRUE(r.sheet.contains(QStringLiteral("       梁号NI#   ")));
+    EXPECT_EQ(tableRows(r), lines({"        1     ", "        2     ", "        3     "}));
+    EXPECT_EQ(r.crowdText, QStringLiteral(" 0"));
+    EXPECT_EQ(r.designText, QStringLiteral(" 0"));
+    EXPECT_EQ(r.checkingText, QStringLiteral(" 0"));
+    EXPECT_TRUE(r.sheet.contains(QString::fromUtf8("       人群荷载mr= 0")));
 }
 
 TEST(JointPlateRun, GroupsFeedTheirMaxima)
 {
     JointPlateInputs in = workedExample();
     in.loadClassCodes = {5, 6, 7};  // trailers only
-    JointPlateRun run = runJointPlate(in);
-    EXPECT_EQ(run.crowdText, QStringLiteral(" 0"));
-    EXPECT_EQ(run.designText, QStringLiteral(" 0"));
-    EXPECT_EQ(run.checkingText, QStringLiteral(" .22322"));
+    JointPlateResults r = done(in);
+    EXPECT_EQ(r.crowdText, QStringLiteral(" 0"));
+    EXPECT_EQ(r.designText, QStringLiteral(" 0"));
+    EXPECT_EQ(r.checkingText, QStringLiteral(" .22322"));
     // Four vehicle classes give four identical columns.
     in.loadClassCodes = {1, 2, 3, 8};
-    run = runJointPlate(in);
-    EXPECT_TRUE(run.reportLines.contains(QStringLiteral("       梁号NI#   M 1            M 2            M 3            M 8            ")));
-    EXPECT_EQ(tableRows(run)[0], QStringLiteral("        1      .25872         .25872         .25872         .25872        "));
+    r = done(in);
+    EXPECT_TRUE(r.sheet.contains(QStringLiteral("       梁号NI#   M 1            M 2            M 3            M 8            ")));
+    EXPECT_EQ(tableRows(r)[0], QStringLiteral("        1      .25872         .25872         .25872         .25872        "));
 }
 
 struct CellCase {
@@ -291,9 +286,9 @@ TEST(JointPlateRun, ImpactFactorLine)
 {
     JointPlateInputs in = workedExample();
     in.beams.span = 5;
-    const JointPlateRun run = runJointPlate(in);
-    EXPECT_EQ(run.impactText, QStringLiteral(" 1.3"));
-    EXPECT_TRUE(run.reportLines.contains(QString::fromUtf8("       冲击系数μ= 1.3")));
+    const JointPlateResults r = done(in);
+    EXPECT_EQ(r.impactText, QStringLiteral(" 1.3"));
+    EXPECT_TRUE(r.sheet.contains(QString::fromUtf8("       冲击系数μ= 1.3")));
 }
 
 struct ReferenceCase {
@@ -312,12 +307,11 @@ TEST_P(ReferenceDecks, MatchTheIndependentComputation)
 {
     // Coefficients from tests/reference/joint_plate_reference.py.
     const ReferenceCase& c = GetParam();
-    const JointPlateRun run = runJointPlate(c.inputs);
-    ASSERT_EQ(run.outcome, Outcome::Done);
-    EXPECT_EQ(tableRows(run), c.rows);
-    EXPECT_EQ(run.crowdText.toStdString(), c.crowd);
-    EXPECT_EQ(run.designText.toStdString(), c.design);
-    EXPECT_EQ(run.checkingText.toStdString(), c.checking);
+    const JointPlateResults r = done(c.inputs);
+    kc::test::expectLines(tableRows(r), c.rows);
+    EXPECT_EQ(r.crowdText.toStdString(), c.crowd);
+    EXPECT_EQ(r.designText.toStdString(), c.design);
+    EXPECT_EQ(r.checkingText.toStdString(), c.checking);
 }
 
 namespace {
@@ -395,19 +389,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReferenceCase{"half_index",
                       halfIndex(),
-                      u8({"        1      .4409          .40353         .22397         .2176         ",
+                      lines({"        1      .4409          .40353         .22397         .2176         ",
                           "        2      .36116         .40891         .22378         .22563        ",
                           "        3      .31782         .40969         .21231         .21823        "}),
                       " .4409", " .40969", " .22563"},
         ReferenceCase{"rigid_t_beams",
                       rigidTBeams(),
-                      u8({"        1      .67666         .62994         .39244         .38066        ",
+                      lines({"        1      .67666         .62994         .39244         .38066        ",
                           "        2      .42875         .51601         .29639         .29147        ",
                           "        3      .38198         .40241         .20272         .20343        "}),
                       " .67666", " .62994", " .39244"},
         ReferenceCase{"rigid_wide_deck",
                       rigidWideDeck(),
-                      u8({"        1      .24431         .22067         .12219        ",
+                      lines({"        1      .24431         .22067         .12219        ",
                           "        2      .20286         .22884         .12912        ",
                           "        3      .15658         .23171         .1353         ",
                           "        4      .11842         .23121         .13299        ",
@@ -418,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
                       " .24431", " .23171", " .1353"},
         ReferenceCase{"support_with_bearings",
                       supportWithBearings(),
-                      u8({"        1      1.19826        .33819         .17042         .08889        ",
+                      lines({"        1      1.19826        .33819         .17042         .08889        ",
                           "        2      .02917         .47327         .37761         .38436        ",
                           "        3      0              .43464         .32547         .41672        "}),
                       " 1.19826", " .47327", " .41672"}),
@@ -429,13 +423,13 @@ TEST(JointPlateRun, WidestDeckWorks)
     JointPlateInputs in = workedExample();
     in.deckWidth = 50.45;
     in.beams.beamCount = 33;
-    EXPECT_EQ(runJointPlate(in).outcome, Outcome::Done);
+    EXPECT_TRUE(runJointPlate(in).result.ok());
 }
 
 struct FailureCase {
     const char* name;
     std::function<void(JointPlateInputs&)> change;
-    Outcome outcome;
+    FailureKind kind;
     const QString* message;
 };
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -448,62 +442,59 @@ TEST_P(Failures, WriteNothing)
     JointPlateInputs in = workedExample();
     c.change(in);
     const JointPlateRun run = runJointPlate(in);
-    EXPECT_EQ(run.outcome, c.outcome);
-    EXPECT_EQ(run.message, *c.message);
-    EXPECT_TRUE(run.reportLines.isEmpty());
-    EXPECT_TRUE(run.crowdText.isEmpty());
-    EXPECT_TRUE(run.impactText.isEmpty());
+    ASSERT_FALSE(run.result.ok());
+    EXPECT_EQ(run.result.failure(), (kc::Failure{c.kind, *c.message}));
     // The lane count is shown once the inputs passed their checks.
-    EXPECT_EQ(run.laneCountText.has_value(), c.outcome == Outcome::ComputeError);
+    EXPECT_EQ(run.laneCountText.has_value(), c.kind == FailureKind::ComputeError);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, Failures,
     ::testing::Values(
-        FailureCase{"no_span", [](JointPlateInputs& in) { in.beams.span = 0; }, Outcome::InputError,
+        FailureCase{"no_span", [](JointPlateInputs& in) { in.beams.span = 0; }, FailureKind::InputError,
                     &JointPlateMissingInputMessage},
-        FailureCase{"no_flange_width", [](JointPlateInputs& in) { in.beams.beamSpacing = 0; }, Outcome::InputError,
+        FailureCase{"no_flange_width", [](JointPlateInputs& in) { in.beams.beamSpacing = 0; }, FailureKind::InputError,
                     &JointPlateMissingInputMessage},
-        FailureCase{"no_beams", [](JointPlateInputs& in) { in.beams.beamCount = 0; }, Outcome::InputError,
+        FailureCase{"no_beams", [](JointPlateInputs& in) { in.beams.beamCount = 0; }, FailureKind::InputError,
                     &JointPlateMissingInputMessage},
         FailureCase{"fractional_beam_count", [](JointPlateInputs& in) { in.beams.beamCount = 4.5; },
-                    Outcome::InputError, &JointPlateWholeBeamCountMessage},
-        FailureCase{"vehicle_beyond_the_deck", [](JointPlateInputs& in) { in.sidewalk = -0.6; }, Outcome::InputError,
+                    FailureKind::InputError, &JointPlateWholeBeamCountMessage},
+        FailureCase{"vehicle_beyond_the_deck", [](JointPlateInputs& in) { in.sidewalk = -0.6; }, FailureKind::InputError,
                     &JointPlateLoadOutsideDeckMessage},
         FailureCase{"crowd_beyond_the_deck",
                     [](JointPlateInputs& in) {
                         in.sidewalk = 8;
                         in.loadClassCodes = {0};
                     },
-                    Outcome::InputError, &JointPlateLoadOutsideDeckMessage},
+                    FailureKind::InputError, &JointPlateLoadOutsideDeckMessage},
         FailureCase{"no_torsion_at_mid_span", [](JointPlateInputs& in) { in.beams.torsionInertia = 0; },
-                    Outcome::ComputeError, &JointPlateComputeErrorMessage},
+                    FailureKind::ComputeError, &JointPlateComputeErrorMessage},
         FailureCase{"no_end_beam_inertia",
                     [](JointPlateInputs& in) {
                         in = supportWithBearings();
                         in.beams.endBeamInertia = 0;
                     },
-                    Outcome::ComputeError, &JointPlateComputeErrorMessage},
+                    FailureKind::ComputeError, &JointPlateComputeErrorMessage},
         FailureCase{"no_end_beam_modulus",
                     [](JointPlateInputs& in) {
                         in = supportWithBearings();
                         in.beams.endBeamModulus = 0;
                     },
-                    Outcome::ComputeError, &JointPlateComputeErrorMessage},
+                    FailureKind::ComputeError, &JointPlateComputeErrorMessage},
         FailureCase{"hollow_slab_with_rigid_joints", [](JointPlateInputs& in) { in.beams.joint = JointType::Rigid; },
-                    Outcome::ComputeError, &JointPlateComputeErrorMessage},
-        FailureCase{"one_beam", [](JointPlateInputs& in) { in.beams.beamCount = 1; }, Outcome::ComputeError,
+                    FailureKind::ComputeError, &JointPlateComputeErrorMessage},
+        FailureCase{"one_beam", [](JointPlateInputs& in) { in.beams.beamCount = 1; }, FailureKind::ComputeError,
                     &JointPlateComputeErrorMessage},
-        FailureCase{"negative_beams", [](JointPlateInputs& in) { in.beams.beamCount = -3; }, Outcome::ComputeError,
+        FailureCase{"negative_beams", [](JointPlateInputs& in) { in.beams.beamCount = -3; }, FailureKind::ComputeError,
                     &JointPlateComputeErrorMessage},
-        FailureCase{"fifty_one_beams", [](JointPlateInputs& in) { in.beams.beamCount = 51; }, Outcome::ComputeError,
+        FailureCase{"fifty_one_beams", [](JointPlateInputs& in) { in.beams.beamCount = 51; }, FailureKind::ComputeError,
                     &JointPlateComputeErrorMessage},
         FailureCase{"deck_wider_than_the_grid",
                     [](JointPlateInputs& in) {
                         in.deckWidth = 50.5;
                         in.beams.beamCount = 33;
                     },
-                    Outcome::ComputeError, &JointPlateComputeErrorMessage},
+                    FailureKind::ComputeError, &JointPlateComputeErrorMessage},
         FailureCase{"sidewalks_wider_than_the_deck_with_a_vehicle",
                     [](JointPlateInputs& in) {
                         in.deckWidth = 2;
@@ -511,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
                         in.beams.beamSpacing = 0.4;
                         in.loadClassCodes = {3};
                     },
-                    Outcome::ComputeError, &JointPlateComputeErrorMessage},
+                    FailureKind::ComputeError, &JointPlateComputeErrorMessage},
         FailureCase{"zero_pivot",
                     [](JointPlateInputs& in) {
                         in.beams.joint = JointType::Rigid;
@@ -519,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
                         in.beams.overhang = 0.3;
                         in.beams.flangeThickness = 0.1;
                     },
-                    Outcome::ComputeError, &JointPlateComputeErrorMessage},
+                    FailureKind::ComputeError, &JointPlateComputeErrorMessage},
         FailureCase{"tiny_pivot",
                     [](JointPlateInputs& in) {
                         in.beams.joint = JointType::Rigid;
@@ -527,8 +518,8 @@ INSTANTIATE_TEST_SUITE_P(
                         in.beams.overhang = 0.3;
                         in.beams.flangeThickness = 0.1;
                     },
-                    Outcome::ComputeError, &JointPlateComputeErrorMessage},
-        FailureCase{"overflow", [](JointPlateInputs& in) { in.beams.bendingInertia = 1e308; }, Outcome::ComputeError,
+                    FailureKind::ComputeError, &JointPlateComputeErrorMessage},
+        FailureCase{"overflow", [](JointPlateInputs& in) { in.beams.bendingInertia = 1e308; }, FailureKind::ComputeError,
                     &JointPlateComputeErrorMessage}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -540,7 +531,7 @@ TEST(JointPlateRun, SidewalksWiderThanTheDeckWithoutVehicle)
     in.sidewalk = 1.6;
     in.beams.beamSpacing = 0.4;
     in.loadClassCodes = {4, 6};
-    EXPECT_EQ(runJointPlate(in).outcome, Outcome::Done);
+    EXPECT_TRUE(runJointPlate(in).result.ok());
 }
 
 TEST(JointPlateRun, WidestRigidDeckWithEveryClassIsQuick)
@@ -552,6 +543,6 @@ TEST(JointPlateRun, WidestRigidDeckWithEveryClassIsQuick)
     const auto start = std::chrono::steady_clock::now();
     const JointPlateRun run = runJointPlate(in);
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(run.outcome, Outcome::Done);
+    EXPECT_TRUE(run.result.ok());
     EXPECT_LT(std::chrono::duration<double>(elapsed).count(), 0.1);
 }

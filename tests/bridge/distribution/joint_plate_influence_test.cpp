@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-using namespace kc::bridge;
+using namespace kc::bridge::distribution;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <ostream>
 
-using namespace kc::bridge;
+using namespace kc::bridge::distribution;
 
 namespace {
 
