@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace kc::bridge::distribution {
@@ -171,10 +172,15 @@ JointPlateRun runJointPlate(const JointPlateInputs& in)
         std::vector<std::vector<double>> table(z.size(), std::vector<double>(classes.size(), 0.0));
         for (std::size_t k = 0; k < z.size(); ++k) {
             const DeckInfluenceLine line(z[k], in.deckWidth, b.beamSpacing, deck.pointCount);
+            // Only the kind enters the placement: each kind is placed once per beam.
+            std::optional<double> byKind[4];
             for (std::size_t t = 0; t < classes.size(); ++t) {
                 if (!classes[t])
                     continue;
-                const double e = loadCoefficient(classes[t]->kind, line, deck);
+                std::optional<double>& placed = byKind[static_cast<int>(classes[t]->kind)];
+                if (!placed)
+                    placed = loadCoefficient(classes[t]->kind, line, deck);
+                const double e = *placed;
                 table[k][t] = e;
                 double& group = largest[static_cast<int>(classes[t]->group)];
                 if (e > group)

@@ -170,19 +170,26 @@ std::vector<double> jointForces(int beamCount, const JointStiffness& s, int load
             std::swap(f[p], f[pivotRow]);
         }
         const double reciprocal = checkedDiv(1, pivot);
+        // The joint matrix is banded: a row whose multiplier is 0 would only take 0 away, so
+        // it is passed over (the results are the same, the work a small part).
+        std::vector<int> rows;
+        for (int r = p + step; r <= m; r += step)
+            if (a[r][p] != 0)
+                rows.push_back(r);
         for (int c = p + step; c <= m; c += step) {
             a[p][c] = mul(a[p][c], reciprocal);
-            for (int r = p + step; r <= m; r += step)
+            for (int r : rows)
                 a[r][c] = sub(a[r][c], mul(a[r][p], a[p][c]));
         }
         f[p] = mul(f[p], reciprocal);
-        for (int r = p + step; r <= m; r += step)
+        for (int r : rows)
             f[r] = sub(f[r], mul(a[r][p], f[p]));
     }
     // The pivot rows were divided by their pivots: back substitution needs no division.
     for (int r = m - step; r >= step; r -= step) {
         for (int c = r + step; c <= m; c += step)
-            f[r] = sub(f[r], mul(a[r][c], f[c]));
+            if (a[r][c] != 0)
+                f[r] = sub(f[r], mul(a[r][c], f[c]));
     }
     return f;
 }
