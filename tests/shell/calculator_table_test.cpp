@@ -17,12 +17,13 @@ using kc::test::Program;
 
 namespace {
 
-// Windows of a listed area that its developers have not built yet: they open stand-ins
-// until their issue lands and takes its names off this list. Every other row of a listed
-// area must open its real window.
-const QStringList WindowsStillToCome = {
+// Windows of a built area that are still to come (their issue builds them later): they open
+// stand-ins until then. Remove a name here when its window is built.
+const QStringList StillToCome = {
     QStringLiteral("frmqdpd"), QStringLiteral("frmbklcwc"), QStringLiteral("frmplfbzft"),
     QStringLiteral("frmysdhd"),  // highway/testing: strength, deflection, histogram, compaction
+    QStringLiteral("frmbnbf"),   // bridge/distribution: orthotropic plate
+    QStringLiteral("frmpxylf"),  // bridge/distribution: modified eccentric pressure
 };
 
 // Opens every window row through its menu item and checks it against the built areas.
@@ -37,8 +38,11 @@ void walkTable(Program program, const CalculatorTable& table, const QStringList&
             continue;
         windows << row.windowName;
         areasWithRows << row.area;
-        const bool built = row.area == kc::shell::ShellArea
-                           || (builtAreas.contains(row.area) && !WindowsStillToCome.contains(row.windowName));
+        if (StillToCome.contains(row.windowName))
+            QVERIFY2(!factories.contains(row.windowName),
+                     qPrintable(row.windowName + QStringLiteral(" is built: take it off StillToCome")));
+        const bool built = (row.area == kc::shell::ShellArea || builtAreas.contains(row.area))
+                           && !StillToCome.contains(row.windowName);
         // A window with a factory belongs to a built area (a row naming the wrong area
         // would otherwise pass as "not built yet").
         if (factories.contains(row.windowName))
