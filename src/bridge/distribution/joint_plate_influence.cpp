@@ -1,7 +1,7 @@
 #include "bridge/distribution/joint_plate_influence.h"
 
 #include "common/calc_error.h"
-#include "common/module1.h"
+#include "common/angles_and_lists.h"
 
 #include <cmath>
 #include <utility>

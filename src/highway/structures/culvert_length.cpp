@@ -3,7 +3,7 @@
 #include "highway/structures/structures_messages.h"
 
 #include "common/calc_error.h"
-#include "common/module1.h"
+#include "common/angles_and_lists.h"
 #include "common/number_rules.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "highway/structures/highway_standards.h"
 
-#include "common/module1.h"
+#include "common/angles_and_lists.h"
 #include "common/report_text.h"
 
 #include <algorithm>

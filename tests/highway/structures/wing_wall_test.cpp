@@ -4,7 +4,7 @@
 #include "gtest_lines.h"
 
 #include "common/calc_error.h"
-#include "common/module1.h"
+#include "common/angles_and_lists.h"
 
 #include <gtest/gtest.h>
 
