@@ -45,4 +45,13 @@ QString printHeaderFontName()
     return QStringLiteral("宋体");
 }
 
+QFont reportScreenFont()
+{
+    // A face whose Latin glyphs are all one width (and CJK glyphs two) keeps the columns of
+    // the blank-padded report tables aligned on screen.
+    QFont f(QStringLiteral("WenQuanYi Zen Hei Mono"), 10);
+    f.setFamilies({QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("宋体"), QStringLiteral("monospace")});
+    return f;
+}
+
 }  // namespace kc::platform

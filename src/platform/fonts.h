@@ -1,6 +1,7 @@
 #pragma once
 // Windows font names used by the programs ("宋体" and the page-setup font list) mapped onto
 // installed CJK fonts, so Chinese text shows and prints in a fitting face, never as boxes.
+#include <QFont>
 #include <QStringList>
 
 namespace kc::platform {
@@ -14,5 +15,9 @@ QStringList pageSetupFontNames();
 
 // The name of the header and footer font of the printed pages: 宋体.
 QString printHeaderFontName();
+
+// The face of the report text on screen and of the highway result lists: report tables are
+// padded with blanks, so its Latin glyphs are all one width (and CJK glyphs two).
+QFont reportScreenFont();
 
 }  // namespace kc::platform

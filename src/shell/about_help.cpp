@@ -48,7 +48,7 @@ QFrame* makeLine(QWidget* parent, const QString& name)
 const QString FrmAbout::ContactAddress = QStringLiteral("support@kelvra.example");
 
 FrmAbout::FrmAbout(QWidget* owner)
-    : FormWindow(owner, QStringLiteral("frmAbout"), QStringLiteral("关于 Kelvra公路测设软件"))
+    : framework::FormWindow(owner, QStringLiteral("frmAbout"), QStringLiteral("关于 Kelvra公路测设软件"))
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSizeWindow(true);
@@ -113,7 +113,7 @@ void FrmAbout::buildControls(QWidget* host)
     ok->setObjectName(QStringLiteral("cmdOK"));
     column->addWidget(ok, 0, Qt::AlignRight);
     grid->addLayout(column, 0, 1);
-    connect(ok, &QPushButton::clicked, this, &FormWindow::unload);
+    connect(ok, &QPushButton::clicked, this, &framework::FormWindow::unload);
 }
 
 void FrmAbout::loadStep()
@@ -127,7 +127,7 @@ void FrmAbout::loadStep()
     box->setPlainText(QStringLiteral("\n  感谢所有提出意见和建议的道路与桥梁工程师。\n  感谢参与测试并核对算例的同事们。"));
 }
 
-FrmBzwjct::FrmBzwjct(QWidget* owner) : FormWindow(owner, QStringLiteral("frmbzwjct"), QStringLiteral("帮助文件"))
+FrmBzwjct::FrmBzwjct(QWidget* owner) : framework::FormWindow(owner, QStringLiteral("frmbzwjct"), QStringLiteral("帮助文件"))
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSizeWindow(true);
@@ -167,7 +167,7 @@ void FrmBzwjct::buildControls(QWidget* host)
     auto* close = new QPushButton(QStringLiteral("关闭"), host);
     close->setObjectName(QStringLiteral("Command1"));
     layout->addWidget(close, 0, Qt::AlignRight);
-    connect(close, &QPushButton::clicked, this, &FormWindow::unload);
+    connect(close, &QPushButton::clicked, this, &framework::FormWindow::unload);
 }
 
 void FrmBzwjct::loadStep()

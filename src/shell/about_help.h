@@ -1,12 +1,12 @@
 #pragma once
 // The highway program's about window and help window.
-#include "shell/form_window.h"
+#include "framework/form_window.h"
 
 #include <QUrl>
 
 namespace kc::shell {
 
-class FrmAbout : public FormWindow {
+class FrmAbout : public framework::FormWindow {
     Q_OBJECT
 public:
     explicit FrmAbout(QWidget* owner);
@@ -20,7 +20,7 @@ protected:
     void loadStep() override;
 };
 
-class FrmBzwjct : public FormWindow {
+class FrmBzwjct : public framework::FormWindow {
     Q_OBJECT
 public:
     explicit FrmBzwjct(QWidget* owner);

@@ -2,7 +2,7 @@
 // The highway program's main window: the report, its document commands, and the menus and
 // toolbar from which every calculator, the page setup, the preview, help and about open.
 #include "shell/report_main_window.h"
-#include "shell/window_catalog.h"
+#include "framework/window_catalog.h"
 
 class QToolButton;
 
@@ -11,13 +11,9 @@ namespace kc::shell {
 class FrmMain : public ReportMainWindow {
     Q_OBJECT
 public:
-    // The menu item, window name and caption of every window the main window opens.
-    struct Opener {
-        QString menuItem;
-        QString windowName;
-        QString caption;
-    };
-    static const QList<Opener>& openers();
+    // The highway calculator table (vanto_calculators.cpp).
+    static const CalculatorTable& calculators();
+    const CalculatorTable& calculatorTable() const override { return calculators(); }
     static DocumentProfile documentProfile();
 
     explicit FrmMain(QWidget* parent = nullptr);
@@ -35,25 +31,25 @@ public:
     void clearReport();
     void toolbarClick(const QString& key) override;
 
-    // Opens the window of a menu item (as its menu command does); returns the window.
-    FormWindow* openWindow(const QString& menuItem);
+    const framework::VantoCatalog& catalog() const { return catalog_; }
 
-    const WindowCatalog& catalog() const { return catalog_; }
-
-    // Where Print sends the report; replaced by the print module when it is built.
+    // Where Print sends the report: printing the report through the preview window. Tests
+    // replace it to observe the command.
     static std::function<void(FrmMain&)>& printHandler();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    framework::FormWindow* createFromCatalog(const CalculatorRow& row) override;
 
 private:
     void buildMenus();
     void buildToolbar();
 
-    WindowCatalog catalog_;
+    framework::VantoCatalog catalog_;
 };
 
-// Fills the catalog with every highway window that has been built.
-void registerVantoWindows(WindowCatalog& catalog);
+// Fills the catalog with every highway window that has been built: the program's own
+// windows and those of every area the program is built with.
+void registerVantoWindows(framework::VantoCatalog& catalog);
 
 }  // namespace kc::shell

@@ -1,6 +1,7 @@
 #include "report_main_window.h"
 
-#include "shell/form_window.h"
+#include "framework/form_window.h"
+#include "framework/stand_in_window.h"
 #include "shell/report_text_box.h"
 #include "platform/program_info.h"
 #include "platform/text_files.h"
@@ -45,7 +46,7 @@ ReportMainWindow::ReportMainWindow(const DocumentProfile& profile, QWidget* pare
 ReportMainWindow::~ReportMainWindow()
 {
     // The windows opened from the menus are owned here (some have no Qt parent).
-    for (FormWindow* w : windows_)
+    for (framework::FormWindow* w : windows_)
         if (w && !w->parent())
             delete w;
 }
@@ -291,21 +292,67 @@ bool ReportMainWindow::openDocumentFromDialog()
     return true;
 }
 
-FormWindow* ReportMainWindow::windowFor(const QString& windowName, const WindowFactory& factory)
+framework::FormWindow* ReportMainWindow::windowObjectOf(const CalculatorRow& row)
 {
-    FormWindow* w = windows_.value(windowName);
+    framework::FormWindow* w = windows_.value(row.windowName);
     if (!w) {
-        w = factory();
-        if (!w)
-            return nullptr;
-        windows_.insert(windowName, w);
+        w = createFromCatalog(row);
+        if (!w) {
+            auto* standIn = new framework::StandInWindow(ownerOf(row), row.windowName, row.caption);
+            prepareStandIn(*standIn);
+            w = standIn;
+        }
+        windows_.insert(row.windowName, w);
     }
     return w;
 }
 
+framework::FormWindow* ReportMainWindow::openWindow(const QString& menuItem)
+{
+    const CalculatorRow* row = rowOfMenuItem(calculatorTable(), menuItem);
+    if (!row)
+        return nullptr;
+    // A failure while the window is created, loaded or shown ends the opener silently.
+    try {
+        framework::FormWindow* w = windowObjectOf(*row);
+        switch (row->modality) {
+        case Modality::Modal:
+            w->showModal();
+            break;
+        case Modality::ModelessOnTop:
+            w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            w->showModeless();
+            break;
+        case Modality::Modeless:
+            w->showModeless();
+            break;
+        }
+        return w;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void ReportMainWindow::addTableItems(QMenu* menu)
+{
+    for (const CalculatorRow& row : calculatorTable()) {
+        if (row.menu != menu->objectName())
+            continue;
+        if (!row.separator.isEmpty())
+            addMenuSeparator(menu, row.separator);
+        if (row.isSubmenu()) {
+            addTableItems(addSubMenu(menu, row.menuItem, row.menuText));
+        } else {
+            const QString item = row.menuItem;
+            connect(addMenuAction(menu, item, row.menuText), &QAction::triggered, this,
+                    [this, item] { openWindow(item); });
+        }
+    }
+}
+
 void ReportMainWindow::unloadAllWindows()
 {
-    for (FormWindow* w : windows_)
+    for (framework::FormWindow* w : windows_)
         if (w && w->isLoaded())
             w->unload();
 }

@@ -3,7 +3,8 @@
 // file name, caption), the save question, reading and writing report documents, the
 // clipboard commands, and the windows opened from the menus (one object per window for
 // the life of the process).
-#include "shell/report_sink.h"
+#include "framework/report_sink.h"
+#include "shell/calculator_table.h"
 #include "shell/page_settings.h"
 #include "platform/ui.h"
 
@@ -16,9 +17,13 @@ class QAction;
 class QMenu;
 class QToolBar;
 
+namespace kc::framework {
+class FormWindow;
+class StandInWindow;
+}  // namespace kc::framework
+
 namespace kc::shell {
 
-class FormWindow;
 class ReportTextBox;
 
 struct DocumentProfile {
@@ -36,7 +41,7 @@ struct DocumentProfile {
     bool openInProgramDirectory = true;
 };
 
-class ReportMainWindow : public QMainWindow, public ReportSink {
+class ReportMainWindow : public QMainWindow, public framework::ReportSink {
     Q_OBJECT
 public:
     explicit ReportMainWindow(const DocumentProfile& profile, QWidget* parent = nullptr);
@@ -55,9 +60,19 @@ public:
     const DocumentProfile& profile() const { return profile_; }
 
     // The window object of a name, when it has been created.
-    FormWindow* existingWindow(const QString& windowName) const { return windows_.value(windowName); }
+    framework::FormWindow* existingWindow(const QString& windowName) const { return windows_.value(windowName); }
     // Unloads every loaded window the main window opened.
     void unloadAllWindows();
+
+    // The program's calculator table.
+    virtual const CalculatorTable& calculatorTable() const = 0;
+    // Opens the window of a menu item as its menu command does: the window object of its
+    // row, shown as the row says. Returns the window; nullptr for a name the table does not
+    // know, and when creating, loading or showing the window failed (which ends silently).
+    framework::FormWindow* openWindow(const QString& menuItem);
+    // The window object of a row, created on first use: by the factory the row's area
+    // registered, else a stand-in with the row's name and caption. Not loaded by this call.
+    framework::FormWindow* windowObjectOf(const CalculatorRow& row);
 
     // How the program ends from Exit. The program sets it to quit the application; tests
     // replace it to observe the request.
@@ -122,9 +137,17 @@ protected:
     // Save never overwrites a file that could not be read.
     void startUpWithDocument(const QString& commandLine, const QString& failureText);
 
-    // Window openers: creates the window on first use with the factory, then shows it.
-    using WindowFactory = std::function<FormWindow*()>;
-    FormWindow* windowFor(const QString& windowName, const WindowFactory& factory);
+    // The window of a row made by the factory its area registered in the program's catalog
+    // (given the row's owner, name and caption); nullptr when there is none.
+    virtual framework::FormWindow* createFromCatalog(const CalculatorRow& row) = 0;
+    // A program's own settings of a stand-in.
+    virtual void prepareStandIn(framework::StandInWindow& standIn) { (void)standIn; }
+    // The owner a row gives its window: this window, or nullptr.
+    QWidget* ownerOf(const CalculatorRow& row) { return row.owner == Owner::MainWindow ? this : nullptr; }
+    // Adds to a menu the items and submenus the calculator table puts in it (by the
+    // menu's objectName), in table order, with their separators; each item opens its
+    // window.
+    void addTableItems(QMenu* menu);
 
     // Clipboard commands on the report box.
     void cutToClipboard();
@@ -146,7 +169,7 @@ private:
     bool settingText_ = false;
     QString fileName_;
     PageSettings pageSettings_;
-    QHash<QString, FormWindow*> windows_;
+    QHash<QString, framework::FormWindow*> windows_;
     platform::FontChoice fontChoice_;
 
 protected:

@@ -1,5 +1,7 @@
 #include "report_text_box.h"
 
+#include "platform/fonts.h"
+
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -20,11 +22,7 @@ ReportTextBox::ReportTextBox(QWidget* parent) : QPlainTextEdit(parent)
 
 QFont ReportTextBox::screenFont()
 {
-    // Report tables are padded with blanks: a face whose Latin glyphs are all one width
-    // (and CJK glyphs two) keeps their columns aligned on screen.
-    QFont f(QStringLiteral("WenQuanYi Zen Hei Mono"), 10);
-    f.setFamilies({QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("宋体"), QStringLiteral("monospace")});
-    return f;
+    return platform::reportScreenFont();
 }
 
 QString ReportTextBox::toWidgetText(const QString& text)

@@ -2,7 +2,7 @@
 // menus and openers.
 #include "scripted_ui.h"
 #include "shell/frm_main.h"
-#include "shell/form_window.h"
+#include "framework/form_window.h"
 #include "shell/report_text_box.h"
 #include "platform/text_files.h"
 
@@ -376,7 +376,7 @@ private slots:
 
     void closeUnloadsEveryOpenWindow()
     {
-        kc::shell::FormWindow* about = w->openWindow(QStringLiteral("mnuHelpAbout"));
+        kc::framework::FormWindow* about = w->openWindow(QStringLiteral("mnuHelpAbout"));
         QVERIFY(about && about->isLoaded());
         about->hide();  // closing the main window while another window is loaded
         QVERIFY(closeMain());
@@ -491,8 +491,10 @@ private slots:
 
     void everyOpenerShowsItsWindow()
     {
-        for (const FrmMain::Opener& o : FrmMain::openers()) {
-            kc::shell::FormWindow* win = w->openWindow(o.menuItem);
+        for (const kc::shell::CalculatorRow& o : FrmMain::calculators()) {
+            if (o.isSubmenu())
+                continue;
+            kc::framework::FormWindow* win = w->openWindow(o.menuItem);
             QVERIFY2(win, qPrintable(o.menuItem));
             QCOMPARE(win->objectName(), o.windowName);
             QCOMPARE(win->windowTitle(), o.caption);
@@ -512,7 +514,7 @@ private slots:
 
     void aboutWindow()
     {
-        kc::shell::FormWindow* about = w->openWindow(QStringLiteral("mnuHelpAbout"));
+        kc::framework::FormWindow* about = w->openWindow(QStringLiteral("mnuHelpAbout"));
         auto* version = about->findChild<QLabel*>(QStringLiteral("lblVersion"));
         QVERIFY(QRegularExpression(QStringLiteral("^版本 ：V\\d+\\.\\d+\\.\\d+$")).match(version->text()).hasMatch());
         auto* thanks = about->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
@@ -529,7 +531,7 @@ private slots:
 
     void helpWindowText()
     {
-        kc::shell::FormWindow* help = w->openWindow(QStringLiteral("mnuHlp"));
+        kc::framework::FormWindow* help = w->openWindow(QStringLiteral("mnuHlp"));
         auto* text = help->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
         const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 11);

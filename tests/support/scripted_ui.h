@@ -2,7 +2,7 @@
 // Test support: scripted answers to every dialog of the platform layer, a report that
 // records appended lines, and helpers to find windows and controls by objectName.
 #include "platform/ui.h"
-#include "shell/report_sink.h"
+#include "framework/report_sink.h"
 
 #include <QApplication>
 #include <QList>
@@ -43,7 +43,7 @@ private:
 };
 
 // A report that only collects what calculators append.
-class FakeReport : public shell::ReportSink {
+class FakeReport : public kc::framework::ReportSink {
 public:
     void appendReportLine(const QString& line) override
     {

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
 namespace {
 
@@ -212,4 +212,4 @@ QStringList barScheduleReport(const std::vector<ScheduleRow>& rows, const QStrin
     return r;
 }
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

@@ -12,7 +12,7 @@
 #include <set>
 #include <vector>
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
 // A number as the grid shows it: the shortest decimal text up to 15 significant digits,
 // no leading blank, "-" for a negative number, a zero before the point below 1 and no
@@ -91,4 +91,4 @@ inline const QString BarTablesCaption = QStringLiteral("钢筋面积重量");
 inline const QString BarTablesFrameCaption = QStringLiteral("计算结果    单位(cm2)");
 inline const QString BarTablesTotalLabel = QStringLiteral("总重量(kg)=");
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

@@ -3,7 +3,7 @@
 #include "common/calc_error.h"
 #include "common/number_rules.h"
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
 namespace {
 
@@ -154,4 +154,4 @@ int elongationClickSelectionLength(const QString& text)
     return int(withoutOuterBlanks(text).size());
 }
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

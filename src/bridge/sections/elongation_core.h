@@ -15,7 +15,7 @@
 #include <QStringList>
 #include <array>
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
 // The texts of the window's inputs.
 struct ElongationBoxes {
@@ -94,4 +94,4 @@ QStringList elongationReport(const QStringList& listLines);
 // trailing blanks removed (the selection starts at 0).
 int elongationClickSelectionLength(const QString& text);
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

@@ -10,10 +10,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
-using shell::CalculationSheet;
-using shell::CalculatorSpec;
+using framework::CalculationSheet;
+using framework::CalculatorSpec;
 
 void applyGridTable(platform::Grid& grid, const GridTable& table, bool editable)
 {
@@ -39,14 +39,12 @@ void applyGridTable(platform::Grid& grid, const GridTable& table, bool editable)
         grid.setMergeCol(c, true);
 }
 
-FrmGjmjzl::FrmGjmjzl(const shell::BerelContext& context) : CalculatorWindow(context, spec()) {}
+FrmGjmjzl::FrmGjmjzl(const framework::BerelContext& context) : CalculatorWindow(context, spec()) {}
 
 CalculatorSpec FrmGjmjzl::spec()
 {
     CalculatorSpec s;
-    s.windowName = QStringLiteral("frmgjmjzl");
-    s.caption = BarTablesCaption;
-    s.rule = shell::ReportRule::ReportOnClose;
+    s.rule = framework::ReportRule::ReportOnClose;
     s.indent = 7;
     return s;
 }
@@ -174,10 +172,9 @@ bool FrmGjmjzl::reportGuard() const
     return barScheduleReportGuard(controlChecked(QStringLiteral("Option3")), controlText(QStringLiteral("Text1")));
 }
 
-void FrmGjmjzl::writeClosingSheet(CalculationSheet& sheet)
+Outcome FrmGjmjzl::closingSheet()
 {
-    for (const QString& line : barScheduleReport(scheduleRows(), controlText(QStringLiteral("Text1"))))
-        sheet.verbatim(line);
+    return barScheduleReport(scheduleRows(), controlText(QStringLiteral("Text1")));
 }
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

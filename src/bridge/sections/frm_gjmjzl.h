@@ -5,29 +5,29 @@
 // recomputed after every cell edit and cursor move). The close button writes the schedule
 // into the report when the schedule mode is chosen and its total is non-zero.
 #include "bridge/sections/bar_tables_core.h"
-#include "shell/berel/calculator_window.h"
+#include "framework/calculator_window.h"
 
 namespace kc::platform {
 class Grid;
 }
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
 // Lays a table out in the grid: clears it, sets its shape, fixed rows and columns, merge
 // flags, heights, widths and texts, and centres every column.
 void applyGridTable(platform::Grid& grid, const GridTable& table, bool editable);
 
-class FrmGjmjzl : public shell::CalculatorWindow {
+class FrmGjmjzl : public framework::CalculatorWindow {
     Q_OBJECT
 public:
-    explicit FrmGjmjzl(const shell::BerelContext& context);
-    static shell::CalculatorSpec spec();
+    explicit FrmGjmjzl(const framework::BerelContext& context);
+    static framework::CalculatorSpec spec();
 
 protected:
     void buildControls(QWidget* host) override;
     void loadStep() override;
     bool reportGuard() const override;
-    void writeClosingSheet(shell::CalculationSheet& sheet) override;
+    Outcome closingSheet() override;
 
 private:
     platform::Grid* grid() const;
@@ -36,4 +36,4 @@ private:
     std::vector<ScheduleRow> scheduleRows() const;
 };
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

@@ -11,11 +11,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
-using shell::CalcMessage;
-using shell::CalculationSheet;
-using shell::CalculatorSpec;
+using framework::CalculationSheet;
+using framework::CalculatorSpec;
 
 namespace {
 
@@ -31,17 +30,15 @@ const MemberShape OptionOrder[] = {MemberShape::Rectangle, MemberShape::TSection
 
 }  // namespace
 
-FrmJmtx::FrmJmtx(const shell::BerelContext& context) : CalculatorWindow(context, spec()) {}
+FrmJmtx::FrmJmtx(const framework::BerelContext& context) : CalculatorWindow(context, spec()) {}
 
 CalculatorSpec FrmJmtx::spec()
 {
     CalculatorSpec s;
-    s.windowName = QStringLiteral("frmjmtx");
-    s.caption = QStringLiteral("截面特性");
-    s.rule = shell::ReportRule::ComputeAndHide;
+    s.rule = framework::ReportRule::ComputeAndHide;
     s.indent = 7;
-    s.computeError = shell::computeErrorMessage(SectionComputeErrorMessage);
-    s.done = shell::doneMessage(SectionDoneMessage);
+    s.catchAll = computeError(SectionComputeErrorMessage);
+    s.doneText = SectionDoneMessage;
     return s;
 }
 
@@ -127,32 +124,26 @@ void FrmJmtx::showBoxesOf(MemberShape shape)
             box->setVisible(shown.contains(k));
 }
 
-std::optional<CalcMessage> FrmJmtx::checkInputs()
+Outcome FrmJmtx::compute()
 {
     SectionPropertiesInput input;
     input.shape = chosenShape();
     for (int k = 1; k <= SectionInputBoxCount; ++k)
         input.boxes[k - 1] = controlText(boxName(k));
-    run_ = runSectionProperties(input);
+    const SectionPropertiesRun run = runSectionProperties(input);
     // The boxes a three-layer shape does not use are emptied by every run, whatever its
     // outcome.
     for (int k = 1; k <= SectionInputBoxCount; ++k)
-        if (run_.boxes[k - 1] != input.boxes[k - 1])
-            setControlText(boxName(k), run_.boxes[k - 1]);
-    if (run_.outcome == SectionPropertiesRun::Outcome::InputError)
-        return shell::inputErrorMessage(run_.message);
-    return std::nullopt;
+        if (run.boxes[k - 1] != input.boxes[k - 1])
+            setControlText(boxName(k), run.boxes[k - 1]);
+    if (run.outcome == SectionPropertiesRun::Outcome::InputError)
+        return inputError(run.message);
+    if (run.outcome != SectionPropertiesRun::Outcome::Done)
+        return catchAllFailure();
+    setControlText(QStringLiteral("Text16"), run.areaText);
+    setControlText(QStringLiteral("Text17"), run.inertiaText);
+    setControlText(QStringLiteral("Text18"), run.torsionText);
+    return run.reportLines;
 }
 
-void FrmJmtx::writeComputedSheet(CalculationSheet& sheet)
-{
-    if (run_.outcome != SectionPropertiesRun::Outcome::Done)
-        throw CalcError("section properties failed");
-    setControlText(QStringLiteral("Text16"), run_.areaText);
-    setControlText(QStringLiteral("Text17"), run_.inertiaText);
-    setControlText(QStringLiteral("Text18"), run_.torsionText);
-    for (const QString& line : run_.reportLines)
-        sheet.verbatim(line);
-}
-
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

@@ -1,4 +1,5 @@
 #include "bridge/sections/frm_zhlsh.h"
+#include "framework/controls.h"
 
 #include "platform/ui.h"
 
@@ -14,11 +15,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
-using shell::CalcMessage;
-using shell::CalculationSheet;
-using shell::CalculatorSpec;
+using framework::CalculationSheet;
+using framework::CalculatorSpec;
+using framework::makeEditableCombo;
 
 namespace {
 
@@ -42,16 +43,15 @@ const InputRow InputRows[] = {
 
 }  // namespace
 
-FrmZhlsh::FrmZhlsh(const shell::BerelContext& context) : CalculatorWindow(context, spec()) {}
+FrmZhlsh::FrmZhlsh(const framework::BerelContext& context) : CalculatorWindow(context, spec()) {}
 
 CalculatorSpec FrmZhlsh::spec()
 {
     CalculatorSpec s;
-    s.windowName = QStringLiteral("frmzhlsh");
-    s.caption = QStringLiteral("桥梁后张法钢材伸长量");
-    s.rule = shell::ReportRule::ReportOnClose;
+    s.rule = framework::ReportRule::ReportOnClose;
     s.indent = 4;
-    s.computeError = {ElongationComputeFailedMessage, ElongationMessageTitle};
+    s.noticeTitle = ElongationMessageTitle;  // this window's notices are titled "信息提示"
+    s.catchAll = notice(ElongationComputeFailedMessage);
     return s;
 }
 
@@ -71,11 +71,7 @@ void FrmZhlsh::buildControls(QWidget* host)
         const QString name = QString::fromLatin1(r.control);
         QWidget* field = nullptr;
         if (name.startsWith(QLatin1String("Combo"))) {
-            auto* combo = new QComboBox(frame1);
-            combo->setObjectName(name);
-            combo->setEditable(true);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            combo->setCompleter(nullptr);  // what is typed stays as typed
+            QComboBox* combo = makeEditableCombo(frame1, name);
             combo->setMinimumWidth(200);
             // Every change of the list's text, typed, chosen or set, runs its step;
             // choosing the item already shown runs it too.
@@ -103,9 +99,7 @@ void FrmZhlsh::buildControls(QWidget* host)
     auto* frame2 = new QGroupBox(QStringLiteral("计算结果"), host);
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* frame2Layout = new QVBoxLayout(frame2);
-    auto* list = new QListWidget(frame2);
-    list->setObjectName(QStringLiteral("List1"));
-    list->setFont(QFont(QStringLiteral("宋体"), 9));
+    QListWidget* list = makeResultList(frame2);
     list->setMinimumSize(420, 260);
     frame2Layout->addWidget(list);
     right->addWidget(frame2, 1);
@@ -145,7 +139,7 @@ void FrmZhlsh::loadStep()
         setControlText(textBox(8), QString());
         setListLines(elongationHintLines());
     } catch (...) {
-        showMessage({ElongationLoadFailedMessage, ElongationMessageTitle});
+        showFailure(notice(ElongationLoadFailedMessage));
     }
 }
 
@@ -177,34 +171,13 @@ ElongationBoxes FrmZhlsh::boxes() const
     return b;
 }
 
-QStringList FrmZhlsh::listLines() const
+Outcome FrmZhlsh::compute()
 {
-    QStringList lines;
-    if (auto* list = control<QListWidget>(QStringLiteral("List1")))
-        for (int i = 0; i < list->count(); ++i)
-            lines << list->item(i)->text();
-    return lines;
-}
-
-void FrmZhlsh::setListLines(const QStringList& lines)
-{
-    if (auto* list = control<QListWidget>(QStringLiteral("List1"))) {
-        list->clear();
-        list->addItems(lines);
-    }
-}
-
-std::optional<CalcMessage> FrmZhlsh::checkInputs()
-{
-    run_ = runElongation(boxes());
-    if (!run_.ok)
-        return CalcMessage{run_.message, ElongationMessageTitle};  // the list stays as it was
-    return std::nullopt;
-}
-
-void FrmZhlsh::computeIntoWindow()
-{
-    setListLines(run_.listLines);
+    const ElongationRun run = runElongation(boxes());
+    if (!run.ok)
+        return notice(run.message);  // the list stays as it was
+    setListLines(run.listLines);
+    return Outcome();
 }
 
 void FrmZhlsh::sampleButton()
@@ -229,10 +202,9 @@ bool FrmZhlsh::reportGuard() const
     return elongationReportGuard(listLines());
 }
 
-void FrmZhlsh::writeClosingSheet(CalculationSheet& sheet)
+Outcome FrmZhlsh::closingSheet()
 {
-    for (const QString& line : elongationReport(listLines()))
-        sheet.verbatim(line);
+    return elongationReport(listLines());
 }
 
 bool FrmZhlsh::eventFilter(QObject* watched, QEvent* event)
@@ -256,4 +228,4 @@ bool FrmZhlsh::eventFilter(QObject* watched, QEvent* event)
     return CalculatorWindow::eventFilter(watched, event);
 }
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

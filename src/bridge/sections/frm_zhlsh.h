@@ -4,34 +4,29 @@
 // List1. The compute button fills the list; the close button writes the list into the
 // report when it holds computed results, and unloads the window.
 #include "bridge/sections/elongation_core.h"
-#include "shell/berel/calculator_window.h"
+#include "framework/calculator_window.h"
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
-class FrmZhlsh : public shell::CalculatorWindow {
+class FrmZhlsh : public framework::CalculatorWindow {
     Q_OBJECT
 public:
-    explicit FrmZhlsh(const shell::BerelContext& context);
-    static shell::CalculatorSpec spec();
+    explicit FrmZhlsh(const framework::BerelContext& context);
+    static framework::CalculatorSpec spec();
 
 protected:
     void buildControls(QWidget* host) override;
     void loadStep() override;
-    std::optional<shell::CalcMessage> checkInputs() override;
-    void computeIntoWindow() override;
+    Outcome compute() override;
     bool reportGuard() const override;
-    void writeClosingSheet(shell::CalculationSheet& sheet) override;
+    Outcome closingSheet() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ElongationBoxes boxes() const;
-    QStringList listLines() const;
-    void setListLines(const QStringList& lines);
     void ductStep();
     void steelStep();
     void sampleButton();
-
-    ElongationRun run_;  // the run of the current compute click
 };
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

@@ -1,4 +1,5 @@
 #include "bridge/sections/frm_zhuti.h"
+#include "framework/controls.h"
 
 #include "bridge/sections/material_tables.h"
 #include "common/calc_error.h"
@@ -17,10 +18,11 @@
 
 #include <algorithm>
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
-using shell::CalculationSheet;
-using shell::CalculatorSpec;
+using framework::CalculationSheet;
+using framework::CalculatorSpec;
+using framework::makeEditableCombo;
 
 // ---- Picture1 ------------------------------------------------------------------------
 
@@ -152,16 +154,14 @@ QString textBox(int k)
 
 }  // namespace
 
-FrmZhuti::FrmZhuti(const shell::BerelContext& context) : CalculatorWindow(context, spec()) {}
+FrmZhuti::FrmZhuti(const framework::BerelContext& context) : CalculatorWindow(context, spec()) {}
 
 CalculatorSpec FrmZhuti::spec()
 {
     CalculatorSpec s;
-    s.windowName = QStringLiteral("frmzhuti");
-    s.caption = PrestressedCaption;
-    s.rule = shell::ReportRule::ReportOnClose;
+    s.rule = framework::ReportRule::ReportOnClose;
     s.indent = 4;
-    s.computeError = {PrestressedCheckInputMessage, PrestressedNoticeTitle};
+    s.catchAll = notice(PrestressedCheckInputMessage);
     return s;
 }
 
@@ -181,18 +181,10 @@ void FrmZhuti::buildControls(QWidget* host)
         grid->addWidget(label, row, col);
         grid->addWidget(field, row, col + 1);
     };
-    auto makeCombo = [](QWidget* parent, const QString& name) {
-        auto* combo = new QComboBox(parent);
-        combo->setObjectName(name);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr);  // what is typed stays as typed
-        return combo;
-    };
     addRow(grid2, 0, 0, frame2, QStringLiteral("Label1"), QStringLiteral("预应力筋等级"),
-           makeCombo(frame2, QStringLiteral("Combo1")));
+           makeEditableCombo(frame2, QStringLiteral("Combo1")));
     addRow(grid2, 1, 0, frame2, QStringLiteral("Label2"), QStringLiteral("混凝土等级"),
-           makeCombo(frame2, QStringLiteral("Combo2")));
+           makeEditableCombo(frame2, QStringLiteral("Combo2")));
     addRow(grid2, 2, 0, frame2, QStringLiteral("Label3"), QStringLiteral("钢束的排数"),
            makeInputBox(frame2, textBox(1)));
     addRow(grid2, 3, 0, frame2, QStringLiteral("Label4"), QStringLiteral("截面高度HH(m)="),
@@ -225,9 +217,7 @@ void FrmZhuti::buildControls(QWidget* host)
     auto* frame1 = new QGroupBox(QStringLiteral("输出数据"), host);
     frame1->setObjectName(QStringLiteral("Frame1"));
     auto* frame1Layout = new QVBoxLayout(frame1);
-    auto* list = new QListWidget(frame1);
-    list->setObjectName(QStringLiteral("List1"));
-    list->setFont(QFont(QStringLiteral("宋体"), 9));
+    QListWidget* list = makeResultList(frame1);
     list->setMinimumHeight(150);
     frame1Layout->addWidget(list);
     layout->addWidget(frame1);
@@ -283,34 +273,18 @@ PrestressedBoxes FrmZhuti::boxes() const
     return b;
 }
 
-QStringList FrmZhuti::listLines() const
-{
-    QStringList lines;
-    if (auto* list = control<QListWidget>(QStringLiteral("List1")))
-        for (int i = 0; i < list->count(); ++i)
-            lines << list->item(i)->text();
-    return lines;
-}
-
-void FrmZhuti::setListLines(const QStringList& lines)
-{
-    if (auto* list = control<QListWidget>(QStringLiteral("List1"))) {
-        list->clear();
-        list->addItems(lines);
-    }
-}
-
-void FrmZhuti::computeIntoWindow()
+Outcome FrmZhuti::compute()
 {
     resultsShown_ = false;
     const PrestressedRun run = runPrestressed(boxes());
     setListLines(run.listLines);
     if (!run.ok)
-        throw CalcError("prestressed section failed");  // shows the window's notice
+        return catchAllFailure();  // the window's notice
     // The report echoes the inputs as they were typed for these results, so boxes edited
     // afterwards never stand above results computed from other values.
     computedBoxes_ = boxes();
     resultsShown_ = true;
+    return Outcome();
 }
 
 void FrmZhuti::clearButton()
@@ -340,10 +314,9 @@ bool FrmZhuti::reportGuard() const
     return prestressedReportGuard(boxes(), resultsShown_);
 }
 
-void FrmZhuti::writeClosingSheet(CalculationSheet& sheet)
+Outcome FrmZhuti::closingSheet()
 {
-    for (const QString& line : prestressedReport(computedBoxes_, listLines()))
-        sheet.verbatim(line);
+    return prestressedReport(computedBoxes_, listLines());
 }
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

@@ -5,11 +5,11 @@
 // writes the inputs and the list into the report, only after a successful computation,
 // and unloads the window.
 #include "bridge/sections/prestressed_section.h"
-#include "shell/berel/calculator_window.h"
+#include "framework/calculator_window.h"
 
 #include <QWidget>
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
 // Picture1: the section template with the names of its dimensions (B1 … B9, H0 … H9, HH).
 class PrestressedTemplatePicture : public QWidget {
@@ -22,11 +22,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-class FrmZhuti : public shell::CalculatorWindow {
+class FrmZhuti : public framework::CalculatorWindow {
     Q_OBJECT
 public:
-    explicit FrmZhuti(const shell::BerelContext& context);
-    static shell::CalculatorSpec spec();
+    explicit FrmZhuti(const framework::BerelContext& context);
+    static framework::CalculatorSpec spec();
 
     // Whether List1 holds the results of a successful computation (the close button's
     // guard): set by a successful run, cleared by loading, clearing and a failed run.
@@ -35,14 +35,12 @@ public:
 protected:
     void buildControls(QWidget* host) override;
     void loadStep() override;
-    void computeIntoWindow() override;
+    Outcome compute() override;
     bool reportGuard() const override;
-    void writeClosingSheet(shell::CalculationSheet& sheet) override;
+    Outcome closingSheet() override;
 
 private:
     PrestressedBoxes boxes() const;
-    QStringList listLines() const;
-    void setListLines(const QStringList& lines);
     void clearButton();
     void sampleButton();
 
@@ -51,4 +49,4 @@ private:
     PrestressedBoxes computedBoxes_;  // the inputs of the results shown
 };
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

@@ -1,6 +1,6 @@
 #include "bridge/sections/material_tables.h"
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
 const std::array<ConcreteGrade, 7>& concreteGradeTable()
 {
@@ -125,4 +125,4 @@ const std::array<int, 18>& slabAreaTableDiameters()
     return d;
 }
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
 // ---- ConcreteGradeTable -------------------------------------------------------------
 
@@ -75,4 +75,4 @@ const std::array<int, 18>& slabAreaTableDiameters();
 // Steel density used for bar weights, kg/m³.
 inline constexpr double SteelDensity = 7850;
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

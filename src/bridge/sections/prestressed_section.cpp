@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
 namespace {
 
@@ -297,4 +297,4 @@ QStringList prestressedReport(const PrestressedBoxes& boxes, const QStringList& 
     return r;
 }
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

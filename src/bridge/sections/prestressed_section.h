@@ -18,7 +18,7 @@
 #include <array>
 #include <vector>
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
 // One group of ducts of one kind: four duct numbers in this order.
 struct DuctGroup {
@@ -132,4 +132,4 @@ bool prestressedReportGuard(const PrestressedBoxes& boxes, bool resultsShown);
 // list lines each after four blanks.
 QStringList prestressedReport(const PrestressedBoxes& boxes, const QStringList& listLines);
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

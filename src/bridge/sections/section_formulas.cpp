@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
 namespace {
 
@@ -151,4 +151,4 @@ SectionOutcome hollowSlabSection(const HollowSlabInputs& in)
     return {v, {}};
 }
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

@@ -21,7 +21,7 @@
 #include <QString>
 #include <optional>
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
 // Message of the three-layer input check.
 inline const QString ZeroSizeMessage = QStringLiteral("构件的各个高度或宽度不能同时为零！");
@@ -129,4 +129,4 @@ HollowSlabWalls hollowSlabWalls(const HollowSlabInputs& in);
 // tolerance); CalcError for t1 = 0 or a zero denominator.
 SectionOutcome hollowSlabSection(const HollowSlabInputs& in);
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

@@ -3,7 +3,7 @@
 #include "common/calc_error.h"
 #include "common/number_rules.h"
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
 namespace {
 
@@ -237,4 +237,4 @@ SectionPropertiesRun runSectionProperties(const SectionPropertiesInput& input)
     return run;
 }
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

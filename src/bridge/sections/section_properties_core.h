@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <array>
 
-namespace kc::bridge {
+namespace kc::bridge::sections {
 
 // The seven shape options of the window, and no choice (the state after loading).
 enum class MemberShape {
@@ -93,4 +93,4 @@ struct SectionPropertiesRun {
 // cell gives it no torsional inertia shows IT 0.
 SectionPropertiesRun runSectionProperties(const SectionPropertiesInput& input);
 
-}  // namespace kc::bridge
+}  // namespace kc::bridge::sections

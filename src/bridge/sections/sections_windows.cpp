@@ -5,14 +5,15 @@
 #include "bridge/sections/frm_zhlsh.h"
 #include "bridge/sections/frm_zhuti.h"
 
-namespace kc::shell {
+namespace kc::bridge::sections {
 
-void registerSectionsWindows(BerelCatalog& catalog)
+void registerWindows(framework::BerelCatalog& catalog)
 {
-    catalog.add(QStringLiteral("frmjmtx"), [](const BerelContext& c) { return new bridge::FrmJmtx(c); });
-    catalog.add(QStringLiteral("frmzhuti"), [](const BerelContext& c) { return new bridge::FrmZhuti(c); });
-    catalog.add(QStringLiteral("frmgjmjzl"), [](const BerelContext& c) { return new bridge::FrmGjmjzl(c); });
-    catalog.add(QStringLiteral("frmzhlsh"), [](const BerelContext& c) { return new bridge::FrmZhlsh(c); });
+    using framework::BerelContext;
+    catalog.add(QStringLiteral("frmjmtx"), [](const BerelContext& c) { return new FrmJmtx(c); });
+    catalog.add(QStringLiteral("frmzhuti"), [](const BerelContext& c) { return new FrmZhuti(c); });
+    catalog.add(QStringLiteral("frmgjmjzl"), [](const BerelContext& c) { return new FrmGjmjzl(c); });
+    catalog.add(QStringLiteral("frmzhlsh"), [](const BerelContext& c) { return new FrmZhlsh(c); });
 }
 
-}  // namespace kc::shell
+}  // namespace kc::bridge::sections

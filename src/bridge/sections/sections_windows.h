@@ -2,10 +2,10 @@
 // The windows of the bridge section area, registered in the bridge program's catalog:
 // frmjmtx (section properties), frmzhuti (prestressed sections), frmgjmjzl (reinforcement
 // tables) and frmzhlsh (post-tensioning elongation).
-#include "shell/berel/bridge_catalog.h"
+#include "framework/bridge_catalog.h"
 
-namespace kc::shell {
+namespace kc::bridge::sections {
 
-void registerSectionsWindows(BerelCatalog& catalog);
+void registerWindows(framework::BerelCatalog& catalog);
 
-}  // namespace kc::shell
+}  // namespace kc::bridge::sections

@@ -3,7 +3,7 @@
 #include "common/module1.h"
 #include "common/number_rules.h"
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 namespace {
 
@@ -52,4 +52,4 @@ QStringList asymmetricResultLines(const AsymmetricLayout& c)
     return l;
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

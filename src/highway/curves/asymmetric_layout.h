@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 struct AsymmetricLayoutInputs {
     double jd = 0;   // station of JD, m
@@ -33,4 +33,4 @@ AsymmetricLayout layOutAsymmetric(const AsymmetricLayoutInputs& in);
 // The 18 result lines (Ls1, Ls2, Th1, Th2 labels end in one blank after "＝").
 QStringList asymmetricResultLines(const AsymmetricLayout& c);
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

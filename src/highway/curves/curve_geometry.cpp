@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 namespace {
 
@@ -147,4 +147,4 @@ StationOffset stationOffsets(double S, double R, const MainPointStations& st,
     return r;
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -24,7 +24,7 @@
 // its own. Nothing here refuses an input: a zero divisor (R = 0, Ls = 0 on a spiral,
 // sin α = 0) or an overflow throws kc::CalcError, which the calling calculator turns into
 // its failure message.
-namespace kc::curves {
+namespace kc::highway::curves {
 
 // ---- named series truncations -------------------------------------------------------------
 
@@ -134,4 +134,4 @@ struct StationOffset {
 StationOffset stationOffsets(double S, double R, const MainPointStations& st,
                              const CurveSide& entry, const CurveSide& exit);
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -12,7 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 QGroupBox* CurveDialog::makeFrame(QWidget* parent, const QString& name, const QString& title)
 {
@@ -112,4 +112,4 @@ void CurveDialog::beep()
     QApplication::beep();
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

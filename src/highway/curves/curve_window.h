@@ -3,7 +3,7 @@
 // labelled input boxes, the frame of the result list, the row of 计算 and the close button, the
 // harmony option, the lines of a table added to the list, the added-stake row, the common tool
 // tips and hint line, and the system beep.
-#include "shell/calculator_dialog.h"
+#include "framework/calculator_dialog.h"
 
 #include <QSize>
 #include <QString>
@@ -18,7 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 struct LayoutCurve;
 
@@ -26,7 +26,7 @@ inline const QString AngleToolTip = QStringLiteral("如36°15′45″按36.1545�
 inline const QString MetreToolTip = QStringLiteral("单位：m");
 inline const QString AngleHintLine = QStringLiteral("长度：米，角度：如36°15′45″按36.1545输入");
 
-class CurveDialog : public kc::shell::CalculatorDialog {
+class CurveDialog : public kc::framework::CalculatorDialog {
     Q_OBJECT
 public:
     using CalculatorDialog::CalculatorDialog;
@@ -63,4 +63,4 @@ protected:
     static void beep();
 };
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

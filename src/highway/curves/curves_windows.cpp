@@ -7,11 +7,11 @@
 #include "highway/curves/frm_wjkzh.h"
 #include "highway/curves/frm_zjkz.h"
 
-namespace kc::shell {
+namespace kc::highway::curves {
 
-void registerCurvesWindows(WindowCatalog& catalog)
+void registerWindows(framework::VantoCatalog& catalog)
 {
-    using namespace kc::curves;
+    using framework::VantoContext;
     catalog.add(QStringLiteral("frmwjkzh"), [](const VantoContext& c) {
         return new FrmControlDesign(c, ControlKind::ExternalDistance);
     });
@@ -25,4 +25,4 @@ void registerCurvesWindows(WindowCatalog& catalog)
     catalog.add(QStringLiteral("frmtyzhb"), [](const VantoContext& c) { return new FrmTyzhb(c); });
 }
 
-}  // namespace kc::shell
+}  // namespace kc::highway::curves

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 void DesignDialog::buildControls(QWidget* host)
 {
@@ -51,4 +51,4 @@ void DesignDialog::compute()
     }
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -11,7 +11,7 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 class DesignDialog : public CurveDialog {
     Q_OBJECT
@@ -36,4 +36,4 @@ private:
     QCheckBox* check1_ = nullptr;  // harmony rule
 };
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

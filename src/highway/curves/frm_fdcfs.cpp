@@ -2,9 +2,9 @@
 
 #include "common/report_text.h"
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
-FrmFdcfs::FrmFdcfs(const kc::shell::VantoContext& context)
+FrmFdcfs::FrmFdcfs(const kc::framework::VantoContext& context)
     : LayoutDialog(context, QStringLiteral("frmfdcfs"), QStringLiteral("非对称型敷设"),
                    {QStringLiteral("Command2"), QStringLiteral("Command3"), QStringLiteral("关闭")}, QSize(560, 380))
 {
@@ -43,4 +43,4 @@ std::optional<QStringList> FrmFdcfs::layOut()
     return lines;
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

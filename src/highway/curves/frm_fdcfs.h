@@ -6,12 +6,12 @@
 
 class QLineEdit;
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 class FrmFdcfs : public LayoutDialog {
     Q_OBJECT
 public:
-    explicit FrmFdcfs(const kc::shell::VantoContext& context);
+    explicit FrmFdcfs(const kc::framework::VantoContext& context);
     QString resultHeading() const override;
 
     // The curve of the last successful compute, kept across closing and reopening.
@@ -27,4 +27,4 @@ private:
     QLineEdit* text_[8] = {};  // Text1 … Text5 and Text7 (index 1 … 7; Text6 is the base's)
 };
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -2,9 +2,9 @@
 
 #include "common/report_text.h"
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
-FrmPqxfs::FrmPqxfs(const kc::shell::VantoContext& context)
+FrmPqxfs::FrmPqxfs(const kc::framework::VantoContext& context)
     : LayoutDialog(context, QStringLiteral("frmpqxfs"), QStringLiteral("基本型敷设"),
                    {QStringLiteral("Command3"), QStringLiteral("Command2"), QStringLiteral("确定")}, QSize(560, 360))
 {
@@ -41,4 +41,4 @@ std::optional<QStringList> FrmPqxfs::layOut()
     return lines;
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -6,12 +6,12 @@
 
 class QLineEdit;
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 class FrmPqxfs : public LayoutDialog {
     Q_OBJECT
 public:
-    explicit FrmPqxfs(const kc::shell::VantoContext& context);
+    explicit FrmPqxfs(const kc::framework::VantoContext& context);
     QString resultHeading() const override;
 
     // The curve of the last successful compute: kept by the window object across closing and
@@ -28,4 +28,4 @@ private:
     QLineEdit* text_[6] = {};  // Text1 … Text5 (index 1 … 5)
 };
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
-FrmQxfsu::FrmQxfsu(const kc::shell::VantoContext& context)
+FrmQxfsu::FrmQxfsu(const kc::framework::VantoContext& context)
     : CurveDialog(context, QStringLiteral("frmqxfsu"), QStringLiteral("缓和曲线反算"))
 {
 }
@@ -133,4 +133,4 @@ void FrmQxfsu::compute()
     addListLinesOf([&](QStringList& stakes) { appendInverseStakes(state_, asymmetric, in.Lj, stakes); });
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -7,12 +7,12 @@
 class QLineEdit;
 class QRadioButton;
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 class FrmQxfsu : public CurveDialog {
     Q_OBJECT
 public:
-    explicit FrmQxfsu(const kc::shell::VantoContext& context);
+    explicit FrmQxfsu(const kc::framework::VantoContext& context);
     QString resultHeading() const override;
 
     // InverseCurveState: kept by the window object for the life of the process.
@@ -38,4 +38,4 @@ private:
     QRadioButton* option_[6] = {};  // Option1 … Option5 (index 1 … 5)
 };
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -10,9 +10,9 @@
 
 #include <exception>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
-FrmTyzhb::FrmTyzhb(const kc::shell::VantoContext& context)
+FrmTyzhb::FrmTyzhb(const kc::framework::VantoContext& context)
     : CurveDialog(context, QStringLiteral("frmtyzhb"), QStringLiteral("缓和曲线计算"))
 {
 }
@@ -127,4 +127,4 @@ void FrmTyzhb::closeWithReport()
     unload();
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

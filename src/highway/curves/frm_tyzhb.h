@@ -7,12 +7,12 @@
 class QLineEdit;
 class QPushButton;
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 class FrmTyzhb : public CurveDialog {
     Q_OBJECT
 public:
-    explicit FrmTyzhb(const kc::shell::VantoContext& context);
+    explicit FrmTyzhb(const kc::framework::VantoContext& context);
     QString resultHeading() const override;
 
     // The values kept between clicks, also across closing and reopening.
@@ -33,4 +33,4 @@ private:
     QPushButton* command1_ = nullptr;  // 加桩计算
 };
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -2,7 +2,7 @@
 
 #include "common/report_text.h"
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 namespace {
 
@@ -13,7 +13,7 @@ bool external(ControlKind k)
 
 }  // namespace
 
-FrmControlDesign::FrmControlDesign(const kc::shell::VantoContext& context, ControlKind kind)
+FrmControlDesign::FrmControlDesign(const kc::framework::VantoContext& context, ControlKind kind)
     : DesignDialog(context, external(kind) ? QStringLiteral("frmwjkzh") : QStringLiteral("frmqxckz"),
                    external(kind) ? QStringLiteral("外距控制") : QStringLiteral("切线长控制")),
       kind_(kind)
@@ -43,4 +43,4 @@ DesignResult FrmControlDesign::design(double pj, double Ls, bool harmony)
     return designRadius(kind_, in);
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -5,12 +5,12 @@
 
 class QLineEdit;
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 class FrmControlDesign : public DesignDialog {
     Q_OBJECT
 public:
-    FrmControlDesign(const kc::shell::VantoContext& context, ControlKind kind);
+    FrmControlDesign(const kc::framework::VantoContext& context, ControlKind kind);
     QString resultHeading() const override;
 
 protected:
@@ -22,4 +22,4 @@ private:
     QLineEdit* text2_ = nullptr;  // control value
 };
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

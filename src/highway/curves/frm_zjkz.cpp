@@ -2,9 +2,9 @@
 
 #include "common/report_text.h"
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
-FrmZjkz::FrmZjkz(const kc::shell::VantoContext& context)
+FrmZjkz::FrmZjkz(const kc::framework::VantoContext& context)
     : DesignDialog(context, QStringLiteral("frmzjkz"), QStringLiteral("支距控制"))
 {
 }
@@ -33,4 +33,4 @@ DesignResult FrmZjkz::design(double pj, double Ls, bool harmony)
     return designByOffsetControl(in);
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

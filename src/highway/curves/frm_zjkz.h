@@ -5,12 +5,12 @@
 
 class QLineEdit;
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 class FrmZjkz : public DesignDialog {
     Q_OBJECT
 public:
-    explicit FrmZjkz(const kc::shell::VantoContext& context);
+    explicit FrmZjkz(const kc::framework::VantoContext& context);
     QString resultHeading() const override;
 
 protected:
@@ -22,4 +22,4 @@ private:
     QLineEdit* text4_ = nullptr;  // y0
 };
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

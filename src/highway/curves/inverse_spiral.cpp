@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 namespace {
 
@@ -288,4 +288,4 @@ void appendInverseStakes(InverseCurveState& s, bool asymmetricConvex, double Lj,
     }
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

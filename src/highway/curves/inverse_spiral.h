@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 inline const QString InverseFailureMessage = QStringLiteral("请检查输入的数据后再试试。");
 inline const QString InverseNoCurveMessage = QStringLiteral("请加大曲线半径或减短缓和曲线");
@@ -96,4 +96,4 @@ void appendInverseStakes(InverseCurveState& s, bool asymmetricConvex, double Lj,
 // One stake row.
 QString inverseStakeRow(double jz, double x, double y);
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
-LayoutDialog::LayoutDialog(const kc::shell::VantoContext& context, const QString& windowName,
+LayoutDialog::LayoutDialog(const kc::framework::VantoContext& context, const QString& windowName,
                            const QString& caption, Buttons buttons, QSize listMinimum)
     : CurveDialog(context, windowName, caption), buttons_(std::move(buttons)), listMinimum_(listMinimum)
 {
@@ -80,4 +80,4 @@ void LayoutDialog::addStake()
     addStakeRow(heldStakeCurve(), stake_);
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -16,7 +16,7 @@
 class QGroupBox;
 class QLineEdit;
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 class LayoutDialog : public CurveDialog {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
         QString close;         // objectName of the close button
         QString closeCaption;  // its caption
     };
-    LayoutDialog(const kc::shell::VantoContext& context, const QString& windowName, const QString& caption,
+    LayoutDialog(const kc::framework::VantoContext& context, const QString& windowName, const QString& caption,
                  Buttons buttons, QSize listMinimum);
 
 protected:
@@ -54,4 +54,4 @@ private:
     bool computedThisOpening_ = false;
 };
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 OffsetFit offsetControlFit(double R, double Ls, double alpha, double t0, double y0, bool harmony,
                            const OffsetFitLimits& limits)
@@ -76,4 +76,4 @@ DesignResult designByOffsetControl(const OffsetControlInputs& in, const OffsetFi
     return r;
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

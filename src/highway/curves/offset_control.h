@@ -8,7 +8,7 @@
 // the two-term spiral offsets.
 #include "highway/curves/radius_design.h"
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 struct OffsetControlInputs {
     double pj = 0;  // deflection, d.mmss
@@ -55,4 +55,4 @@ OffsetFit offsetControlFit(double R, double Ls, double alpha, double t0, double 
 // A fitted radius that is not positive is no design: kc::CalcError.
 DesignResult designByOffsetControl(const OffsetControlInputs& in, const OffsetFitLimits& limits = {});
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 double harmonySpiralLength(double R, double alpha)
 {
@@ -87,4 +87,4 @@ DesignResult designRadius(ControlKind kind, const RadiusDesignInputs& in)
     return r;
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 inline const QString MissingInputMessage = QStringLiteral("请输入必须的数据后计算。");
 inline const QString NoRadiusMessage = QStringLiteral("缓和曲线长度或外距过小\r\n请重新拟定其值");
@@ -68,4 +68,4 @@ struct RadiusDesignInputs {
 // radius is no design.
 DesignResult designRadius(ControlKind kind, const RadiusDesignInputs& in);
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

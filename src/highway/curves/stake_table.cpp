@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 namespace {
 
@@ -106,4 +106,4 @@ QStringList mainPointStationLines(const MainPointStations& st)
             QStringLiteral("    HZ=   ") + rhu3(st.HZ)};
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

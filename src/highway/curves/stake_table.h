@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 // The messages of the layout calculators: a curve whose spirals leave no arc, and the
 // catch-all of their compute and added-stake buttons.
@@ -61,4 +61,4 @@ QString addedStakeRow(const LayoutCurve& curve, double jz);
 // rounded half up to three decimals.
 QStringList mainPointStationLines(const MainPointStations& st);
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -3,7 +3,7 @@
 #include "common/module1.h"
 #include "common/number_rules.h"
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 namespace {
 
@@ -51,4 +51,4 @@ QStringList symmetricResultLines(const SymmetricLayout& c)
     return l;
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

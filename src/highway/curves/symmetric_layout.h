@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 struct SymmetricLayoutInputs {
     double jd = 0;  // station of the intersection point JD, m
@@ -34,4 +34,4 @@ SymmetricLayout layOutSymmetric(const SymmetricLayoutInputs& in);
 // ZH, HY, QZ, YH, HZ (3 decimals).
 QStringList symmetricResultLines(const SymmetricLayout& c);
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

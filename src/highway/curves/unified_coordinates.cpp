@@ -7,7 +7,7 @@
 #include <cfloat>
 #include <cmath>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 namespace {
 
@@ -189,4 +189,4 @@ bool appendUnifiedStakes(UnifiedCurve& c, double Lj, QStringList& lines)
     return true;
 }
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kc::curves {
+namespace kc::highway::curves {
 
 inline const QString UnifiedNoCurveMessage = QStringLiteral("请增大曲线半径或减少缓和曲线长。");
 inline const QString UnifiedFailureMessage = QStringLiteral("在计算曲线要素时出错，请检查输入的数据。");
@@ -90,4 +90,4 @@ inline constexpr int MaxUnifiedStakeRows = 1000000;
 // with no row added. c.stake follows the stakes.
 bool appendUnifiedStakes(UnifiedCurve& c, double Lj, QStringList& lines);
 
-}  // namespace kc::curves
+}  // namespace kc::highway::curves

@@ -42,7 +42,7 @@ const QString BerelAbout::SysInfoUnavailable = QStringLiteral("此时系统信�
 const QString BerelAbout::MailAddress = QStringLiteral("bridge@kelvra.example");
 const QString BerelAbout::SupportAddress = QStringLiteral("support@kelvra.example");
 
-BerelAbout::BerelAbout(QWidget* owner) : FormWindow(owner, QStringLiteral("frmAbout"), QStringLiteral("关于 ") + ProgramName)
+BerelAbout::BerelAbout(QWidget* owner) : framework::FormWindow(owner, QStringLiteral("frmAbout"), QStringLiteral("关于 ") + ProgramName)
 {
     setEscCloses(false);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -134,7 +134,7 @@ void BerelAbout::buildControls(QWidget* host)
     buttons->addStretch(1);
     grid->addLayout(buttons, 0, 2);
 
-    connect(ok, &QPushButton::clicked, this, &FormWindow::unload);
+    connect(ok, &QPushButton::clicked, this, &framework::FormWindow::unload);
     connect(sysInfo, &QPushButton::clicked, this, &BerelAbout::startSysInfo);
 }
 

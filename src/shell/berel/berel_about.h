@@ -1,12 +1,12 @@
 #pragma once
 // The bridge program's about window `frmAbout`: title, version, two mail links, two static
 // texts, the system-information button and the OK button. No key closes it.
-#include "shell/form_window.h"
+#include "framework/form_window.h"
 #include "platform/program_info.h"
 
 namespace kc::shell {
 
-class BerelAbout : public FormWindow {
+class BerelAbout : public framework::FormWindow {
     Q_OBJECT
 public:
     explicit BerelAbout(QWidget* owner);

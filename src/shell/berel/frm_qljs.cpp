@@ -1,8 +1,9 @@
 #include "frm_qljs.h"
 
-#include "shell/form_window.h"
+#include "framework/form_window.h"
 #include "shell/report_text_box.h"
-#include "shell/stand_in_window.h"
+#include "framework/stand_in_window.h"
+#include "shell/printing/printing_windows.h"
 #include "platform/program_info.h"
 
 #include <QCloseEvent>
@@ -17,42 +18,9 @@ const QString ClearQuestion = QStringLiteral("真的要清空文件，确定吗�
 const QString ClearTitle = QStringLiteral("确认对话框");
 const QString StatusText = QStringLiteral("截面特性→横向分布系数→配筋计算");
 
-bool isPrintingWindow(const QString& windowName)
-{
-    return windowName == QLatin1String("frmyemsz") || windowName == QLatin1String("frmdyyl");
-}
 }  // namespace
 
 const QString FrmQljs::Title = QStringLiteral("Kelvra桥梁计算器");
-
-const QList<FrmQljs::Opener>& FrmQljs::openers()
-{
-    static const QList<Opener> table = {
-        {QStringLiteral("gjt"), QStringLiteral("frmjmtx"), QStringLiteral("截面特性"), false},
-        {QStringLiteral("yyljgtx"), QStringLiteral("frmzhuti"), QStringLiteral("预应力砼构件几何性质"), false},
-        {QStringLiteral("cdgjmjzl"), QStringLiteral("frmgjmjzl"), QStringLiteral("钢筋面积重量"), true},
-        {QStringLiteral("menutzhl"), QStringLiteral("frmzhlsh"), QStringLiteral("桥梁后张法钢材伸长量"), true},
-        {QStringLiteral("pxsy"), QStringLiteral("frmpxylf"), QStringLiteral("修正偏心压力法计算横向分布系数："), false},
-        {QStringLiteral("gjjb"), QStringLiteral("frmgjj"), QStringLiteral("刚（铰）接板（梁）法"), false},
-        {QStringLiteral("bnb"), QStringLiteral("frmbnbf"), QStringLiteral("比拟板法"), false},
-        {QStringLiteral("dpzhnl"), QStringLiteral("frmdpzjs"), QStringLiteral("单排桩基内力计算"), false},
-        {QStringLiteral("dupzhnl"), QStringLiteral("frmdpzh"), QStringLiteral("多排桩内力计算"), false},
-        {QStringLiteral("yxpxsj"), QStringLiteral("frmyxpxgj"), QStringLiteral("圆形偏心构件计算"), false},
-        {QStringLiteral("menuchdwj"), QStringLiteral("frmchdwj"), QStringLiteral("车道弯距剪力"), false},
-        {QStringLiteral("wjjl"), QStringLiteral("frmwjjl"), QStringLiteral("弯矩及剪力计算"), false},
-        {QStringLiteral("hzzh"), QStringLiteral("frmhzzh"), QStringLiteral("荷载组合"), false},
-        {QStringLiteral("jxl"), QStringLiteral("frmswgj"), QStringLiteral("受弯构件计算"), false},
-        {QStringLiteral("shouj"), QStringLiteral("frmjljs"), QStringLiteral("剪力计算："), false},
-        {QStringLiteral("klxys"), QStringLiteral("frmswgjkl"), QStringLiteral("受弯构件抗裂性验算"), false},
-        {QStringLiteral("jxpxsj"), QStringLiteral("frmjxpxjs"), QStringLiteral("矩形偏心受压构件"), false},
-        {QStringLiteral("sgjdyl"), QStringLiteral("frmsgjdyl"), QStringLiteral("施工阶段应力验算"), false},
-        {QStringLiteral("mnuFilePageSetup"), QStringLiteral("frmyemsz"), QStringLiteral("页面设置"), true},
-        {QStringLiteral("yulan"), QStringLiteral("frmdyyl"), QStringLiteral("打印预览"), true},
-        {QStringLiteral("about"), QStringLiteral("frmqljsh"), QStringLiteral("帮助文件"), true},
-        {QStringLiteral("ab"), QStringLiteral("frmAbout"), QStringLiteral("关于 Kelvra桥梁计算器"), true},
-    };
-    return table;
-}
 
 DocumentProfile FrmQljs::documentProfile()
 {
@@ -71,7 +39,11 @@ DocumentProfile FrmQljs::documentProfile()
 
 std::function<void(FrmQljs&)>& FrmQljs::printHandler()
 {
-    static std::function<void(FrmQljs&)> handler = [](FrmQljs&) {};
+    static std::function<void(FrmQljs&)> handler = [](FrmQljs& main) {
+        // Print lays the report out through the preview window without showing it.
+        printReport(&main, main.existingWindow(QStringLiteral("frmdyyl")), main, main.pageSettings(),
+                    PrintProfile::berel());
+    };
     return handler;
 }
 
@@ -87,9 +59,9 @@ FrmQljs::FrmQljs(QWidget* parent) : ReportMainWindow(documentProfile(), parent)
 
 FrmQljs::~FrmQljs() = default;
 
-BerelContext FrmQljs::context()
+framework::BerelContext FrmQljs::context()
 {
-    return BerelContext{this, this, this};
+    return framework::BerelContext{this, this, this, QString(), QString()};
 }
 
 void FrmQljs::buildMenus()
@@ -99,10 +71,6 @@ void FrmQljs::buildMenus()
                           const QKeySequence& shortcut = QKeySequence()) {
         connect(addMenuAction(menu, name, caption, shortcut), &QAction::triggered, this, slot);
     };
-    auto opener = [this](QMenu* menu, const QString& name, const QString& caption) {
-        connect(addMenuAction(menu, name, caption), &QAction::triggered, this, [this, name] { openWindow(name); });
-    };
-
     QMenu* file = addSubMenu(bar, QStringLiteral("wenjian"), QStringLiteral("文件(&F)"));
     command(file, QStringLiteral("menunew"), QStringLiteral("新建(&N)"), [this] { fileNew(); },
             QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -112,8 +80,7 @@ void FrmQljs::buildMenus()
     command(file, QStringLiteral("baoc"), QStringLiteral("保存(&S)"), [this] { fileSave(); },
             QKeySequence(Qt::CTRL | Qt::Key_S));
     addMenuSeparator(file, QStringLiteral("sl2"));
-    opener(file, QStringLiteral("mnuFilePageSetup"), QStringLiteral("页面设置(&U)..."));
-    opener(file, QStringLiteral("yulan"), QStringLiteral("预览(&V)"));
+    addTableItems(file);  // page setup, preview
     command(file, QStringLiteral("dayin"), QStringLiteral("打印(&P)"), [this] { printHandler()(*this); });
     addMenuSeparator(file, QStringLiteral("sy1"));
     command(file, QStringLiteral("tchu"), QStringLiteral("退出(&X)"), [this] { fileExit(); },
@@ -129,40 +96,12 @@ void FrmQljs::buildMenus()
     addMenuSeparator(edit, QStringLiteral("sy10"));
     command(edit, QStringLiteral("menuqkwb"), QStringLiteral("清空文本"), [this] { clearReport(); });
 
-    QMenu* sections = addSubMenu(bar, QStringLiteral("jmtx"), QStringLiteral("截面特性(&T)"));
-    opener(sections, QStringLiteral("gjt"), QStringLiteral("钢筋砼构件"));
-    opener(sections, QStringLiteral("yyljgtx"), QStringLiteral("预应力砼构件"));
-    addMenuSeparator(sections, QStringLiteral("sy6"));
-    opener(sections, QStringLiteral("cdgjmjzl"), QStringLiteral("钢筋面积重量"));
-    opener(sections, QStringLiteral("menutzhl"), QStringLiteral("张拉伸长量"));
-
-    QMenu* distribution = addSubMenu(bar, QStringLiteral("hxfbxs"), QStringLiteral("分布系数(&P)"));
-    opener(distribution, QStringLiteral("pxsy"), QStringLiteral("偏心受压法"));
-    opener(distribution, QStringLiteral("gjjb"), QStringLiteral("刚铰接板法"));
-    opener(distribution, QStringLiteral("bnb"), QStringLiteral("比拟板法"));
-
-    QMenu* foundations = addSubMenu(bar, QStringLiteral("jcjs"), QStringLiteral("基础计算(&J)"));
-    opener(foundations, QStringLiteral("dpzhnl"), QStringLiteral("单排桩内力"));
-    opener(foundations, QStringLiteral("dupzhnl"), QStringLiteral("多排桩内力"));
-    addMenuSeparator(foundations, QStringLiteral("sl5"));
-    opener(foundations, QStringLiteral("yxpxsj"), QStringLiteral("圆形偏心设计"));
-
-    QMenu* design = addSubMenu(bar, QStringLiteral("pjjs"), QStringLiteral("配筋计算(&J)"));
-    opener(design, QStringLiteral("menuchdwj"), QStringLiteral("车道弯距剪力"));
-    opener(design, QStringLiteral("wjjl"), QStringLiteral("弯矩剪力"));
-    opener(design, QStringLiteral("hzzh"), QStringLiteral("荷载组合"));
-    addMenuSeparator(design, QStringLiteral("sy2"));
-    opener(design, QStringLiteral("jxl"), QStringLiteral("受弯计算"));
-    opener(design, QStringLiteral("shouj"), QStringLiteral("受剪计算"));
-    opener(design, QStringLiteral("klxys"), QStringLiteral("抗裂性验算"));
-    addMenuSeparator(design, QStringLiteral("sl6"));
-    opener(design, QStringLiteral("jxpxsj"), QStringLiteral("矩形偏心设计"));
-    opener(design, QStringLiteral("sgjdyl"), QStringLiteral("施工阶段应力"));
-
-    QMenu* help = addSubMenu(bar, QStringLiteral("HELP"), QStringLiteral("帮助(&H)"));
-    opener(help, QStringLiteral("about"), QStringLiteral("帮助(&H)"));
-    addMenuSeparator(help, QStringLiteral("sy3"));
-    opener(help, QStringLiteral("ab"), QStringLiteral("关于(&A)"));
+    // The calculator menus and help, filled from the calculator table.
+    addTableItems(addSubMenu(bar, QStringLiteral("jmtx"), QStringLiteral("截面特性(&T)")));
+    addTableItems(addSubMenu(bar, QStringLiteral("hxfbxs"), QStringLiteral("分布系数(&P)")));
+    addTableItems(addSubMenu(bar, QStringLiteral("jcjs"), QStringLiteral("基础计算(&J)")));
+    addTableItems(addSubMenu(bar, QStringLiteral("pjjs"), QStringLiteral("配筋计算(&J)")));
+    addTableItems(addSubMenu(bar, QStringLiteral("HELP"), QStringLiteral("帮助(&H)")));
 }
 
 void FrmQljs::buildToolbar()
@@ -238,44 +177,22 @@ void FrmQljs::toolbarClick(const QString& key)
     else if (key == QLatin1String("ziti")) chooseFont();
 }
 
-FormWindow* FrmQljs::windowObject(const QString& windowName)
+framework::FormWindow* FrmQljs::windowObject(const QString& windowName)
 {
-    const Opener* found = nullptr;
-    for (const Opener& o : openers())
-        if (o.windowName == windowName)
-            found = &o;
-    return windowFor(windowName, [&]() -> FormWindow* {
-        if (FormWindow* made = catalog_.create(windowName, context()))
-            return made;
-        if (!found)
-            return nullptr;
-        auto* standIn = new StandInWindow(found->modal ? this : nullptr, found->windowName, found->caption);
-        // Only the page setup and the preview close on Esc.
-        standIn->setEscCloses(isPrintingWindow(windowName));
-        return standIn;
-    });
+    const CalculatorRow* row = rowOfWindow(calculators(), windowName);
+    return row ? windowObjectOf(*row) : nullptr;
 }
 
-FormWindow* FrmQljs::openWindow(const QString& menuItem)
+framework::FormWindow* FrmQljs::createFromCatalog(const CalculatorRow& row)
 {
-    const Opener* found = nullptr;
-    for (const Opener& o : openers())
-        if (o.menuItem == menuItem)
-            found = &o;
-    if (!found)
-        return nullptr;
-    try {
-        FormWindow* w = windowObject(found->windowName);
-        if (!w)
-            return nullptr;
-        if (found->modal)
-            w->showModal();
-        else
-            w->showModeless();
-        return w;
-    } catch (...) {
-        return nullptr;  // a failing opener ends without a message
-    }
+    return catalog_.create(row.windowName,
+                           framework::BerelContext{ownerOf(row), this, this, row.windowName, row.caption});
+}
+
+void FrmQljs::prepareStandIn(framework::StandInWindow& standIn)
+{
+    // Like the bridge calculators, a stand-in does not close on Esc.
+    standIn.setEscCloses(false);
 }
 
 void FrmQljs::closeEvent(QCloseEvent* event)

@@ -3,25 +3,19 @@
 // commands, and the menus and toolbar from which every bridge calculator, the page setup,
 // the preview, the help and the about window open. It is also the program's directory of
 // window objects, through which the calculators read each other's boxes.
-#include "shell/berel/bridge_catalog.h"
+#include "framework/bridge_catalog.h"
 #include "shell/report_main_window.h"
 
 #include <functional>
 
 namespace kc::shell {
 
-class FrmQljs : public ReportMainWindow, public WindowDirectory {
+class FrmQljs : public ReportMainWindow, public framework::WindowDirectory {
     Q_OBJECT
 public:
-    // A window the main window opens: its menu item, window name, caption and whether it
-    // is shown modal (owned by the main window) or modeless without owner.
-    struct Opener {
-        QString menuItem;
-        QString windowName;
-        QString caption;
-        bool modal = false;
-    };
-    static const QList<Opener>& openers();
+    // The bridge calculator table (berel_calculators.cpp).
+    static const CalculatorTable& calculators();
+    const CalculatorTable& calculatorTable() const override { return calculators(); }
     static DocumentProfile documentProfile();
     static const QString Title;  // "Kelvra桥梁计算器"
 
@@ -41,30 +35,30 @@ public:
     void chooseFont();
     void toolbarClick(const QString& key) override;
 
-    // Opens the window of a menu item as its menu command does; returns the window.
-    FormWindow* openWindow(const QString& menuItem);
-
     // WindowDirectory: the window object of a name, created on first use.
-    FormWindow* windowObject(const QString& windowName) override;
+    framework::FormWindow* windowObject(const QString& windowName) override;
 
     // What a bridge window is given when it is created.
-    BerelContext context();
-    BerelCatalog& catalog() { return catalog_; }
+    framework::BerelContext context();
+    framework::BerelCatalog& catalog() { return catalog_; }
 
-    // Where Print sends the report; set by the print module when it is built.
+    // Where Print sends the report: printing the report through the preview window. Tests
+    // replace it to observe the command.
     static std::function<void(FrmQljs&)>& printHandler();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    framework::FormWindow* createFromCatalog(const CalculatorRow& row) override;
+    void prepareStandIn(framework::StandInWindow& standIn) override;
 
 private:
     void buildMenus();
     void buildToolbar();
 
-    BerelCatalog catalog_;
+    framework::BerelCatalog catalog_;
 };
 
 // Fills the catalog with every bridge window that has been built.
-void registerBerelWindows(BerelCatalog& catalog);
+void registerBerelWindows(framework::BerelCatalog& catalog);
 
 }  // namespace kc::shell

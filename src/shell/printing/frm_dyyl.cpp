@@ -2,7 +2,7 @@
 
 #include "shell/printing/export_files.h"
 #include "shell/printing/preview_view.h"
-#include "shell/report_sink.h"
+#include "framework/report_sink.h"
 #include "platform/printing.h"
 #include "platform/program_info.h"
 #include "platform/text_files.h"
@@ -67,8 +67,8 @@ std::function<QString()>& FrmDyyl::exportDirectory()
     return directory;
 }
 
-FrmDyyl::FrmDyyl(QWidget* owner, const ReportSink& report, const PageSettings& settings, PrintProfile profile)
-    : FormWindow(owner, QStringLiteral("frmdyyl"), QStringLiteral("打印预览")),
+FrmDyyl::FrmDyyl(QWidget* owner, const framework::ReportSink& report, const PageSettings& settings, PrintProfile profile)
+    : framework::FormWindow(owner, QStringLiteral("frmdyyl"), QStringLiteral("打印预览")),
       report_(report),
       settings_(settings),
       profile_(std::move(profile))
@@ -183,7 +183,7 @@ bool FrmDyyl::eventFilter(QObject* watched, QEvent* event)
     // While the popup menu is open its keys are its own: Esc closes the menu, not the window.
     if (qobject_cast<QMenu*>(watched))
         return false;
-    return FormWindow::eventFilter(watched, event);
+    return framework::FormWindow::eventFilter(watched, event);
 }
 
 void FrmDyyl::placeControls()

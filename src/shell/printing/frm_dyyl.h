@@ -3,7 +3,8 @@
 // (subxsnr), shows the pages, and offers from its popup menu printing, display modes,
 // zoom, export to HTML, RTF and text, the printer-setup dialog and closing. The main
 // window's Print command loads it without showing it and prints the whole document.
-#include "shell/form_window.h"
+#include "framework/form_window.h"
+#include "framework/report_sink.h"
 #include "shell/page_settings.h"
 #include "shell/printing/print_layout.h"
 #include "shell/printing/print_profile.h"
@@ -15,14 +16,13 @@ class QMenu;
 namespace kc::shell {
 
 class PreviewView;
-class ReportSink;
 
-class FrmDyyl : public FormWindow {
+class FrmDyyl : public framework::FormWindow {
     Q_OBJECT
 public:
     // report and settings: the program's report and print settings, both alive as long as
     // the window object; they are read each time the report is laid out.
-    FrmDyyl(QWidget* owner, const ReportSink& report, const PageSettings& settings, PrintProfile profile);
+    FrmDyyl(QWidget* owner, const framework::ReportSink& report, const PageSettings& settings, PrintProfile profile);
 
     // Lays the report out afresh, as it stands now, with the settings as they stand now.
     void subxsnr();
@@ -65,7 +65,7 @@ private:
     // Writes an export file and says where it went; false (and a message) on failure.
     bool writeExport(const QString& fileName, const QByteArray& bytes, QString* writtenPath);
 
-    const ReportSink& report_;
+    const framework::ReportSink& report_;
     const PageSettings& settings_;
     PrintProfile profile_;
 };

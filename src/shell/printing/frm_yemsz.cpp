@@ -52,7 +52,7 @@ T* control(QWidget* host, const char* name)
 }  // namespace
 
 FrmYemsz::FrmYemsz(QWidget* owner, PageSettings& settings, PrintProfile profile)
-    : FormWindow(owner, QStringLiteral("frmyemsz"), QStringLiteral("页面设置")),
+    : framework::FormWindow(owner, QStringLiteral("frmyemsz"), QStringLiteral("页面设置")),
       settings_(settings),
       profile_(std::move(profile))
 {

@@ -1,13 +1,13 @@
 #pragma once
 // The page setup window frmyemsz: shows the program's print settings and stores what the
 // user chose when closed with "关闭"; Esc and the close box store nothing.
-#include "shell/form_window.h"
+#include "framework/form_window.h"
 #include "shell/page_settings.h"
 #include "shell/printing/print_profile.h"
 
 namespace kc::shell {
 
-class FrmYemsz : public FormWindow {
+class FrmYemsz : public framework::FormWindow {
     Q_OBJECT
 public:
     // settings: the program's print settings, alive as long as the window object.

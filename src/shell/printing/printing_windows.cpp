@@ -9,13 +9,13 @@ FrmYemsz* createPageSetupWindow(QWidget* owner, PageSettings& settings, const Pr
     return new FrmYemsz(owner, settings, profile);
 }
 
-FrmDyyl* createPreviewWindow(QWidget* owner, const ReportSink& report, const PageSettings& settings,
+FrmDyyl* createPreviewWindow(QWidget* owner, const framework::ReportSink& report, const PageSettings& settings,
                              const PrintProfile& profile)
 {
     return new FrmDyyl(owner, report, settings, profile);
 }
 
-bool printReport(QWidget* owner, FormWindow* preview, const ReportSink& report, const PageSettings& settings,
+bool printReport(QWidget* owner, framework::FormWindow* preview, const framework::ReportSink& report, const PageSettings& settings,
                  const PrintProfile& profile)
 {
     std::unique_ptr<FrmDyyl> transient;

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-using namespace kc::bridge;
+using namespace kc::bridge::sections;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <functional>
 
-using namespace kc::bridge;
+using namespace kc::bridge::sections;
 
 namespace {
 

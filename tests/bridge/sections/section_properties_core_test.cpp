@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kc::bridge;
+using namespace kc::bridge::sections;
 using Outcome = SectionPropertiesRun::Outcome;
 
 namespace {

@@ -3,7 +3,7 @@
 // from the main window's report to the last character.
 #include "bridge/sections/frm_jmtx.h"
 #include "platform/grid.h"
-#include "shell/berel/calculator_window.h"
+#include "framework/calculator_window.h"
 #include "shell/berel/frm_qljs.h"
 
 #include "scripted_ui.h"
@@ -23,7 +23,7 @@
 
 using namespace kc;
 using kc::platform::Grid;
-using kc::shell::FormWindow;
+using kc::framework::FormWindow;
 using kc::shell::FrmQljs;
 
 namespace {
@@ -189,7 +189,7 @@ class SectionsWindowsTest : public QObject {
     }
     QString readHidden(const char* windowName, const char* control) const
     {
-        return shell::readWindowControlText(main.get(), QString::fromLatin1(windowName), QString::fromLatin1(control));
+        return kc::framework::readWindowControlText(main.get(), QString::fromLatin1(windowName), QString::fromLatin1(control));
     }
 
 private slots:
@@ -368,7 +368,7 @@ private slots:
         QVERIFY(window->isLoaded());
         QCOMPARE(readHidden("frmjmtx", "Text17"), results[1]);
         QCOMPARE(readHidden("frmjmtx", "Text18"), results[2]);
-        QCOMPARE(shell::readWindowControlChecked(main.get(), "frmjmtx", option), true);
+        QCOMPARE(kc::framework::readWindowControlChecked(main.get(), "frmjmtx", option), true);
         for (const auto& [name, t] : boxes) {
             // Boxes the run emptied read empty; the others as typed, also when hidden.
             const int k = name.mid(4).toInt();
@@ -408,7 +408,7 @@ private slots:
         QCOMPARE(readHidden("frmjmtx", "Text15"), QStringLiteral("2"));
         QCOMPARE(readHidden("frmjmtx", "Text3"), QStringLiteral("0.5"));
         QCOMPARE(readHidden("frmjmtx", "Text16"), QStringLiteral("0.5"));
-        QVERIFY(!shell::readWindowControlChecked(main.get(), "frmjmtx", "Option2"));
+        QVERIFY(!kc::framework::readWindowControlChecked(main.get(), "frmjmtx", "Option2"));
     }
 
     void sectionFailures_data()

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-using namespace kc::curves;
+using namespace kc::highway::curves;
 namespace ref = curves_reference;
 
 namespace {

@@ -181,8 +181,8 @@ private slots:
         // a curve first, to see that the list and the kept curve survive the refusal
         computeSymmetricConvex();
         QCOMPARE(d->list(), inverseSymmetricConvex);
-        auto* w = qobject_cast<kc::curves::FrmQxfsu*>(d->window);
-        const kc::curves::InverseCurveState before = w->heldCurve();
+        auto* w = qobject_cast<kc::highway::curves::FrmQxfsu*>(d->window);
+        const kc::highway::curves::InverseCurveState before = w->heldCurve();
 
         d->choose(option);
         d->type("Text2", pj);
@@ -309,7 +309,7 @@ private slots:
         QVERIFY(d->open("tyzhb"));
         QCOMPARE(d->list(), unifiedHints);
         QVERIFY(!d->button("Command1")->isEnabled());
-        auto* w = qobject_cast<kc::curves::FrmTyzhb*>(d->window);
+        auto* w = qobject_cast<kc::highway::curves::FrmTyzhb*>(d->window);
         QCOMPARE(w->heldCurve().R, 500.0f);
         // a zero radius fails with the compute message
         d->type("Text3", "36.1545");

@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(d->list(), QStringList{hint});
         QVERIFY(d->box("Text6")->isHidden());
         QCOMPARE(d->box("Text1")->text(), QString());
-        auto* w = qobject_cast<kc::curves::FrmPqxfs*>(d->window);
+        auto* w = qobject_cast<kc::highway::curves::FrmPqxfs*>(d->window);
         QVERIFY(w);
         QVERIFY(std::fabs(w->heldCurve().st.ZH - 2141.785) < 1e-3);
         // still no 加桩 before a compute of this opening, also after a refused compute
@@ -193,7 +193,7 @@ private slots:
 
         d->click("Command3");
         QCOMPARE(d->main->reportText(), Driver::block(headingAsymmetric, expected));
-        auto* w = qobject_cast<kc::curves::FrmFdcfs*>(d->main->existingWindow("frmfdcfs"));
+        auto* w = qobject_cast<kc::highway::curves::FrmFdcfs*>(d->main->existingWindow("frmfdcfs"));
         QVERIFY(w);
         QVERIFY(std::fabs(w->heldCurve().e.Th2 - 194.216) < 1e-3);
     }

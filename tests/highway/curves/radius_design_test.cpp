@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-using namespace kc::curves;
+using namespace kc::highway::curves;
 using namespace curves_examples;
 
 namespace {

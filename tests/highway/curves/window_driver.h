@@ -2,7 +2,7 @@
 // Drives the curve windows as a user would: through the main window's menu items, by
 // objectName, offscreen, with scripted answers to every message box.
 #include "scripted_ui.h"
-#include "shell/form_window.h"
+#include "framework/form_window.h"
 #include "shell/frm_main.h"
 #include "common/report_text.h"
 
@@ -32,7 +32,7 @@ public:
     }
 
     // Opens the window of a menu item, as its menu command does.
-    kc::shell::FormWindow* open(const QString& menuItem)
+    kc::framework::FormWindow* open(const QString& menuItem)
     {
         window = main->openWindow(menuItem);
         return window;
@@ -89,7 +89,7 @@ public:
 
     std::unique_ptr<kc::test::ScriptedUi> ui;
     std::unique_ptr<kc::shell::FrmMain> main;
-    kc::shell::FormWindow* window = nullptr;
+    kc::framework::FormWindow* window = nullptr;
 };
 
 // The fixture of the window tests: a fresh main window and scripted answers for every test

@@ -1,9 +1,9 @@
 // The bridge main window driven offscreen: menus, toolbar, status bar, openers, the report
 // document's states and commands, the ".pvn" bytes, start-up, the help and about windows.
 #include "shell/berel/berel_about.h"
-#include "shell/berel/bridge_help.h"
+#include "framework/bridge_help.h"
 #include "shell/berel/frm_qljs.h"
-#include "shell/form_window.h"
+#include "framework/form_window.h"
 #include "shell/report_text_box.h"
 #include "platform/program_info.h"
 
@@ -33,6 +33,7 @@
 
 using namespace kc;
 using namespace kc::shell;
+using namespace kc::framework;
 using platform::Answer;
 
 namespace {

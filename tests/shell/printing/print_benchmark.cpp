@@ -4,7 +4,7 @@
 //   QT_QPA_PLATFORM=offscreen ./print_benchmark [lines]
 #include "shell/printing/preview_view.h"
 #include "shell/printing/printing_windows.h"
-#include "shell/report_sink.h"
+#include "framework/report_sink.h"
 #include "platform/fonts.h"
 
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <cstdio>
 
 using namespace kc::shell;
+using namespace kc::framework;
 
 namespace {
 

@@ -16,6 +16,7 @@
 
 using namespace kc;
 using namespace kc::shell;
+using namespace kc::framework;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 BaseLineResult designBaseLineCurve(const BaseLineInputs& in)
 {
@@ -65,4 +65,4 @@ BaseLineResult designBaseLineCurve(const BaseLineInputs& in)
     return r;
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 inline const QString BaseLineNoRadiusMessage = QStringLiteral("缓和曲线过长，请重新拟定其值");
 
@@ -47,4 +47,4 @@ struct BaseLineResult {
 // negative root and on a derived spiral length that is not positive.
 BaseLineResult designBaseLineCurve(const BaseLineInputs& in);
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

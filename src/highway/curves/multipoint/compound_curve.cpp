@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 namespace {
 
@@ -80,4 +80,4 @@ CompoundResult designCompoundCurve(const CompoundInputs& in)
     return r;
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 inline const QString CompoundNoRadiusMessage = QStringLiteral("缓和曲线过长，请重新拟定其值");
 
@@ -53,4 +53,4 @@ struct CompoundResult {
 // (a base line shorter than tA) and when the ratio loop has not settled in MaxFitPasses.
 CompoundResult designCompoundCurve(const CompoundInputs& in);
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

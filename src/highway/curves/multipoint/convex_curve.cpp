@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 ConvexResult designConvexCurve(const ConvexInputs& in)
 {
@@ -38,4 +38,4 @@ ConvexResult designConvexCurve(const ConvexInputs& in)
     return r;
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

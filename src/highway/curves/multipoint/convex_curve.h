@@ -10,7 +10,7 @@
 
 #include <QStringList>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 enum class ConvexControl {
     ExternalDistance,  // 外距控制
@@ -38,4 +38,4 @@ struct ConvexResult {
 // or negative (an empty, zero or negative control value).
 ConvexResult designConvexCurve(const ConvexInputs& in);
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 namespace {
 
@@ -110,4 +110,4 @@ EggResult designEggCurve(const EggInputs& in)
     return r;
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

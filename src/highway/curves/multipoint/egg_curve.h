@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 inline const QString EggFirstSpiralMessage = QStringLiteral("前缓和曲线过长，重新输入LS1值");
 inline const QString EggSecondSpiralMessage = QStringLiteral("后缓和曲线过长，重新输入LS2值");
@@ -68,4 +68,4 @@ struct EggResult {
 // settled in MaxFitPasses, and when RB or LF comes out zero or negative.
 EggResult designEggCurve(const EggInputs& in);
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

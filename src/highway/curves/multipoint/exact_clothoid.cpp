@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 namespace {
 
@@ -103,4 +103,4 @@ ExactClothoidResult solveExactClothoid(const ExactClothoidInputs& in)
     return r;
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -8,7 +8,7 @@
 // Units: lengths in metres; the angles of the layout in decimal degrees, π = ShortPi.
 #include <QStringList>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 // The fixed point ends when two values of A lie closer than this, or after MaxClothoidPasses
 // passes, when the last value is taken as it stands.
@@ -67,4 +67,4 @@ struct ExactClothoidResult {
 // number under the fourth root, terms beyond the double range, R2 + D = R1 or |s| >= 1.
 ExactClothoidResult solveExactClothoid(const ExactClothoidInputs& in);
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -6,13 +6,13 @@
 
 #include <QCheckBox>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 namespace {
 
 class FrmFuqx : public MultipointCurveDialog {
 public:
-    explicit FrmFuqx(const shell::VantoContext& c)
+    explicit FrmFuqx(const framework::VantoContext& c)
         : MultipointCurveDialog(c, QStringLiteral("frmfuqx"), QStringLiteral("复曲线"))
     {
     }
@@ -56,9 +56,9 @@ private:
 
 }  // namespace
 
-shell::FormWindow* makeFrmFuqx(const shell::VantoContext& context)
+framework::FormWindow* makeFrmFuqx(const framework::VantoContext& context)
 {
     return new FrmFuqx(context);
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -6,13 +6,13 @@
 
 #include <QRadioButton>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 namespace {
 
 class FrmLxqxjj : public MultipointCurveDialog {
 public:
-    explicit FrmLxqxjj(const shell::VantoContext& c)
+    explicit FrmLxqxjj(const framework::VantoContext& c)
         : MultipointCurveDialog(c, QStringLiteral("frmlxqxjj"), QStringLiteral("卵型曲线精解"))
     {
     }
@@ -52,9 +52,9 @@ private:
 
 }  // namespace
 
-shell::FormWindow* makeFrmLxqxjj(const shell::VantoContext& context)
+framework::FormWindow* makeFrmLxqxjj(const framework::VantoContext& context)
 {
     return new FrmLxqxjj(context);
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -6,13 +6,13 @@
 
 #include <QLineEdit>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 namespace {
 
 class FrmLxqxsj : public MultipointCurveDialog {
 public:
-    explicit FrmLxqxsj(const shell::VantoContext& c)
+    explicit FrmLxqxsj(const framework::VantoContext& c)
         : MultipointCurveDialog(c, QStringLiteral("frmlxqxsj"), QStringLiteral("卵型曲线设计"))
     {
     }
@@ -67,9 +67,9 @@ private:
 
 }  // namespace
 
-shell::FormWindow* makeFrmLxqxsj(const shell::VantoContext& context)
+framework::FormWindow* makeFrmLxqxsj(const framework::VantoContext& context)
 {
     return new FrmLxqxsj(context);
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -6,13 +6,13 @@
 
 #include <QCheckBox>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 namespace {
 
 class FrmQjxpqx : public MultipointCurveDialog {
 public:
-    explicit FrmQjxpqx(const shell::VantoContext& c)
+    explicit FrmQjxpqx(const framework::VantoContext& c)
         : MultipointCurveDialog(c, QStringLiteral("frmqjxpqx"), QStringLiteral("切基线平曲线"))
     {
     }
@@ -52,9 +52,9 @@ private:
 
 }  // namespace
 
-shell::FormWindow* makeFrmQjxpqx(const shell::VantoContext& context)
+framework::FormWindow* makeFrmQjxpqx(const framework::VantoContext& context)
 {
     return new FrmQjxpqx(context);
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -5,13 +5,13 @@
 #include "highway/curves/multipoint/three_point_curve.h"
 #include "highway/curves/stake_table.h"
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 namespace {
 
 class FrmSdyqxsj : public MultipointCurveDialog {
 public:
-    explicit FrmSdyqxsj(const shell::VantoContext& c)
+    explicit FrmSdyqxsj(const framework::VantoContext& c)
         : MultipointCurveDialog(c, QStringLiteral("frmsdyqxsj"), QStringLiteral("三点圆曲线设计"))
     {
     }
@@ -53,9 +53,9 @@ protected:
 
 }  // namespace
 
-shell::FormWindow* makeFrmSdyqxsj(const shell::VantoContext& context)
+framework::FormWindow* makeFrmSdyqxsj(const framework::VantoContext& context)
 {
     return new FrmSdyqxsj(context);
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

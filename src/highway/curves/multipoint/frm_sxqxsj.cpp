@@ -6,13 +6,13 @@
 
 #include <QCheckBox>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 namespace {
 
 class FrmSxqxsj : public MultipointCurveDialog {
 public:
-    explicit FrmSxqxsj(const shell::VantoContext& c)
+    explicit FrmSxqxsj(const framework::VantoContext& c)
         : MultipointCurveDialog(c, QStringLiteral("frmsxqxsj"), QStringLiteral("S型曲线设计"))
     {
     }
@@ -55,9 +55,9 @@ private:
 
 }  // namespace
 
-shell::FormWindow* makeFrmSxqxsj(const shell::VantoContext& context)
+framework::FormWindow* makeFrmSxqxsj(const framework::VantoContext& context)
 {
     return new FrmSxqxsj(context);
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -9,13 +9,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 namespace {
 
 class FrmTxpqx : public MultipointCurveDialog {
 public:
-    explicit FrmTxpqx(const shell::VantoContext& c)
+    explicit FrmTxpqx(const framework::VantoContext& c)
         : MultipointCurveDialog(c, QStringLiteral("frmtxpqx"), QStringLiteral("凸型平曲线"))
     {
     }
@@ -83,9 +83,9 @@ private:
 
 }  // namespace
 
-shell::FormWindow* makeFrmTxpqx(const shell::VantoContext& context)
+framework::FormWindow* makeFrmTxpqx(const framework::VantoContext& context)
 {
     return new FrmTxpqx(context);
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -12,13 +12,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 namespace {
 
 class FrmXjdpqx : public MultipointCurveDialog {
 public:
-    explicit FrmXjdpqx(const shell::VantoContext& c)
+    explicit FrmXjdpqx(const framework::VantoContext& c)
         : MultipointCurveDialog(c, QStringLiteral("frmxjdpqx"), QStringLiteral("虚交点平曲线"), QStringLiteral("确定"))
     {
     }
@@ -101,9 +101,9 @@ private:
 
 }  // namespace
 
-shell::FormWindow* makeFrmXjdpqx(const shell::VantoContext& context)
+framework::FormWindow* makeFrmXjdpqx(const framework::VantoContext& context)
 {
     return new FrmXjdpqx(context);
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 QString rounded3(double x)
 {
@@ -29,4 +29,4 @@ double baseLineTangentLength(double R, double p, double q, double alpha)
     return checkedFinite(checkedDiv(R - (R + p) * std::cos(alpha), std::sin(alpha)) + q);
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -7,7 +7,7 @@
 // sign dropped and π taken as ShortPi).
 #include <QString>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 // The fitting loops (the radius-ratio loop of the compound curve, the reverse-curve fit of
 // the S-curve with its fixed point, the shift fit of the egg-shaped curve) settle within a
@@ -34,4 +34,4 @@ double touchPointDistance(double R, double p, double alpha);
 // asymmetric curve with the second shift 0. A zero sine throws kc::CalcError.
 double baseLineTangentLength(double R, double p, double q, double alpha);
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

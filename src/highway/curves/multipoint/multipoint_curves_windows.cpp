@@ -2,11 +2,10 @@
 
 #include "highway/curves/multipoint/multipoint_windows.h"
 
-namespace kc::shell {
+namespace kc::highway::curves::multipoint {
 
-void registerMultipointCurvesWindows(WindowCatalog& catalog)
+void registerWindows(framework::VantoCatalog& catalog)
 {
-    using namespace kc::curves::multipoint;
     catalog.add(QStringLiteral("frmqjxpqx"), makeFrmQjxpqx);
     catalog.add(QStringLiteral("frmfuqx"), makeFrmFuqx);
     catalog.add(QStringLiteral("frmxjdpqx"), makeFrmXjdpqx);
@@ -17,4 +16,4 @@ void registerMultipointCurvesWindows(WindowCatalog& catalog)
     catalog.add(QStringLiteral("frmsdyqxsj"), makeFrmSdyqxsj);
 }
 
-}  // namespace kc::shell
+}  // namespace kc::highway::curves::multipoint

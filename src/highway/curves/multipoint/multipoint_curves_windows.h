@@ -1,10 +1,10 @@
 #pragma once
 // The special horizontal-curve windows of the highway program, registered by window name:
 // frmqjxpqx, frmfuqx, frmxjdpqx, frmsxqxsj, frmtxpqx, frmlxqxsj, frmlxqxjj and frmsdyqxsj.
-#include "shell/window_catalog.h"
+#include "framework/window_catalog.h"
 
-namespace kc::shell {
+namespace kc::highway::curves::multipoint {
 
-void registerMultipointCurvesWindows(WindowCatalog& catalog);
+void registerWindows(framework::VantoCatalog& catalog);
 
-}  // namespace kc::shell
+}  // namespace kc::highway::curves::multipoint

@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
-MultipointCurveDialog::MultipointCurveDialog(const shell::VantoContext& context, const QString& windowName,
+MultipointCurveDialog::MultipointCurveDialog(const framework::VantoContext& context, const QString& windowName,
                                        const QString& caption, const QString& closeCaption)
     : CurveDialog(context, windowName, caption), closeCaption_(closeCaption)
 {
@@ -87,4 +87,4 @@ QRadioButton* MultipointCurveDialog::addOption(QGroupBox* frame, int number, con
     return option;
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

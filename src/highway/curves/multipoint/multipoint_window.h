@@ -14,13 +14,13 @@ class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 class MultipointCurveDialog : public CurveDialog {
     Q_OBJECT
 public:
     // closeCaption: the caption of the close button Command2, "关闭" or "确定".
-    MultipointCurveDialog(const shell::VantoContext& context, const QString& windowName, const QString& caption,
+    MultipointCurveDialog(const framework::VantoContext& context, const QString& windowName, const QString& caption,
                        const QString& closeCaption = QStringLiteral("关闭"));
 
 protected:
@@ -68,4 +68,4 @@ private:
     std::array<QLineEdit*, 10> texts_{};  // Text1 … Text9 (index 1 … 9)
 };
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

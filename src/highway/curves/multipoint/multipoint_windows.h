@@ -1,17 +1,17 @@
 #pragma once
 // The factories of the special-curve windows (one per window, each in its own source file).
-#include "shell/form_window.h"
-#include "shell/window_catalog.h"
+#include "framework/form_window.h"
+#include "framework/window_catalog.h"
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
-shell::FormWindow* makeFrmQjxpqx(const shell::VantoContext& context);
-shell::FormWindow* makeFrmFuqx(const shell::VantoContext& context);
-shell::FormWindow* makeFrmXjdpqx(const shell::VantoContext& context);
-shell::FormWindow* makeFrmSxqxsj(const shell::VantoContext& context);
-shell::FormWindow* makeFrmTxpqx(const shell::VantoContext& context);
-shell::FormWindow* makeFrmLxqxsj(const shell::VantoContext& context);
-shell::FormWindow* makeFrmLxqxjj(const shell::VantoContext& context);
-shell::FormWindow* makeFrmSdyqxsj(const shell::VantoContext& context);
+framework::FormWindow* makeFrmQjxpqx(const framework::VantoContext& context);
+framework::FormWindow* makeFrmFuqx(const framework::VantoContext& context);
+framework::FormWindow* makeFrmXjdpqx(const framework::VantoContext& context);
+framework::FormWindow* makeFrmSxqxsj(const framework::VantoContext& context);
+framework::FormWindow* makeFrmTxpqx(const framework::VantoContext& context);
+framework::FormWindow* makeFrmLxqxsj(const framework::VantoContext& context);
+framework::FormWindow* makeFrmLxqxjj(const framework::VantoContext& context);
+framework::FormWindow* makeFrmSdyqxsj(const framework::VantoContext& context);
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 SCurveResult designSCurve(const SCurveInputs& in)
 {
@@ -79,4 +79,4 @@ SCurveResult designSCurve(const SCurveInputs& in)
     return r;
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

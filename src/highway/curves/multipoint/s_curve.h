@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 inline const QString SCurveNoRadiusMessage = QStringLiteral("缓和曲线过长或交点间距过短，请重新拟定其值");
 
@@ -60,4 +60,4 @@ struct SCurveResult {
 // on an RB that comes out zero or negative, and when a loop has not settled in MaxFitPasses.
 SCurveResult designSCurve(const SCurveInputs& in);
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 ThreePointResult designThreePointCurve(const ThreePointInputs& in)
 {
@@ -68,4 +68,4 @@ ThreePointResult designThreePointCurve(const ThreePointInputs& in)
     return r;
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

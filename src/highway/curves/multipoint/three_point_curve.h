@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 struct ThreePointInputs {
     double pja = 0, pjb = 0, pjc = 0;  // deflections at A, B, C, d.mmss (echoed as typed)
@@ -50,4 +50,4 @@ struct ThreePointResult {
 // deflection with Ls = 0 (sin α = 0).
 ThreePointResult designThreePointCurve(const ThreePointInputs& in);
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

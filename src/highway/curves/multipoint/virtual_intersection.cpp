@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 LayoutCurve VirtualIntersectionHeld::curve() const
 {
@@ -72,4 +72,4 @@ VirtualIntersectionResult layOutVirtualIntersection(const VirtualIntersectionInp
     return r;
 }
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kc::curves::multipoint {
+namespace kc::highway::curves::multipoint {
 
 struct VirtualIntersectionInputs {
     double pja = 0;  // deflection at A, d.mmss (echoed as typed)
@@ -57,4 +57,4 @@ struct VirtualIntersectionResult {
 VirtualIntersectionResult layOutVirtualIntersection(const VirtualIntersectionInputs& in,
                                                     VirtualIntersectionHeld& held);
 
-}  // namespace kc::curves::multipoint
+}  // namespace kc::highway::curves::multipoint

@@ -7,7 +7,7 @@
 #include "highway/curves/multipoint/base_line_curve.h"
 #include "highway/curves/multipoint/compound_curve.h"
 
-using namespace kc::curves::multipoint;
+using namespace kc::highway::curves::multipoint;
 using namespace multipoint_test;
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-using namespace kc::curves::multipoint;
+using namespace kc::highway::curves::multipoint;
 using namespace multipoint_test;
 
 namespace {

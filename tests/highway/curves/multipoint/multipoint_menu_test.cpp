@@ -2,7 +2,7 @@
 // its calculator (not a stand-in), and a computed result reaches the main window's report.
 #include "scripted_ui.h"
 
-#include "shell/calculator_dialog.h"
+#include "framework/calculator_dialog.h"
 #include "shell/frm_main.h"
 
 #include <QAbstractButton>
@@ -50,7 +50,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, window);
         main->findChild<QAction*>(action)->trigger();
-        auto* calc = qobject_cast<kc::shell::CalculatorDialog*>(kc::test::topLevel(window));
+        auto* calc = qobject_cast<kc::framework::CalculatorDialog*>(kc::test::topLevel(window));
         QVERIFY(calc);
         QVERIFY(calc->isModal());
         QTest::keyClick(calc, Qt::Key_Escape);

@@ -5,7 +5,7 @@
 
 #include "common/report_text.h"
 #include "highway/curves/multipoint/multipoint_curves_windows.h"
-#include "shell/form_window.h"
+#include "framework/form_window.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -15,7 +15,7 @@
 #include <map>
 #include <memory>
 
-using kc::shell::FormWindow;
+using kc::framework::FormWindow;
 
 namespace {
 
@@ -36,7 +36,7 @@ class SpecialWindowsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<kc::test::ScriptedUi> ui;
     std::unique_ptr<kc::test::FakeReport> report;
-    kc::shell::WindowCatalog catalog;
+    kc::framework::VantoCatalog catalog;
     std::map<QString, std::unique_ptr<FormWindow>> windows;
 
     // The window object of this name, created on first use and kept, loaded and shown.
@@ -44,7 +44,7 @@ class SpecialWindowsTest : public QObject {
     {
         auto& w = windows[name];
         if (!w)
-            w.reset(catalog.create(name, kc::shell::VantoContext{nullptr, report.get()}));
+            w.reset(catalog.create(name, kc::framework::VantoContext{nullptr, report.get(), name, QString()}));
         w->showModal();
         return w.get();
     }
@@ -80,7 +80,7 @@ class SpecialWindowsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { kc::shell::registerMultipointCurvesWindows(catalog); }
+    void initTestCase() { kc::highway::curves::multipoint::registerWindows(catalog); }
     void init()
     {
         ui = std::make_unique<kc::test::ScriptedUi>();

@@ -7,7 +7,7 @@
 #include "highway/curves/multipoint/convex_curve.h"
 #include "highway/curves/multipoint/s_curve.h"
 
-using namespace kc::curves::multipoint;
+using namespace kc::highway::curves::multipoint;
 using namespace multipoint_test;
 
 namespace {

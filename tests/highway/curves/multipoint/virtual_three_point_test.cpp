@@ -8,8 +8,8 @@
 #include "highway/curves/multipoint/three_point_curve.h"
 #include "highway/curves/multipoint/virtual_intersection.h"
 
-using namespace kc::curves;
-using namespace kc::curves::multipoint;
+using namespace kc::highway::curves;
+using namespace kc::highway::curves::multipoint;
 using namespace multipoint_test;
 
 namespace {

@@ -1,10 +1,10 @@
-#include "stand_in_window.h"
+#include "framework/stand_in_window.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace kc::shell {
+namespace kc::framework {
 
 StandInWindow::StandInWindow(QWidget* owner, const QString& windowName, const QString& caption)
     : FormWindow(owner, windowName, caption)
@@ -23,4 +23,4 @@ void StandInWindow::buildControls(QWidget* host)
     connect(close, &QPushButton::clicked, this, &FormWindow::unload);
 }
 
-}  // namespace kc::shell
+}  // namespace kc::framework

@@ -3,7 +3,7 @@
 
 class QWidget;
 
-namespace kc::shell {
+namespace kc::framework {
 
 // What a calculator may do with its program's report: append a line (the one way a
 // calculator writes to it) and read its text (the print preview and a few readers).
@@ -16,4 +16,4 @@ public:
     virtual QString reportText() const = 0;
 };
 
-}  // namespace kc::shell
+}  // namespace kc::framework

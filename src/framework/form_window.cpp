@@ -1,4 +1,4 @@
-#include "form_window.h"
+#include "framework/form_window.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
-namespace kc::shell {
+namespace kc::framework {
 
 FormWindow::FormWindow(QWidget* owner, const QString& windowName, const QString& caption)
     : QDialog(owner), caption_(caption)
@@ -132,4 +132,4 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace kc::shell
+}  // namespace kc::framework

@@ -3,24 +3,35 @@
 // window, inputs, a result list `List1`, a compute button and a close button that appends
 // the list to the report as a result block. A calculator supplies its controls, its load
 // step, its compute slot and its heading; everything else is here.
-#include "shell/form_window.h"
-#include "shell/window_catalog.h"
+//
+// A compute slot reads the boxes, calls the core, and either shows the failure and returns
+// or fills the list: connectComputeToList does exactly that for a compute function that
+// returns a kc::Outcome. A kc::CalcError (or any other exception) thrown on the way shows
+// the catch-all "请检查输入的数据后再计算。". showFailure is the one place a Failure becomes
+// the highway NoticeMessage.
+#include "framework/form_window.h"
+#include "framework/window_catalog.h"
+#include "common/outcome.h"
 #include "platform/ui.h"
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace kc::shell {
+namespace kc::framework {
 
 class ReportSink;
 
 class CalculatorDialog : public FormWindow {
     Q_OBJECT
 public:
+    // The window's name and caption come from the context (the program's calculator table).
+    explicit CalculatorDialog(const VantoContext& context);
+    // Older windows still name themselves; new windows use the constructor above.
     CalculatorDialog(const VantoContext& context, const QString& windowName, const QString& caption);
 
     // The fixed text of the catch-all failure message of most calculators.
@@ -40,10 +51,22 @@ protected:
     ReportSink& report() const { return *report_; }
     void appendReportLine(const QString& line);
 
-    // Control makers: the objectName is set; buttons never fire on Enter.
+    // Control makers (framework/controls.h has the rest): the objectName is set; buttons
+    // never fire on Enter. The result list is in the report's screen font.
     QListWidget* makeResultList(QWidget* parent, const QString& name = QStringLiteral("List1"));
     QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
     QLineEdit* makeInputBox(QWidget* parent, const QString& name, const QString& toolTip = QString());
+
+    // The failure as this program's NoticeMessage: its text, title "问题提示", the
+    // information icon, whatever its kind.
+    void showFailure(const Failure& failure);
+    // Runs compute under the catch-all (catchAllText on an exception); a failure is shown.
+    // The lines on success, nothing otherwise.
+    std::optional<QStringList> runCompute(const std::function<Outcome()>& compute,
+                                          const QString& catchAllText = CheckInputText);
+    // Connects a button to runCompute; on success the lines replace List1's contents.
+    void connectComputeToList(QPushButton* button, std::function<Outcome()> compute,
+                              QString catchAllText = CheckInputText);
 
     // Runs body under the calculator's catch-all: a kc::CalcError or any other
     // std::exception shows the NoticeMessage catchAllText and ends the handler.
@@ -74,4 +97,4 @@ private:
     ReportSink* report_;
 };
 
-}  // namespace kc::shell
+}  // namespace kc::framework

@@ -1,11 +1,11 @@
-#include "bridge_help.h"
+#include "framework/bridge_help.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
 
-namespace kc::shell {
+namespace kc::framework {
 
 namespace {
 
@@ -134,4 +134,4 @@ void BridgeHelpWindow::loadStep()
     host()->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(shown);
 }
 
-}  // namespace kc::shell
+}  // namespace kc::framework

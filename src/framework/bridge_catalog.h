@@ -1,18 +1,18 @@
 #pragma once
-// What a bridge window is given when it is created, and the table of bridge windows.
+// What a bridge window is given when it is created, and the catalog of bridge windows.
 //
 // Every window of the bridge program is one object for the life of the process. The
 // objects are handed out by a WindowDirectory (the main window), which creates each on its
 // first use: when a menu item shows it, or when another calculator reads one of its boxes.
 // Each bridge area registers the windows it has built in the catalog by window name; a
 // window without a factory opens as a stand-in.
-#include "shell/window_catalog.h"
+#include "framework/window_catalog.h"
 
 #include <QString>
 
 class QWidget;
 
-namespace kc::shell {
+namespace kc::framework {
 
 class FormWindow;
 class ReportSink;
@@ -27,11 +27,13 @@ public:
 };
 
 struct BerelContext {
-    QWidget* mainWindow = nullptr;       // the owner of the modal windows
+    QWidget* owner = nullptr;            // the main window for the modal windows, else nullptr
     ReportSink* report = nullptr;        // the report of the main window
     WindowDirectory* windows = nullptr;  // every window object of the program
+    QString windowName;                  // from the program's calculator table, e.g. "frmjmtx"
+    QString caption;                     // e.g. "截面特性"
 };
 
 using BerelCatalog = BasicWindowCatalog<BerelContext>;
 
-}  // namespace kc::shell
+}  // namespace kc::framework

@@ -2,30 +2,38 @@
 // The common form of a bridge calculator window.
 //
 // A bridge calculator is one window object for the life of the process (created on first
-// use by the program's WindowDirectory). It is shown modeless and without owner, except
-// the reinforcement-table and elongation windows, which are modal and owned by the main
-// window. No key closes it and no button reacts to Enter; its close box unloads it
+// use by the program's WindowDirectory). It is shown modeless and without owner, or modal
+// and owned by the main window, as the program's calculator table says. No key closes it and no button reacts to Enter; its close box unloads it
 // without writing anything. Its states: not created, loaded and hidden (another calculator
 // read one of its boxes, or it hid itself after computing), shown, unloaded (loaded afresh,
 // with its load step, on its next use).
 //
 // It writes into the report in one of two ways:
-// - ComputeAndHide: the compute button checks the inputs (a failed check shows its
-//   message and writes nothing), computes the whole calculation sheet, appends it, shows
-//   the done message and hides the window, which stays loaded with its inputs and results
-//   for the calculators that read them. A computation that fails part way shows the
-//   compute-error message and appends nothing: the sheet is collected first and written
-//   only once it is complete. The close button only unloads.
-// - ReportOnClose: the compute button fills the window's own result controls; the close
-//   button writes the sheet when the window's guard holds, then unloads. A sheet that
-//   cannot be completed is not written and the window stays shown.
+// - ComputeAndHide: the compute button calls compute(), which reads the boxes, calls the
+//   core and returns the whole calculation sheet or a failure. A failure is shown and
+//   nothing is written; a sheet is appended, the done message shown and the window hidden:
+//   it stays loaded with its inputs and results for the calculators that read them. The
+//   close button only unloads.
+// - ReportOnClose: the compute button calls compute(), which fills the window's own result
+//   controls (its lines are not used) or returns a failure, which is shown. The close button
+//   writes closingSheet() when reportGuard() holds, then unloads; a sheet that cannot be
+//   completed is not written and the window stays shown (a failure it returns is shown; an
+//   exception it throws ends the click silently).
+// An exception thrown by compute (kc::CalcError from the checked arithmetic, or any other)
+// shows the spec's catch-all failure. showFailure is the one place a kc::Failure becomes a
+// message box: OK only, information icon, its text, titled by its kind: "输入出错"
+// (InputError), "出错提示" (ComputeError), the spec's notice title (Notice, "问题提示" as a
+// rule).
 //
 // A calculator declares its controls (buildControls), its load step with its prefill
-// links (loadStep, prefill), its input checks (checkInputs) and its computation
-// (writeComputedSheet, or computeIntoWindow / reportGuard / writeClosingSheet).
-#include "shell/berel/bridge_catalog.h"
-#include "shell/form_window.h"
+// links (loadStep, prefill) and its computation (compute; reportGuard and closingSheet
+// for ReportOnClose). Its window name, caption, modality and owner come from the program's
+// calculator table through the BerelContext.
+#include "framework/bridge_catalog.h"
+#include "framework/form_window.h"
+#include "common/outcome.h"
 
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -33,26 +41,15 @@
 #include <optional>
 
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
-namespace kc::shell {
+namespace kc::framework {
 
-// A message box of a bridge calculator: OK button, information icon, its text and title.
-struct CalcMessage {
-    QString text;
-    QString title;
-};
-
-inline const QString InputErrorTitle = QStringLiteral("输入出错");
-inline const QString ComputeErrorTitle = QStringLiteral("出错提示");
-inline const QString DoneTitle = QStringLiteral("信息提示");
-
-// InputErrorMessage: inputs that must not be zero.
-CalcMessage inputErrorMessage(const QString& text);
-// ComputeErrorMessage: a failed computation.
-CalcMessage computeErrorMessage(const QString& text);
-// DoneMessage: a finished computation.
-CalcMessage doneMessage(const QString& text);
+inline const QString InputErrorTitle = QStringLiteral("输入出错");    // InputErrorMessage
+inline const QString ComputeErrorTitle = QStringLiteral("出错提示");  // ComputeErrorMessage
+inline const QString DoneTitle = QStringLiteral("信息提示");          // DoneMessage
+inline const QString NoticeTitle = QStringLiteral("问题提示");        // NoticeMessage
 
 enum class ReportRule { ComputeAndHide, ReportOnClose };
 
@@ -79,6 +76,8 @@ public:
     }
 
     const QStringList& lines() const { return lines_; }
+    // A sheet converts to the Outcome of a successful computation.
+    operator Outcome() const { return Outcome(lines_); }
 
 private:
     int indent_;
@@ -93,27 +92,25 @@ struct PrefillLink {
     QString targetControl;
 };
 
+// How a calculator writes into the report and what it says besides its failures.
 struct CalculatorSpec {
-    QString windowName;  // e.g. "frmjmtx"
-    QString caption;     // e.g. "截面特性"
     ReportRule rule = ReportRule::ComputeAndHide;
-    int indent = 7;      // of the sheet's lines
-    // Shown when the computation fails (ComputeAndHide: the sheet is not written;
-    // ReportOnClose: on the compute button). As a rule ComputeErrorMessage; the
-    // ReportOnClose calculators give their own notice (title "问题提示" as a rule).
-    CalcMessage computeError = computeErrorMessage(QStringLiteral("发生错误，请重新输入数据！"));
-    // ComputeAndHide: shown after the sheet is written, before the window hides.
-    CalcMessage done = doneMessage(QStringLiteral("本程序已计算完成，谢谢！"));
+    int indent = 7;  // of the sheet's lines
+    // Shown when compute throws. Unset: ComputeAndHide shows the ComputeErrorMessage
+    // "发生错误，请重新输入数据！", ReportOnClose the NoticeMessage "请检查输入的数据后再计算。".
+    std::optional<Failure> catchAll;
+    // ComputeAndHide: the DoneMessage shown after the sheet is written.
+    QString doneText = QStringLiteral("本程序已计算完成，谢谢！");
+    // The title of this calculator's Notice failures.
+    QString noticeTitle = NoticeTitle;
 };
 
 class CalculatorWindow : public FormWindow {
     Q_OBJECT
 public:
-    CalculatorWindow(const BerelContext& context, const CalculatorSpec& spec);
+    // Name, caption and owner from the context (the program's calculator table).
+    explicit CalculatorWindow(const BerelContext& context, const CalculatorSpec& spec = {});
     ~CalculatorWindow() override;
-
-    // The calculators shown modal and owned by the main window: "frmgjmjzl" and "frmzhlsh".
-    static bool isModalCalculator(const QString& windowName);
 
     const CalculatorSpec& spec() const { return spec_; }
 
@@ -133,20 +130,24 @@ public:
     // The state of an option button or check box (false when there is none).
     bool controlChecked(const QString& controlName) const;
 
+    // The list font of the bridge calculators: 宋体, 9 points.
+    static QFont listFont();
+
 protected:
-    // Input checks before anything is computed or written: a message (as a rule
-    // inputErrorMessage(...)) is shown and ends the run.
-    virtual std::optional<CalcMessage> checkInputs() { return std::nullopt; }
-    // ComputeAndHide: reads the inputs, computes and writes the whole sheet. Failures
-    // throw (kc::CalcError from the checked arithmetic, or any other exception).
-    virtual void writeComputedSheet(CalculationSheet& sheet);
-    // ReportOnClose: computes into the window's own result controls; failures throw.
-    virtual void computeIntoWindow();
+    // ComputeAndHide: reads the inputs, calls the core and returns the whole sheet (a
+    // CalculationSheet from newSheet() converts), or a failure. ReportOnClose: fills the
+    // window's result controls and returns success (its lines unused) or a failure.
+    virtual Outcome compute() { return Outcome(); }
     // ReportOnClose: whether the close button writes the sheet (as a rule: a few key
     // boxes all read non-zero, see allNonZero).
     virtual bool reportGuard() const { return false; }
-    // ReportOnClose: the sheet the close button writes; failures throw.
-    virtual void writeClosingSheet(CalculationSheet& sheet);
+    // ReportOnClose: the sheet the close button writes.
+    virtual Outcome closingSheet() { return Outcome(); }
+
+    // The failure an exception in compute shows (the spec's catch-all, or the rule's default).
+    Failure catchAllFailure() const;
+    // An empty sheet with this calculator's indent.
+    CalculationSheet newSheet() const { return CalculationSheet(spec_.indent); }
 
     const BerelContext& context() const { return context_; }
     ReportSink& report() const { return *context_.report; }
@@ -168,22 +169,31 @@ protected:
     // Every named control reads as a non-zero number.
     bool allNonZero(const QStringList& controlNames) const;
 
-    // An OK-only message box with the information icon.
-    void showMessage(const CalcMessage& message);
+    // The failure's message box (see above).
+    void showFailure(const Failure& failure);
+    // The DoneMessage: the text, title "信息提示".
+    void showDone(const QString& text);
     // The help window of this calculator ("frmgjjbz", "frmbnbfh", "frmpxyl"), modal and
     // owned by the calculator; one object per window for the process.
     void showHelpWindow(const QString& helpWindowName);
 
-    // Control makers: the objectName is set; buttons never fire on Enter.
+    // Control makers (framework/controls.h has the rest): the objectName is set; buttons
+    // never fire on Enter; the result list is in listFont().
     QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
-    QLineEdit* makeInputBox(QWidget* parent, const QString& name);
+    QLineEdit* makeInputBox(QWidget* parent, const QString& name, const QString& toolTip = QString());
+    QListWidget* makeResultList(QWidget* parent, const QString& name = QStringLiteral("List1"));
+    // The lines of the window's List1, and replacing them.
+    QStringList listLines() const;
+    void setListLines(const QStringList& lines);
     // Connects the compute button to computeAndHide or computeResults, as the rule says.
     void connectCompute(QPushButton* button);
     // Connects the close button to closeButton.
     void connectClose(QPushButton* button);
 
 private:
-    void appendSheet(const CalculationSheet& sheet);
+    // Runs a hook; an exception becomes the catch-all failure.
+    Outcome guarded(Outcome (CalculatorWindow::*hook)());
+    void appendLines(const QStringList& lines);
 
     BerelContext context_;
     CalculatorSpec spec_;
@@ -199,4 +209,4 @@ bool readWindowControlChecked(WindowDirectory* windows, const QString& windowNam
 // windows it owns); nullptr when the window is not loaded or has no such control.
 QWidget* loadedControl(const FormWindow* window, const QString& controlName);
 
-}  // namespace kc::shell
+}  // namespace kc::framework

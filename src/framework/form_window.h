@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <QPointer>
 
-namespace kc::shell {
+namespace kc::framework {
 
 class FormWindow : public QDialog {
     Q_OBJECT
@@ -66,4 +66,4 @@ private:
     bool unloading_ = false;
 };
 
-}  // namespace kc::shell
+}  // namespace kc::framework

@@ -1,7 +1,7 @@
 #pragma once
-#include "shell/form_window.h"
+#include "framework/form_window.h"
 
-namespace kc::shell {
+namespace kc::framework {
 
 // The window of a calculator whose subsystem is not built yet: the right name and caption,
 // an explanatory line, closes on Esc and appends nothing.
@@ -14,4 +14,4 @@ protected:
     void buildControls(QWidget* host) override;
 };
 
-}  // namespace kc::shell
+}  // namespace kc::framework

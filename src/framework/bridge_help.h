@@ -3,9 +3,9 @@
 // and the three method help windows opened by the "帮助" buttons of the distribution
 // calculators. Each holds one read-only text box `Text1` filling the window and one close
 // button; it is shown modal, owned by the window that opened it; no key closes it.
-#include "shell/form_window.h"
+#include "framework/form_window.h"
 
-namespace kc::shell {
+namespace kc::framework {
 
 class BridgeHelpWindow : public FormWindow {
     Q_OBJECT
@@ -32,4 +32,4 @@ BridgeHelpWindow* createBridgeHelpWindow(const QString& windowName, QWidget* own
 // The text of a help window of that name ("" for another name).
 QString bridgeHelpText(const QString& windowName);
 
-}  // namespace kc::shell
+}  // namespace kc::framework

@@ -1,7 +1,7 @@
 // The highway calculator framework on a test-only calculator: the load step on every
 // opening, fields that survive, the catch-all, Enter and Esc, and the result block.
 #include "scripted_ui.h"
-#include "shell/calculator_dialog.h"
+#include "framework/calculator_dialog.h"
 #include "shell/frm_main.h"
 #include "common/calc_error.h"
 #include "common/number_rules.h"
@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-using kc::shell::CalculatorDialog;
+using kc::framework::CalculatorDialog;
 
 namespace {
 
@@ -76,7 +76,7 @@ private slots:
         main = std::make_unique<kc::shell::FrmMain>();
         main->startUp(QString());
         main->show();
-        calc = std::make_unique<DoublerDialog>(kc::shell::VantoContext{main.get(), main.get()},
+        calc = std::make_unique<DoublerDialog>(kc::framework::VantoContext{main.get(), main.get(), QString(), QString()},
                                                QStringLiteral("frmtest"), QStringLiteral("测试"));
     }
     void cleanup()

@@ -1,7 +1,8 @@
-#include "calculator_window.h"
+#include "framework/calculator_window.h"
 
-#include "shell/berel/bridge_help.h"
-#include "shell/report_sink.h"
+#include "framework/bridge_help.h"
+#include "framework/controls.h"
+#include "framework/report_sink.h"
 #include "common/number_rules.h"
 #include "platform/ui.h"
 
@@ -10,26 +11,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
-namespace kc::shell {
-
-CalcMessage inputErrorMessage(const QString& text)
-{
-    return {text, InputErrorTitle};
-}
-
-CalcMessage computeErrorMessage(const QString& text)
-{
-    return {text, ComputeErrorTitle};
-}
-
-CalcMessage doneMessage(const QString& text)
-{
-    return {text, DoneTitle};
-}
+namespace kc::framework {
 
 namespace {
 
@@ -114,24 +101,11 @@ bool readWindowControlChecked(WindowDirectory* windows, const QString& windowNam
     return checkedOf(loadedControl(loadedSource(windows, windowName), controlName));
 }
 
-bool CalculatorWindow::isModalCalculator(const QString& windowName)
-{
-    return windowName == QLatin1String("frmgjmjzl") || windowName == QLatin1String("frmzhlsh");
-}
-
 CalculatorWindow::CalculatorWindow(const BerelContext& context, const CalculatorSpec& spec)
-    : FormWindow(isModalCalculator(spec.windowName) ? context.mainWindow : nullptr, spec.windowName,
-                 spec.caption),
-      context_(context), spec_(spec)
+    : FormWindow(context.owner, context.windowName, context.caption), context_(context), spec_(spec)
 {
     setEscCloses(false);
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowMaximizeButtonHint);
-    // A ReportOnClose calculator that names no failure message of its own shows the
-    // NoticeMessage of its kind, titled "问题提示", not the ComputeAndHide default.
-    const CalculatorSpec defaults;
-    if (spec_.rule == ReportRule::ReportOnClose && spec_.computeError.text == defaults.computeError.text
-        && spec_.computeError.title == defaults.computeError.title)
-        spec_.computeError = {QStringLiteral("请检查输入的数据后再计算。"), QStringLiteral("问题提示")};
     // The help windows the calculator owns go with it.
     connect(this, &FormWindow::unloaded, this, [this] {
         for (const QPointer<FormWindow>& help : std::as_const(helpWindows_))
@@ -142,13 +116,32 @@ CalculatorWindow::CalculatorWindow(const BerelContext& context, const Calculator
 
 CalculatorWindow::~CalculatorWindow() = default;
 
-void CalculatorWindow::writeComputedSheet(CalculationSheet&) {}
-void CalculatorWindow::computeIntoWindow() {}
-void CalculatorWindow::writeClosingSheet(CalculationSheet&) {}
-
-void CalculatorWindow::appendSheet(const CalculationSheet& sheet)
+QFont CalculatorWindow::listFont()
 {
-    for (const QString& line : sheet.lines())
+    return QFont(QStringLiteral("宋体"), 9);
+}
+
+Failure CalculatorWindow::catchAllFailure() const
+{
+    if (spec_.catchAll)
+        return *spec_.catchAll;
+    if (spec_.rule == ReportRule::ReportOnClose)
+        return notice(CheckInputsText);
+    return computeError(QStringLiteral("发生错误，请重新输入数据！"));
+}
+
+Outcome CalculatorWindow::guarded(Outcome (CalculatorWindow::*hook)())
+{
+    try {
+        return (this->*hook)();
+    } catch (...) {
+        return catchAllFailure();
+    }
+}
+
+void CalculatorWindow::appendLines(const QStringList& lines)
+{
+    for (const QString& line : lines)
         context_.report->appendReportLine(line);
 }
 
@@ -156,20 +149,14 @@ bool CalculatorWindow::computeAndHide()
 {
     if (!isLoaded())
         return false;
-    CalculationSheet sheet(spec_.indent);
-    try {
-        if (const std::optional<CalcMessage> problem = checkInputs()) {
-            showMessage(*problem);
-            return false;
-        }
-        writeComputedSheet(sheet);
-    } catch (...) {
-        // Nothing of a failed run reaches the report; the window stays as it is.
-        showMessage(spec_.computeError);
+    // Nothing of a failed run reaches the report; the window stays as it is.
+    const Outcome outcome = guarded(&CalculatorWindow::compute);
+    if (!outcome.ok()) {
+        showFailure(outcome.failure());
         return false;
     }
-    appendSheet(sheet);
-    showMessage(spec_.done);
+    appendLines(outcome.lines());
+    showDone(spec_.doneText);
     hide();  // stays loaded with its inputs and results for the calculators that read them
     return true;
 }
@@ -178,14 +165,9 @@ bool CalculatorWindow::computeResults()
 {
     if (!isLoaded())
         return false;
-    try {
-        if (const std::optional<CalcMessage> problem = checkInputs()) {
-            showMessage(*problem);
-            return false;
-        }
-        computeIntoWindow();
-    } catch (...) {
-        showMessage(spec_.computeError);
+    const Outcome outcome = guarded(&CalculatorWindow::compute);
+    if (!outcome.ok()) {
+        showFailure(outcome.failure());
         return false;
     }
     return true;
@@ -196,17 +178,21 @@ bool CalculatorWindow::closeButton()
     if (!isLoaded())
         return false;
     if (spec_.rule == ReportRule::ReportOnClose) {
-        CalculationSheet sheet(spec_.indent);
+        std::optional<Outcome> sheet;
         try {
             if (!reportGuard()) {
                 unload();
                 return true;
             }
-            writeClosingSheet(sheet);
+            sheet.emplace(closingSheet());
         } catch (...) {
             return false;  // the sheet is not written; the window stays loaded and shown
         }
-        appendSheet(sheet);
+        if (!sheet->ok()) {
+            showFailure(sheet->failure());
+            return false;
+        }
+        appendLines(sheet->lines());
     }
     unload();
     return true;
@@ -276,9 +262,19 @@ bool CalculatorWindow::allNonZero(const QStringList& controlNames) const
     return true;
 }
 
-void CalculatorWindow::showMessage(const CalcMessage& message)
+void CalculatorWindow::showFailure(const Failure& failure)
 {
-    platform::notice(this, message.text, message.title, platform::Icon::Information);
+    QString title = spec_.noticeTitle;
+    if (failure.kind == FailureKind::InputError)
+        title = InputErrorTitle;
+    else if (failure.kind == FailureKind::ComputeError)
+        title = ComputeErrorTitle;
+    platform::notice(this, failure.text, title, platform::Icon::Information);
+}
+
+void CalculatorWindow::showDone(const QString& text)
+{
+    platform::notice(this, text, DoneTitle, platform::Icon::Information);
 }
 
 void CalculatorWindow::showHelpWindow(const QString& helpWindowName)
@@ -292,18 +288,27 @@ void CalculatorWindow::showHelpWindow(const QString& helpWindowName)
 
 QPushButton* CalculatorWindow::makeButton(QWidget* parent, const QString& name, const QString& caption)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
+    return framework::makeButton(parent, name, caption);
 }
 
-QLineEdit* CalculatorWindow::makeInputBox(QWidget* parent, const QString& name)
+QLineEdit* CalculatorWindow::makeInputBox(QWidget* parent, const QString& name, const QString& toolTip)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
+    return framework::makeInputBox(parent, name, toolTip);
+}
+
+QListWidget* CalculatorWindow::makeResultList(QWidget* parent, const QString& name)
+{
+    return framework::makeResultList(parent, listFont(), name);
+}
+
+QStringList CalculatorWindow::listLines() const
+{
+    return framework::listLines(control<QListWidget>(QStringLiteral("List1")));
+}
+
+void CalculatorWindow::setListLines(const QStringList& lines)
+{
+    framework::setListLines(control<QListWidget>(QStringLiteral("List1")), lines);
 }
 
 void CalculatorWindow::connectCompute(QPushButton* button)
@@ -319,4 +324,4 @@ void CalculatorWindow::connectClose(QPushButton* button)
     connect(button, &QPushButton::clicked, this, [this] { closeButton(); });
 }
 
-}  // namespace kc::shell
+}  // namespace kc::framework

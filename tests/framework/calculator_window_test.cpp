@@ -2,7 +2,7 @@
 // load step, prefill from hidden windows and along a chain, hide-and-stay-loaded, unload
 // and a fresh start, the two ways of writing into the report with their guards and
 // failures, no Esc, the modal exceptions, help windows, and the real main window.
-#include "shell/berel/calculator_window.h"
+#include "framework/calculator_window.h"
 #include "shell/berel/frm_qljs.h"
 #include "shell/report_text_box.h"
 #include "common/calc_error.h"
@@ -22,6 +22,7 @@
 
 using namespace kc;
 using namespace kc::shell;
+using namespace kc::framework;
 using platform::Answer;
 
 namespace {
@@ -37,10 +38,8 @@ public:
     static CalculatorSpec spec()
     {
         CalculatorSpec s;
-        s.windowName = QStringLiteral("frmjmtx");
-        s.caption = QStringLiteral("截面特性");
         s.rule = ReportRule::ComputeAndHide;
-        s.done = doneMessage(QStringLiteral("计算完成，谢谢您的使用。"));
+        s.doneText = QStringLiteral("计算完成，谢谢您的使用。");
         return s;
     }
     int loads = 0;
@@ -70,14 +69,11 @@ protected:
         setControlText(QStringLiteral("Text2"), QStringLiteral("1"));
         setControlChecked(QStringLiteral("Option1"), true);
     }
-    std::optional<CalcMessage> checkInputs() override
+    Outcome compute() override
     {
         if (number(QStringLiteral("Text1")) == 0 && number(QStringLiteral("Text2")) == 0)
-            return inputErrorMessage(QStringLiteral("构件的各个高度或宽度不能同时为零！"));
-        return std::nullopt;
-    }
-    void writeComputedSheet(CalculationSheet& sheet) override
-    {
+            return inputError(QStringLiteral("构件的各个高度或宽度不能同时为零！"));
+        CalculationSheet sheet = newSheet();
         sheet.emptyLine();
         sheet.line(QStringLiteral("～～～～截面特性计算～～～～"));
         sheet.line(QStringLiteral("原始数据："));
@@ -90,6 +86,7 @@ protected:
         sheet.line(QStringLiteral("计算结果："));
         sheet.line(QStringLiteral("截面面积A(m2)＝") + numberText(area));
         sheet.line(QStringLiteral("高宽比H/B＝") + numberText(roundHalfUp(checkedDiv(h, b), 3)));
+        return sheet;
     }
 };
 
@@ -101,10 +98,8 @@ public:
     static CalculatorSpec spec()
     {
         CalculatorSpec s;
-        s.windowName = QStringLiteral("frmgjj");
-        s.caption = QStringLiteral("刚（铰）接板（梁）法");
-        s.computeError = computeErrorMessage(QStringLiteral("发生错误，请重新检查输入的数据！"));
-        s.done = doneMessage(QStringLiteral("已经完成计算，谢谢您的使用！"));
+        s.catchAll = computeError(QStringLiteral("发生错误，请重新检查输入的数据！"));
+        s.doneText = QStringLiteral("已经完成计算，谢谢您的使用！");
         return s;
     }
     int loads = 0;
@@ -143,16 +138,14 @@ protected:
                  {QStringLiteral("frmjmtx"), QStringLiteral("Text3"), QStringLiteral("txta")},
                  {QStringLiteral("frmjmtx"), QStringLiteral("Option1"), QStringLiteral("chkRect")}});
     }
-    std::optional<CalcMessage> checkInputs() override
+    Outcome compute() override
     {
         if (number(QStringLiteral("txtb1")) == 0)
-            return inputErrorMessage(QStringLiteral("请输入B1、LL、N的数值，即不能为零"));
-        return std::nullopt;
-    }
-    void writeComputedSheet(CalculationSheet& sheet) override
-    {
+            return inputError(QStringLiteral("请输入B1、LL、N的数值，即不能为零"));
+        CalculationSheet sheet = newSheet();
         sheet.emptyLine();
         sheet.input(QStringLiteral("B1"), controlText(QStringLiteral("txtb1")), QStringLiteral("="));
+        return sheet;
     }
 };
 
@@ -160,7 +153,7 @@ protected:
 class MomentCalc : public CalculatorWindow {
 public:
     explicit MomentCalc(const BerelContext& c)
-        : CalculatorWindow(c, {QStringLiteral("frmwjjl"), QStringLiteral("弯矩及剪力计算")})
+        : CalculatorWindow(c)
     {
     }
     int loads = 0;
@@ -187,10 +180,8 @@ public:
     static CalculatorSpec spec()
     {
         CalculatorSpec s;
-        s.windowName = QStringLiteral("frmdpzjs");
-        s.caption = QStringLiteral("单排桩基内力计算");
         s.rule = ReportRule::ReportOnClose;
-        s.computeError = {QStringLiteral("计算出错，请检查输入数据。"), QStringLiteral("问题提示")};
+        s.catchAll = notice(QStringLiteral("计算出错，请检查输入数据。"));
         return s;
     }
 
@@ -207,30 +198,38 @@ protected:
         connectCompute(run);
         connectClose(end);
     }
-    void computeIntoWindow() override
+    Outcome compute() override
     {
         const double r = checkedDiv(number(QStringLiteral("Text1")) * number(QStringLiteral("Text2")),
                                     number(QStringLiteral("Text3")));
         setControlText(QStringLiteral("Text5"), numberText(r));
+        return Outcome();
     }
     bool reportGuard() const override { return allNonZero({QStringLiteral("Text1"), QStringLiteral("Text2")}); }
-    void writeClosingSheet(CalculationSheet& sheet) override
+    Outcome closingSheet() override
     {
+        CalculationSheet sheet = newSheet();
         sheet.emptyLine();
         sheet.line(QStringLiteral("单排桩内力计算"));
         sheet.input(QStringLiteral("桩径d(m)"), controlText(QStringLiteral("Text1")));
         sheet.input(QStringLiteral("桩长h(m)"), controlText(QStringLiteral("Text2")));
         sheet.line(QStringLiteral("d/c＝") + numberText(checkedDiv(number(QStringLiteral("Text1")),
                                                                    number(QStringLiteral("Text3")))));
+        return sheet;
     }
 };
 
 // The elongation calculator's place: modal, owned by the main window.
 class ModalCalc : public CalculatorWindow {
 public:
+    static CalculatorSpec spec()
+    {
+        CalculatorSpec s;
+        s.rule = ReportRule::ReportOnClose;
+        return s;
+    }
     explicit ModalCalc(const BerelContext& c)
-        : CalculatorWindow(c, {QStringLiteral("frmzhlsh"), QStringLiteral("桥梁后张法钢材伸长量"),
-                               ReportRule::ReportOnClose})
+        : CalculatorWindow(c, spec())
     {
     }
 
@@ -262,7 +261,12 @@ public:
     {
         if (FormWindow* w = made.value(name))
             return w;
-        FormWindow* w = catalog.create(name, BerelContext{&main, &report, this});
+        // Name, caption and owner as the bridge program's calculator table gives them.
+        const CalculatorRow* row = rowOfWindow(FrmQljs::calculators(), name);
+        if (!row)
+            return nullptr;
+        FormWindow* w = catalog.create(
+            name, BerelContext{row->owner == Owner::MainWindow ? &main : nullptr, &report, this, name, row->caption});
         if (w)
             made.insert(name, w);
         return w;
@@ -272,7 +276,7 @@ public:
     T* open(const QString& name)
     {
         auto* w = static_cast<T*>(windowObject(name));
-        if (CalculatorWindow::isModalCalculator(name))
+        if (rowOfWindow(FrmQljs::calculators(), name)->modality == Modality::Modal)
             w->showModal();
         else
             w->showModeless();
@@ -565,9 +569,12 @@ private slots:
 
     void modalExceptionsOwnedByMainWindow()
     {
-        QVERIFY(CalculatorWindow::isModalCalculator(QStringLiteral("frmgjmjzl")));
-        QVERIFY(CalculatorWindow::isModalCalculator(QStringLiteral("frmzhlsh")));
-        QVERIFY(!CalculatorWindow::isModalCalculator(QStringLiteral("frmjmtx")));
+        const auto modality = [](const char* window) {
+            return rowOfWindow(FrmQljs::calculators(), QString::fromLatin1(window))->modality;
+        };
+        QCOMPARE(modality("frmgjmjzl"), Modality::Modal);
+        QCOMPARE(modality("frmzhlsh"), Modality::Modal);
+        QCOMPARE(modality("frmjmtx"), Modality::Modeless);
         auto* modal = dir_->open<ModalCalc>(QStringLiteral("frmzhlsh"));
         QCOMPARE(modal->parentWidget(), &dir_->main);
         QCOMPARE(modal->windowModality(), Qt::ApplicationModal);

@@ -1,7 +1,8 @@
-#include "calculator_dialog.h"
+#include "framework/calculator_dialog.h"
 
-#include "shell/report_sink.h"
-#include "shell/report_text_box.h"
+#include "framework/controls.h"
+#include "framework/report_sink.h"
+#include "platform/fonts.h"
 #include "common/calc_error.h"
 #include "common/number_rules.h"
 #include "common/report_text.h"
@@ -14,13 +15,18 @@
 #include <QTimer>
 #include <exception>
 
-namespace kc::shell {
+namespace kc::framework {
 
-const QString CalculatorDialog::CheckInputText = QStringLiteral("请检查输入的数据后再计算。");
+const QString CalculatorDialog::CheckInputText = CheckInputsText;
+
+CalculatorDialog::CalculatorDialog(const VantoContext& context)
+    : CalculatorDialog(context, context.windowName, context.caption)
+{
+}
 
 CalculatorDialog::CalculatorDialog(const VantoContext& context, const QString& windowName,
                                    const QString& caption)
-    : FormWindow(context.mainWindow, windowName, caption), report_(context.report)
+    : FormWindow(context.owner, windowName, caption), report_(context.report)
 {
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
                    & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -39,11 +45,7 @@ QListWidget* CalculatorDialog::resultList() const
 
 QStringList CalculatorDialog::listLines() const
 {
-    QStringList lines;
-    if (QListWidget* list = resultList())
-        for (int i = 0; i < list->count(); ++i)
-            lines << list->item(i)->text();
-    return lines;
+    return framework::listLines(resultList());
 }
 
 void CalculatorDialog::resultBlockAndClose()
@@ -61,28 +63,45 @@ void CalculatorDialog::resultBlockAndClose()
 
 QListWidget* CalculatorDialog::makeResultList(QWidget* parent, const QString& name)
 {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setFont(ReportTextBox::screenFont());
-    return list;
+    return framework::makeResultList(parent, platform::reportScreenFont(), name);
 }
 
 QPushButton* CalculatorDialog::makeButton(QWidget* parent, const QString& name, const QString& caption)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
+    return framework::makeButton(parent, name, caption);
 }
 
 QLineEdit* CalculatorDialog::makeInputBox(QWidget* parent, const QString& name, const QString& toolTip)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    if (!toolTip.isEmpty())
-        box->setToolTip(toolTip);
-    return box;
+    return framework::makeInputBox(parent, name, toolTip);
+}
+
+void CalculatorDialog::showFailure(const Failure& failure)
+{
+    showNotice(failure.text);
+}
+
+std::optional<QStringList> CalculatorDialog::runCompute(const std::function<Outcome()>& compute,
+                                                        const QString& catchAllText)
+{
+    std::optional<Outcome> outcome;
+    if (!runGuarded([&] { outcome.emplace(compute()); }, catchAllText))
+        return std::nullopt;
+    if (!outcome->ok()) {
+        showFailure(outcome->failure());
+        return std::nullopt;
+    }
+    return outcome->lines();
+}
+
+void CalculatorDialog::connectComputeToList(QPushButton* button, std::function<Outcome()> compute,
+                                            QString catchAllText)
+{
+    connect(button, &QPushButton::clicked, this,
+            [this, compute = std::move(compute), text = std::move(catchAllText)] {
+                if (const std::optional<QStringList> lines = runCompute(compute, text))
+                    setListLines(*lines);
+            });
 }
 
 bool CalculatorDialog::runGuarded(const std::function<void()>& body, const QString& catchAllText)
@@ -114,10 +133,7 @@ void CalculatorDialog::showNotice(const QString& text, const QString& title, pla
 
 void CalculatorDialog::setListLines(const QStringList& lines)
 {
-    if (QListWidget* list = resultList()) {
-        list->clear();
-        list->addItems(lines);
-    }
+    framework::setListLines(resultList(), lines);
 }
 
 void CalculatorDialog::addListLine(const QString& line)
@@ -161,4 +177,4 @@ void CalculatorDialog::selectAllOnClick(QLineEdit* box)
     box->installEventFilter(new SelectAllFilter(box));
 }
 
-}  // namespace kc::shell
+}  // namespace kc::framework

@@ -1,0 +1,106 @@
+#include "framework/controls.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace kc::framework {
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+QLineEdit* makeInputBox(QWidget* parent, const QString& name, const QString& toolTip)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    if (!toolTip.isEmpty())
+        box->setToolTip(toolTip);
+    return box;
+}
+
+QComboBox* makeEditableCombo(QWidget* parent, const QString& name, const QStringList& items,
+                             std::function<void()> onPick)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);  // what is typed stays as typed
+    combo->addItems(items);
+    if (onPick)
+        QObject::connect(combo, &QComboBox::activated, combo, [onPick = std::move(onPick)](int) { onPick(); });
+    return combo;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    return frame;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QListWidget* makeResultList(QWidget* parent, const QFont& font, const QString& name)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setFont(font);
+    return list;
+}
+
+QStringList listLines(const QListWidget* list)
+{
+    QStringList lines;
+    if (list)
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+    return lines;
+}
+
+void setListLines(QListWidget* list, const QStringList& lines)
+{
+    if (!list)
+        return;
+    list->clear();
+    list->addItems(lines);
+}
+
+void addLabelAndField(QGridLayout* grid, int row, int column, const QString& labelName, const QString& caption,
+                      QWidget* field)
+{
+    QWidget* parent = field->parentWidget();
+    grid->addWidget(makeLabel(parent, labelName, caption), row, column);
+    grid->addWidget(field, row, column + 1);
+}
+
+QList<QPushButton*> addButtonRow(QHBoxLayout* row, QWidget* parent, const QList<ButtonSpec>& buttons,
+                                 bool stretchFirst)
+{
+    if (stretchFirst)
+        row->addStretch(1);
+    QList<QPushButton*> made;
+    for (const ButtonSpec& b : buttons) {
+        made << makeButton(parent, b.name, b.caption);
+        row->addWidget(made.last());
+    }
+    return made;
+}
+
+}  // namespace kc::framework

@@ -1,0 +1,75 @@
+#pragma once
+// The control makers both calculator frameworks share. Each sets the control's objectName
+// (the name tests and other calculators find it by) and the behaviour every calculator
+// window has: buttons never fire on Enter, editable lists keep what is typed.
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+namespace kc::framework {
+
+// A push button that never fires on Enter (not default, not auto-default).
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
+
+// A one-line input box; the tool tip when given.
+QLineEdit* makeInputBox(QWidget* parent, const QString& name, const QString& toolTip = QString());
+
+// An editable drop-down list: what is typed stays as typed (no insert on Enter, no
+// completer). onPick, when given, runs when the user picks an item from the list
+// (QComboBox::activated, also when the item picked is the one shown), never when text is
+// typed or set by code.
+QComboBox* makeEditableCombo(QWidget* parent, const QString& name, const QStringList& items = {},
+                             std::function<void()> onPick = {});
+
+// A frame (group box) with its caption.
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption);
+
+// A label.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption);
+
+// A result list in the given font (each framework passes its own list font).
+QListWidget* makeResultList(QWidget* parent, const QFont& font, const QString& name = QStringLiteral("List1"));
+
+// The lines of a list, and replacing them (nothing for a null list).
+QStringList listLines(const QListWidget* list);
+void setListLines(QListWidget* list, const QStringList& lines);
+
+// A label-and-box row of a grid: the label (labelName, caption) at (row, column) and the
+// field beside it at (row, column + 1). Returns the field.
+template <typename Field>
+Field* addLabelledRow(QGridLayout* grid, int row, int column, const QString& labelName, const QString& caption,
+                      Field* field);
+void addLabelAndField(QGridLayout* grid, int row, int column, const QString& labelName, const QString& caption,
+                      QWidget* field);
+
+// A row of buttons, right-aligned after a stretch unless told otherwise, by (name, caption).
+// The buttons come back in the order given.
+struct ButtonSpec {
+    QString name;
+    QString caption;
+};
+QList<QPushButton*> addButtonRow(QHBoxLayout* row, QWidget* parent, const QList<ButtonSpec>& buttons,
+                                 bool stretchFirst = true);
+
+template <typename Field>
+Field* addLabelledRow(QGridLayout* grid, int row, int column, const QString& labelName, const QString& caption,
+                      Field* field)
+{
+    addLabelAndField(grid, row, column, labelName, caption, field);
+    return field;
+}
+
+}  // namespace kc::framework
