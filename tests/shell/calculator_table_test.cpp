@@ -17,9 +17,13 @@ using kc::test::Program;
 
 namespace {
 
+// Windows of a built area that are still to come (an area built by several pieces of work,
+// not all landed): they open stand-ins until the work that builds one removes it here.
+const QStringList vantoStillToCome = {QStringLiteral("frmsntshj")};
+
 // Opens every window row through its menu item and checks it against the built areas.
 void walkTable(Program program, const CalculatorTable& table, const QStringList& builtAreas,
-               const QStringList& factories)
+               const QStringList& factories, const QStringList& stillToCome = {})
 {
     CalculatorDriver d(program);
     QStringList areasWithRows;
@@ -29,7 +33,10 @@ void walkTable(Program program, const CalculatorTable& table, const QStringList&
             continue;
         windows << row.windowName;
         areasWithRows << row.area;
-        const bool built = row.area == kc::shell::ShellArea || builtAreas.contains(row.area);
+        const bool toCome = stillToCome.contains(row.windowName);
+        QVERIFY2(!(toCome && factories.contains(row.windowName)),
+                 qPrintable(row.windowName + QStringLiteral(" has a factory: it is no longer still to come")));
+        const bool built = (row.area == kc::shell::ShellArea || builtAreas.contains(row.area)) && !toCome;
         // A window with a factory belongs to a built area (a row naming the wrong area
         // would otherwise pass as "not built yet").
         if (factories.contains(row.windowName))
@@ -62,7 +69,7 @@ private slots:
     {
         kc::shell::FrmMain main;
         walkTable(Program::Vanto, kc::shell::FrmMain::calculators(), kc::shell::vantoAreas(),
-                  main.catalog().windowNames());
+                  main.catalog().windowNames(), vantoStillToCome);
     }
     void berelRowsOfBuiltAreasOpenTheirWindows()
     {

@@ -2,11 +2,10 @@
 
 #include "common/calc_error.h"
 #include "common/number_rules.h"
-#include "common/report_text.h"
 #include "highway/materials/concrete_mix_tables.h"
 #include "highway/materials/materials_messages.h"
 
-namespace kc::materials {
+namespace kc::highway::materials {
 
 namespace {
 
@@ -146,19 +145,9 @@ ConcreteMixRun proportionConcreteMix(const ConcreteMixInputs& in)
     try {
         compute(in, run);
     } catch (const CalcError&) {
-        run.failure = ConcreteMixFailed;
+        run.failure = kc::notice(ConcreteMixFailed);
     }
     return run;
 }
 
-QStringList concreteMixReport(const QStringList& listLines)
-{
-    if (listLines.size() <= 1)
-        return {};
-    QStringList block{QString(), ConcreteMixHeading};
-    block << listLines;
-    block << ReportSeparator;
-    return block;
-}
-
-}  // namespace kc::materials
+}  // namespace kc::highway::materials

@@ -10,12 +10,14 @@
 // Units: strengths MPa (grades read as their leading number: "30号" is 30 MPa, "425号" a
 // cement grade of 425), slump mm, contents kg per m3 of concrete, densities t/m3 (as
 // relative densities, 3.15 for cement), sand ratio and moistures % of mass.
+#include "common/outcome.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-namespace kc::materials {
+namespace kc::highway::materials {
 
 // The window's inputs as their controls hold them; numbers read by the lenient rule (leading
 // number, 0 when empty or not numeric).
@@ -61,7 +63,7 @@ struct ConcreteMixRun {
     // The list lines, once the list has been rebuilt: nothing when the run failed before
     // that, the lines written so far when it failed after.
     std::optional<QStringList> lines;
-    QString failure;  // empty on success, else the message to show
+    std::optional<kc::Failure> failure;  // the notice ConcreteMixFailed when the run failed
     ConcreteMix mix;  // complete on success
 };
 
@@ -86,11 +88,7 @@ QStringList concreteMixMaterialLabels();
 //  16. the site mix: S′ = S·(1 + ws/100), G′ = G·(1 + wg/100), W′ = W0 − S·ws/100 − G·wg/100,
 //      each to whole kg, and its ratio.
 // Every division is checked (W/C of 0, a density of 0, Sp = 100, a cement content of 0, an
-// overflow): the run then stops with ConcreteMixFailed.
+// overflow): the run then stops, keeping what it wrote, with the notice ConcreteMixFailed.
 ConcreteMixRun proportionConcreteMix(const ConcreteMixInputs& in);
 
-// The report block of a result list: an empty line, the heading, every list line, the
-// separator line. Nothing for a list of one line or none.
-QStringList concreteMixReport(const QStringList& listLines);
-
-}  // namespace kc::materials
+}  // namespace kc::highway::materials

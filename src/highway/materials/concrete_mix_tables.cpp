@@ -2,7 +2,7 @@
 
 #include "common/number_rules.h"
 
-namespace kc::materials {
+namespace kc::highway::materials {
 
 namespace {
 
@@ -21,11 +21,6 @@ ReferenceTable table(const std::array<std::array<const char16_t*, 7>, 6>& cells)
         for (size_t c = 0; c < cells[r].size(); ++c)
             t[r][c] = QString::fromUtf16(cells[r][c]);
     return t;
-}
-
-bool isBodyCell(const ReferenceTable& table, int row, int column)
-{
-    return row >= ReferenceHeadingRows && row < int(table.size()) && column >= 1 && column < int(table[0].size());
 }
 
 }  // namespace
@@ -98,24 +93,30 @@ const ReferenceTable& sandRatioTable()
     return t;
 }
 
-std::optional<QString> waterUsePick(const ReferenceTable& table, int row, int column)
+bool isReferenceBodyCell(int row, int column)
 {
-    if (!isBodyCell(table, row, column))
-        return std::nullopt;
-    const QString& cell = table[row][column];
-    if (lenientNumber(cell) > 100)
-        return cell;
+    return row >= ReferenceHeadingRows && row < int(std::tuple_size_v<ReferenceTable>) && column >= 1
+           && column < int(std::tuple_size_v<ReferenceTable::value_type>);
+}
+
+std::optional<QString> waterUsePick(const QString& cellText)
+{
+    if (lenientNumber(cellText) > 100)
+        return cellText;
     return std::nullopt;
 }
 
-std::optional<QString> sandRatioPick(const ReferenceTable& table, int row, int column)
+std::optional<QString> sandRatioPick(const QString& cellText)
 {
-    if (!isBodyCell(table, row, column))
-        return std::nullopt;
-    const double low = lenientNumber(table[row][column]);
+    const double low = lenientNumber(cellText);
     if (low > 20)
         return numberTextTrimmed(low + 3);
     return std::nullopt;
 }
 
-}  // namespace kc::materials
+QStringList materialDefaults()
+{
+    return list({u"3.15", u"2.7", u"3.0", u"2.65", u"5.0"});
+}
+
+}  // namespace kc::highway::materials

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-namespace kc::materials {
+namespace kc::highway::materials {
 
 // Drop-down items in list order, and the text each list shows after loading.
 QStringList designGradeItems();    // "10号" … "60号"; default "30号"
@@ -44,12 +44,20 @@ const ReferenceTable& waterUseTable();
 // Sand ratio ranges, %, by water-cement ratio and maximum size.
 const ReferenceTable& sandRatioTable();
 
-// What a double click on a body cell (row 2 or below, column 1 or right) puts into its box;
-// nothing for a cell that gives no value. The heading cells pick nothing: a size is no value.
+// Whether a cell of a reference table is a body cell (a value): row 2 or below, column 1 or
+// right. The heading rows and the row headings pick nothing (a size is no sand ratio).
+bool isReferenceBodyCell(int row, int column);
+
+// What a double click on a body cell puts into its box, from the cell's text; nothing for a
+// cell that gives no value.
 // Unit water: the cell text itself when it reads more than 100.
-std::optional<QString> waterUsePick(const ReferenceTable& table, int row, int column);
+std::optional<QString> waterUsePick(const QString& cellText);
 // Sand ratio: the leading number plus 3, as trimmed number text, when it reads more than 20
 // ("30～35" gives "33").
-std::optional<QString> sandRatioPick(const ReferenceTable& table, int row, int column);
+std::optional<QString> sandRatioPick(const QString& cellText);
 
-}  // namespace kc::materials
+// The texts the material boxes start with: cement density, coarse aggregate density, coarse
+// aggregate moisture (%), sand density, sand moisture (%).
+QStringList materialDefaults();
+
+}  // namespace kc::highway::materials

@@ -3,12 +3,11 @@
 // area, written once.
 #include <QString>
 
-namespace kc::materials {
+namespace kc::highway::materials {
 
 // Pavement concrete mix window.
 inline const QString PavementMixMissingInput = QStringLiteral("某些数据未输入，请输入数据后再计算。");
 inline const QString PavementMixFailed = QStringLiteral("请检查输入的数据后，再试试。");
-inline const QString PavementMixLoadFailed = QStringLiteral("在启动时出错，请再试试。");
 // A failure while a pick fills the boxes from the design tables, or in a select-all.
 inline const QString PavementMixPickFailed = QStringLiteral("请检查数据后再试试。");
 inline const QString PickClassBeforeGroups =
@@ -20,4 +19,4 @@ inline const QString PickAggregateBeforeMethod =
 inline const QString ConcreteMixFailed = QStringLiteral("请检查您输入的数据后再试试。");
 inline const QString ConcreteMixHeading = QStringLiteral("    混凝土配合比设计计算结果：");
 
-}  // namespace kc::materials
+}  // namespace kc::highway::materials

@@ -7,7 +7,7 @@
 #include "highway/materials/pavement_mix_tables.h"
 #include "highway/materials/range_reading.h"
 
-namespace kc::materials {
+namespace kc::highway::materials {
 
 namespace {
 
@@ -32,55 +32,6 @@ QString rounded(double x)
 QString unrounded(double x)
 {
     return numberTextTrimmed(x);
-}
-
-PavementMix compute(const PavementMixInputs& in, PavementMixRun& run)
-{
-    PavementMix m;
-    const double t = lenientNumber(in.guaranteeText);
-    run.guaranteeCoefficient = t;
-    const double cv = lenientNumber(in.variationText);
-    const double s = lenientNumber(in.deviationText);
-    const double fr = lenientNumber(in.flexuralText);
-    const double fs = lenientNumber(in.cementStrengthText);
-
-    m.fc = checkedFinite(checkedDiv(fr, 1 - 1.04 * cv) + t * s);
-
-    const AggregateFormulas formulas = formulasFor(in.coarseAggregate);
-    if (formulas == AggregateFormulas::Crushed)
-        m.wcCalculated = checkedDiv(1.5684, m.fc + 1.0097 - 0.3595 * fs);
-    else if (formulas == AggregateFormulas::Gravel)
-        m.wcCalculated = checkedDiv(1.2618, m.fc + 1.5492 - 0.4709 * fs);
-
-    const double maxWaterCement = lenientNumber(in.maximumWaterCementText);
-    // An equal value keeps the calculated ratio.
-    m.wcDetermined = m.wcCalculated > maxWaterCement ? maxWaterCement : m.wcCalculated;
-
-    m.slump = pavementRangeValue(in.slumpText);
-    m.sandRatio = pavementRangeValue(in.sandRatioText);
-
-    if (formulas == AggregateFormulas::Crushed)
-        m.w0Calculated = checkedFinite(104.97 + 0.309 * m.slump + 11.27 * checkedDiv(1, m.wcDetermined)
-                                       + 0.61 * m.sandRatio);
-    else if (formulas == AggregateFormulas::Gravel)
-        m.w0Calculated = checkedFinite(86.89 + 0.370 * m.slump + 11.24 * checkedDiv(1, m.wcDetermined)
-                                       + 1.00 * m.sandRatio);
-
-    const double maxWater = lenientNumber(in.maximumWaterText);
-    // The maximum water box is filled only by picking a paving method with an aggregate: an
-    // empty one is no cap of 0 kg/m3 but a missing value, and would list a mix without water.
-    if (maxWater <= 0)
-        throw CalcError("no maximum water content");
-    m.w0Determined = m.w0Calculated > maxWater ? maxWater : m.w0Calculated;
-
-    m.cementMinimum = minimumCementContent(in.highwayClass, in.frostResistance || in.saltFrostResistance);
-    m.c0Calculated = checkedDiv(m.w0Determined, m.wcDetermined);
-    m.c0Determined = m.c0Calculated > m.cementMinimum ? m.c0Calculated : m.cementMinimum;
-
-    // Mass method with the assumed density of 2400 kg/m3.
-    m.sand = checkedFinite(m.sandRatio * (2400 - m.c0Determined - m.w0Determined) / 100);
-    m.coarse = checkedFinite(2400 - m.c0Determined - m.w0Determined - m.sand);
-    return m;
 }
 
 QStringList resultLines(const PavementMixInputs& in, const PavementMix& m)
@@ -133,22 +84,58 @@ QStringList resultLines(const PavementMixInputs& in, const PavementMix& m)
 
 }  // namespace
 
-PavementMixRun proportionPavementMix(const PavementMixInputs& in)
+kc::Result<PavementMix> proportionPavementMix(const PavementMixInputs& in, double& guaranteeCoefficient)
 {
-    PavementMixRun run;
     if (in.highwayClass.isEmpty() || in.variationText.isEmpty() || in.deviationText.isEmpty()
-        || in.sandRatioText.isEmpty()) {
-        run.failure = PavementMixMissingInput;
-        return run;
-    }
-    try {
-        PavementMix mix = compute(in, run);
-        mix.lines = resultLines(in, mix);
-        run.mix = std::move(mix);
-    } catch (const CalcError&) {
-        run.failure = PavementMixFailed;
-    }
-    return run;
+        || in.sandRatioText.isEmpty())
+        return kc::notice(PavementMixMissingInput);
+
+    PavementMix m;
+    const double t = lenientNumber(in.guaranteeText);
+    guaranteeCoefficient = t;
+    const double cv = lenientNumber(in.variationText);
+    const double s = lenientNumber(in.deviationText);
+    const double fr = lenientNumber(in.flexuralText);
+    const double fs = lenientNumber(in.cementStrengthText);
+
+    m.fc = checkedFinite(checkedDiv(fr, 1 - 1.04 * cv) + t * s);
+
+    const AggregateFormulas formulas = formulasFor(in.coarseAggregate);
+    if (formulas == AggregateFormulas::Crushed)
+        m.wcCalculated = checkedDiv(1.5684, m.fc + 1.0097 - 0.3595 * fs);
+    else if (formulas == AggregateFormulas::Gravel)
+        m.wcCalculated = checkedDiv(1.2618, m.fc + 1.5492 - 0.4709 * fs);
+
+    const double maxWaterCement = lenientNumber(in.maximumWaterCementText);
+    // An equal value keeps the calculated ratio.
+    m.wcDetermined = m.wcCalculated > maxWaterCement ? maxWaterCement : m.wcCalculated;
+
+    m.slump = pavementRangeValue(in.slumpText);
+    m.sandRatio = pavementRangeValue(in.sandRatioText);
+
+    if (formulas == AggregateFormulas::Crushed)
+        m.w0Calculated = checkedFinite(104.97 + 0.309 * m.slump + 11.27 * checkedDiv(1, m.wcDetermined)
+                                       + 0.61 * m.sandRatio);
+    else if (formulas == AggregateFormulas::Gravel)
+        m.w0Calculated = checkedFinite(86.89 + 0.370 * m.slump + 11.24 * checkedDiv(1, m.wcDetermined)
+                                       + 1.00 * m.sandRatio);
+
+    const double maxWater = lenientNumber(in.maximumWaterText);
+    // The maximum water box is filled only by picking a paving method with an aggregate: an
+    // empty one is no cap of 0 kg/m3 but a missing value, and would list a mix without water.
+    if (maxWater <= 0)
+        return kc::notice(PavementMixFailed);
+    m.w0Determined = m.w0Calculated > maxWater ? maxWater : m.w0Calculated;
+
+    m.cementMinimum = minimumCementContent(in.highwayClass, in.frostResistance || in.saltFrostResistance);
+    m.c0Calculated = checkedDiv(m.w0Determined, m.wcDetermined);
+    m.c0Determined = m.c0Calculated > m.cementMinimum ? m.c0Calculated : m.cementMinimum;
+
+    // Mass method with the assumed density of 2400 kg/m3.
+    m.sand = checkedFinite(m.sandRatio * (2400 - m.c0Determined - m.w0Determined) / 100);
+    m.coarse = checkedFinite(2400 - m.c0Determined - m.w0Determined - m.sand);
+    m.lines = resultLines(in, m);
+    return m;
 }
 
 QStringList pavementMixReport(const QStringList& listLines)
@@ -162,4 +149,4 @@ QStringList pavementMixReport(const QStringList& listLines)
     return block;
 }
 
-}  // namespace kc::materials
+}  // namespace kc::highway::materials

@@ -9,12 +9,12 @@
 //
 // Units: strengths and standard deviation MPa, slump mm, sand ratio % of the aggregate,
 // contents kg per m3 of concrete; t, Cv and W/C are ratios.
+#include "common/outcome.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
-namespace kc::materials {
+namespace kc::highway::materials {
 
 // The window's inputs as their controls hold them. Numbers are read by the lenient rule
 // (leading number, 0 when empty or not numeric); ranges by pavementRangeValue.
@@ -63,15 +63,6 @@ struct PavementMix {
     QStringList lines;        // the 36 result lines
 };
 
-// One press of the compute button.
-struct PavementMixRun {
-    // The guarantee coefficient read from its box, once the missing-input check has passed;
-    // the window keeps it in its field even when the computation then fails.
-    std::optional<double> guaranteeCoefficient;
-    QString failure;  // empty on success, else the message to show (the list stays)
-    PavementMix mix;  // valid when failure is empty
-};
-
 // The computation:
 //   fc = fr/(1 − 1.04·Cv) + t·s;
 //   W/C = 1.5684/(fc + 1.0097 − 0.3595·fs) (crushed stone, crushed gravel) or
@@ -79,13 +70,17 @@ struct PavementMixRun {
 //   W0 = 104.97 + 0.309·SL + 11.27·(C/W) + 0.61·Sp (crushed) or
 //        86.89 + 0.370·SL + 11.24·(C/W) + 1.00·Sp (gravel), capped by the maximum water;
 //   C0 = W0/(W/C), at least Cmin; S0 = Sp·(2400 − C0 − W0)/100; G0 = 2400 − C0 − W0 − S0.
-// A missing class, Cv, s or sand ratio (an empty text; a blank is no missing input) gives
-// PavementMixMissingInput; any arithmetic failure, an overflow or a maximum water content
-// reading 0 or less gives PavementMixFailed. The lines are built whole or not at all.
-PavementMixRun proportionPavementMix(const PavementMixInputs& in);
+// guaranteeCoefficient is the window's field: once the missing-input check has passed it
+// receives t, also when the computation then fails.
+// Failures: a missing class, Cv, s or sand ratio (an empty text; a blank is no missing
+// input) gives the notice PavementMixMissingInput; a maximum water content reading 0 or less
+// gives the notice PavementMixFailed; arithmetic that breaks down (a division by zero, an
+// overflow) throws kc::CalcError, which the window shows as PavementMixFailed too. The lines
+// are built whole or not at all.
+kc::Result<PavementMix> proportionPavementMix(const PavementMixInputs& in, double& guaranteeCoefficient);
 
 // The report block of a result list: an empty line, every list line after four blanks (the
 // first is the heading), the separator line. Nothing for a list of one line or none.
 QStringList pavementMixReport(const QStringList& listLines);
 
-}  // namespace kc::materials
+}  // namespace kc::highway::materials

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace kc::materials {
+namespace kc::highway::materials {
 
 namespace {
 
@@ -193,4 +193,4 @@ double minimumCementContent(const QString& highwayClass, bool frostRequired)
     return minimumCementTable[row][frostRequired ? 1 : 0];
 }
 
-}  // namespace kc::materials
+}  // namespace kc::highway::materials

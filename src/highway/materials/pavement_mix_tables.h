@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace kc::materials {
+namespace kc::highway::materials {
 
 // The items of the window's drop-down lists, in list order.
 QStringList highwayClassItems();      // "高速公路", "一级公路", "二级公路", "三、四级公路"
@@ -70,4 +70,4 @@ std::optional<QString> sandRatioText(const QString& finenessBand, const QString&
 // 0 for a class that is none of the four.
 double minimumCementContent(const QString& highwayClass, bool frostRequired);
 
-}  // namespace kc::materials
+}  // namespace kc::highway::materials

@@ -3,7 +3,7 @@
 #include "common/calc_error.h"
 #include "common/number_rules.h"
 
-namespace kc::materials {
+namespace kc::highway::materials {
 
 std::optional<RangeSides> splitRange(const QString& text, const QString& tildes, SplittingTilde which)
 {
@@ -35,4 +35,4 @@ double pavementRangeValue(const QString& text)
     return m;
 }
 
-}  // namespace kc::materials
+}  // namespace kc::highway::materials

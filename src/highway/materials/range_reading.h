@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace kc::materials {
+namespace kc::highway::materials {
 
 inline constexpr QChar FullWidthTilde = QChar(0xFF5E);  // "～"
 inline constexpr QChar HalfWidthTilde = QLatin1Char('~');
@@ -33,4 +33,4 @@ std::optional<RangeSides> splitRange(const QString& text, const QString& tildes,
 // Throws CalcError when a number overflows a double.
 double pavementRangeValue(const QString& text);
 
-}  // namespace kc::materials
+}  // namespace kc::highway::materials

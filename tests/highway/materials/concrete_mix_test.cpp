@@ -5,12 +5,13 @@
 #include "highway/materials/concrete_mix_tables.h"
 #include "highway/materials/materials_messages.h"
 
-#include "core_expect.h"
+#include "gtest_lines.h"
 #include "mix_examples.h"
 
 #include <gtest/gtest.h>
 
-using namespace kc::materials;
+using namespace kc::highway::materials;
+using kc::test::expectLines;
 
 namespace {
 
@@ -38,7 +39,7 @@ ConcreteMixInputs defaults(bool volume = true)
 TEST(ConcreteMix, DefaultsByBothMethods)
 {
     const ConcreteMixRun volume = proportionConcreteMix(defaults(true));
-    ASSERT_TRUE(volume.failure.isEmpty());
+    ASSERT_FALSE(volume.failure);
     EXPECT_EQ(volume.waterCementText, u8(".444"));
     EXPECT_EQ(volume.unitWaterText, u8("172"));
     EXPECT_EQ(volume.cementText, u8("387"));
@@ -47,7 +48,7 @@ TEST(ConcreteMix, DefaultsByBothMethods)
     EXPECT_NEAR(volume.mix.cementStrength, 48.025, 1e-12);
 
     const ConcreteMixRun mass = proportionConcreteMix(defaults(false));
-    ASSERT_TRUE(mass.failure.isEmpty());
+    ASSERT_FALSE(mass.failure);
     expectLines(*mass.lines, mix_examples::concreteMassExample());
 }
 
@@ -149,7 +150,7 @@ TEST(ConcreteMix, FailuresStopWhereTheyHappen)
         ConcreteMixInputs in = defaults();
         c.change(in);
         const ConcreteMixRun run = proportionConcreteMix(in);
-        EXPECT_EQ(run.failure, ConcreteMixFailed);
+        EXPECT_EQ(run.failure, kc::notice(ConcreteMixFailed));
         ASSERT_TRUE(run.waterCementText);
         EXPECT_EQ(*run.waterCementText, u8(c.waterCementText));
         EXPECT_EQ(run.cementText.has_value(), c.cementText != nullptr);
@@ -168,44 +169,36 @@ TEST(ConcreteMix, NoFailureWithoutSandOrDensitiesByMass)
     ConcreteMixInputs noSand = defaults();
     noSand.sandRatio.clear();
     const ConcreteMixRun run = proportionConcreteMix(noSand);
-    EXPECT_TRUE(run.failure.isEmpty());
+    EXPECT_FALSE(run.failure);
     EXPECT_EQ(run.mix.sand, 0);
 
     ConcreteMixInputs mass = defaults(false);
     mass.cementDensity.clear();
     mass.sandDensity.clear();
-    EXPECT_TRUE(proportionConcreteMix(mass).failure.isEmpty());
+    EXPECT_FALSE(proportionConcreteMix(mass).failure);
 }
 
-TEST(ConcreteMix, ReportBlock)
-{
-    const QStringList lines = mix_examples::concreteMassExample();
-    const QStringList block = concreteMixReport(lines);
-    ASSERT_EQ(block.size(), lines.size() + 3);
-    EXPECT_EQ(block[0], QString());
-    EXPECT_EQ(block[1], u8("    混凝土配合比设计计算结果："));
-    EXPECT_EQ(block.mid(2, lines.size()), lines);
-    EXPECT_EQ(block.last(), u8("    --------------------------------------"));
-    EXPECT_TRUE(concreteMixReport({}).isEmpty());
-}
-
+// The picks of a unit water content and a sand ratio, and the cells that pick nothing.
 TEST(ConcreteMixTables, DoubleClickPicks)
 {
     const ReferenceTable& water = waterUseTable();
     EXPECT_EQ(water[2][4], u8("205"));
-    EXPECT_EQ(waterUsePick(water, 2, 4), u8("205"));
-    EXPECT_FALSE(waterUsePick(water, 0, 0));  // "坍落度(mm)"
-    EXPECT_FALSE(waterUsePick(water, 1, 1));  // a size
-    EXPECT_FALSE(waterUsePick(water, 2, 0));  // a slump band
+    EXPECT_EQ(waterUsePick(water[2][4]), u8("205"));
+    EXPECT_FALSE(waterUsePick(water[2][0]));  // a slump band "10～30"
+    EXPECT_FALSE(waterUsePick(water[1][1]));  // a size
+    EXPECT_FALSE(waterUsePick(water[0][0]));  // "坍落度(mm)"
 
     const ReferenceTable& sand = sandRatioTable();
     EXPECT_EQ(sand[3][1], u8("30～35"));
-    EXPECT_EQ(sandRatioPick(sand, 3, 1), u8("33"));
-    EXPECT_EQ(sandRatioPick(sand, 2, 1), u8("29"));  // "26～32"
+    EXPECT_EQ(sandRatioPick(sand[3][1]), u8("33"));
+    EXPECT_EQ(sandRatioPick(sand[2][1]), u8("29"));  // "26～32"
+    EXPECT_FALSE(sandRatioPick(sand[2][0]));         // "0.45"
+    // The size 40 would pass the test; it is a heading, never a body cell.
     EXPECT_EQ(sand[1][6], u8("40"));
-    EXPECT_FALSE(sandRatioPick(sand, 1, 6));  // the size 40 is no sand ratio
-    EXPECT_FALSE(sandRatioPick(sand, 2, 0));  // "0.45"
-    EXPECT_FALSE(sandRatioPick(sand, 0, 1));
+    EXPECT_FALSE(isReferenceBodyCell(1, 6));
+    EXPECT_FALSE(isReferenceBodyCell(2, 0));
+    EXPECT_TRUE(isReferenceBodyCell(2, 1));
+    EXPECT_TRUE(isReferenceBodyCell(5, 6));
 }
 
 }  // namespace

@@ -2,20 +2,14 @@
 // The worked examples of the two mix calculators: their exact list lines, shared by the core
 // tests and the window tests. The numbers are the worked examples' own; the cases beyond them
 // come from tests/reference/pavement_mix_reference.py and concrete_mix_reference.py.
+#include "lines.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
-
 namespace mix_examples {
 
-inline QStringList lines(std::initializer_list<const char*> l)
-{
-    QStringList out;
-    for (const char* s : l)
-        out << QString::fromUtf8(s);
-    return out;
-}
+using kc::test::lines;
 
 // The 36 lines of a pavement mix: the fixed lines around the given echoes and results.
 struct PavementEcho {

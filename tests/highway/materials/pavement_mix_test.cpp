@@ -5,14 +5,16 @@
 #include "highway/materials/pavement_mix.h"
 #include "highway/materials/pavement_mix_tables.h"
 
-#include "core_expect.h"
+#include "common/calc_error.h"
+#include "gtest_lines.h"
 #include "mix_examples.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using namespace kc::materials;
+using namespace kc::highway::materials;
+using kc::test::expectLines;
 
 namespace {
 
@@ -90,23 +92,29 @@ PavementMixInputs crushedGravel()
     return in;
 }
 
+// The mix of inputs that give one.
+PavementMix mixOf(const PavementMixInputs& in)
+{
+    double t = 0;
+    const kc::Result<PavementMix> mix = proportionPavementMix(in, t);
+    EXPECT_TRUE(mix.ok()) << (mix.ok() ? std::string() : mix.failure().text.toStdString());
+    return mix.ok() ? *mix : PavementMix{};
+}
+
 TEST(PavementMix, WorkedExamplesGiveTheirLines)
 {
-    const PavementMixRun first = proportionPavementMix(crushedStone());
-    ASSERT_TRUE(first.failure.isEmpty()) << first.failure.toStdString();
-    expectLines(first.mix.lines, mix_examples::crushedStoneExample);
-    EXPECT_DOUBLE_EQ(*first.guaranteeCoefficient, 0.61);
+    double t = 0;
+    const kc::Result<PavementMix> first = proportionPavementMix(crushedStone(), t);
+    ASSERT_TRUE(first.ok());
+    expectLines(first->lines, mix_examples::crushedStoneExample);
+    EXPECT_DOUBLE_EQ(t, 0.61);
 
-    const PavementMixRun second = proportionPavementMix(gravel());
-    ASSERT_TRUE(second.failure.isEmpty()) << second.failure.toStdString();
-    expectLines(second.mix.lines, mix_examples::gravelExample);
+    expectLines(mixOf(gravel()).lines, mix_examples::gravelExample);
 }
 
 TEST(PavementMix, CrushedGravelTakesTheCrushedStoneFormulas)
 {
-    const PavementMixRun run = proportionPavementMix(crushedGravel());
-    ASSERT_TRUE(run.failure.isEmpty());
-    const QStringList results = run.mix.lines.mid(26);
+    const QStringList results = mixOf(crushedGravel()).lines.mid(26);
     const char* expected[] = {"5.327", ".411", ".411", "163.038", "158", "384.813", "384.813", "650.015",
                               "1207.171", "1：1.689：3.137：.411"};
     for (int i = 0; i < 10; ++i)
@@ -119,7 +127,7 @@ TEST(PavementMix, MassMethodAddsUpTo2400)
 {
     for (const PavementMixInputs& in : {crushedStone(), gravel(), crushedGravel()}) {
         SCOPED_TRACE(in.coarseAggregate.toStdString());
-        const PavementMix m = proportionPavementMix(in).mix;
+        const PavementMix m = mixOf(in);
         EXPECT_NEAR(m.c0Determined + m.w0Determined + m.sand + m.coarse, 2400, 1e-9);
         EXPECT_NEAR(m.sand / (m.sand + m.coarse), m.sandRatio / 100, 1e-12);
     }
@@ -130,13 +138,13 @@ TEST(PavementMix, EdgeReadings)
     // A class outside the four gives no minimum: C0 is not raised.
     PavementMixInputs typedClass = gravel();
     typedClass.highwayClass = u8("五级公路");
-    EXPECT_TRUE(proportionPavementMix(typedClass).mix.lines[32].endsWith(u8("＝315.217")));
+    EXPECT_TRUE(mixOf(typedClass).lines[32].endsWith(u8("＝315.217")));
 
     // An empty slump reads 0; a single sand ratio is echoed as typed and as its value.
     PavementMixInputs plain = crushedStone();
     plain.slumpText.clear();
     plain.sandRatioText = u8("32");
-    const PavementMix m = proportionPavementMix(plain).mix;
+    const PavementMix m = mixOf(plain);
     EXPECT_EQ(m.slump, 0);
     EXPECT_EQ(m.lines[16], u8("最佳坍落度SL(mm)        ＝    计算值＝0"));
     EXPECT_EQ(m.lines[21], u8("最优砂率Sp(%)           ＝32    计算值＝32"));
@@ -144,7 +152,7 @@ TEST(PavementMix, EdgeReadings)
     PavementMixInputs salt = gravel();
     salt.frostResistance = false;
     salt.saltFrostResistance = true;
-    const PavementMix s = proportionPavementMix(salt).mix;
+    const PavementMix s = mixOf(salt);
     EXPECT_EQ(s.cementMinimum, 325);
     EXPECT_EQ(s.lines[22], u8("无抗冰冻要求"));
     EXPECT_EQ(s.lines[23], u8("有抗盐冻要求"));
@@ -153,7 +161,7 @@ TEST(PavementMix, EdgeReadings)
 struct FailureCase {
     const char* name;
     void (*change)(PavementMixInputs&);
-    const QString* message;
+    const QString* notice;  // nullptr: the arithmetic breaks down (kc::CalcError)
     bool guaranteeRead;
 };
 
@@ -162,40 +170,45 @@ const FailureCase failures[] = {
     {"empty_cv", [](PavementMixInputs& in) { in.variationText.clear(); }, &PavementMixMissingInput, false},
     {"empty_deviation", [](PavementMixInputs& in) { in.deviationText.clear(); }, &PavementMixMissingInput, false},
     {"empty_sand_ratio", [](PavementMixInputs& in) { in.sandRatioText.clear(); }, &PavementMixMissingInput, false},
-    {"aggregate_none_of_the_three_gives_0_over_0",
-     [](PavementMixInputs& in) { in.coarseAggregate = QStringLiteral("碎石"); }, &PavementMixFailed, true},
-    {"empty_maximum_ratio_caps_w_c_to_0", [](PavementMixInputs& in) { in.maximumWaterCementText.clear(); },
-     &PavementMixFailed, true},
     {"empty_maximum_water_is_no_mix", [](PavementMixInputs& in) { in.maximumWaterText.clear(); },
      &PavementMixFailed, true},
+    {"aggregate_none_of_the_three_gives_0_over_0",
+     [](PavementMixInputs& in) { in.coarseAggregate = QStringLiteral("碎石"); }, nullptr, true},
+    {"empty_maximum_ratio_caps_w_c_to_0", [](PavementMixInputs& in) { in.maximumWaterCementText.clear(); },
+     nullptr, true},
     {"cv_of_1_over_1_04", [](PavementMixInputs& in) { in.variationText = QStringLiteral("0.9615384615384615"); },
-     &PavementMixFailed, true},
+     nullptr, true},
     {"cv_of_1_over_1_04_with_fr_0",
      [](PavementMixInputs& in) {
          in.variationText = QStringLiteral("0.9615384615384615");
          in.flexuralText.clear();
      },
-     &PavementMixFailed, true},
+     nullptr, true},
     {"overflow",
      [](PavementMixInputs& in) {
          in.variationText = QStringLiteral("0.961538461538462");  // 1 − 1.04·Cv = −4.4E-16
          in.flexuralText = QStringLiteral("1e300");
      },
-     &PavementMixFailed, true},
-    {"overflowing_number", [](PavementMixInputs& in) { in.cementStrengthText = QStringLiteral("1e400"); },
-     &PavementMixFailed, true},
+     nullptr, true},
+    {"overflowing_number", [](PavementMixInputs& in) { in.cementStrengthText = QStringLiteral("1e400"); }, nullptr,
+     true},
 };
 
-TEST(PavementMix, FailuresReportTheirMessage)
+TEST(PavementMix, FailuresAreNoticesOrBrokenArithmetic)
 {
     for (const FailureCase& c : failures) {
         SCOPED_TRACE(c.name);
         PavementMixInputs in = crushedStone();
         c.change(in);
-        const PavementMixRun run = proportionPavementMix(in);
-        EXPECT_EQ(run.failure, *c.message);
-        EXPECT_TRUE(run.mix.lines.isEmpty());
-        EXPECT_EQ(run.guaranteeCoefficient.has_value(), c.guaranteeRead);
+        double t = -1;
+        if (c.notice) {
+            const kc::Result<PavementMix> mix = proportionPavementMix(in, t);
+            ASSERT_FALSE(mix.ok());
+            EXPECT_EQ(mix.failure(), kc::notice(*c.notice));
+        } else {
+            EXPECT_THROW(proportionPavementMix(in, t), kc::CalcError);
+        }
+        EXPECT_EQ(t, c.guaranteeRead ? 0.61 : -1);
     }
 }
 
@@ -203,9 +216,7 @@ TEST(PavementMix, BlankIsNoMissingInput)
 {
     PavementMixInputs in = crushedStone();
     in.highwayClass = QStringLiteral(" ");
-    const PavementMixRun run = proportionPavementMix(in);
-    EXPECT_TRUE(run.failure.isEmpty());
-    EXPECT_EQ(run.mix.cementMinimum, 0);
+    EXPECT_EQ(mixOf(in).cementMinimum, 0);
 }
 
 TEST(PavementMix, ReportBlockIndentsEveryLine)
@@ -234,7 +245,8 @@ TEST(PavementMixTables, VariationLevelsByClass)
     EXPECT_FALSE(variationLevelsForClass(u8("高速")));
 }
 
-// The frost boxes of 高速公路: each change writes the ratio the Part's sequences give.
+// The frost boxes of 高速公路: each change writes the ratio of the boxes' states, the box
+// changed last deciding while both are ticked.
 TEST(PavementMixTables, FrostBoxSequences)
 {
     const QString highway = u8("高速公路");
@@ -254,7 +266,7 @@ TEST(PavementMixTables, FrostBoxSequences)
     EXPECT_EQ(change(true, false), u8("0.44"));  // both unticked
 }
 
-TEST(PavementMixTables, PartsEdgeCases)
+TEST(PavementMixTables, LookUps)
 {
     EXPECT_DOUBLE_EQ(*guaranteeCoefficientFor(u8("一级公路"), u8("20  组")), 0.30);
     EXPECT_FALSE(guaranteeCoefficientFor(u8("一级"), u8("20  组")));

@@ -2,11 +2,11 @@
 #include "common/calc_error.h"
 #include "highway/materials/range_reading.h"
 
-#include "core_expect.h"
+#include "gtest_lines.h"
 
 #include <gtest/gtest.h>
 
-using namespace kc::materials;
+using namespace kc::highway::materials;
 
 namespace {
 
