@@ -24,6 +24,7 @@ const QStringList StillToCome = {
     QStringLiteral("frmysdhd"),  // highway/testing: strength, deflection, histogram, compaction
     QStringLiteral("frmbnbf"),   // bridge/distribution: orthotropic plate
     QStringLiteral("frmpxylf"),  // bridge/distribution: modified eccentric pressure
+    QStringLiteral("frmsntshj"), // highway/materials: cement-concrete pavement design
 };
 
 // Opens every window row through its menu item and checks it against the built areas.

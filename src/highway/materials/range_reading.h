@@ -1,0 +1,36 @@
+#pragma once
+// Range texts of the pavement and mix windows: a box holding one number or a range of two
+// numbers joined by a tilde ("25～50", "0.8～1.0") is read as one number. The windows read
+// their ranges by slightly different rules; they share the split at the tilde below.
+#include <QString>
+
+#include <optional>
+
+namespace kc::highway::materials {
+
+inline constexpr QChar FullWidthTilde = QChar(0xFF5E);  // "～"
+inline constexpr QChar HalfWidthTilde = QLatin1Char('~');
+
+// The two sides of a range text: the characters before and after the splitting tilde,
+// taken as they are (not trimmed).
+struct RangeSides {
+    QString low;
+    QString high;
+};
+
+enum class SplittingTilde { First, Last };
+
+// Splits text at the first or the last character that is one of tildes. Nothing when the
+// text holds none of them. A tilde at either end gives an empty side.
+std::optional<RangeSides> splitRange(const QString& text, const QString& tildes, SplittingTilde which);
+
+// The pavement concrete mix window's reading of its slump and sand-ratio boxes:
+// the first full-width "～" splits (the half-width "~" is no separator); with a and b the
+// leading numbers of the two sides, the value is (a + b)/2, unless both read 0, then the
+// leading number of the whole text. A side reading 0 takes part in the mean: "0～20" is 10,
+// "～50" and "50～" are 25. No tilde: the leading number ("30~34" is 30, "" is 0).
+// The text is not trimmed. Unit: that of the box (mm, %).
+// Throws CalcError when a number overflows a double.
+double pavementRangeValue(const QString& text);
+
+}  // namespace kc::highway::materials

@@ -1,0 +1,68 @@
+// Range texts read as one number: the pavement mix window's reading and the shared split.
+#include "common/calc_error.h"
+#include "highway/materials/range_reading.h"
+
+#include "gtest_lines.h"
+
+#include <gtest/gtest.h>
+
+using namespace kc::highway::materials;
+
+namespace {
+
+struct RangeCase {
+    const char* name;
+    const char* text;
+    double value;
+};
+
+// Hand-worked from the reading rule.
+const RangeCase pavementRanges[] = {
+    {"range_gives_mean", "25～50", 37.5},
+    {"zero_side_takes_part", "0～20", 10},
+    {"empty_low_side_takes_part", "～50", 25},
+    {"empty_high_side_takes_part", "50～", 25},
+    {"single_number", "32", 32},
+    {"empty_text", "", 0},
+    {"half_width_tilde_is_no_separator", "30~34", 30},
+    {"first_tilde_splits", "30～34～40", 32},
+    {"blanks_inside_are_read_past", " 25 ～ 50 ", 37.5},
+    {"both_sides_not_numeric_read_whole", "a～b", 0},
+    {"both_sides_zero_read_whole", "0～0", 0},
+    {"leading_number_of_each_side", "26mm～32mm", 29},
+};
+
+TEST(PavementRangeValue, ReadsRanges)
+{
+    for (const RangeCase& c : pavementRanges) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(pavementRangeValue(QString::fromUtf8(c.text)), c.value);
+    }
+}
+
+TEST(PavementRangeValue, OverflowIsAFailure)
+{
+    EXPECT_THROW(pavementRangeValue(QStringLiteral("1e308～1e308")), kc::CalcError);
+    EXPECT_THROW(pavementRangeValue(QStringLiteral("1e400")), kc::CalcError);
+}
+
+TEST(SplitRange, FirstOrLastTildeOfTheGivenSet)
+{
+    const QString both = QStringLiteral("0.8~1.0～1.2");
+    const QString tildes = QString(FullWidthTilde) + HalfWidthTilde;
+    const auto first = splitRange(both, tildes, SplittingTilde::First);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->low, QStringLiteral("0.8"));
+    EXPECT_EQ(first->high, QStringLiteral("1.0～1.2"));
+    const auto last = splitRange(both, tildes, SplittingTilde::Last);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->low, QStringLiteral("0.8~1.0"));
+    EXPECT_EQ(last->high, QStringLiteral("1.2"));
+    EXPECT_FALSE(splitRange(QStringLiteral("0.8~1.0"), QString(FullWidthTilde), SplittingTilde::First));
+    const auto trailing = splitRange(QStringLiteral(" 0.8～"), tildes, SplittingTilde::Last);
+    ASSERT_TRUE(trailing);
+    EXPECT_EQ(trailing->low, QStringLiteral(" 0.8"));
+    EXPECT_TRUE(trailing->high.isEmpty());
+}
+
+}  // namespace
