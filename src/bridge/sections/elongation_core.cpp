@@ -93,9 +93,8 @@ ElongationValues computeElongation(double p, double l, double ay, double eg, dou
     return v;
 }
 
-ElongationRun runElongation(const ElongationBoxes& b)
+kc::Outcome runElongation(const ElongationBoxes& b)
 {
-    ElongationRun run;
     try {
         const double p = lenientNumber(b.force);
         const double l = lenientNumber(b.length);
@@ -107,17 +106,16 @@ ElongationRun runElongation(const ElongationBoxes& b)
         const double mu = lenientNumber(b.mu);
         if (withoutOuterBlanks(b.mu).isEmpty() && theta != 0) {
             const bool listedPair = ductKinds().contains(b.ductKind) && tendonSteelKinds().contains(b.steelKind);
-            run.message = listedPair && !steelDuctFrictionMu(b.ductKind, b.steelKind)
-                              ? ElongationMissingMuMessage
-                              : ElongationEnterMuMessage;
-            return run;
+            return kc::notice(listedPair && !steelDuctFrictionMu(b.ductKind, b.steelKind)
+                                  ? ElongationMissingMuMessage
+                                  : ElongationEnterMuMessage);
         }
         const ElongationValues v = computeElongation(p, l, ay, eg, x, theta, k, mu);
         const QString forceText = numberTextTrimmed(roundHalfUp(v.meanForce, 3));
         const QString elongationText = numberTextTrimmed(roundHalfUp(v.elongation, 4));
 
         const auto& labels = elongationLabelCaptions();
-        QStringList& lines = run.listLines;
+        QStringList lines;
         lines << labels[0] + b.force << labels[1] + b.length << labels[2] + b.area << labels[3] + b.modulus
               << labels[4] + b.ductLength << labels[5] + b.angle
               << labels[6] + QString(21, QLatin1Char(' ')) + QStringLiteral("＝") + b.ductKind
@@ -125,12 +123,10 @@ ElongationRun runElongation(const ElongationBoxes& b)
               << labels[8] + b.k << labels[9] + b.mu
               << QStringLiteral("预应力钢材平均张拉力(N)          ＝") + forceText
               << QStringLiteral("后张法钢材理论伸长量(cm)         ＝") + elongationText;
-        run.ok = true;
+        return lines;
     } catch (const CalcError&) {
-        run.listLines.clear();
-        run.message = ElongationComputeFailedMessage;
+        return kc::notice(ElongationComputeFailedMessage);
     }
-    return run;
 }
 
 bool elongationReportGuard(const QStringList& listLines)

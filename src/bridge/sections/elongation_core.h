@@ -9,6 +9,8 @@
 //   s  = μ·θ + x·k
 //   Pp = (1 − 2.71828182845^(−s))·(1000·P)/s     mean tendon force, N
 //   ΔL = Pp·L/Ay/Eg                               elongation, cm
+#include "bridge/sections/sections_messages.h"
+#include "common/outcome.h"
 #include "bridge/sections/material_tables.h"
 
 #include <QString>
@@ -60,30 +62,14 @@ struct ElongationValues {
 ElongationValues computeElongation(double p, double l, double ay, double eg, double x, double theta,
                                    double k, double mu);
 
-inline const QString ElongationMessageTitle = QStringLiteral("信息提示");
-inline const QString ElongationComputeFailedMessage = QStringLiteral("在计算伸长量时出错，请检查数据后再试试。");
-inline const QString ElongationLoadFailedMessage = QStringLiteral("在启动时出错，请检查数据后再试试。");
-// Shown instead of computing when the duct bends (θ ≠ 0) and the μ box is empty: the table
-// gives no friction coefficient for the chosen duct and steel kinds, and the user has not
-// typed one.
-inline const QString ElongationMissingMuMessage =
-    QStringLiteral("表中没有所选孔道成型方式与预应力钢筋类型的摩擦系数μ，请输入μ后再计算。");
-// The same case when the table does give μ for the pair (or no listed pair is chosen) and
-// the box was emptied: μ is simply missing.
-inline const QString ElongationEnterMuMessage = QStringLiteral("请输入摩擦系数μ后再计算。");
-
-struct ElongationRun {
-    bool ok = false;
-    QStringList listLines;  // the twelve result lines (ok only)
-    QString message;        // the notice text when !ok (title ElongationMessageTitle)
-};
-
-// One run of the compute button from the box texts, read leniently (an empty k reads 0).
+// One run of the compute button from the box texts, read leniently (an empty k reads 0):
+// the twelve result lines, or a notice (ElongationComputeFailedMessage when the arithmetic
+// fails).
 // An empty μ box (blanks only count as empty) is not taken as μ = 0 when θ ≠ 0: the run
 // ends with ElongationMissingMuMessage when the chosen duct and steel kinds are a listed
 // pair the table gives no μ for, else with ElongationEnterMuMessage. With θ = 0 the friction coefficient plays no part
 // and an empty μ box is accepted.
-ElongationRun runElongation(const ElongationBoxes& boxes);
+kc::Outcome runElongation(const ElongationBoxes& boxes);
 
 // The close button's guard: the list holds more than the four hint lines.
 bool elongationReportGuard(const QStringList& listLines);

@@ -136,10 +136,8 @@ Outcome FrmJmtx::compute()
     for (int k = 1; k <= SectionInputBoxCount; ++k)
         if (run.boxes[k - 1] != input.boxes[k - 1])
             setControlText(boxName(k), run.boxes[k - 1]);
-    if (run.outcome == SectionPropertiesRun::Outcome::InputError)
-        return inputError(run.message);
-    if (run.outcome != SectionPropertiesRun::Outcome::Done)
-        return catchAllFailure();
+    if (run.failure)
+        return *run.failure;
     setControlText(QStringLiteral("Text16"), run.areaText);
     setControlText(QStringLiteral("Text17"), run.inertiaText);
     setControlText(QStringLiteral("Text18"), run.torsionText);

@@ -50,7 +50,7 @@ CalculatorSpec FrmZhlsh::spec()
     CalculatorSpec s;
     s.rule = framework::ReportRule::ReportOnClose;
     s.indent = 4;
-    s.noticeTitle = ElongationMessageTitle;  // this window's notices are titled "信息提示"
+    s.noticeTitle = ElongationNoticeTitle;
     s.catchAll = notice(ElongationComputeFailedMessage);
     return s;
 }
@@ -173,10 +173,10 @@ ElongationBoxes FrmZhlsh::boxes() const
 
 Outcome FrmZhlsh::compute()
 {
-    const ElongationRun run = runElongation(boxes());
-    if (!run.ok)
-        return notice(run.message);  // the list stays as it was
-    setListLines(run.listLines);
+    const Outcome run = runElongation(boxes());
+    if (!run.ok())
+        return run;  // the list stays as it was
+    setListLines(run.lines());
     return Outcome();
 }
 

@@ -42,7 +42,7 @@ CalculatorSpec FrmZhuti::spec()
     CalculatorSpec s;
     s.rule = framework::ReportRule::ReportOnClose;
     s.indent = 4;
-    s.catchAll = notice(PrestressedCheckInputMessage);
+    s.catchAll = notice(CheckInputsText);
     return s;
 }
 
@@ -159,8 +159,8 @@ Outcome FrmZhuti::compute()
     resultsShown_ = false;
     const PrestressedRun run = runPrestressed(boxes());
     setListLines(run.listLines);
-    if (!run.ok)
-        return catchAllFailure();  // the window's notice
+    if (run.failure)
+        return *run.failure;
     // The report echoes the inputs as they were typed for these results, so boxes edited
     // afterwards never stand above results computed from other values.
     computedBoxes_ = boxes();

@@ -231,8 +231,7 @@ std::vector<double> ductNumbers(const QString& ductText)
 
 PrestressedRun runPrestressed(const PrestressedBoxes& boxes)
 {
-    PrestressedRun run;
-    run.message = PrestressedCheckInputMessage;
+    PrestressedRun run;  // failed until it completes
     const double ey = prestressingSteelModulus(boxes.steelType);
     if (!prestressedConcreteGrades().contains(boxes.concreteGrade))
         return run;  // Eh undetermined: the list stays empty
@@ -262,8 +261,7 @@ PrestressedRun runPrestressed(const PrestressedBoxes& boxes)
             in.shape.h[i] = lenientNumber(boxes.heights[i]);
         const QStringList lines = prestressedListLines(computePrestressedSection(in));
         run.listLines = lines;
-        run.ok = true;
-        run.message.clear();
+        run.failure.reset();
     } catch (const CalcError&) {
         run.listLines = prestressedListHeading();
     }

@@ -13,9 +13,11 @@
 // these points; at the bottom the overhangs B8 (left, H8 thick) and B9 (right, H9 thick)
 // carry the haunches B6 × H6 (left) and B7 × H7 (right) against the web. Elements are used as
 // the formulas give them: nothing is clipped, a negative difference subtracts.
+#include "common/outcome.h"
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace kc::bridge::sections {
@@ -98,8 +100,6 @@ PrestressedBoxes prestressedSample();
 // Captions of the window: labels B1 … B9 ("B1=" …) and H0 … H9 ("H0=" …) are formed by
 // the window; these are the others.
 inline const QString PrestressedUnitsNote = QStringLiteral("单位：为国际单位制，采用m、KN、KN.m。");
-inline const QString PrestressedNoticeTitle = QStringLiteral("问题提示");
-inline const QString PrestressedCheckInputMessage = QStringLiteral("请检查输入的数据后再计算。");
 
 // The duct numbers of a duct text: the text is cut at every "," or "，" (a separator at the
 // very end stays in the last field); each field is read leniently, and the first empty
@@ -107,11 +107,12 @@ inline const QString PrestressedCheckInputMessage = QStringLiteral("请检查输
 std::vector<double> ductNumbers(const QString& ductText);
 
 struct PrestressedRun {
-    bool ok = false;
     // The lines of the result list after the run: the ten result lines; after a failure
     // none (concrete grade not accepted) or the heading line and the blank line.
     QStringList listLines;
-    QString message;  // the notice to show when !ok: PrestressedCheckInputMessage
+    // The notice to show, kc::CheckInputsText, when the run failed.
+    std::optional<kc::Failure> failure = kc::notice(kc::CheckInputsText);
+    bool ok() const { return !failure; }
 };
 
 // One run of the compute button from the box texts. Ey = PrestressingSteelModulus of the

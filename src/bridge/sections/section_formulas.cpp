@@ -42,7 +42,7 @@ SectionOutcome threeLayerAreaAndInertia(const ThreeLayerInputs& in)
     const double a2 = (in.b11 + in.b2) * in.hf;
     const double a3 = in.bx * in.hx;
     if (a1 == 0 && a2 == 0 && a3 == 0)
-        return {std::nullopt, ZeroSizeMessage};
+        return kc::inputError(ZeroSizeMessage);
     const double area = checkedFinite(a1 + a2 + a3);
     const double s = a1 * (in.hx + in.hf + in.hs / 2) + a2 * (in.hx + in.hf / 2) + a3 * in.hx / 2;
     const double y = checkedDiv(s, area);
@@ -53,7 +53,7 @@ SectionOutcome threeLayerAreaAndInertia(const ThreeLayerInputs& in)
     v.area = area;
     v.centroid = y;
     v.inertia = checkedFinite(inertia);
-    return {v, {}};
+    return v;
 }
 
 double boxCellTorsion(const ThreeLayerInputs& in)
@@ -87,7 +87,7 @@ SectionOutcome threeLayerSection(ThreeLayerShape shape, const ThreeLayerInputs& 
     SectionOutcome out = threeLayerAreaAndInertia(in);
     if (!out.ok())
         return out;
-    SectionValues& v = *out.values;
+    SectionValues& v = out.value();
     switch (shape) {
     case ThreeLayerShape::Rectangle:
         v.torsion = orientedRectangleTorsion(in.b11, in.hf);
@@ -140,7 +140,7 @@ SectionOutcome hollowSlabSection(const HollowSlabInputs& in)
                            - 2 * in.n * (0.00686 * std::pow(d, 4) + (ShortPi * d * d / 8) * square(0.2122 * d + in.h1 / 2));
     const HollowSlabWalls w = hollowSlabWalls(in);
     if (w.t2 == 0)
-        return {std::nullopt, HollowWidthMessage};
+        return kc::inputError(HollowWidthMessage);
     const double outerB = in.b - w.t2;
     const double outerH = in.h - w.t1;
     const double denominator = 2 * checkedDiv(outerB, w.t1) + 2 * checkedDiv(outerH, w.t2);
@@ -148,7 +148,7 @@ SectionOutcome hollowSlabSection(const HollowSlabInputs& in)
     v.area = checkedFinite(area);
     v.inertia = checkedFinite(inertia);
     v.torsion = checkedDiv(4 * square(outerB) * square(outerH), denominator);
-    return {v, {}};
+    return v;
 }
 
 }  // namespace kc::bridge::sections

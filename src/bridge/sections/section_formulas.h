@@ -18,15 +18,13 @@
 //   SectionOutcome holding the message text.
 // - Every other arithmetic failure (a division by zero, an overflow) throws kc::CalcError,
 //   which the calculator turns into its compute-error message.
+#include "bridge/sections/sections_messages.h"
+#include "common/outcome.h"
+
 #include <QString>
 #include <optional>
 
 namespace kc::bridge::sections {
-
-// Message of the three-layer input check.
-inline const QString ZeroSizeMessage = QStringLiteral("构件的各个高度或宽度不能同时为零！");
-// Message of the hollow-slab input check.
-inline const QString HollowWidthMessage = QStringLiteral("请检查各个宽度的数值及空洞个数！");
 
 // funcjs: the torsion coefficient of a rectangle of thickness t and width b,
 // c = [1 − 0.63·(t/b) + 0.052·(t/b)⁵] / 3, and 0 when b = 0. The torsional inertia of the
@@ -62,12 +60,8 @@ struct SectionValues {
                           // and the hollow slab have theirs at mid-height and leave it 0)
 };
 
-// Either the values or the text of the failed input check.
-struct SectionOutcome {
-    std::optional<SectionValues> values;
-    QString inputError;  // set when values is empty
-    bool ok() const { return values.has_value(); }
-};
+// Either the values or the failed input check (an input error).
+using SectionOutcome = kc::Result<SectionValues>;
 
 // Area and bending inertia of a three-layer section, shared by every shape:
 // A1 = BS·HS, A2 = (B11 + B2)·HF, A3 = BX·HX, A = A1 + A2 + A3;

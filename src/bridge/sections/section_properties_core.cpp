@@ -163,7 +163,6 @@ QString sectionResultText(double value)
 
 SectionPropertiesRun runSectionProperties(const SectionPropertiesInput& input)
 {
-    using Outcome = SectionPropertiesRun::Outcome;
     SectionPropertiesRun run;
     run.boxes = input.boxes;
     for (int k : boxesEmptiedByRun(input.shape))
@@ -183,11 +182,10 @@ SectionPropertiesRun runSectionProperties(const SectionPropertiesInput& input)
             in.hx = read(7);
             const SectionOutcome out = threeLayerSection(threeLayerShape(input.shape), in);
             if (!out.ok()) {
-                run.outcome = Outcome::InputError;
-                run.message = out.inputError;
+                run.failure = out.failure();
                 return run;
             }
-            values = *out.values;
+            values = out.value();
         } else if (input.shape == MemberShape::Ring) {
             values = ringSection(read(8), read(9));
         } else if (input.shape == MemberShape::HollowSlab) {
@@ -200,11 +198,10 @@ SectionPropertiesRun runSectionProperties(const SectionPropertiesInput& input)
             in.n = read(15);
             const SectionOutcome out = hollowSlabSection(in);
             if (!out.ok()) {
-                run.outcome = Outcome::InputError;
-                run.message = out.inputError;
+                run.failure = out.failure();
                 return run;
             }
-            values = *out.values;
+            values = out.value();
         }
 
         run.areaText = sectionResultText(values.area);
@@ -224,11 +221,8 @@ SectionPropertiesRun runSectionProperties(const SectionPropertiesInput& input)
               << Indent + labels[17] + run.torsionText;
             r << Indent + QStringLiteral("～～～～～～～～～～～～～～～～～～");
         }
-        run.outcome = Outcome::Done;
-        run.message = SectionDoneMessage;
     } catch (const CalcError&) {
-        run.outcome = Outcome::ComputeError;
-        run.message = SectionComputeErrorMessage;
+        run.failure = kc::computeError(SectionComputeErrorMessage);
         run.areaText.clear();
         run.inertiaText.clear();
         run.torsionText.clear();

@@ -5,11 +5,13 @@
 //
 // Units: lengths in m, A in m², II and IT in m⁴ (see section_formulas.h for the formulas
 // and the sign conventions).
+#include "bridge/sections/sections_messages.h"
 #include "bridge/sections/section_formulas.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace kc::bridge::sections {
 
@@ -58,26 +60,16 @@ QList<int> boxesEmptiedByRun(MemberShape shape);
 // Throws CalcError for inf or nan.
 QString sectionResultText(double value);
 
-// InputErrorMessage, ComputeErrorMessage and DoneMessage of the window.
-inline const QString SectionInputErrorTitle = QStringLiteral("输入出错");
-inline const QString SectionComputeErrorTitle = QStringLiteral("出错提示");
-inline const QString SectionComputeErrorMessage = QStringLiteral("发生错误，请重新输入数据！");
-inline const QString SectionDoneTitle = QStringLiteral("信息提示");
-inline const QString SectionDoneMessage = QStringLiteral("计算完成，谢谢您的使用。");
-
 struct SectionPropertiesInput {
     MemberShape shape = MemberShape::None;
     std::array<QString, SectionInputBoxCount> boxes;  // texts of Text1 … Text15 as typed
 };
 
 struct SectionPropertiesRun {
-    enum class Outcome {
-        Done,          // results set; show DoneMessage and hide the window
-        InputError,    // show `message` as InputErrorMessage; nothing else written
-        ComputeError,  // show ComputeErrorMessage; nothing else written
-    };
-    Outcome outcome = Outcome::Done;
-    QString message;  // the text of the message box to show (Done: the DoneMessage text)
+    // None: results set (show the DoneMessage SectionDoneMessage and hide the window).
+    // An input error (ZeroSizeMessage, HollowWidthMessage) or the compute error
+    // SectionComputeErrorMessage: nothing else written.
+    std::optional<kc::Failure> failure;
     // Texts of Text1 … Text15 after the run: the boxes the shape does not use are emptied
     // for every three-layer shape, whatever the outcome; the others keep their texts.
     std::array<QString, SectionInputBoxCount> boxes;

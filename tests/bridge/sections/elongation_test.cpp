@@ -62,8 +62,8 @@ TEST(ElongationSample, ComputesTheWorkedValues)
     const ElongationBoxes b = elongationSample();
     EXPECT_EQ(b.k, QStringLiteral(".0015"));
     EXPECT_EQ(b.mu, QStringLiteral(".225"));
-    const ElongationRun run = runElongation(b);
-    ASSERT_TRUE(run.ok);
+    const kc::Outcome run = runElongation(b);
+    ASSERT_TRUE(run.ok());
     const QStringList expected = {
         QStringLiteral("钢材张拉端的张拉力          P(KN)＝781.2"),
         QStringLiteral("预应力钢材长度              L(cm)＝3500"),
@@ -78,14 +78,14 @@ TEST(ElongationSample, ComputesTheWorkedValues)
         QStringLiteral("预应力钢材平均张拉力(N)          ＝753228.407"),
         QStringLiteral("后张法钢材理论伸长量(cm)         ＝24.1419"),
     };
-    EXPECT_EQ(run.listLines, expected);
+    EXPECT_EQ(run.lines(), expected);
 }
 
 TEST(ElongationSample, EqualsSignsLineUp)
 {
-    const ElongationRun run = runElongation(elongationSample());
-    const int column = columnOf(run.listLines[0], QChar(0xFF1D));
-    for (const QString& line : run.listLines)
+    const kc::Outcome run = runElongation(elongationSample());
+    const int column = columnOf(run.lines()[0], QChar(0xFF1D));
+    for (const QString& line : run.lines())
         EXPECT_EQ(columnOf(line, QChar(0xFF1D)), column) << line.toStdString();
 }
 
@@ -119,10 +119,9 @@ TEST(ElongationRunFailures, ArithmeticFailures)
     noK.mu.clear();
     noK.angle = QStringLiteral("0");
     for (const ElongationBoxes& b : {noFriction, noArea, noModulus, noK}) {
-        const ElongationRun run = runElongation(b);
-        EXPECT_FALSE(run.ok);
-        EXPECT_TRUE(run.listLines.isEmpty());
-        EXPECT_EQ(run.message, QStringLiteral("在计算伸长量时出错，请检查数据后再试试。"));
+        const kc::Outcome run = runElongation(b);
+        EXPECT_FALSE(run.ok());
+        EXPECT_EQ(run.failure().text, QStringLiteral("在计算伸长量时出错，请检查数据后再试试。"));
     }
 }
 
@@ -137,20 +136,19 @@ TEST(ElongationRunFailures, PairWithoutFrictionCoefficientIsReported)
         b.k = ductFrictionKText(b.ductKind);
         b.mu = steelDuctFrictionMuText(b.ductKind, b.steelKind);
         ASSERT_TRUE(b.mu.isEmpty());
-        const ElongationRun run = runElongation(b);
-        EXPECT_FALSE(run.ok) << duct << steel;
-        EXPECT_EQ(run.message, ElongationMissingMuMessage);
-        EXPECT_TRUE(run.listLines.isEmpty());
+        const kc::Outcome run = runElongation(b);
+        EXPECT_FALSE(run.ok()) << duct << steel;
+        EXPECT_EQ(run.failure().text, ElongationMissingMuMessage);
     }
     // The table gives μ for the sample's pair (or no steel kind is chosen): the emptied box
     // is only a missing input, not a gap in the table.
     ElongationBoxes blanks = elongationSample();
     blanks.mu = QStringLiteral("   ");
-    EXPECT_EQ(runElongation(blanks).message, ElongationEnterMuMessage);
+    EXPECT_EQ(runElongation(blanks).failure().text, ElongationEnterMuMessage);
     ElongationBoxes noSteel = elongationSample();
     noSteel.steelKind.clear();
     noSteel.mu.clear();
-    EXPECT_EQ(runElongation(noSteel).message, ElongationEnterMuMessage);
+    EXPECT_EQ(runElongation(noSteel).failure().text, ElongationEnterMuMessage);
 }
 
 TEST(ElongationRunFailures, TypedFrictionCoefficientOrStraightDuctIsComputed)
@@ -159,24 +157,24 @@ TEST(ElongationRunFailures, TypedFrictionCoefficientOrStraightDuctIsComputed)
     ElongationBoxes typed = elongationSample();
     typed.steelKind = QStringLiteral("带肋钢筋");
     typed.mu = QStringLiteral("0.3");
-    const ElongationRun run = runElongation(typed);
-    ASSERT_TRUE(run.ok);
-    EXPECT_EQ(run.listLines[9], QStringLiteral("预应力钢筋与孔道壁的摩擦系数   μ＝0.3"));
-    EXPECT_NE(run.listLines[10], runElongation(elongationSample()).listLines[10]);
+    const kc::Outcome run = runElongation(typed);
+    ASSERT_TRUE(run.ok());
+    EXPECT_EQ(run.lines()[9], QStringLiteral("预应力钢筋与孔道壁的摩擦系数   μ＝0.3"));
+    EXPECT_NE(run.lines()[10], runElongation(elongationSample()).lines()[10]);
     // A straight duct (θ = 0): μ plays no part, s = k·x.
     ElongationBoxes straight = elongationSample();
     straight.steelKind = QStringLiteral("带肋钢筋");
     straight.mu.clear();
     straight.angle = QStringLiteral("0");
-    EXPECT_TRUE(runElongation(straight).ok);
+    EXPECT_TRUE(runElongation(straight).ok());
 }
 
 TEST(ElongationReport, SampleBlockAndGuard)
 {
     EXPECT_FALSE(elongationReportGuard(elongationHintLines()));
-    const ElongationRun run = runElongation(elongationSample());
-    EXPECT_TRUE(elongationReportGuard(run.listLines));
-    const QStringList report = elongationReport(run.listLines);
+    const kc::Outcome run = runElongation(elongationSample());
+    EXPECT_TRUE(elongationReportGuard(run.lines()));
+    const QStringList report = elongationReport(run.lines());
     ASSERT_EQ(report.size(), 5 + 12 + 1);
     EXPECT_EQ(report[0], QString());
     EXPECT_EQ(report[1], QStringLiteral("    ～～～～～～桥梁后张法钢材伸长量～～～～～～"));

@@ -47,7 +47,7 @@ PrestressedInputs webOnly(double b3, double hh)
 TEST(PrestressedSample, ListsTheWorkedValues)
 {
     const PrestressedRun run = runPrestressed(prestressedSample());
-    ASSERT_TRUE(run.ok);
+    ASSERT_TRUE(run.ok());
     const QStringList expected = {
         Heading,
         Blank26,
@@ -93,7 +93,7 @@ TEST(PrestressedSample, IntermediateValues)
 TEST(PrestressedTemplateCases, SymmetricOutlineWithoutDucts)
 {
     const PrestressedRun run = runPrestressed(symmetricTemplate());
-    ASSERT_TRUE(run.ok);
+    ASSERT_TRUE(run.ok());
     EXPECT_EQ(run.listLines[4], QStringLiteral(" .588  .88215  .175016   0  0  0"));
     EXPECT_EQ(run.listLines[6], QStringLiteral(" .588  .88215  .175016   .12942  .14688  .11299"));
     EXPECT_EQ(run.listLines[8], run.listLines[6]);
@@ -217,9 +217,9 @@ TEST(PrestressedRunFailures, ConcreteGradeNotAcceptedListsNothing)
         PrestressedBoxes b = prestressedSample();
         b.concreteGrade = QString::fromUtf8(grade);
         const PrestressedRun run = runPrestressed(b);
-        EXPECT_FALSE(run.ok) << grade;
+        EXPECT_FALSE(run.ok()) << grade;
         EXPECT_TRUE(run.listLines.isEmpty()) << grade;
-        EXPECT_EQ(run.message, QStringLiteral("请检查输入的数据后再计算。"));
+        EXPECT_EQ(run.failure->text, QStringLiteral("请检查输入的数据后再计算。"));
     }
 }
 
@@ -238,9 +238,9 @@ TEST_P(PrestressedInputFailures, KeepTheHeadingAndTheBlankLine)
     if (GetParam().ductText)
         b.ductText = QString::fromUtf8(GetParam().ductText);
     const PrestressedRun run = runPrestressed(b);
-    EXPECT_FALSE(run.ok);
+    EXPECT_FALSE(run.ok());
     EXPECT_EQ(run.listLines, (QStringList{Heading, Blank26}));
-    EXPECT_EQ(run.message, QStringLiteral("请检查输入的数据后再计算。"));
+    EXPECT_EQ(run.failure->text, QStringLiteral("请检查输入的数据后再计算。"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -256,10 +256,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PrestressedRunFailures, MissingNumbersAreNotTakenFromAnEarlierRun)
 {
-    ASSERT_TRUE(runPrestressed(prestressedSample()).ok);
+    ASSERT_TRUE(runPrestressed(prestressedSample()).ok());
     PrestressedBoxes b = prestressedSample();
     b.ductText = QStringLiteral("0.05,3,0.075,0.00047");
-    EXPECT_FALSE(runPrestressed(b).ok);
+    EXPECT_FALSE(runPrestressed(b).ok());
 }
 
 TEST(PrestressedRunFailures, AllBoxesEmpty)
@@ -268,7 +268,7 @@ TEST(PrestressedRunFailures, AllBoxesEmpty)
     b.steelType = QStringLiteral("钢绞线");
     b.concreteGrade = QStringLiteral("40号");
     const PrestressedRun run = runPrestressed(b);
-    EXPECT_FALSE(run.ok);
+    EXPECT_FALSE(run.ok());
     EXPECT_EQ(run.listLines, (QStringList{Heading, Blank26}));
 }
 
@@ -280,7 +280,7 @@ TEST(PrestressedGroupCount, IntegerPartAndNoGroups)
     PrestressedBoxes two = prestressedSample();
     two.groupCount = QStringLiteral("2");
     two.ductText = QStringLiteral("0.05,3,0.075,0.00047,0.05,3,0.165,0.00047");
-    ASSERT_TRUE(runPrestressed(fraction).ok);
+    ASSERT_TRUE(runPrestressed(fraction).ok());
     EXPECT_EQ(runPrestressed(fraction).listLines, runPrestressed(two).listLines);
     EXPECT_NE(runPrestressed(fraction).listLines, runPrestressed(prestressedSample()).listLines);
     // No groups: the duct text is not split, so even 100 fields do not fail; J and O
@@ -293,7 +293,7 @@ TEST(PrestressedGroupCount, IntegerPartAndNoGroups)
         none.groupCount = QString::fromUtf8(count);
         none.ductText = fields.join(QLatin1Char(','));
         const PrestressedRun run = runPrestressed(none);
-        ASSERT_TRUE(run.ok) << count;
+        ASSERT_TRUE(run.ok()) << count;
         const QStringList m = run.listLines[4].split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const QStringList j = run.listLines[6].split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const QStringList o = run.listLines[8].split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -78,9 +78,9 @@ TEST_P(ThreeLayerExamples, ShowsTheWorkedValues)
     const ThreeLayerCase& c = GetParam();
     const SectionOutcome out = threeLayerSection(c.shape, c.in);
     ASSERT_TRUE(out.ok());
-    EXPECT_EQ(shown(out.values->area), c.area);
-    EXPECT_EQ(shown(out.values->inertia), c.inertia);
-    EXPECT_EQ(shown(out.values->torsion), c.torsion);
+    EXPECT_EQ(shown(out->area), c.area);
+    EXPECT_EQ(shown(out->inertia), c.inertia);
+    EXPECT_EQ(shown(out->torsion), c.torsion);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ThreeLayerSection, CentroidOfTheWorkedRectangles)
 {
-    EXPECT_DOUBLE_EQ(threeLayerSection(ThreeLayerShape::Rectangle, {0, 0, 0.5, 0, 1.0, 0, 0}).values->centroid, 0.5);
-    EXPECT_DOUBLE_EQ(threeLayerSection(ThreeLayerShape::Rectangle, {0, 0, 1.0, 0, 0.5, 0, 0}).values->centroid, 0.25);
-    EXPECT_DOUBLE_EQ(threeLayerSection(ThreeLayerShape::TSection, {1.6, 0, 0.18, 0, 1.15, 0, 0}).values->centroid, 0.575);
+    EXPECT_DOUBLE_EQ(threeLayerSection(ThreeLayerShape::Rectangle, {0, 0, 0.5, 0, 1.0, 0, 0}).value().centroid, 0.5);
+    EXPECT_DOUBLE_EQ(threeLayerSection(ThreeLayerShape::Rectangle, {0, 0, 1.0, 0, 0.5, 0, 0}).value().centroid, 0.25);
+    EXPECT_DOUBLE_EQ(threeLayerSection(ThreeLayerShape::TSection, {1.6, 0, 0.18, 0, 1.15, 0, 0}).value().centroid, 0.575);
 }
 
 TEST(ThreeLayerSection, BoxIntermediateValues)
@@ -125,7 +125,7 @@ TEST(ThreeLayerSection, BoxOverhangIsNotOrientedAndVanishesForEqualSlabs)
     const ThreeLayerInputs equal{2.0, 0.2, 0.4, 0, 1.2, 2.0, 0.2};
     EXPECT_EQ(boxOverhangTorsion(equal), 0);
     const SectionOutcome out = threeLayerSection(ThreeLayerShape::Box, equal);
-    EXPECT_EQ(out.values->torsion, boxCellTorsion(equal));
+    EXPECT_EQ(out->torsion, boxCellTorsion(equal));
 }
 
 TEST(ThreeLayerSection, BoxWithoutClosedCellHasNoTorsion)
@@ -135,9 +135,9 @@ TEST(ThreeLayerSection, BoxWithoutClosedCellHasNoTorsion)
                                        ThreeLayerInputs{2.5, 0.2, 0, 0.3, 1.2, 1.5, 0.2}}) {
         const SectionOutcome out = threeLayerSection(ThreeLayerShape::Box, in);
         ASSERT_TRUE(out.ok());
-        EXPECT_FALSE(out.values->hasTorsion);
-        EXPECT_EQ(out.values->torsion, 0);
-        EXPECT_GT(out.values->area, 0);
+        EXPECT_FALSE(out->hasTorsion);
+        EXPECT_EQ(out->torsion, 0);
+        EXPECT_GT(out->area, 0);
     }
 }
 
@@ -145,19 +145,19 @@ TEST(ThreeLayerSection, HandChecks)
 {
     // A rectangle 0.3 × 0.8: A = b·h, II = b·h³/12, centroid at mid-height.
     const SectionOutcome r = threeLayerSection(ThreeLayerShape::Rectangle, {0, 0, 0.3, 0, 0.8, 0, 0});
-    EXPECT_DOUBLE_EQ(r.values->area, 0.24);
-    EXPECT_NEAR(r.values->inertia, 0.3 * 0.512 / 12, 1e-15);
-    EXPECT_DOUBLE_EQ(r.values->centroid, 0.4);
+    EXPECT_DOUBLE_EQ(r->area, 0.24);
+    EXPECT_NEAR(r->inertia, 0.3 * 0.512 / 12, 1e-15);
+    EXPECT_DOUBLE_EQ(r->centroid, 0.4);
     // An I section equals the same outline integrated numerically over its height.
     const ThreeLayerInputs i{1.6, 0.15, 0.18, 0, 1.2, 0.5, 0.25};
     const Integrated num = integrate([](double y) { return y < 0.25 ? 0.5 : y < 1.45 ? 0.18 : 1.6; }, 1.6);
     const SectionOutcome out = threeLayerSection(ThreeLayerShape::ISection, i);
-    EXPECT_NEAR(out.values->area, num.area, 1e-9);
-    EXPECT_NEAR(out.values->centroid, num.centroid, 1e-9);
-    EXPECT_NEAR(out.values->inertia, num.inertia, 1e-9);
+    EXPECT_NEAR(out->area, num.area, 1e-9);
+    EXPECT_NEAR(out->centroid, num.centroid, 1e-9);
+    EXPECT_NEAR(out->inertia, num.inertia, 1e-9);
     // A box's webs and slabs: the Π area equals the T area with the same webs.
     const auto pi = threeLayerSection(ThreeLayerShape::PiSection, {1.6, 0.15, 0.36, 0, 1.15, 0, 0});
-    EXPECT_NEAR(pi.values->area, 1.6 * 0.15 + 0.36 * 1.15, 1e-15);
+    EXPECT_NEAR(pi->area, 1.6 * 0.15 + 0.36 * 1.15, 1e-15);
 }
 
 TEST(ThreeLayerSection, ZeroSizeIsAnInputError)
@@ -165,7 +165,7 @@ TEST(ThreeLayerSection, ZeroSizeIsAnInputError)
     // Only BS typed: every layer area is zero.
     const SectionOutcome out = threeLayerSection(ThreeLayerShape::TSection, {1.6, 0, 0, 0, 0, 0, 0});
     EXPECT_FALSE(out.ok());
-    EXPECT_EQ(out.inputError, QStringLiteral("构件的各个高度或宽度不能同时为零！"));
+    EXPECT_EQ(out.failure().text, QStringLiteral("构件的各个高度或宽度不能同时为零！"));
     EXPECT_FALSE(threeLayerAreaAndInertia({}).ok());
 }
 
@@ -216,9 +216,9 @@ TEST_P(HollowSlabExamples, ShowsTheWorkedValues)
     EXPECT_NEAR(w.t2, c.t2, 1e-12);
     const SectionOutcome out = hollowSlabSection(c.in);
     ASSERT_TRUE(out.ok());
-    EXPECT_EQ(shown(out.values->area), c.area);
-    EXPECT_EQ(shown(out.values->inertia), c.inertia);
-    EXPECT_EQ(shown(out.values->torsion), c.torsion);
+    EXPECT_EQ(shown(out->area), c.area);
+    EXPECT_EQ(shown(out->inertia), c.inertia);
+    EXPECT_EQ(shown(out->torsion), c.torsion);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -235,7 +235,7 @@ TEST(HollowSlabSection, ZeroSideWallIsAnInputError)
         for (double h1 : {0.0, 0.2}) {
             const SectionOutcome out = hollowSlabSection({1.0, h, 0.25, h1, 0.5, 2});
             EXPECT_FALSE(out.ok());
-            EXPECT_EQ(out.inputError, QStringLiteral("请检查各个宽度的数值及空洞个数！"));
+            EXPECT_EQ(out.failure().text, QStringLiteral("请检查各个宽度的数值及空洞个数！"));
         }
 }
 
@@ -263,6 +263,6 @@ TEST(HollowSlabSection, AgreesWithNumericalIntegrationOfTheOutline)
     const Integrated num = integrate(width, h, 2000000);
     const SectionOutcome out = hollowSlabSection({b, h, d, h1, 0.1, n});
     // ShortPi and the rounded half-disc constants agree with the exact outline closely.
-    EXPECT_NEAR(out.values->area, num.area, 2e-6);
-    EXPECT_NEAR(out.values->inertia, num.inertia, 2e-6);
+    EXPECT_NEAR(out->area, num.area, 2e-6);
+    EXPECT_NEAR(out->inertia, num.inertia, 2e-6);
 }

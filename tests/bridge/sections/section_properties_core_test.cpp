@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 using namespace kc::bridge::sections;
-using Outcome = SectionPropertiesRun::Outcome;
 
 namespace {
 
@@ -59,8 +58,7 @@ TEST(SectionPropertiesRun, RectangleReportBlock)
     // Values typed under another shape sit in boxes the rectangle does not use.
     const SectionPropertiesRun run = runSectionProperties(
         input(MemberShape::Rectangle, {{1, "2"}, {2, "0.3"}, {3, "0.5"}, {4, "9"}, {5, "1.0"}, {6, "1"}, {7, "1"}, {8, "7"}}));
-    ASSERT_EQ(run.outcome, Outcome::Done);
-    EXPECT_EQ(run.message, QStringLiteral("计算完成，谢谢您的使用。"));
+    ASSERT_FALSE(run.failure.has_value());
     EXPECT_EQ(run.areaText, QStringLiteral("0.5"));
     EXPECT_EQ(run.inertiaText, QStringLiteral("0.041666667"));
     EXPECT_EQ(run.torsionText, QStringLiteral("0.028609375"));
@@ -117,7 +115,7 @@ TEST_P(ShapeRuns, EchoesTheShapesLabelsAndShowsTheResults)
     for (const auto& [box, text] : c.boxes)
         in.boxes[box - 1] = QString::fromUtf8(text);
     const SectionPropertiesRun run = runSectionProperties(in);
-    ASSERT_EQ(run.outcome, Outcome::Done);
+    ASSERT_FALSE(run.failure.has_value());
     EXPECT_EQ(run.areaText.toStdString(), c.area);
     EXPECT_EQ(run.inertiaText.toStdString(), c.inertia);
     EXPECT_EQ(run.torsionText.toStdString(), c.torsion);
@@ -158,15 +156,17 @@ TEST(SectionPropertiesRun, BoxesAreReadLeniently)
     const SectionPropertiesRun run = runSectionProperties(input(MemberShape::Rectangle, {{3, "0.5m"}, {5, "1.0 米"}}));
     EXPECT_EQ(run.areaText, QStringLiteral("0.5"));
     const SectionPropertiesRun empty = runSectionProperties(input(MemberShape::Rectangle, {{3, "abc"}, {5, "1"}}));
-    EXPECT_EQ(empty.outcome, Outcome::InputError);
+    ASSERT_TRUE(empty.failure.has_value());
+    EXPECT_EQ(empty.failure->kind, kc::FailureKind::InputError);
 }
 
 TEST(SectionPropertiesRun, ZeroSizeEndsTheRunButKeepsTheBoxesEmptied)
 {
     const SectionPropertiesRun run =
         runSectionProperties(input(MemberShape::TSection, {{1, "1.6"}, {4, "0.3"}, {6, "2"}}));
-    EXPECT_EQ(run.outcome, Outcome::InputError);
-    EXPECT_EQ(run.message, QStringLiteral("构件的各个高度或宽度不能同时为零！"));
+    ASSERT_TRUE(run.failure.has_value());
+    EXPECT_EQ(run.failure->kind, kc::FailureKind::InputError);
+    EXPECT_EQ(run.failure->text, QStringLiteral("构件的各个高度或宽度不能同时为零！"));
     EXPECT_TRUE(run.reportLines.isEmpty());
     EXPECT_TRUE(run.areaText.isEmpty());
     EXPECT_TRUE(run.boxes[3].isEmpty());
@@ -178,8 +178,9 @@ TEST(SectionPropertiesRun, HollowSlabWidthCheck)
 {
     const SectionPropertiesRun run = runSectionProperties(
         input(MemberShape::HollowSlab, {{10, "1.0"}, {11, "0.6"}, {12, "0.25"}, {14, "0.5"}, {15, "2"}}));
-    EXPECT_EQ(run.outcome, Outcome::InputError);
-    EXPECT_EQ(run.message, QStringLiteral("请检查各个宽度的数值及空洞个数！"));
+    ASSERT_TRUE(run.failure.has_value());
+    EXPECT_EQ(run.failure->kind, kc::FailureKind::InputError);
+    EXPECT_EQ(run.failure->text, QStringLiteral("请检查各个宽度的数值及空洞个数！"));
     EXPECT_TRUE(run.reportLines.isEmpty());
 }
 
@@ -188,29 +189,32 @@ TEST(SectionPropertiesRun, ArithmeticFailureIsAComputeError)
     // Hollow slab with t1 = 0 (H = D + H1).
     const SectionPropertiesRun slab = runSectionProperties(
         input(MemberShape::HollowSlab, {{10, "1.0"}, {11, "0.5"}, {12, "0.25"}, {13, "0.25"}, {14, "0.1"}, {15, "2"}}));
-    EXPECT_EQ(slab.outcome, Outcome::ComputeError);
-    EXPECT_EQ(slab.message, QStringLiteral("发生错误，请重新输入数据！"));
+    ASSERT_TRUE(slab.failure.has_value());
+    EXPECT_EQ(slab.failure->kind, kc::FailureKind::ComputeError);
+    EXPECT_EQ(slab.failure->text, QStringLiteral("发生错误，请重新输入数据！"));
     EXPECT_TRUE(slab.reportLines.isEmpty());
     // A box whose top slab has no thickness.
     const SectionPropertiesRun box = runSectionProperties(
         input(MemberShape::Box, {{1, "2.5"}, {3, "0.4"}, {5, "1.2"}, {6, "1.5"}, {7, "0.2"}}));
-    EXPECT_EQ(box.outcome, Outcome::ComputeError);
+    ASSERT_TRUE(box.failure.has_value());
+    EXPECT_EQ(box.failure->kind, kc::FailureKind::ComputeError);
     // A box overflowing.
     const SectionPropertiesRun huge = runSectionProperties(input(MemberShape::Rectangle, {{3, "1e200"}, {5, "1e200"}}));
-    EXPECT_EQ(huge.outcome, Outcome::ComputeError);
+    ASSERT_TRUE(huge.failure.has_value());
+    EXPECT_EQ(huge.failure->kind, kc::FailureKind::ComputeError);
 }
 
 TEST(SectionPropertiesRun, AllZeroResultsAreShownButNotReported)
 {
     const SectionPropertiesRun ring = runSectionProperties(input(MemberShape::Ring, {{8, "0.4"}, {9, "0.4"}}));
-    EXPECT_EQ(ring.outcome, Outcome::Done);
+    EXPECT_FALSE(ring.failure.has_value());
     EXPECT_EQ(ring.areaText, QStringLiteral("0"));
     EXPECT_EQ(ring.inertiaText, QStringLiteral("0"));
     EXPECT_EQ(ring.torsionText, QStringLiteral("0"));
     EXPECT_TRUE(ring.reportLines.isEmpty());
     // No shape chosen: nothing computed, all results 0, nothing reported.
     const SectionPropertiesRun none = runSectionProperties(input(MemberShape::None, {{3, "0.5"}, {5, "1"}}));
-    EXPECT_EQ(none.outcome, Outcome::Done);
+    EXPECT_FALSE(none.failure.has_value());
     EXPECT_EQ(none.areaText, QStringLiteral("0"));
     EXPECT_TRUE(none.reportLines.isEmpty());
     EXPECT_EQ(none.boxes[2], QStringLiteral("0.5"));
@@ -231,7 +235,7 @@ TEST(SectionPropertiesRun, BoxWithoutCellShowsZeroTorsion)
 {
     const SectionPropertiesRun run = runSectionProperties(
         input(MemberShape::Box, {{1, "2.5"}, {2, "0.2"}, {3, "0.4"}, {5, "1.2"}, {7, "0.2"}}));
-    EXPECT_EQ(run.outcome, Outcome::Done);
+    EXPECT_FALSE(run.failure.has_value());
     EXPECT_EQ(run.torsionText, QStringLiteral("0"));
     EXPECT_FALSE(run.reportLines.isEmpty());
 }
