@@ -28,18 +28,21 @@
 #include "lines.h"
 #include "scripted_ui.h"
 
+#include "framework/form_window.h"
+#include "shell/report_main_window.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QObject>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStringList>
+#include <QTest>
 #include <memory>
 
-namespace kc::framework {
-class FormWindow;
-}
 namespace kc::platform {
 class Grid;
-}
-namespace kc::shell {
-class ReportMainWindow;
 }
 
 namespace kc::test {

@@ -6,7 +6,7 @@
 #include "framework/calculator_window.h"
 #include "shell/berel/frm_qljs.h"
 
-#include "scripted_ui.h"
+#include "calculator_driver.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -94,26 +94,25 @@ double groupWeight(double dMm, double lengthCm, double count)
 
 }  // namespace
 
-class SectionsWindowsTest : public QObject {
+class SectionsWindowsTest : public test::CalculatorTestCase {
     Q_OBJECT
+public:
+    SectionsWindowsTest() : CalculatorTestCase(test::Program::Berel) {}
 
-    std::unique_ptr<test::ScriptedUi> ui;
-    std::unique_ptr<FrmQljs> main;
-    FormWindow* window = nullptr;
-
+private:
+    // The window of the menu item, which must be windowName.
     FormWindow* open(const char* menuItem, const char* windowName)
     {
-        QAction* item = main->findChild<QAction*>(QString::fromLatin1(menuItem));
-        if (!item)
-            return nullptr;
-        item->trigger();
-        window = main->existingWindow(QString::fromLatin1(windowName));
-        return window;
+        FormWindow* w = d->open(QString::fromLatin1(menuItem));
+        return w && w->objectName() == QLatin1String(windowName) ? w : nullptr;
     }
+    FormWindow* window() const { return d->window(); }
+    FrmQljs* main() const { return static_cast<FrmQljs*>(d->main.get()); }
+    test::ScriptedUi* ui() const { return d->ui.get(); }
     template <typename T = QWidget>
     T* ctl(const QString& name) const
     {
-        return test::child<T>(window, name);
+        return test::child<T>(window(), name);
     }
     QLineEdit* box(const QString& name) const { return ctl<QLineEdit>(name); }
     QString text(const QString& name) const
@@ -162,11 +161,11 @@ class SectionsWindowsTest : public QObject {
                 lines << l->item(i)->text();
         return lines;
     }
-    QString report() const { return main->reportText(); }
+    QString report() const { return main()->reportText(); }
     QStringList messageTitles() const
     {
         QStringList t;
-        for (const auto& m : ui->messages)
+        for (const auto& m : ui()->messages)
             t << m.title;
         return t;
     }
@@ -189,35 +188,20 @@ class SectionsWindowsTest : public QObject {
     }
     QString readHidden(const char* windowName, const char* control) const
     {
-        return kc::framework::readWindowControlText(main.get(), QString::fromLatin1(windowName), QString::fromLatin1(control));
+        return kc::framework::readWindowControlText(main(), QString::fromLatin1(windowName), QString::fromLatin1(control));
     }
 
 private slots:
-    void init()
-    {
-        ui = std::make_unique<test::ScriptedUi>();
-        main = std::make_unique<FrmQljs>();
-        main->show();
-        window = nullptr;
-    }
-    void cleanup()
-    {
-        const QStringList unexpected = ui->unexpected;
-        main.reset();
-        ui.reset();
-        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
-    }
-
     // ==== frmjmtx ====
 
     void sectionWindowAfterLoading()
     {
         QVERIFY(open("gjt", "frmjmtx"));
-        QVERIFY(window->isVisible());
-        QCOMPARE(window->windowTitle(), QStringLiteral("截面特性"));
+        QVERIFY(window()->isVisible());
+        QCOMPARE(window()->windowTitle(), QStringLiteral("截面特性"));
         for (int k = 1; k <= 18; ++k) {
             const QString name = QStringLiteral("Text%1").arg(k);
-            QVERIFY2(box(name) && box(name)->isVisibleTo(window), qPrintable(name));
+            QVERIFY2(box(name) && box(name)->isVisibleTo(window()), qPrintable(name));
             QCOMPARE(text(name), QString());
             QCOMPARE(ctl<QLabel>(QStringLiteral("Label%1").arg(k))->text(), SectionLabels[k - 1]);
             QCOMPARE(box(name)->isReadOnly(), k >= 16);
@@ -262,14 +246,14 @@ private slots:
         click(option);
         for (int k = 1; k <= 18; ++k) {
             const QString name = QStringLiteral("Text%1").arg(k);
-            QCOMPARE(box(name)->isVisibleTo(window), k >= 16 || shown.contains(k));
-            QVERIFY(ctl<QLabel>(QStringLiteral("Label%1").arg(k))->isVisibleTo(window));
+            QCOMPARE(box(name)->isVisibleTo(window()), k >= 16 || shown.contains(k));
+            QVERIFY(ctl<QLabel>(QStringLiteral("Label%1").arg(k))->isVisibleTo(window()));
             if (k <= 15)
                 QCOMPARE(text(name), QString::number(k));
         }
-        QVERIFY(window->isVisible());
+        QVERIFY(window()->isVisible());
         QCOMPARE(report(), QString());
-        QVERIFY(ui->messages.isEmpty());
+        QVERIFY(ui()->messages.isEmpty());
     }
 
     void sectionWorkedExamples_data()
@@ -358,17 +342,17 @@ private slots:
         click(QStringLiteral("Command1"));
 
         QCOMPARE(report(), appended(sectionSheet(caption, inputLines, results)));
-        QCOMPARE(ui->messageTexts(), QStringList{"计算完成，谢谢您的使用。"});
+        QCOMPARE(ui()->messageTexts(), QStringList{"计算完成，谢谢您的使用。"});
         QCOMPARE(messageTitles(), QStringList{"信息提示"});
         QCOMPARE(text("Text16"), results[0]);
         QCOMPARE(text("Text17"), results[1]);
         QCOMPARE(text("Text18"), results[2]);
         // Hidden, still loaded: the other calculators read its boxes and options.
-        QVERIFY(!window->isVisible());
-        QVERIFY(window->isLoaded());
+        QVERIFY(!window()->isVisible());
+        QVERIFY(window()->isLoaded());
         QCOMPARE(readHidden("frmjmtx", "Text17"), results[1]);
         QCOMPARE(readHidden("frmjmtx", "Text18"), results[2]);
-        QCOMPARE(kc::framework::readWindowControlChecked(main.get(), "frmjmtx", option), true);
+        QCOMPARE(kc::framework::readWindowControlChecked(main(), "frmjmtx", option), true);
         for (const auto& [name, t] : boxes) {
             // Boxes the run emptied read empty; the others as typed, also when hidden.
             const int k = name.mid(4).toInt();
@@ -379,7 +363,7 @@ private slots:
         }
         // The menu item shows it again as it was, without a new load step.
         QVERIFY(open("gjt", "frmjmtx"));
-        QVERIFY(window->isVisible());
+        QVERIFY(window()->isVisible());
         QCOMPARE(text("Text16"), results[0]);
         QVERIFY(ctl<QRadioButton>(option)->isChecked());
         // A second run writes a second complete sheet.
@@ -392,23 +376,23 @@ private slots:
     void sectionBoxesReadableWhileHidden()
     {
         QCOMPARE(readHidden("frmjmtx", "Text10"), QString());  // loaded hidden by the read
-        window = main->existingWindow("frmjmtx");
-        QVERIFY(window->isLoaded());
-        QVERIFY(!window->isVisible());
+        d->use(main()->existingWindow("frmjmtx"));
+        QVERIFY(window()->isLoaded());
+        QVERIFY(!window()->isVisible());
         QVERIFY(open("gjt", "frmjmtx"));
         type("Text10", "0.99");
         type("Text15", "2");
         type("Text3", "0.5");
         type("Text5", "1.0");
         click("Option1");
-        QVERIFY(!box("Text10")->isVisibleTo(window));
+        QVERIFY(!box("Text10")->isVisibleTo(window()));
         click("Command1");
-        QVERIFY(!window->isVisible());
+        QVERIFY(!window()->isVisible());
         QCOMPARE(readHidden("frmjmtx", "Text10"), QStringLiteral("0.99"));
         QCOMPARE(readHidden("frmjmtx", "Text15"), QStringLiteral("2"));
         QCOMPARE(readHidden("frmjmtx", "Text3"), QStringLiteral("0.5"));
         QCOMPARE(readHidden("frmjmtx", "Text16"), QStringLiteral("0.5"));
-        QVERIFY(!kc::framework::readWindowControlChecked(main.get(), "frmjmtx", "Option2"));
+        QVERIFY(!kc::framework::readWindowControlChecked(main(), "frmjmtx", "Option2"));
     }
 
     void sectionFailures_data()
@@ -448,11 +432,11 @@ private slots:
             type(name, t);
         click(option);
         click("Command1");
-        QCOMPARE(ui->messageTexts(), QStringList{message});
+        QCOMPARE(ui()->messageTexts(), QStringList{message});
         QCOMPARE(messageTitles(), QStringList{title});
-        QCOMPARE(ui->messages[0].icon, platform::Icon::Information);
+        QCOMPARE(ui()->messages[0].icon, platform::Icon::Information);
         QCOMPARE(report(), QString());
-        QVERIFY(window->isVisible());
+        QVERIFY(window()->isVisible());
         QCOMPARE(text("Text16"), QString());
         for (const auto& [name, t] : boxes)
             QCOMPARE(text(name), emptied.contains(name) ? QString() : t);
@@ -462,7 +446,7 @@ private slots:
         type("Text5", "1.0");
         click("Option1");
         click("Command1");
-        QVERIFY(!window->isVisible());
+        QVERIFY(!window()->isVisible());
         QCOMPARE(text("Text17"), QStringLiteral("0.041666667"));
         QVERIFY(report().endsWith(Seven + SectionLabels[17] + QStringLiteral("0.028609375\r\n") + Seven
                                   + QStringLiteral("～～～～～～～～～～～～～～～～～～")));
@@ -489,8 +473,8 @@ private slots:
             click(option);
         click("Command1");
         QCOMPARE(report(), QString());
-        QCOMPARE(ui->messageTexts(), QStringList{"计算完成，谢谢您的使用。"});
-        QVERIFY(!window->isVisible());
+        QCOMPARE(ui()->messageTexts(), QStringList{"计算完成，谢谢您的使用。"});
+        QVERIFY(!window()->isVisible());
         for (const char* name : {"Text16", "Text17", "Text18"})
             QCOMPARE(readHidden("frmjmtx", name), QStringLiteral("0"));
     }
@@ -503,16 +487,16 @@ private slots:
         type("Text3", "0.5");
         click("Option1");
         click("Command2");
-        QVERIFY(!window->isLoaded());
+        QVERIFY(!window()->isLoaded());
         QVERIFY(open("gjt", "frmjmtx"));
         QCOMPARE(text("Text3"), QString());
         QVERIFY(!ctl<QRadioButton>("Option1")->isChecked());
-        QVERIFY(box("Text10")->isVisibleTo(window));
+        QVERIFY(box("Text10")->isVisibleTo(window()));
         type("Text3", "0.5");
-        window->close();
-        QVERIFY(!window->isLoaded());
+        window()->close();
+        QVERIFY(!window()->isLoaded());
         QCOMPARE(report(), QString());
-        QVERIFY(ui->messages.isEmpty());
+        QVERIFY(ui()->messages.isEmpty());
     }
 
     // ==== frmzhuti ====
@@ -520,8 +504,8 @@ private slots:
     void prestressedAfterLoading()
     {
         QVERIFY(open("yyljgtx", "frmzhuti"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("预应力砼构件几何性质"));
-        QCOMPARE(window->parentWidget(), nullptr);
+        QCOMPARE(window()->windowTitle(), QStringLiteral("预应力砼构件几何性质"));
+        QCOMPARE(window()->parentWidget(), nullptr);
         QCOMPARE(text("Combo1"), QStringLiteral("钢绞线"));
         QCOMPARE(text("Combo2"), QStringLiteral("40号"));
         auto items = [this](const char* name) {
@@ -571,14 +555,14 @@ private slots:
             blanks(26),
         };
         QCOMPARE(list(), results);
-        QVERIFY(ui->messages.isEmpty());
+        QVERIFY(ui()->messages.isEmpty());
         QCOMPARE(report(), QString());
 
         // A box edited after the computation: the report still echoes the inputs of the
         // results it lists.
         type("Text2", "2");
         click("Command3");
-        QVERIFY(!window->isLoaded());
+        QVERIFY(!window()->isLoaded());
         QStringList sheet = {QString(), Four + QStringLiteral("～～～～～～预应力砼构件几何性质～～～～～～"), QString(),
                              Four + QStringLiteral("输入数据："), QString(),
                              Four + QStringLiteral("预应力筋等级 ＝钢绞线"), Four + QStringLiteral("混凝土等级   ＝40号"),
@@ -654,7 +638,7 @@ private slots:
             else if (step == 'l')
                 click("Command2");
             else if (step == 'b') {
-                window->close();
+                window()->close();
                 closedByBox = true;
             }
         }
@@ -663,8 +647,8 @@ private slots:
                 type(name, t);
             click("Command3");
         }
-        QVERIFY(!window->isLoaded());
-        QCOMPARE(ui->messageTexts(), messages);
+        QVERIFY(!window()->isLoaded());
+        QCOMPARE(ui()->messageTexts(), messages);
         QCOMPARE(!report().isEmpty(), reported);
     }
 
@@ -697,12 +681,12 @@ private slots:
         for (const auto& [name, t] : changes)
             type(name, t);
         click("Command1");
-        QCOMPARE(ui->messageTexts(), QStringList{"请检查输入的数据后再计算。"});
+        QCOMPARE(ui()->messageTexts(), QStringList{"请检查输入的数据后再计算。"});
         QCOMPARE(messageTitles(), QStringList{"问题提示"});
         QCOMPARE(list(), listAfter);
-        QVERIFY(window->isVisible());
+        QVERIFY(window()->isVisible());
         click("Command3");
-        QVERIFY(!window->isLoaded());
+        QVERIFY(!window()->isLoaded());
         QCOMPARE(report(), QString());
     }
 
@@ -729,13 +713,13 @@ private slots:
     void barTablesAreaTable()
     {
         QVERIFY(open("cdgjmjzl", "frmgjmjzl"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("钢筋面积重量"));
-        QCOMPARE(window->parentWidget(), static_cast<QWidget*>(main.get()));
-        QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(window()->windowTitle(), QStringLiteral("钢筋面积重量"));
+        QCOMPARE(window()->parentWidget(), static_cast<QWidget*>(main()));
+        QCOMPARE(window()->windowModality(), Qt::ApplicationModal);
         QVERIFY(ctl<QRadioButton>("Option1")->isChecked());
         QCOMPARE(ctl<QGroupBox>("Frame2")->title(), QStringLiteral("计算结果    单位(cm2)"));
-        QVERIFY(!ctl("Label1")->isVisibleTo(window));
-        QVERIFY(!box("Text1")->isVisibleTo(window));
+        QVERIFY(!ctl("Label1")->isVisibleTo(window()));
+        QVERIFY(!box("Text1")->isVisibleTo(window()));
         Grid* g = grid();
         QVERIFY(g);
         QCOMPARE(g->rows(), 29);
@@ -800,7 +784,7 @@ private slots:
             QCOMPARE(g->text(r, 12), QString());
         for (int r = 2; r < 20; ++r)
             QCOMPARE(g->text(r, 11), g->text(r, 0));
-        QVERIFY(!box("Text1")->isVisibleTo(window));
+        QVERIFY(!box("Text1")->isVisibleTo(window()));
         QCOMPARE(ctl<QGroupBox>("Frame2")->title(), QStringLiteral("计算结果    单位(cm2)"));
     }
 
@@ -810,8 +794,8 @@ private slots:
         QVERIFY(open("cdgjmjzl", "frmgjmjzl"));
         click("Option3");
         Grid* g = grid();
-        QVERIFY(ctl("Label1")->isVisibleTo(window));
-        QVERIFY(box("Text1")->isVisibleTo(window));
+        QVERIFY(ctl("Label1")->isVisibleTo(window()));
+        QVERIFY(box("Text1")->isVisibleTo(window()));
         QCOMPARE(text("Text1"), QString());
         QCOMPARE(g->rows(), 3);
         QCOMPARE(g->fixedRows(), 1);
@@ -841,7 +825,7 @@ private slots:
         QCOMPARE(text("Text1"), QStringLiteral("148.364"));
 
         click("Command2");
-        QVERIFY(!window->isLoaded());
+        QVERIFY(!window()->isLoaded());
         QCOMPARE(report(), appended({
                                QString(),
                                Seven + QStringLiteral("《钢筋重量》"),
@@ -916,12 +900,12 @@ private slots:
                 typeIntoCell(c[0].toInt(), c[1].toInt(), c[2]);
         }
         if (closeBox)
-            window->close();
+            window()->close();
         else
             click("Command2");
-        QVERIFY(!window->isLoaded());
+        QVERIFY(!window()->isLoaded());
         QCOMPARE(report(), QString());
-        QVERIFY(ui->messages.isEmpty());
+        QVERIFY(ui()->messages.isEmpty());
         // The next opening starts with the area table.
         QVERIFY(open("cdgjmjzl", "frmgjmjzl"));
         QVERIFY(ctl<QRadioButton>("Option1")->isChecked());
@@ -933,9 +917,9 @@ private slots:
     void elongationAfterLoading()
     {
         QVERIFY(open("menutzhl", "frmzhlsh"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("桥梁后张法钢材伸长量"));
-        QCOMPARE(window->parentWidget(), static_cast<QWidget*>(main.get()));
-        QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(window()->windowTitle(), QStringLiteral("桥梁后张法钢材伸长量"));
+        QCOMPARE(window()->parentWidget(), static_cast<QWidget*>(main()));
+        QCOMPARE(window()->windowModality(), Qt::ApplicationModal);
         for (int k = 1; k <= 8; ++k)
             QCOMPARE(text(QStringLiteral("Text%1").arg(k)), QString());
         QCOMPARE(text("Combo1"), QString());
@@ -958,7 +942,7 @@ private slots:
         QCOMPARE(text("Text8"), QStringLiteral(".225"));
         QCOMPARE(list().size(), 4);
         click("Command1");
-        QVERIFY(ui->messages.isEmpty());
+        QVERIFY(ui()->messages.isEmpty());
         // The mean force and elongation computed here on their own.
         const double s = 0.225 * 0.20944 + 17.5 * 0.0015;
         const double pp = (1 - std::pow(2.71828182845, -s)) * 781200 / s;
@@ -981,7 +965,7 @@ private slots:
         QCOMPARE(list(), lines);
         QCOMPARE(report(), QString());
         click("Command2");
-        QVERIFY(!window->isLoaded());
+        QVERIFY(!window()->isLoaded());
         QStringList sheet = {QString(), Four + QStringLiteral("～～～～～～桥梁后张法钢材伸长量～～～～～～"), QString(),
                              Four + QStringLiteral("计算结果："), QString()};
         for (const QString& l : lines)
@@ -1041,7 +1025,7 @@ private slots:
         ctl<QComboBox>("Combo2")->setCurrentIndex(1);  // 带肋钢筋: no μ with a spiral duct
         QCOMPARE(text("Text8"), QString());
         click("Command1");
-        QCOMPARE(ui->messageTexts(),
+        QCOMPARE(ui()->messageTexts(),
                  QStringList{"表中没有所选孔道成型方式与预应力钢筋类型的摩擦系数μ，请输入μ后再计算。"});
         QCOMPARE(messageTitles(), QStringList{"信息提示"});
         QCOMPARE(list().size(), 4);
@@ -1053,7 +1037,7 @@ private slots:
         type("Text8", "");
         type("Text6", "0");
         click("Command1");
-        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui()->messages.size(), 1);
         QCOMPARE(list()[5], QStringLiteral("张拉端至计算截面的夹角之和θ(rad)＝0"));
     }
 
@@ -1069,7 +1053,7 @@ private slots:
         type("Text5", "0");
         type("Text6", "0");
         click("Command1");
-        QCOMPARE(ui->messageTexts(), QStringList{"在计算伸长量时出错，请检查数据后再试试。"});
+        QCOMPARE(ui()->messageTexts(), QStringList{"在计算伸长量时出错，请检查数据后再试试。"});
         QCOMPARE(messageTitles(), QStringList{"信息提示"});
         QCOMPARE(list(), computed);
         click("Command2");
@@ -1098,10 +1082,10 @@ private slots:
             click("Command1");
         }
         if (closeBox)
-            window->close();
+            window()->close();
         else
             click("Command2");
-        QVERIFY(!window->isLoaded());
+        QVERIFY(!window()->isLoaded());
         QCOMPARE(report(), QString());
     }
 

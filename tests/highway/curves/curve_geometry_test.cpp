@@ -5,7 +5,7 @@
 #include "common/angles_and_lists.h"
 #include "highway/curves/curve_geometry.h"
 
-#include "qstring_printer.h"
+#include "gtest_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,10 @@
 // The radius-design windows frmwjkzh, frmqxckz and frmzjkz driven through the main window:
 // inputs typed, 计算 clicked, List1 read, 关闭 clicked, the block read from the report.
-#include "window_driver.h"
+#include "calculator_driver.h"
 #include "worked_examples.h"
 
 #include <QLabel>
 
-using namespace curves_windows;
 using namespace curves_examples;
 
 namespace {
@@ -15,8 +14,10 @@ const QString noRoot = QStringLiteral("缓和曲线长度或外距过小\r\n请�
 
 }  // namespace
 
-class DesignWindowsTest : public WindowTest {
+class DesignWindowsTest : public kc::test::CalculatorTestCase {
     Q_OBJECT
+public:
+    DesignWindowsTest() : CalculatorTestCase(kc::test::Program::Vanto) {}
 
 private slots:
     void controlDesign_data()
@@ -79,8 +80,8 @@ private slots:
         QCOMPARE(d->list(), expected);
         QCOMPARE(d->messages(), messages);
         d->click("Command2");
-        QVERIFY(!d->window->isLoaded());
-        QCOMPARE(d->main->reportText(), expected.isEmpty() ? QString() : Driver::block(heading, expected));
+        QVERIFY(!d->window()->isLoaded());
+        QCOMPARE(d->main->reportText(), expected.isEmpty() ? QString() : block(heading, expected));
     }
 
     void controlDesignControls_data()
@@ -100,25 +101,25 @@ private slots:
         QFETCH(QString, controlLabel);
         QFETCH(QString, control);
         QVERIFY(d->open(menuItem));
-        QCOMPARE(d->window->windowTitle(), caption);
-        QCOMPARE(kc::test::child<QLabel>(d->window, "Label1")->text(), QStringLiteral("路线偏角  ＝"));
-        QCOMPARE(kc::test::child<QLabel>(d->window, "Label2")->text(), controlLabel);
-        QCOMPARE(kc::test::child<QLabel>(d->window, "Label3")->text(), QStringLiteral("缓和曲线LS＝"));
-        QCOMPARE(d->box("Text1")->toolTip(), QStringLiteral("如36°15′45″按36.1545输入"));
-        QCOMPARE(d->box("Text2")->toolTip(), QStringLiteral("单位：m"));
-        QCOMPARE(d->box("Text3")->toolTip(), QStringLiteral("单位：m"));
-        QCOMPARE(kc::test::child<QCheckBox>(d->window, "Check1")->text(), QStringLiteral("需满足线形协调要求吗？"));
-        QCOMPARE(d->button("Command1")->text(), QStringLiteral("计算"));
-        QCOMPARE(d->button("Command2")->text(), QStringLiteral("关闭"));
+        QCOMPARE(d->window()->windowTitle(), caption);
+        QCOMPARE(kc::test::child<QLabel>(d->window(), "Label1")->text(), QStringLiteral("路线偏角  ＝"));
+        QCOMPARE(kc::test::child<QLabel>(d->window(), "Label2")->text(), controlLabel);
+        QCOMPARE(kc::test::child<QLabel>(d->window(), "Label3")->text(), QStringLiteral("缓和曲线LS＝"));
+        QCOMPARE(d->control<QLineEdit>("Text1")->toolTip(), QStringLiteral("如36°15′45″按36.1545输入"));
+        QCOMPARE(d->control<QLineEdit>("Text2")->toolTip(), QStringLiteral("单位：m"));
+        QCOMPARE(d->control<QLineEdit>("Text3")->toolTip(), QStringLiteral("单位：m"));
+        QCOMPARE(kc::test::child<QCheckBox>(d->window(), "Check1")->text(), QStringLiteral("需满足线形协调要求吗？"));
+        QCOMPARE(d->control<QPushButton>("Command1")->text(), QStringLiteral("计算"));
+        QCOMPARE(d->control<QPushButton>("Command2")->text(), QStringLiteral("关闭"));
 
         // the harmony option empties and disables the spiral box; clearing it enables it again
         d->type("Text3", "80");
         d->tick("Check1", true);
-        QCOMPARE(d->box("Text3")->text(), QString());
-        QVERIFY(!d->box("Text3")->isEnabled());
+        QCOMPARE(d->control<QLineEdit>("Text3")->text(), QString());
+        QVERIFY(!d->control<QLineEdit>("Text3")->isEnabled());
         d->tick("Check1", false);
-        QVERIFY(d->box("Text3")->isEnabled());
-        QCOMPARE(d->box("Text3")->text(), QString());
+        QVERIFY(d->control<QLineEdit>("Text3")->isEnabled());
+        QCOMPARE(d->control<QLineEdit>("Text3")->text(), QString());
         // and the next computation reports the missing input
         d->type("Text1", "36.1545");
         d->type("Text2", control);
@@ -129,14 +130,14 @@ private slots:
         d->type("Text3", "80");
         d->click("Command1");
         QCOMPARE(d->list().size(), 8);
-        QTest::keyClick(d->box("Text1"), Qt::Key_Escape);
-        QVERIFY(!d->window->isLoaded());
+        QTest::keyClick(d->control<QLineEdit>("Text1"), Qt::Key_Escape);
+        QVERIFY(!d->window()->isLoaded());
         QCOMPARE(d->main->reportText(), QString());
         QVERIFY(d->open(menuItem));
         QCOMPARE(d->list(), QStringList{hint});
-        QCOMPARE(d->box("Text1")->text(), QString());
-        QVERIFY(!kc::test::child<QCheckBox>(d->window, "Check1")->isChecked());
-        QVERIFY(d->box("Text3")->isEnabled());
+        QCOMPARE(d->control<QLineEdit>("Text1")->text(), QString());
+        QVERIFY(!kc::test::child<QCheckBox>(d->window(), "Check1")->isChecked());
+        QVERIFY(d->control<QLineEdit>("Text3")->isEnabled());
     }
 
     void offsetControl_data()
@@ -178,11 +179,11 @@ private slots:
         QFETCH(QStringList, messages);
 
         QVERIFY(d->open("zhijkzh"));
-        QCOMPARE(d->window->windowTitle(), QStringLiteral("支距控制"));
+        QCOMPARE(d->window()->windowTitle(), QStringLiteral("支距控制"));
         QCOMPARE(d->list(), QStringList{hint});
-        QCOMPARE(kc::test::child<QLabel>(d->window, "Label2")->text(), QStringLiteral("切向支距t0＝"));
-        QCOMPARE(kc::test::child<QLabel>(d->window, "Label4")->text(), QStringLiteral("法向支距y0＝"));
-        QCOMPARE(d->box("Text4")->toolTip(), QString());
+        QCOMPARE(kc::test::child<QLabel>(d->window(), "Label2")->text(), QStringLiteral("切向支距t0＝"));
+        QCOMPARE(kc::test::child<QLabel>(d->window(), "Label4")->text(), QStringLiteral("法向支距y0＝"));
+        QCOMPARE(d->control<QLineEdit>("Text4")->toolTip(), QString());
         d->type("Text1", pj);
         d->type("Text2", t0);
         d->type("Text4", y0);
@@ -192,11 +193,11 @@ private slots:
         QCOMPARE(d->list(), expected);
         QCOMPARE(d->messages(), messages);
         // the boxes keep what was typed
-        QCOMPARE(d->box("Text2")->text(), t0);
+        QCOMPARE(d->control<QLineEdit>("Text2")->text(), t0);
         d->click("Command2");
         QCOMPARE(d->main->reportText(),
                  expected.isEmpty() ? QString()
-                                    : Driver::block(QStringLiteral("    三、支距控制曲线计算结果："), expected));
+                                    : block(QStringLiteral("    三、支距控制曲线计算结果："), expected));
     }
 
     void failedComputeEmptiesTheListFirst()

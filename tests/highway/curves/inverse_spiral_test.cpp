@@ -2,7 +2,7 @@
 // Expected lines were calculated independently of the code under test (worked_examples.h).
 #include "common/calc_error.h"
 #include "highway/curves/inverse_spiral.h"
-#include "qstring_printer.h"
+#include "gtest_lines.h"
 #include "worked_examples.h"
 
 #include <gtest/gtest.h>

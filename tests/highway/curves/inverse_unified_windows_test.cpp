@@ -1,6 +1,6 @@
 // The windows frmqxfsu (inverse calculation, five modes) and frmtyzhb (unified coordinates)
 // driven through the main window.
-#include "window_driver.h"
+#include "calculator_driver.h"
 #include "worked_examples.h"
 
 #include "highway/curves/frm_qxfsu.h"
@@ -8,7 +8,6 @@
 
 #include <QLabel>
 
-using namespace curves_windows;
 using namespace curves_examples;
 
 namespace {
@@ -35,10 +34,12 @@ QStringList indented(const QStringList& lines)
 
 }  // namespace
 
-class InverseUnifiedWindowsTest : public WindowTest {
+class InverseUnifiedWindowsTest : public kc::test::CalculatorTestCase {
     Q_OBJECT
+public:
+    InverseUnifiedWindowsTest() : CalculatorTestCase(kc::test::Program::Vanto) {}
 
-    bool shown(const QString& box) const { return !d->box(box)->isHidden(); }
+    bool shown(const QString& box) const { return !d->control<QLineEdit>(box)->isHidden(); }
 
     // The symmetric convex curve of the worked example: Option1, JD 1000, PJ 36.1545, R 200,
     // Lj 20, and 计算.
@@ -88,14 +89,14 @@ private slots:
         QFETCH(QStringList, expected);
 
         QVERIFY(d->open("quxfs"));
-        QCOMPARE(d->window->windowTitle(), QStringLiteral("缓和曲线反算"));
+        QCOMPARE(d->window()->windowTitle(), QStringLiteral("缓和曲线反算"));
         QCOMPARE(d->list(), inverseHints);
         for (const char* b : {"Text3", "Text4", "Text6", "Text8"})
             QVERIFY(shown(b));
         d->choose(option);
         for (const char* b : {"Text3", "Text4", "Text6", "Text8"}) {
             QCOMPARE(shown(b), visible.contains(QLatin1String(b)));
-            QCOMPARE(!kc::test::child<QLabel>(d->window, QStringLiteral("Label") + QString(b).mid(4))->isHidden(),
+            QCOMPARE(!kc::test::child<QLabel>(d->window(), QStringLiteral("Label") + QString(b).mid(4))->isHidden(),
                      visible.contains(QLatin1String(b)));
         }
         QVERIFY(shown("Text1") && shown("Text2") && shown("Text9"));
@@ -111,8 +112,8 @@ private slots:
         QCOMPARE(d->messages(), QStringList());
         QCOMPARE(d->list(), expected);
         d->click("Command1");
-        QVERIFY(!d->window->isLoaded());
-        QCOMPARE(d->main->reportText(), Driver::block(inverseHeading, expected));
+        QVERIFY(!d->window()->isLoaded());
+        QCOMPARE(d->main->reportText(), block(inverseHeading, expected));
     }
 
     void inverseWithoutMode()
@@ -120,7 +121,7 @@ private slots:
         // Opened and closed at once: the three hint lines make a block.
         QVERIFY(d->open("quxfs"));
         d->click("Command1");
-        QCOMPARE(d->main->reportText(), Driver::block(inverseHeading, inverseHints));
+        QCOMPARE(d->main->reportText(), block(inverseHeading, inverseHints));
         d->main->setReportText(QString());
 
         // No mode and nothing computed: one stake heading more at each press; Lj empty fails.
@@ -138,7 +139,7 @@ private slots:
         // part runs on the curve the window object kept.
         computeSymmetricConvex();
         QCOMPARE(d->list(), inverseSymmetricConvex);
-        QTest::keyClick(d->box("Text1"), Qt::Key_Escape);
+        QTest::keyClick(d->control<QLineEdit>("Text1"), Qt::Key_Escape);
         QVERIFY(d->open("quxfs"));
         QCOMPARE(d->list(), inverseHints);
         d->type("Text9", "20");
@@ -181,7 +182,7 @@ private slots:
         // a curve first, to see that the list and the kept curve survive the refusal
         computeSymmetricConvex();
         QCOMPARE(d->list(), inverseSymmetricConvex);
-        auto* w = qobject_cast<kc::highway::curves::FrmQxfsu*>(d->window);
+        auto* w = qobject_cast<kc::highway::curves::FrmQxfsu*>(d->window());
         const kc::highway::curves::InverseCurveState before = w->heldCurve();
 
         d->choose(option);
@@ -201,12 +202,12 @@ private slots:
     void unifiedWorkedExample()
     {
         QVERIFY(d->open("tyzhb"));
-        QCOMPARE(d->window->windowTitle(), QStringLiteral("缓和曲线计算"));
+        QCOMPARE(d->window()->windowTitle(), QStringLiteral("缓和曲线计算"));
         QCOMPARE(d->list(), unifiedHints);
-        QVERIFY(!d->button("Command1")->isEnabled());
-        QCOMPARE(d->button("Command2")->text(), QStringLiteral("曲线要素"));
-        QCOMPARE(d->button("Command1")->text(), QStringLiteral("加桩计算"));
-        QCOMPARE(d->button("Command3")->text(), QStringLiteral("关闭"));
+        QVERIFY(!d->control<QPushButton>("Command1")->isEnabled());
+        QCOMPARE(d->control<QPushButton>("Command2")->text(), QStringLiteral("曲线要素"));
+        QCOMPARE(d->control<QPushButton>("Command1")->text(), QStringLiteral("加桩计算"));
+        QCOMPARE(d->control<QPushButton>("Command3")->text(), QStringLiteral("关闭"));
 
         d->type("Text1", "1000");
         d->type("Text2", "500");
@@ -216,14 +217,14 @@ private slots:
         d->click("Command2");
         QStringList expected = unifiedElementsExample + unifiedStakesExample;
         QCOMPARE(d->list(), expected);
-        QVERIFY(d->button("Command1")->isEnabled());
-        QCOMPARE(d->window->focusWidget(), d->box("Text6"));
+        QVERIFY(d->control<QPushButton>("Command1")->isEnabled());
+        QCOMPARE(d->window()->focusWidget(), d->control<QLineEdit>("Text6"));
 
         // added stakes anywhere on the route
         for (const char* s : {"900", "1250", "950.5", "700"}) {
             d->type("Text6", s);
             d->click("Command1");
-            QCOMPARE(d->box("Text6")->text(), QString());
+            QCOMPARE(d->control<QLineEdit>("Text6")->text(), QString());
         }
         expected << QStringLiteral("JZ＝900    X＝103.711  Y＝4.61") << QStringLiteral("JZ＝1250   X＝414.613  Y＝154.577")
                  << QStringLiteral("JZ＝950.5  X＝153.389  Y＝13.562") << QStringLiteral("JZ＝700    X＝-96.107  Y＝0");
@@ -243,8 +244,8 @@ private slots:
         QCOMPARE(d->list(), expected);
 
         d->click("Command3");
-        QVERIFY(!d->window->isLoaded());
-        QCOMPARE(d->main->reportText(), Driver::block(unifiedHeading, indented(expected)));
+        QVERIFY(!d->window()->isLoaded());
+        QCOMPARE(d->main->reportText(), block(unifiedHeading, indented(expected)));
     }
 
     void unifiedIntervals_data()
@@ -278,7 +279,7 @@ private slots:
         d->click("Command2");
         QCOMPARE(d->list(), expected);
         QCOMPARE(d->messages(), messages);
-        QCOMPARE(d->button("Command1")->isEnabled(), addedStakeEnabled);
+        QCOMPARE(d->control<QPushButton>("Command1")->isEnabled(), addedStakeEnabled);
         for (const auto& m : d->ui->messages)
             QCOMPARE(m.icon, kc::platform::Icon::Exclamation);
     }
@@ -289,7 +290,7 @@ private slots:
         QVERIFY(d->open("tyzhb"));
         d->type("Text4", "80");
         d->click("Command3");
-        QCOMPARE(d->main->reportText(), Driver::block(unifiedHeading, indented(unifiedHints)));
+        QCOMPARE(d->main->reportText(), block(unifiedHeading, indented(unifiedHints)));
         d->main->setReportText(QString());
 
         // all four boxes empty: nothing, whatever the list holds
@@ -308,8 +309,8 @@ private slots:
         // reopened: hint lines, 加桩计算 disabled again, the values kept by the window object
         QVERIFY(d->open("tyzhb"));
         QCOMPARE(d->list(), unifiedHints);
-        QVERIFY(!d->button("Command1")->isEnabled());
-        auto* w = qobject_cast<kc::highway::curves::FrmTyzhb*>(d->window);
+        QVERIFY(!d->control<QPushButton>("Command1")->isEnabled());
+        auto* w = qobject_cast<kc::highway::curves::FrmTyzhb*>(d->window());
         QCOMPARE(w->heldCurve().R, 500.0f);
         // a zero radius fails with the compute message
         d->type("Text3", "36.1545");

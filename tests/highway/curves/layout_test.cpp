@@ -8,7 +8,7 @@
 #include "highway/curves/stake_table.h"
 #include "highway/curves/symmetric_layout.h"
 
-#include "qstring_printer.h"
+#include "gtest_lines.h"
 #include "worked_examples.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The layout windows frmpqxfs and frmfdcfs driven through the main window: compute, stake
 // table, added stakes, refused curves, reopening, and the block on closing.
-#include "window_driver.h"
+#include "calculator_driver.h"
 #include "worked_examples.h"
 
 #include "highway/curves/frm_fdcfs.h"
@@ -10,7 +10,6 @@
 
 #include <cmath>
 
-using namespace curves_windows;
 using namespace curves_examples;
 
 namespace {
@@ -21,8 +20,10 @@ const QString headingAsymmetric = QStringLiteral("    五、非对称基本型�
 
 }  // namespace
 
-class LayoutWindowsTest : public WindowTest {
+class LayoutWindowsTest : public kc::test::CalculatorTestCase {
     Q_OBJECT
+public:
+    LayoutWindowsTest() : CalculatorTestCase(kc::test::Program::Vanto) {}
 
     void typeSymmetric(const QString& jd, const QString& pj, const QString& r, const QString& ls, const QString& lj)
     {
@@ -37,20 +38,20 @@ private slots:
     void symmetricWorkedExampleWithAddedStakes()
     {
         QVERIFY(d->open("jbxfsh"));
-        QCOMPARE(d->window->windowTitle(), QStringLiteral("基本型敷设"));
+        QCOMPARE(d->window()->windowTitle(), QStringLiteral("基本型敷设"));
         QCOMPARE(d->list(), QStringList{hint});
-        QVERIFY(d->box("Text6")->isHidden());
-        QCOMPARE(d->box("Text2")->toolTip(), QStringLiteral("如36°15′45″按36.1545输入"));
-        QCOMPARE(d->button("Command1")->text(), QStringLiteral("计算"));
-        QCOMPARE(d->button("Command3")->text(), QStringLiteral("加桩"));
-        QCOMPARE(d->button("Command2")->text(), QStringLiteral("确定"));
+        QVERIFY(d->control<QLineEdit>("Text6")->isHidden());
+        QCOMPARE(d->control<QLineEdit>("Text2")->toolTip(), QStringLiteral("如36°15′45″按36.1545输入"));
+        QCOMPARE(d->control<QPushButton>("Command1")->text(), QStringLiteral("计算"));
+        QCOMPARE(d->control<QPushButton>("Command3")->text(), QStringLiteral("加桩"));
+        QCOMPARE(d->control<QPushButton>("Command2")->text(), QStringLiteral("确定"));
 
         typeSymmetric("2345.678", "36.1545", "500", "80", "20");
         d->click("Command1");
         QStringList expected = symmetricExample + symmetricStakes;
         QCOMPARE(d->list(), expected);
-        QVERIFY(!d->box("Text6")->isHidden());
-        QCOMPARE(d->window->focusWidget(), d->box("Text6"));
+        QVERIFY(!d->control<QLineEdit>("Text6")->isHidden());
+        QCOMPARE(d->window()->focusWidget(), d->control<QLineEdit>("Text6"));
 
         // added stakes accumulate below the table; the box is emptied after each
         d->type("Text6", "2100");
@@ -60,7 +61,7 @@ private slots:
         d->click("Command3");
         expected << QStringLiteral("    JZ= 2600         X= 61.765   Y= 0        Th-X= 142.128");
         QCOMPARE(d->list(), expected);
-        QCOMPARE(d->box("Text6")->text(), QString());
+        QCOMPARE(d->control<QLineEdit>("Text6")->text(), QString());
 
         // a refused curve leaves the list and the curve that 加桩 reads
         d->type("Text3", "100");
@@ -74,8 +75,8 @@ private slots:
         QCOMPARE(d->list(), expected);
 
         d->click("Command2");
-        QVERIFY(!d->window->isLoaded());
-        QCOMPARE(d->main->reportText(), Driver::block(headingSymmetric, expected));
+        QVERIFY(!d->window()->isLoaded());
+        QCOMPARE(d->main->reportText(), block(headingSymmetric, expected));
         QVERIFY(d->main->reportDirty());
     }
 
@@ -94,9 +95,9 @@ private slots:
         // reopened: the load step's contents, the curve kept by the window object
         QVERIFY(d->open("jbxfsh"));
         QCOMPARE(d->list(), QStringList{hint});
-        QVERIFY(d->box("Text6")->isHidden());
-        QCOMPARE(d->box("Text1")->text(), QString());
-        auto* w = qobject_cast<kc::highway::curves::FrmPqxfs*>(d->window);
+        QVERIFY(d->control<QLineEdit>("Text6")->isHidden());
+        QCOMPARE(d->control<QLineEdit>("Text1")->text(), QString());
+        auto* w = qobject_cast<kc::highway::curves::FrmPqxfs*>(d->window());
         QVERIFY(w);
         QVERIFY(std::fabs(w->heldCurve().st.ZH - 2141.785) < 1e-3);
         // still no 加桩 before a compute of this opening, also after a refused compute
@@ -110,9 +111,9 @@ private slots:
         QCOMPARE(d->list(), QStringList{hint});
         QVERIFY(std::fabs(w->heldCurve().st.ZH - 2141.785) < 1e-3);
         // Esc closes without appending
-        QTest::keyClick(d->box("Text1"), Qt::Key_Escape);
-        QVERIFY(!d->window->isLoaded());
-        QCOMPARE(d->main->reportText(), Driver::block(headingSymmetric, symmetricExample));
+        QTest::keyClick(d->control<QLineEdit>("Text1"), Qt::Key_Escape);
+        QVERIFY(!d->window()->isLoaded());
+        QCOMPARE(d->main->reportText(), block(headingSymmetric, symmetricExample));
     }
 
     void symmetricEdgeCases_data()
@@ -144,12 +145,12 @@ private slots:
         QFETCH(QStringList, messages);
         QVERIFY(d->open("jbxfsh"));
         typeSymmetric("2345.678", pj, radius, "80", lj);
-        d->box("Text1")->setFocus();
+        d->control<QLineEdit>("Text1")->setFocus();
         d->click("Command1");
         // the focus moves to the added-stake box only after a stake table
         const bool table = expected.size() > symmetricExample.size() && messages.isEmpty();
-        QCOMPARE(d->window->focusWidget() == d->box("Text6"), table);
-        QVERIFY(!d->box("Text6")->isHidden());  // shown even when the compute fails
+        QCOMPARE(d->window()->focusWidget() == d->control<QLineEdit>("Text6"), table);
+        QVERIFY(!d->control<QLineEdit>("Text6")->isHidden());  // shown even when the compute fails
         QCOMPARE(d->list(), expected);
         QCOMPARE(d->messages(), messages);
     }
@@ -157,12 +158,12 @@ private slots:
     void asymmetricWorkedExample()
     {
         QVERIFY(d->open("fdcxfs"));
-        QCOMPARE(d->window->windowTitle(), QStringLiteral("非对称型敷设"));
+        QCOMPARE(d->window()->windowTitle(), QStringLiteral("非对称型敷设"));
         QCOMPARE(d->list(), QStringList{hint});
-        QVERIFY(d->box("Text6")->isHidden());
-        QCOMPARE(kc::test::child<QLabel>(d->window, "Label7")->text(), QStringLiteral("缓和曲线LS2＝"));
-        QCOMPARE(d->button("Command2")->text(), QStringLiteral("加桩"));
-        QCOMPARE(d->button("Command3")->text(), QStringLiteral("关闭"));
+        QVERIFY(d->control<QLineEdit>("Text6")->isHidden());
+        QCOMPARE(kc::test::child<QLabel>(d->window(), "Label7")->text(), QStringLiteral("缓和曲线LS2＝"));
+        QCOMPARE(d->control<QPushButton>("Command2")->text(), QStringLiteral("加桩"));
+        QCOMPARE(d->control<QPushButton>("Command3")->text(), QStringLiteral("关闭"));
 
         d->click("Command2");  // before any compute
         QCOMPARE(d->messages(), QStringList{catchAll});
@@ -192,7 +193,7 @@ private slots:
         QCOMPARE(d->list(), expected);
 
         d->click("Command3");
-        QCOMPARE(d->main->reportText(), Driver::block(headingAsymmetric, expected));
+        QCOMPARE(d->main->reportText(), block(headingAsymmetric, expected));
         auto* w = qobject_cast<kc::highway::curves::FrmFdcfs*>(d->main->existingWindow("frmfdcfs"));
         QVERIFY(w);
         QVERIFY(std::fabs(w->heldCurve().e.Th2 - 194.216) < 1e-3);

@@ -5,7 +5,7 @@
 #include "common/angles_and_lists.h"
 #include "highway/curves/offset_control.h"
 #include "highway/curves/radius_design.h"
-#include "qstring_printer.h"
+#include "gtest_lines.h"
 #include "worked_examples.h"
 
 #include "common/number_rules.h"

@@ -5,7 +5,7 @@
 #include "clothoid_reference.h"
 #include "common/calc_error.h"
 #include "highway/curves/unified_coordinates.h"
-#include "qstring_printer.h"
+#include "gtest_lines.h"
 #include "worked_examples.h"
 
 #include <gtest/gtest.h>

@@ -2,19 +2,28 @@
 // The worked examples of the curve calculators: their exact list lines, shared by the core
 // tests and the window tests. Each was calculated independently of the code under test, by a
 // separate script written from the formulas (and spot-checked by hand).
+#include "common/outcome.h"
+#include "common/report_text.h"
+#include "lines.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
-
 namespace curves_examples {
 
-inline QStringList lines(std::initializer_list<const char*> l)
+using kc::test::lines;
+
+// The hint line the windows list on opening, and the catch-all message of most of them.
+inline const QString hint = QStringLiteral("长度：米，角度：如36°15′45″按36.1545输入");
+inline const QString catchAll = kc::CheckInputsText;
+
+// The report text after a result block of these lines has been appended to an empty
+// report: an empty line, the heading, the lines, the separator.
+inline QString block(const QString& heading, const QStringList& lines)
 {
-    QStringList out;
-    for (const char* s : l)
-        out << QString::fromUtf8(s);
-    return out;
+    QStringList all{QString(), heading};
+    all << lines << kc::ReportSeparator;
+    return QStringLiteral("\r\n") + all.join(QStringLiteral("\r\n"));
 }
 
 // The eight result lines of a radius design (PJ as typed, the rest to 3 decimals).

@@ -1,7 +1,9 @@
 #pragma once
-// Helpers of the special-curve tests: expected lines from UTF-8 literals, line-by-line
-// comparison, and plane geometry written here (points, lines, a clothoid by numerical
-// integration) for checks that do not go through the series of the code under test.
+// Helpers of the special-curve tests: the kit's expected lines, and plane geometry written
+// here (points, lines, a clothoid by numerical integration) for checks that do not go
+// through the series of the code under test.
+#include "gtest_lines.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,27 +13,10 @@
 #include <initializer_list>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace multipoint_test {
 
-inline QStringList lines(std::initializer_list<const char*> l)
-{
-    QStringList out;
-    for (const char* s : l)
-        out << QString::fromUtf8(s);
-    return out;
-}
-
-inline void expectLines(const QStringList& actual, const QStringList& expected)
-{
-    ASSERT_EQ(actual.size(), expected.size()) << actual.join(QLatin1Char('\n')).toStdString();
-    for (int i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "line " << i;
-}
+using kc::test::expectLines;
+using kc::test::lines;
 
 // The typed d.mmss angle in radians, from its digits (whole degrees, minutes and seconds only).
 inline double radiansOf(int degrees, int minutes = 0, int seconds = 0)

@@ -20,13 +20,7 @@ namespace {
 const QString Hint = QStringLiteral("长度：米，角度：如36°15′45″按36.1545输入");
 const QString CheckInput = QStringLiteral("请检查输入的数据后再计算。");
 
-QStringList u8(std::initializer_list<const char*> l)
-{
-    QStringList out;
-    for (const char* s : l)
-        out << QString::fromUtf8(s);
-    return out;
-}
+using kc::test::lines;
 
 }  // namespace
 
@@ -109,16 +103,16 @@ private slots:
 
         QTest::newRow("tangent to a base line")
             << "frmqjxpqx" << QStringList{"Text1=20.3", "Text2=25.152", "Text3=60", "Text4=180", "Command1"}
-            << u8({"    六、切基线平曲线计算结果："})[0]
-            << u8({"", "    偏角   （°′″）PJa＝   20.3", "    偏角   （°′″）PJb＝   25.152",
+            << lines({"    六、切基线平曲线计算结果："})[0]
+            << lines({"", "    偏角   （°′″）PJa＝   20.3", "    偏角   （°′″）PJb＝   25.152",
                    "    基线长度     （m）AB＝   180", "    圆曲线半径   （m）R ＝   440.217",
                    "    缓和曲线长度 （m）Ls＝   60", "    前切线长度   （m）TA＝   108.693",
                    "    后切线长度   （m）TB＝   127.902", "    中间圆曲线长 （m）Ly＝   291.551",
                    "    平曲线全长   （m）Lh＝   411.551"});
         QTest::newRow("tangent to a base line, harmony rule")
             << "frmqjxpqx" << QStringList{"Text3=60", "Check1", "Text1=20.3", "Text2=25.152", "Text4=180", "Command1"}
-            << u8({"    六、切基线平曲线计算结果："})[0]
-            << u8({"", "    偏角   （°′″）PJa＝   20.3", "    偏角   （°′″）PJb＝   25.152",
+            << lines({"    六、切基线平曲线计算结果："})[0]
+            << lines({"", "    偏角   （°′″）PJa＝   20.3", "    偏角   （°′″）PJb＝   25.152",
                    "    基线长度     （m）AB＝   180", "    圆曲线半径   （m）R ＝   409.91",
                    "    缓和曲线长度 （m）Ls＝   163", "    前切线长度   （m）TA＝   148.401",
                    "    后切线长度   （m）TB＝   167.61", "    中间圆曲线长 （m）Ly＝   164.348",
@@ -126,8 +120,8 @@ private slots:
         QTest::newRow("compound")
             << "frmfuqx"
             << QStringList{"Text1=30.1", "Text2=24.3", "Text3=250", "Text4=60", "Text5=50", "Text6=400", "Check1", "Command1"}
-            << u8({"    七、复曲线计算结果："})[0]
-            << u8({"", "    偏角   （°′″）PJa＝   30.1", "    偏角   （°′″）PJb＝   24.3",
+            << lines({"    七、复曲线计算结果："})[0]
+            << lines({"", "    偏角   （°′″）PJa＝   30.1", "    偏角   （°′″）PJb＝   24.3",
                    "    基线长度     （m）AB＝   250", "    前圆曲线半径 （m）RA＝   433.133",
                    "    后圆曲线半径 （m）RB＝   608.715", "    前缓和曲线长（m）Ls1＝   60",
                    "    后缓和曲线长（m）Ls2＝   50", "    前切线长度   （m）TA＝   146.137",
@@ -138,8 +132,8 @@ private slots:
             << QStringList{"Text1=22.3015", "Text2=18.453", "Text3=120", "Text4=400", "Text5=70",
                            "Text6=1500.5", "Text8=100", "Command1", "Text7=1350", "Command3",
                            "Text7=1450.25", "Command3"}
-            << u8({"    四、对称基本型平曲线计算结果："})[0]
-            << u8({"", "        ～～～～～～～曲线要素～～～～～～～", "    交点A桩号   （m）JDa＝   1500.5",
+            << lines({"    四、对称基本型平曲线计算结果："})[0]
+            << lines({"", "        ～～～～～～～曲线要素～～～～～～～", "    交点A桩号   （m）JDa＝   1500.5",
                    "    偏角   （°′″）PJa＝   22.3015", "    偏角   （°′″）PJb＝   18.453",
                    "    基线长度     （m）AB＝   120", "    圆曲线半径   （m）R ＝   400",
                    "    缓和曲线长度 （m）Ls＝   70", "    前切线长度   （m）TA＝   127.27",
@@ -157,8 +151,8 @@ private slots:
         QTest::newRow("S-shaped")
             << "frmsxqxsj"
             << QStringList{"Text1=25.2", "Text2=30.1", "Text3=475", "Text4=100", "Text5=40", "Text6=1200", "Check1", "Command1"}
-            << u8({"    九、S型曲线设计计算结果："})[0]
-            << u8({"", "    前曲线偏角（°′″）PJa＝   25.2", "    后曲线偏角（°′″）PJb＝   30.1",
+            << lines({"    九、S型曲线设计计算结果："})[0]
+            << lines({"", "    前曲线偏角（°′″）PJa＝   25.2", "    后曲线偏角（°′″）PJb＝   30.1",
                    "    交点间距        （m）AB＝   475", "    前圆曲线半径    （m）RA＝   451.461",
                    "    后圆曲线半径    （m）RB＝   1125.5", "    前缓和曲线长度 （m）Ls1＝   100",
                    "    后缓和曲线长度 （m）Ls2＝   40", "    前切线长度      （m）TA＝   151.673",
@@ -168,23 +162,23 @@ private slots:
                    "    后平曲线全长   （m）Lhb＝   632.584"});
         QTest::newRow("convex by external distance")
             << "frmtxpqx" << QStringList{"Text1=12.3", "Text2=5", "Command1"}
-            << u8({"    十、凸型平曲线外距控制计算结果："})[0]
-            << u8({"", "    路线偏角（°′″）PJ＝   12.3", "    圆曲线半径   （m）R ＝   627.019",
+            << lines({"    十、凸型平曲线外距控制计算结果："})[0]
+            << lines({"", "    路线偏角（°′″）PJ＝   12.3", "    圆曲线半径   （m）R ＝   627.019",
                    "    缓和曲线长度 （m）Ls＝   136.794", "    切线长度     （m）Th＝   137.176",
                    "    外距长度     （m）Eh＝   5", "    中间圆曲线长 （m）Ly＝   0",
                    "    平曲线全长   （m）Lh＝   273.589"});
         QTest::newRow("convex by tangent length")
             << "frmtxpqx" << QStringList{"Text1=12.3", "Option2", "Text3=100", "Command1"}
-            << u8({"    十、凸型平曲线切线长控制计算结果："})[0]
-            << u8({"", "    路线偏角（°′″）PJ＝   12.3", "    圆曲线半径   （m）R ＝   457.091",
+            << lines({"    十、凸型平曲线切线长控制计算结果："})[0]
+            << lines({"", "    路线偏角（°′″）PJ＝   12.3", "    圆曲线半径   （m）R ＝   457.091",
                    "    缓和曲线长度 （m）Ls＝   99.722", "    切线长度     （m）Th＝   100",
                    "    外距长度     （m）Eh＝   3.645", "    中间圆曲线长 （m）Ly＝   0",
                    "    平曲线全长   （m）Lh＝   199.444"});
         QTest::newRow("egg-shaped")
             << "frmlxqxsj"
             << QStringList{"Text7=2000", "Text1=30", "Text2=25", "Text3=260", "Text4=800", "Text5=60", "Text6=90", "Command1"}
-            << u8({"    十一、卵型平曲线设计计算结果："})[0]
-            << u8({"", "    偏角    （°′″）PJa＝   30", "    偏角    （°′″）PJb＝   25",
+            << lines({"    十一、卵型平曲线设计计算结果："})[0]
+            << lines({"", "    偏角    （°′″）PJa＝   30", "    偏角    （°′″）PJb＝   25",
                    "    基线长度      （m）AB＝   260", "    JDb位置调整值 （m）DP＝   .376",
                    "    前圆曲线半径  （m）RA＝   800", "    后圆曲线半径  （m）RB＝   200.326",
                    "    前缓和曲线长 （m）Ls1＝   60", "    后缓和曲线长 （m）Ls2＝   90",
@@ -197,22 +191,22 @@ private slots:
                    "    圆缓点        （m）YH＝   2246.88", "    缓直点        （m）HZ＝   2336.88"});
         QTest::newRow("exact clothoid, egg-shaped")
             << "frmlxqxjj" << QStringList{"Text1=600", "Text2=300", "Text3=2", "Command1"}
-            << u8({"    十二、卵型曲线精确解计算结果："})[0]
-            << u8({"", "    半径         （m）  RA ＝   600", "    半径         （m）  RB ＝   300",
+            << lines({"    十二、卵型曲线精确解计算结果："})[0]
+            << lines({"", "    半径         （m）  RA ＝   600", "    半径         （m）  RB ＝   300",
                    "    两圆最小距离  （m） D  ＝   2", "    缓和曲线参数  （m） A  ＝   319.315",
                    "    中间缓和段角度（°）τ ＝   16.21689", "    大圆夹角      （°）γ1＝   8.10301",
                    "    小圆夹角      （°）γ2＝   16.23866"});
         QTest::newRow("exact clothoid, S-shaped")
             << "frmlxqxjj" << QStringList{"Text1=300", "Text2=600", "Text3=2", "Option2", "Command1"}
-            << u8({"    十二、卵型曲线精确解计算结果："})[0]
-            << u8({"", "    半径         （m）  RA ＝   300", "    半径         （m）  RB ＝   600",
+            << lines({"    十二、卵型曲线精确解计算结果："})[0]
+            << lines({"", "    半径         （m）  RA ＝   300", "    半径         （m）  RB ＝   600",
                    "    两圆最小距离  （m） D  ＝   2", "    缓和曲线参数  （m） A  ＝   140.037",
                    "    缓和段夹角    （°）ε ＝   3.11486"});
         QTest::newRow("three-point")
             << "frmsdyqxsj"
             << QStringList{"Text1=10", "Text2=130", "Text3=8", "Text4=60", "Text5=200", "Text6=1000", "Text7=150", "Text8=40", "Command1"}
-            << u8({"    十三、三点圆曲线设计计算结果："})[0]
-            << u8({"", "        ～～～～～～～曲线要素～～～～～～～", "    路线交桩号   （m）JDA＝   1000",
+            << lines({"    十三、三点圆曲线设计计算结果："})[0]
+            << lines({"", "        ～～～～～～～曲线要素～～～～～～～", "    路线交桩号   （m）JDA＝   1000",
                    "    路线偏角（°′″）PJa＝   10", "    路线偏角（°′″）PJb＝   130",
                    "    路线偏角（°′″）PJc＝   8", "    基线长度          AB ＝    60",
                    "    基线长度          BC ＝    200", "    圆曲线半径   （m）R  ＝   150",
@@ -247,23 +241,23 @@ private slots:
         // Windows that empty the list first leave it empty; the others keep the hint line.
         QTest::newRow("base line too short") << "frmqjxpqx"
             << QStringList{"Text1=20", "Text2=25", "Text3=50", "Text4=10", "Command1"}
-            << u8({"缓和曲线过长，请重新拟定其值"})[0] << 0;
+            << lines({"缓和曲线过长，请重新拟定其值"})[0] << 0;
         QTest::newRow("base line: no deflection") << "frmqjxpqx"
             << QStringList{"Text2=25", "Text3=50", "Text4=180", "Command1"} << CheckInput << 0;
         QTest::newRow("compound: no second radius") << "frmfuqx"
             << QStringList{"Text1=30.1", "Text2=24.3", "Text3=100", "Text4=60", "Text6=400", "Command1"}
-            << u8({"缓和曲线过长，请重新拟定其值"})[0] << 0;
+            << lines({"缓和曲线过长，请重新拟定其值"})[0] << 0;
         QTest::newRow("compound: negative second radius") << "frmfuqx"
             << QStringList{"Text1=30.1", "Text2=24.3", "Text3=250", "Text4=60", "Text5=50", "Text6=1500", "Command1"}
             << CheckInput << 0;
         QTest::newRow("virtual: spirals too long") << "frmxjdpqx"
             << QStringList{"Text1=10", "Text2=8", "Text3=120", "Text4=100", "Text5=70", "Text8=20", "Command1"}
-            << u8({"请增加半径或减少缓和曲线长度后再计算。"})[0] << 1;
+            << lines({"请增加半径或减少缓和曲线长度后再计算。"})[0] << 1;
         QTest::newRow("virtual: zero radius") << "frmxjdpqx"
             << QStringList{"Text1=10", "Text2=8", "Text3=120", "Text5=70", "Text8=20", "Command1"} << CheckInput << 1;
         QTest::newRow("S: no root") << "frmsxqxsj"
             << QStringList{"Text1=25.2", "Text2=30.1", "Text3=177.5", "Text4=70", "Text5=60", "Text6=500", "Command1"}
-            << u8({"缓和曲线过长或交点间距过短，请重新拟定其值"})[0] << 0;
+            << lines({"缓和曲线过长或交点间距过短，请重新拟定其值"})[0] << 0;
         QTest::newRow("S: negative second radius") << "frmsxqxsj"
             << QStringList{"Text1=25.2", "Text2=30.1", "Text3=150", "Text4=70", "Text5=60", "Text6=500", "Command1"}
             << CheckInput << 0;
@@ -278,7 +272,7 @@ private slots:
             << QStringList{"Text1=400", "Text2=400", "Text3=2", "Command1"} << CheckInput << 1;
         QTest::newRow("three-point: spirals too long") << "frmsdyqxsj"
             << QStringList{"Text1=1", "Text2=1", "Text3=1", "Text4=150", "Text5=180", "Text7=100", "Text8=100", "Command1"}
-            << u8({"请增加半径或减少缓和曲线长度后再计算。"})[0] << 1;
+            << lines({"请增加半径或减少缓和曲线长度后再计算。"})[0] << 1;
         QTest::newRow("three-point: zero chord") << "frmsdyqxsj"
             << QStringList{"Text1=15.3", "Text2=20.15", "Text3=18.45", "Text7=500", "Text8=80", "Command1"}
             << CheckInput << 1;
@@ -460,8 +454,8 @@ private slots:
         QTest::addColumn<QString>("ab");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("first spiral") << "100" << "250" << u8({"前缓和曲线过长，重新输入LS1值"})[0] << "Text5";
-        QTest::newRow("second spiral") << "600" << "180" << u8({"后缓和曲线过长，重新输入LS2值"})[0] << "Text6";
+        QTest::newRow("first spiral") << "100" << "250" << lines({"前缓和曲线过长，重新输入LS1值"})[0] << "Text5";
+        QTest::newRow("second spiral") << "600" << "180" << lines({"后缓和曲线过长，重新输入LS2值"})[0] << "Text6";
     }
     void eggSpiralMessagesSelectTheBox()
     {
