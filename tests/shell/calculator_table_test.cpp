@@ -25,6 +25,19 @@ const QStringList StillToCome = {
     QStringLiteral("frmbnbf"),   // bridge/distribution: orthotropic plate
     QStringLiteral("frmpxylf"),  // bridge/distribution: modified eccentric pressure
     QStringLiteral("frmsntshj"), // highway/materials: cement-concrete pavement design
+    QStringLiteral("frmhwxjzb"), QStringLiteral("frmsqxjs"), QStringLiteral("frmjiakcg"),
+    QStringLiteral("frmzhbzh"),  // highway/alignment: polar, vertical curve, widening, transformation
+    QStringLiteral("frmzzddzb"), QStringLiteral("frmhjinj"),  // highway/alignment: centre stakes, sight clearance
+    QStringLiteral("frmjsq"),    // highway/tools: expression calculator
+    QStringLiteral("frmghqj"), QStringLiteral("frmsgwlt"), QStringLiteral("frmzdljjs"),  // highway/tools: planning
+    QStringLiteral("frmyyqxnh"), QStringLiteral("frmdcnh"), QStringLiteral("frmxxfc"), QStringLiteral("frmdbxmj"),
+    QStringLiteral("frmjfcjd"), QStringLiteral("frmcygs"),  // highway/tools: fitting, lines, areas, formulas
+    QStringLiteral("frmwjjl"), QStringLiteral("frmhzzh"), QStringLiteral("frmchdwj"),  // bridge/design: load effects
+    QStringLiteral("frmswgj"), QStringLiteral("frmjljs"), QStringLiteral("frmswgjkl"),
+    QStringLiteral("frmsgjdyl"),  // bridge/design: reinforcement
+    QStringLiteral("frmjxpxjs"),  // bridge/design: rectangular eccentric compression
+    QStringLiteral("frmdpzjs"), QStringLiteral("frmdpzh"),  // bridge/foundations: piles
+    QStringLiteral("frmyxpxgj"),  // bridge/foundations: circular eccentric compression
 };
 
 // Opens every window row through its menu item and checks it against the built areas.
