@@ -1,6 +1,7 @@
 #include "common/angles_and_lists.h"
 
 #include "calc_error.h"
+#include "number_rules.h"
 
 #include <cmath>
 
@@ -100,6 +101,12 @@ void DmsToRadians()
     m.dmsSeconds = p.seconds;
     m.angleDegrees = p.decimalDegrees;
     m.angleRadians = p.radians;
+}
+
+QString dmsText(double degrees, double minutes, double seconds, bool negative)
+{
+    return (negative ? QStringLiteral("-") : QString()) + numberTextTrimmed(degrees) + QChar(0x00B0)
+           + numberTextTrimmed(minutes) + QChar(0x2032) + numberTextTrimmed(seconds) + QChar(0x2033);
 }
 
 void SplitList()

@@ -32,6 +32,13 @@ struct DmsParts {
 // A single-precision caller passes a tolerance that fits single precision (about 1e-6).
 DmsParts dmsSplit(double dms, double relTol = 1e-9);
 
+// DmsText: an angle as text d°m′s″, each part numberText without its blank, followed by
+// "°" (U+00B0), "′" (U+2032) and "″" (U+2033), nothing between. The caller obtains the parts as
+// its calculator states (cut to whole numbers, seconds to one decimal …) and passes them
+// non-negative; a negative angle passes negative = true and gets "-" before its degrees, also
+// when they are 0 ("-0°30′0″"). Examples: 30°57′49″, -90°0′0″, 0°0′.3″.
+QString dmsText(double degrees, double minutes, double seconds, bool negative = false);
+
 // A quadratic's root (√(B² − 4AC) − B) / 2 / A, the larger one for A > 0.
 struct QuadraticResult {
     double discriminant = 0;

@@ -74,6 +74,14 @@ TEST(DmsToRadians, CellProcedureWritesEveryCell)
     EXPECT_DOUBLE_EQ(m.angleRadians, (29.0 / 60.0) * ShortPi / 180.0);
 }
 
+TEST(DmsText, PartsJoinedByTheirSigns)
+{
+    EXPECT_EQ(kc::dmsText(30, 57, 49), QString::fromUtf8("30°57′49″"));
+    EXPECT_EQ(kc::dmsText(90, 0, 0, true), QString::fromUtf8("-90°0′0″"));
+    EXPECT_EQ(kc::dmsText(0, 30, 0, true), QString::fromUtf8("-0°30′0″"));
+    EXPECT_EQ(kc::dmsText(0, 0, 0.3), QString::fromUtf8("0°0′.3″"));
+}
+
 TEST(SplitList, PiecesAndSlots)
 {
     struct Case { const char* name; const char16_t* text; QStringList pieces; };
