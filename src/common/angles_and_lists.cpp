@@ -4,32 +4,53 @@
 #include "number_rules.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kc {
 
 namespace {
 
-// The whole number nearest v when v lies within relTol (relative) of it, else v.
-double snapNearWhole(double v, double relTol)
+// The units in the last place of a non-negative double and of a float.
+double ulpOf(double v)
 {
-    const double r = std::round(v);
-    const double scale = std::fabs(v) > 1.0 ? std::fabs(v) : 1.0;
-    return std::fabs(v - r) <= relTol * scale ? r : v;
+    return std::nextafter(v, std::numeric_limits<double>::infinity()) - v;
+}
+
+double ulpOfSingle(float v)
+{
+    return double(std::nextafter(v, std::numeric_limits<float>::infinity())) - double(v);
 }
 
 }  // namespace
 
-DmsParts dmsSplit(double dms, double relTol)
+DmsParts dmsSplit(double dms, DmsPrecision precision)
 {
     DmsParts p;
     const double x = std::fabs(dms);
-    const double x100 = snapNearWhole(100.0 * x, relTol);
-    const double x10000 = snapNearWhole(10000.0 * x, relTol);
-    p.degrees = std::floor(snapNearWhole(x, relTol));
-    p.minutes = std::floor(x100) - 100.0 * p.degrees;
-    p.seconds = (x10000 - 10000.0 * p.degrees) - 100.0 * p.minutes;
-    if (std::fabs(p.seconds) < relTol * 10000.0 * (x > 1.0 ? x : 1.0))
-        p.seconds = 0.0;  // no "-0" or 1e-12 residue after snapping
+    // The typed DDD.MMSSss as a count of hundredths of seconds' place: 10000·X.
+    double s = 10000.0 * x;
+    if (!std::isfinite(s))
+        throw CalcError("overflow");
+    // A decimal d.mmss has no exact binary form: 10000·X of a typed 0.29 or 36.3 lies a
+    // rounding error off its whole number. Snap only such an error (a few units in the last
+    // place of the value as stored), so typed thousandths of a second at large angles stay.
+    const double tolerance = precision == DmsPrecision::Single
+                                 ? 2.0 * 10000.0 * ulpOfSingle(static_cast<float>(x))
+                                 : 64.0 * ulpOf(s);
+    const double whole = std::round(s);
+    if (std::fabs(s - whole) <= tolerance)
+        s = whole;
+    // Degrees and minutes from the one snapped value, so the parts always agree and are
+    // never negative.
+    double degrees = std::floor(s / 10000.0);
+    if (degrees * 10000.0 > s)
+        degrees -= 1.0;
+    double hundreds = std::floor(s / 100.0);
+    if (hundreds * 100.0 > s)
+        hundreds -= 1.0;
+    p.degrees = degrees;
+    p.minutes = hundreds - 100.0 * degrees;
+    p.seconds = (s - 10000.0 * p.degrees) - 100.0 * p.minutes;
     p.decimalDegrees = (p.minutes / 60.0 + p.degrees) + p.seconds / 3600.0;
     p.radians = p.decimalDegrees * ShortPi / 180.0;
     return p;
@@ -90,8 +111,17 @@ void DmsToRadians()
     ProcedureCells& m = procedureCells();
     if (!std::isfinite(m.dmsInput))
         return;
-    const DmsParts p = dmsSplit(m.dmsInput);
     // An input so large that 100·X or 10000·X overflows ends with the cells written so far.
+    DmsParts p;
+    try {
+        p = dmsSplit(m.dmsInput);
+    } catch (const CalcError&) {
+        const double x = std::fabs(m.dmsInput);
+        m.dmsDegrees = std::floor(x);
+        if (std::isfinite(100.0 * x))
+            m.dmsMinutes = std::floor(100.0 * x) - 100.0 * m.dmsDegrees;
+        return;
+    }
     m.dmsDegrees = p.degrees;
     if (!std::isfinite(p.minutes))
         return;

@@ -24,13 +24,18 @@ struct DmsParts {
     double radians = 0;         // decimalDegrees · ShortPi / 180
 };
 
+// The precision a calculator keeps a typed d.mmss in.
+enum class DmsPrecision { Double, Single };
+
 // DmsToRadians: d.mmss (sign dropped) to degrees, minutes, seconds, decimal degrees and
 // radians with ShortPi. 36.1545 is 36°15′45″; 36.154530 is 36°15′45.3″.
-// A typed value gives exactly its typed minutes and seconds: 100·X and 10000·X are
-// snapped to the nearest whole number when within relTol (relative) of it before the floor,
-// so 0.29 is 0°29′00″ and 36.3 is 36°30′00″ although their doubles lie just below.
-// A single-precision caller passes a tolerance that fits single precision (about 1e-6).
-DmsParts dmsSplit(double dms, double relTol = 1e-9);
+// A typed value gives exactly its typed minutes and seconds: 10000·X is snapped to the
+// nearest whole number when it lies within a binary representation error of it (64 units in
+// its last place; for a value kept in single precision, two float units of X scaled), so
+// 0.29 is 0°29′00″ and 36.3 is 36°30′00″ although their doubles lie just below, while typed
+// thousandths of a second stay (300.0001997 is 300°0′1.997″). Minutes and seconds are never
+// negative. A value whose 10000·X overflows a double throws CalcError.
+DmsParts dmsSplit(double dms, DmsPrecision precision = DmsPrecision::Double);
 
 // DmsText: an angle as text d°m′s″, each part numberText without its blank, followed by
 // "°" (U+00B0), "′" (U+2032) and "″" (U+2033), nothing between. The caller obtains the parts as

@@ -25,10 +25,17 @@ double radixNumber(const QString& s, int start, int radix)
     quint64 value = 0;
     int digits = 0;
     for (int i = start; i < s.size(); ++i) {
-        const int d = QString(s[i]).toInt(nullptr, radix == 16 ? 16 : 8);
-        const bool ok = radix == 16 ? s[i].isDigit() || QStringLiteral("abcdefABCDEF").contains(s[i])
-                                    : (s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('7'));
-        if (!ok)
+        // ASCII digits only (and A-F for hex): any other character, a full-width or other
+        // script's digit included, ends the number.
+        const char16_t c = s[i].unicode();
+        int d = -1;
+        if (c >= u'0' && c <= u'9')
+            d = c - u'0';
+        else if (radix == 16 && c >= u'a' && c <= u'f')
+            d = c - u'a' + 10;
+        else if (radix == 16 && c >= u'A' && c <= u'F')
+            d = c - u'A' + 10;
+        if (d < 0 || d >= radix)
             break;
         value = value * radix + d;
         ++digits;

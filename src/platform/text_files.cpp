@@ -33,26 +33,24 @@ QByteArray encodeLocal(const QString& text)
 
 QString decodeLocal(const QByteArray& bytes)
 {
-    QStringDecoder probe("GB18030");
-    if (!probe.isValid())
+    QStringDecoder dec("GB18030");
+    if (!dec.isValid())
         return QString::fromUtf8(bytes);
     // Walk the characters: a lead byte 0x81–0xFE starts a two-byte (or, for GB18030, a
-    // four-byte) character, so a 0x80 seen here stands alone and is the euro sign.
-    QString out;
-    qsizetype start = 0;
+    // four-byte) character, so a 0x80 seen here stands alone and is the euro sign. It is
+    // replaced by GB18030's own two bytes for the euro (A2 E3), and the whole text goes
+    // through one decoder in one call: reading stays linear however many euro signs there are.
+    QByteArray gb;
     const qsizetype n = bytes.size();
-    auto flush = [&](qsizetype end) {
-        if (end > start) {
-            QStringDecoder dec("GB18030");
-            out += dec.decode(bytes.mid(start, end - start));
-        }
-    };
+    qsizetype copied = 0;
     for (qsizetype i = 0; i < n;) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b == 0x80) {
-            flush(i);
-            out += Euro;
-            start = ++i;
+            if (gb.isEmpty())
+                gb.reserve(n + n / 8);
+            gb.append(bytes.constData() + copied, i - copied);
+            gb.append("\xA2\xE3", 2);
+            copied = ++i;
         } else if (b >= 0x81 && b <= 0xFE && i + 1 < n) {
             const auto b2 = static_cast<unsigned char>(bytes[i + 1]);
             i += (b2 >= 0x30 && b2 <= 0x39 && i + 3 < n) ? 4 : 2;
@@ -60,8 +58,10 @@ QString decodeLocal(const QByteArray& bytes)
             ++i;
         }
     }
-    flush(n);
-    return out;
+    if (copied == 0)
+        return dec.decode(bytes);
+    gb.append(bytes.constData() + copied, n - copied);
+    return dec.decode(gb);
 }
 
 QByteArray reportDocumentBytes(const QString& text)

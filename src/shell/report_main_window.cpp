@@ -45,6 +45,9 @@ ReportMainWindow::ReportMainWindow(const DocumentProfile& profile, QWidget* pare
 
 ReportMainWindow::~ReportMainWindow()
 {
+    // Tearing the widgets down hides the report box, which then enters its pending lines;
+    // by then this window is gone, so nothing of the box may call back into it.
+    disconnect(text1_, nullptr, this, nullptr);
     // The windows opened from the menus are owned here (some have no Qt parent).
     for (framework::FormWindow* w : windows_)
         if (w && !w->parent())

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace kc;
 
 TEST(QuadraticRoot, Examples)
@@ -61,6 +63,72 @@ TEST(DmsToRadians, TypedMinutesAndSecondsAreExact)
     EXPECT_DOUBLE_EQ(dmsSplit(36.1545).decimalDegrees, 36 + 15 / 60.0 + 45 / 3600.0);
     EXPECT_DOUBLE_EQ(dmsSplit(90).radians, ShortPi / 2);
     EXPECT_DOUBLE_EQ(dmsSplit(10.75).decimalDegrees, 11.25);
+}
+
+TEST(DmsToRadians, OnlyRepresentationErrorsAreSnapped)
+{
+    struct Case { const char* name; double input, deg, min, sec; };
+    const Case cases[] = {
+        {"thousandths_of_a_second_at_300", 300.0001997, 300, 0, 1.997},
+        {"thousandth_of_a_second_at_100", 100.0000001, 100, 0, 0.001},
+        {"absurd_size_keeps_its_seconds_positive", 96099.029906954675, 96099, 2, 99.06954675},
+    };
+    for (const auto& c : cases) {
+        const DmsParts p = dmsSplit(c.input);
+        EXPECT_EQ(p.degrees, c.deg) << c.name;
+        EXPECT_EQ(p.minutes, c.min) << c.name;
+        EXPECT_NEAR(p.seconds, c.sec, 1e-6) << c.name;
+    }
+    EXPECT_THROW(dmsSplit(1e305), CalcError);
+}
+
+// Every typed d.mmss of a range splits to exactly its typed parts. The typed value is the
+// double nearest the decimal text, which is what dividing the whole-number digit string by
+// the power of ten gives (one correctly rounded division).
+TEST(DmsToRadians, EveryWholeSecondOfTheCircleSplitsToItsTypedParts)
+{
+    int wrong = 0;
+    for (int d = 0; d < 360; ++d)
+        for (int m = 0; m < 60; ++m)
+            for (int s = 0; s < 60; ++s) {
+                const DmsParts p = dmsSplit((d * 10000.0 + m * 100 + s) / 10000.0);
+                const DmsParts f = dmsSplit(double(float((d * 10000.0 + m * 100 + s) / 10000.0)),
+                                            DmsPrecision::Single);
+                wrong += p.degrees != d || p.minutes != m || p.seconds != s;
+                wrong += f.degrees != d || f.minutes != m || f.seconds != s;
+            }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(DmsToRadians, TenthsAndHundredthsOfASecondSplitToTheirTypedParts)
+{
+    int wrong = 0;
+    for (int d = 0; d < 360; ++d)
+        for (int m = 0; m < 60; ++m)
+            for (int t = 0; t < 600; ++t) {
+                const DmsParts p = dmsSplit((d * 100000.0 + m * 1000 + t) / 100000.0);
+                wrong += p.degrees != d || p.minutes != m || std::fabs(p.seconds - t / 10.0) > 1e-6;
+            }
+    // Hundredths over a sample of degrees (the separate exhaustive run covers them all).
+    for (int d = 0; d < 360; d += 7)
+        for (int m = 0; m < 60; ++m)
+            for (int h = 0; h < 6000; ++h) {
+                const DmsParts p = dmsSplit((d * 1000000.0 + m * 10000 + h) / 1000000.0);
+                wrong += p.degrees != d || p.minutes != m || std::fabs(p.seconds - h / 100.0) > 1e-6;
+            }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(DmsToRadians, LargeAnglesKeepTheirWholeSeconds)
+{
+    int wrong = 0;
+    for (int d = 360; d < 100000; d += 331)
+        for (int m = 0; m < 60; ++m)
+            for (int s = 0; s < 60; ++s) {
+                const DmsParts p = dmsSplit((d * 10000.0 + m * 100 + s) / 10000.0);
+                wrong += p.degrees != d || p.minutes != m || p.seconds != s;
+            }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(DmsToRadians, CellProcedureWritesEveryCell)

@@ -33,6 +33,11 @@ TEST(LenientNumber, ReadsTheLeadingNumber)
         {"hex_16_bit_wraps", u"&HFFFF", -1},
         {"octal", u"&O17", 15},
         {"full_width_digits_are_not_digits", u"１２", 0},
+        // Only ASCII digits (and A-F) belong to a hex or octal number; any other digit ends it.
+        {"hex_arabic_indic_digit_ends", u"&HF\u0661", 15},
+        {"hex_full_width_digit_ends", u"&H1１", 1},
+        {"hex_16_bit_then_full_width", u"&HFFFF１", -1},
+        {"octal_full_width_digit_ends", u"&O7７", 7},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(lenientNumber(QString::fromUtf16(c.text)), c.expected) << c.name;

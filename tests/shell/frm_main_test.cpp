@@ -164,6 +164,18 @@ private slots:
         QCOMPARE(w->reportBox()->textCursor().position(), 0);
     }
 
+    // Destroying a shown window whose report still holds appended lines not yet entered:
+    // the box enters them while it is torn down, and nothing of the half-destroyed window
+    // may run then (the sanitizer build reports it otherwise).
+    void destroyingWithPendingLinesRunsNothingOfTheWindow()
+    {
+        auto* m = new FrmMain;
+        m->show();
+        for (int k = 0; k < 3; ++k)
+            m->appendReportLine(QStringLiteral("pending %1").arg(k));
+        delete m;
+    }
+
     void saveWritesGbkCrLfAndOpenReadsBack()
     {
         type(QStringLiteral("计算"));

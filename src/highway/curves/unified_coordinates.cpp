@@ -4,15 +4,12 @@
 #include "common/angles_and_lists.h"
 #include "common/number_rules.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace kc::highway::curves {
 
 namespace {
 
-// One single-precision unit, relative: the tolerance of the exact-minutes rule here.
-constexpr double SingleDmsTolerance = FLT_EPSILON;
 constexpr double SinglePi = 3.1415927;
 
 float single(double x)
@@ -63,7 +60,7 @@ float singlePrecision(double x)
 
 float unifiedDeflection(float A)
 {
-    const kc::DmsParts d = kc::dmsSplit(double(A), SingleDmsTolerance);
+    const kc::DmsParts d = kc::dmsSplit(double(A), kc::DmsPrecision::Single);
     return single((d.minutes / 60.0 + d.degrees + d.seconds / 60.0 / 60.0) * SinglePi / 180.0);
 }
 
