@@ -1,7 +1,9 @@
 #include "bridge/design/design_controls.h"
 
+#include "bridge/design/design_messages.h"
 #include "framework/controls.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -21,6 +23,24 @@ QGroupBox* makeBoxFrame(QWidget* parent, const QString& name, const QString& cap
         framework::addLabelAndField(grid, row++, 0, QString::fromLatin1(r.label), QString::fromUtf16(r.caption), box);
     }
     return frame;
+}
+
+framework::CalculatorSpec computeAndHideSpec(const Failure& catchAll)
+{
+    framework::CalculatorSpec s;
+    s.rule = framework::ReportRule::ComputeAndHide;
+    s.catchAll = catchAll;
+    s.doneText = DesignDoneMessage;
+    return s;
+}
+
+void refillList(QComboBox* list, const QStringList& items, const QString& text)
+{
+    if (!list)
+        return;
+    list->clear();
+    list->addItems(items);
+    list->setEditText(text);
 }
 
 }  // namespace kc::bridge::design

@@ -48,11 +48,7 @@ FrmChdwj::FrmChdwj(const framework::BerelContext& context) : CalculatorWindow(co
 
 CalculatorSpec FrmChdwj::spec()
 {
-    CalculatorSpec s;
-    s.rule = framework::ReportRule::ComputeAndHide;
-    s.catchAll = notice(LaneComputeErrorMessage);
-    s.doneText = DesignDoneMessage;
-    return s;
+    return computeAndHideSpec(notice(LaneComputeErrorMessage));
 }
 
 void FrmChdwj::buildControls(QWidget* host)
@@ -122,10 +118,7 @@ void FrmChdwj::buildControls(QWidget* host)
 void FrmChdwj::loadStep()
 {
     auto fill = [this](const QString& list, const QStringList& items, const QString& text) {
-        auto* combo = control<QComboBox>(list);
-        combo->clear();
-        combo->addItems(items);
-        combo->setEditText(text);
+        refillList(control<QComboBox>(list), items, text);
     };
     fill(ClassList, {QStringLiteral("公路－Ⅰ级"), QStringLiteral("公路－Ⅱ级")}, QStringLiteral("公路－Ⅰ级"));
     fill(CrowdList,

@@ -39,11 +39,7 @@ FrmHzzh::FrmHzzh(const framework::BerelContext& context) : CalculatorWindow(cont
 
 CalculatorSpec FrmHzzh::spec()
 {
-    CalculatorSpec s;
-    s.rule = framework::ReportRule::ComputeAndHide;
-    s.catchAll = computeError(DesignComputeErrorMessage);
-    s.doneText = DesignDoneMessage;
-    return s;
+    return computeAndHideSpec(computeError(DesignComputeErrorMessage));
 }
 
 void FrmHzzh::buildControls(QWidget* host)

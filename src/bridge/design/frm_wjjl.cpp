@@ -46,11 +46,7 @@ FrmWjjl::FrmWjjl(const framework::BerelContext& context) : CalculatorWindow(cont
 
 CalculatorSpec FrmWjjl::spec()
 {
-    CalculatorSpec s;
-    s.rule = framework::ReportRule::ComputeAndHide;
-    s.catchAll = computeError(DesignComputeErrorMessage);
-    s.doneText = DesignDoneMessage;
-    return s;
+    return computeAndHideSpec(computeError(DesignComputeErrorMessage));
 }
 
 void FrmWjjl::buildControls(QWidget* host)
@@ -124,10 +120,7 @@ void FrmWjjl::loadStep()
     for (int k = 1; k <= 12; ++k)
         setControlText(box(k), QString());
     auto fill = [this](const QString& list, const QStringList& items, const QString& text) {
-        auto* combo = control<QComboBox>(list);
-        combo->clear();
-        combo->addItems(items);
-        combo->setEditText(text);
+        refillList(control<QComboBox>(list), items, text);
     };
     fill(DesignList,
          loadTexts({StandardLoad::Vehicle10, StandardLoad::Vehicle15, StandardLoad::Vehicle20,
