@@ -32,7 +32,6 @@ const QStringList StillToCome = {
     QStringLiteral("frmghqj"), QStringLiteral("frmsgwlt"), QStringLiteral("frmzdljjs"),  // highway/tools: planning
     QStringLiteral("frmyyqxnh"), QStringLiteral("frmdcnh"), QStringLiteral("frmxxfc"), QStringLiteral("frmdbxmj"),
     QStringLiteral("frmjfcjd"), QStringLiteral("frmcygs"),  // highway/tools: fitting, lines, areas, formulas
-    QStringLiteral("frmwjjl"), QStringLiteral("frmhzzh"), QStringLiteral("frmchdwj"),  // bridge/design: load effects
     QStringLiteral("frmswgj"), QStringLiteral("frmjljs"), QStringLiteral("frmswgjkl"),
     QStringLiteral("frmsgjdyl"),  // bridge/design: reinforcement
     QStringLiteral("frmjxpxjs"),  // bridge/design: rectangular eccentric compression

@@ -1,10 +1,17 @@
 #include "bridge/design/design_windows.h"
 
+#include "bridge/design/frm_chdwj.h"
+#include "bridge/design/frm_hzzh.h"
+#include "bridge/design/frm_wjjl.h"
+
 namespace kc::bridge::design {
 
 void registerWindows(framework::BerelCatalog& catalog)
 {
-    (void)catalog;
+    using framework::BerelContext;
+    catalog.add(QStringLiteral("frmwjjl"), [](const BerelContext& c) { return new FrmWjjl(c); });
+    catalog.add(QStringLiteral("frmhzzh"), [](const BerelContext& c) { return new FrmHzzh(c); });
+    catalog.add(QStringLiteral("frmchdwj"), [](const BerelContext& c) { return new FrmChdwj(c); });
 }
 
 }  // namespace kc::bridge::design

@@ -97,6 +97,11 @@ void writeTableHeading(QStringList& out, const std::vector<int>& codes)
 
 double impactFactor(double span)
 {
+    return floorDecimals(unroundedImpactFactor(span), CoefficientDecimals);
+}
+
+double unroundedImpactFactor(double span)
+{
     double factor;
     if (span <= 5)
         factor = 1.3;
@@ -104,7 +109,7 @@ double impactFactor(double span)
         factor = 1.3375 - 0.0075 * span;
     else
         factor = 1.0;
-    return floorDecimals(factor, CoefficientDecimals);
+    return factor;
 }
 
 QString coefficientCell(double coefficient)

@@ -30,6 +30,8 @@ struct JointPlateInputs {
 // 1.0 from 45 m on, cut to 5 decimals (FloorDecimals; 25 m gives 1.14999, the double just
 // below 1.15). Any LL is accepted.
 double impactFactor(double span);
+// The same 1 + μ before the cut, for calculators that round it their own way.
+double unroundedImpactFactor(double span);
 
 // A cell of the coefficient table: the NumberText of the coefficient cut to 5 decimals,
 // followed by 15 − (its length) blanks, at least one.

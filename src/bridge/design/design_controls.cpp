@@ -1,0 +1,46 @@
+#include "bridge/design/design_controls.h"
+
+#include "bridge/design/design_messages.h"
+#include "framework/controls.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace kc::bridge::design {
+
+QGroupBox* makeBoxFrame(QWidget* parent, const QString& name, const QString& caption,
+                        std::initializer_list<BoxRow> rows, bool readOnly)
+{
+    QGroupBox* frame = framework::makeFrame(parent, name, caption);
+    auto* grid = new QGridLayout(frame);
+    int row = 0;
+    for (const BoxRow& r : rows) {
+        QLineEdit* box = framework::makeInputBox(frame, QString::fromLatin1(r.box));
+        box->setReadOnly(readOnly);
+        box->setMinimumWidth(110);
+        framework::addLabelAndField(grid, row++, 0, QString::fromLatin1(r.label), QString::fromUtf16(r.caption), box);
+    }
+    return frame;
+}
+
+framework::CalculatorSpec computeAndHideSpec(const Failure& catchAll)
+{
+    framework::CalculatorSpec s;
+    s.rule = framework::ReportRule::ComputeAndHide;
+    s.catchAll = catchAll;
+    s.doneText = DesignDoneMessage;
+    return s;
+}
+
+void refillList(QComboBox* list, const QStringList& items, const QString& text)
+{
+    if (!list)
+        return;
+    list->clear();
+    list->addItems(items);
+    list->setEditText(text);
+}
+
+}  // namespace kc::bridge::design

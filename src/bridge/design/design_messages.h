@@ -1,0 +1,24 @@
+#pragma once
+// The message texts of the design calculators. Compute errors are titled "出错提示", the
+// done message "信息提示", notices "问题提示", unless a text says otherwise.
+#include <QString>
+
+namespace kc::bridge::design {
+
+// Shared by the calculators of the design area.
+inline const QString DesignComputeErrorMessage = QStringLiteral("发生错误，请重新输入数据！");
+inline const QString DesignDoneMessage = QStringLiteral("本程序已计算完成，谢谢！");
+
+// The moment-and-shear window (frmwjjl): a span beyond a table, in a box titled with the
+// program's title.
+inline const QString SpanBeyondTablesMessage = QStringLiteral("计算跨径已经超出本程序范围!");
+
+// The load-combination window (frmhzzh): its clear question, titled "确认对话框", Yes/No.
+inline const QString CombinationClearQuestion = QStringLiteral("真的要清空文件吗？");
+inline const QString CombinationClearTitle = QStringLiteral("确认对话框");
+
+// The lane-load window (frmchdwj), both titled "问题提示".
+inline const QString LaneSpanMissingMessage = QStringLiteral("请先输入计算跨径，然后再计算。");
+inline const QString LaneComputeErrorMessage = QStringLiteral("在计算车道荷载弯距和剪力时出错，请再试试。");
+
+}  // namespace kc::bridge::design
