@@ -212,6 +212,9 @@ if __name__ == "__main__":
     # Z = 0: no horizontal force, a moment only.
     r0 = single_row(**dict(ex, Q=0))
     print("  Q = 0:  %.4f %.4f %.4f %.5f %.5f %.5f %.5f %.5f  N0 %.3f M0 %.3f" % (r0["Mmax"], r0["Z"], r0["aZ"], r0["x0"], r0["f0"], r0["Xt"], r0["Xm"], r0["X1"], r0["N0"], r0["M0"]))
+    # Computed again with N 2000 and Q 60: the scour-line boxes keep 50 and 450.
+    rs = single_row(**dict(ex, Q=60, N=2000, H0=50.0, M0=450.0))
+    print("  Q = 60 with the kept boxes: %.4f %.4f %.4f %.5f %.5f %.5f %.5f %.5f" % (rs["Mmax"], rs["Z"], rs["aZ"], rs["x0"], rs["f0"], rs["Xt"], rs["Xm"], rs["X1"]))
     # Negative all along (a short pile, h = 8, typed scour-line loads H0 = -50, M0 = -450).
     rn = single_row(**dict(ex, h=8, H0=-50.0, M0=-450.0))
     print("  h = 8, H0 = -50, M0 = -450: %.4f %.4f %.4f %.5f %.5f %.5f %.5f %.5f" % (rn["Mmax"], rn["Z"], rn["aZ"], rn["x0"], rn["f0"], rn["Xt"], rn["Xm"], rn["X1"]))
@@ -222,7 +225,7 @@ if __name__ == "__main__":
     mr = multi_row(1.2, 3.6, 2, 3, 8.4, 10000, 2.85e7, 10, 5, 20, 2.4, 30, 0.5, 12000, 600, 2400,
                    [(3, 1.8), (3, -1.8)])
     print("multi row:", {k: mr[k] for k in ("b1", "alpha", "ah", "A0")}, ["%.3f" % v for v in mr["Ni"]], "%.3f %.3f" % (mr["Q"], mr["Mp"]))
-    for label, args in [("phi 0, neither option", dict(phi=0, xi=0.0)), ("driven", dict(xi=2 / 3))]:
+    for label, args in [("phi 0, neither option", dict(phi=0, xi=0.0)), ("driven", dict(xi=2 / 3)), ("H 0", dict(H=0))]:
         p = dict(d=1.2, L=3.6, rows=2, n=3, B=8.4, m=10000, Eh=2.85e7, ztop=10, zs=5, h=20, s=2.4, phi=30, xi=0.5,
                  N=12000, H=600, M=2400, layout=[(3, 1.8), (3, -1.8)])
         p.update(args)
