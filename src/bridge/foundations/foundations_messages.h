@@ -13,6 +13,9 @@ inline const QString SingleRowCheckInputsMessage = QStringLiteral("请检查输�
 // The failure of the multi-row pile window (frmdpzh), titled "问题提示".
 inline const QString MultiRowCheckInputsMessage = QStringLiteral("请检查输入的数据后再试");
 
+// The units note of the pile windows.
+inline const QString PileUnitsNote = QStringLiteral("单位：为国际单位制，采用m、KN、KN.m。");
+
 // The contact greeting of a double click on a window's background: titled "提示", the
 // welcome line, CR LF, "电子邮箱：" and the program's contact address.
 inline const QString ContactGreetingTitle = QStringLiteral("提示");

@@ -1,22 +1,18 @@
 #include "bridge/foundations/frm_dpzh.h"
 
-#include "bridge/foundations/contact_greeting.h"
 #include "bridge/foundations/foundations_messages.h"
 #include "bridge/foundations/multi_row_pile.h"
-#include "framework/berel_program.h"
 #include "framework/controls.h"
 #include "common/calc_error.h"
 #include "common/number_rules.h"
 #include "platform/grid.h"
-#include "platform/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -24,8 +20,6 @@
 #include <cmath>
 
 namespace kc::bridge::foundations {
-
-using framework::CalculatorSpec;
 
 namespace {
 
@@ -112,15 +106,7 @@ int gridRowsFor(const QString& countText)
 
 }  // namespace
 
-FrmDpzh::FrmDpzh(const framework::BerelContext& context) : CalculatorWindow(context, spec()) {}
-
-CalculatorSpec FrmDpzh::spec()
-{
-    CalculatorSpec s;
-    s.rule = framework::ReportRule::ReportOnClose;
-    s.catchAll = notice(MultiRowCheckInputsMessage);
-    return s;
-}
+FrmDpzh::FrmDpzh(const framework::BerelContext& context) : PileWindow(context, MultiRowCheckInputsMessage) {}
 
 void FrmDpzh::buildControls(QWidget* host)
 {
@@ -164,6 +150,9 @@ void FrmDpzh::buildControls(QWidget* host)
     grid_->setText(0, ForceCol, QStringLiteral("竖直力(KN)"));
     grid_->setEditable(true);
     grid_->setColReadOnly(ForceCol, true);
+    grid_->setColWidthTwips(CountCol, 1500);
+    grid_->setColWidthTwips(DistanceCol, 2300);
+    grid_->setColWidthTwips(ForceCol, 1500);
     grid_->setMinimumWidth(380);
     right->addWidget(grid_, 1);
 
@@ -177,26 +166,14 @@ void FrmDpzh::buildControls(QWidget* host)
     top->addLayout(right);
     layout->addLayout(top);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(framework::makeLabel(host, QStringLiteral("lblUnits"),
-                                           QStringLiteral("单位：为国际单位制，采用m、KN、KN.m。")));
-    bottom->addStretch(1);
-    QPushButton* run = makeButton(host, QStringLiteral("Command1"), QStringLiteral("计算"));
-    QPushButton* end = makeButton(host, QStringLiteral("Command2"), QStringLiteral("关闭"));
-    bottom->addWidget(run);
-    bottom->addWidget(end);
-    layout->addLayout(bottom);
-
-    connectCompute(run);
-    connectClose(end);
+    addUnitsAndButtons(host, layout, QStringLiteral("Command1"), QStringLiteral("Command2"));
     if (auto* count = control<QComboBox>(QStringLiteral("Combo1")))
         connect(count, &QComboBox::editTextChanged, this, [this] { followRowCount(); });
-    installContactGreeting(host);
 }
 
 void FrmDpzh::loadStep()
 {
-    sheet_.reset();
+    forgetSheet();
     rowTexts_.clear();
     // The lists, then empty texts: the window opens with both lists showing nothing.
     const std::pair<const char*, QStringList> lists[] = {
@@ -278,7 +255,7 @@ Outcome FrmDpzh::compute()
 
     const MultiRowStiffness stiffness = multiRowStiffness(in);
     if (!elasticPileCondition(stiffness.pile.alphaH)) {  // the run ends: nothing changes
-        platform::notice(this, NotElasticPileMessage, framework::berelProgramTitle(), platform::Icon::Information);
+        warnNotElastic();
         return Outcome();
     }
 
@@ -303,7 +280,7 @@ Outcome FrmDpzh::compute()
     setControlText(QStringLiteral("TXTWJ"), mText);
 
     // The sheet of this computation, with the inputs it was computed from.
-    sheet_ = sheetOfBoxes(rows);
+    keepSheet(sheetOfBoxes(rows));
     return Outcome();
 }
 
@@ -331,17 +308,6 @@ QStringList FrmDpzh::sheetOfBoxes(int rows) const
     sheet.input(QStringLiteral("弯矩(KN.m)        ＝"), controlText(QStringLiteral("TXTWJ")), QString());
     sheet.line(QString());
     return sheet.lines();
-}
-
-bool FrmDpzh::reportGuard() const
-{
-    // Any successful computation since loading, also one with H = 0 (Q = 0).
-    return sheet_.has_value();
-}
-
-Outcome FrmDpzh::closingSheet()
-{
-    return Outcome(*sheet_);
 }
 
 }  // namespace kc::bridge::foundations

@@ -6,12 +6,11 @@
 // Combo1 shows the five single-row boxes for one row and hides them for more; the grid
 // always has as many data rows as Combo1's count. The close button writes the sheet of the
 // last successful computation since the window was loaded.
-#include "framework/calculator_window.h"
+#include "bridge/foundations/pile_window.h"
 
 #include <QPointer>
 
 #include <array>
-#include <optional>
 #include <vector>
 
 namespace kc::platform {
@@ -20,11 +19,10 @@ class Grid;
 
 namespace kc::bridge::foundations {
 
-class FrmDpzh : public framework::CalculatorWindow {
+class FrmDpzh : public PileWindow {
     Q_OBJECT
 public:
     explicit FrmDpzh(const framework::BerelContext& context);
-    static framework::CalculatorSpec spec();
 
     // The columns of the row grid.
     static constexpr int CountCol = 0;
@@ -35,8 +33,6 @@ protected:
     void buildControls(QWidget* host) override;
     void loadStep() override;
     Outcome compute() override;
-    bool reportGuard() const override;
-    Outcome closingSheet() override;
 
 private:
     // Combo1 picked: the single-row boxes shown for one row (or none), hidden for more.
@@ -49,7 +45,6 @@ private:
     // The texts of every data row the grid has had since loading, so rows hidden by a
     // lower count come back with their texts.
     std::vector<std::array<QString, 3>> rowTexts_;
-    std::optional<QStringList> sheet_;  // of the last successful computation
 };
 
 }  // namespace kc::bridge::foundations

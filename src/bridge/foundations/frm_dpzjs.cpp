@@ -1,26 +1,19 @@
 #include "bridge/foundations/frm_dpzjs.h"
 
-#include "bridge/foundations/contact_greeting.h"
 #include "bridge/foundations/foundations_messages.h"
 #include "bridge/foundations/single_row_pile.h"
-#include "framework/berel_program.h"
 #include "framework/controls.h"
 #include "common/number_rules.h"
-#include "platform/ui.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <array>
 
 namespace kc::bridge::foundations {
-
-using framework::CalculatorSpec;
 
 namespace {
 
@@ -127,15 +120,7 @@ void addBoxes(QGroupBox* frame, QGridLayout* grid, const std::array<BoxSpec, N>&
 
 }  // namespace
 
-FrmDpzjs::FrmDpzjs(const framework::BerelContext& context) : CalculatorWindow(context, spec()) {}
-
-CalculatorSpec FrmDpzjs::spec()
-{
-    CalculatorSpec s;
-    s.rule = framework::ReportRule::ReportOnClose;
-    s.catchAll = notice(SingleRowCheckInputsMessage);
-    return s;
-}
+FrmDpzjs::FrmDpzjs(const framework::BerelContext& context) : PileWindow(context, SingleRowCheckInputsMessage) {}
 
 void FrmDpzjs::buildControls(QWidget* host)
 {
@@ -165,25 +150,13 @@ void FrmDpzjs::buildControls(QWidget* host)
     }
     layout->addWidget(results);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(framework::makeLabel(host, QStringLiteral("lblUnits"),
-                                           QStringLiteral("单位：为国际单位制，采用m、KN、KN.m。")));
-    bottom->addStretch(1);
-    QPushButton* run = makeButton(host, QStringLiteral("cmdrun"), QStringLiteral("计算"));
-    QPushButton* end = makeButton(host, QStringLiteral("cmdend"), QStringLiteral("关闭"));
-    bottom->addWidget(run);
-    bottom->addWidget(end);
-    layout->addLayout(bottom);
-
+    addUnitsAndButtons(host, layout, QStringLiteral("cmdrun"), QStringLiteral("cmdend"));
     setControlText(QStringLiteral("txtnu"), QStringLiteral("1"));
-    connectCompute(run);
-    connectClose(end);
-    installContactGreeting(host);
 }
 
 void FrmDpzjs::loadStep()
 {
-    sheet_.reset();
+    forgetSheet();
     setControlText(QStringLiteral("Text1"), QString());
 }
 
@@ -221,7 +194,7 @@ Outcome FrmDpzjs::compute()
 
     const SingleRowStiffness stiffness = singleRowStiffness(in);
     if (!elasticPileCondition(stiffness.pile.alphaH))  // a notice only: the run goes on
-        platform::notice(this, NotElasticPileMessage, framework::berelProgramTitle(), platform::Icon::Information);
+        warnNotElastic();
     const SingleRowResults r = singleRowResults(in, stiffness, H0, M0);
 
     // Every text first, so a failure leaves the result boxes as they were.
@@ -236,7 +209,7 @@ Outcome FrmDpzjs::compute()
 
     // The sheet of this computation: the boxes as they stand now, so boxes edited later
     // never stand beside these results.
-    sheet_ = sheetOfBoxes();
+    keepSheet(sheetOfBoxes());
     return Outcome();
 }
 
@@ -254,18 +227,6 @@ QStringList FrmDpzjs::sheetOfBoxes() const
         sheet.input(text(l.label), controlText(text(l.box)), QString());
     sheet.line(QString());
     return sheet.lines();
-}
-
-bool FrmDpzjs::reportGuard() const
-{
-    // Any successful computation since loading, also one whose largest moment lies at the
-    // scour line (Z = 0) or whose column top does not move.
-    return sheet_.has_value();
-}
-
-Outcome FrmDpzjs::closingSheet()
-{
-    return Outcome(*sheet_);
 }
 
 }  // namespace kc::bridge::foundations

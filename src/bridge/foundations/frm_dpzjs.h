@@ -5,29 +5,22 @@
 // depth, the displacement and rotation at the scour line and the displacement of the
 // column top out. The close button writes the calculation sheet of the last successful
 // computation since the window was loaded, with the inputs it was computed from.
-#include "framework/calculator_window.h"
-
-#include <optional>
+#include "bridge/foundations/pile_window.h"
 
 namespace kc::bridge::foundations {
 
-class FrmDpzjs : public framework::CalculatorWindow {
+class FrmDpzjs : public PileWindow {
     Q_OBJECT
 public:
     explicit FrmDpzjs(const framework::BerelContext& context);
-    static framework::CalculatorSpec spec();
 
 protected:
     void buildControls(QWidget* host) override;
     void loadStep() override;
     Outcome compute() override;
-    bool reportGuard() const override;
-    Outcome closingSheet() override;
 
 private:
     QStringList sheetOfBoxes() const;
-
-    std::optional<QStringList> sheet_;  // of the last successful computation
 };
 
 }  // namespace kc::bridge::foundations

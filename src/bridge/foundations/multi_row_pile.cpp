@@ -28,10 +28,7 @@ bool validRowCount(double rows)
 
 MultiRowStiffness multiRowStiffness(const MultiRowInputs& in)
 {
-    MultiRowStiffness s;
-    s.b1 = calculatedWidth(in.d, in.L, in.rows, in.n, in.B);
-    s.pile = deformationCoefficient(in.m, s.b1, multiRowConcreteModulus(in.grade), in.d, in.h);
-    return s;
+    return groupPileStiffness(in.d, in.L, in.rows, in.n, in.B, in.m, multiRowConcreteModulus(in.grade), in.h);
 }
 
 MultiRowResults multiRowForces(const MultiRowInputs& in, const MultiRowStiffness& s, const std::vector<PileRow>& rows)

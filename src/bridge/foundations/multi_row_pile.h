@@ -46,10 +46,7 @@ bool validRowCount(double rows);
 
 // The pile's stiffness: b1 (with rows as read), then I, EI, α and αh. Fails on d = 0, a
 // grade without a modulus, a negative base under the fifth root, an overflow.
-struct MultiRowStiffness {
-    double b1 = 0;
-    PileStiffness pile;
-};
+using MultiRowStiffness = GroupPileStiffness;
 MultiRowStiffness multiRowStiffness(const MultiRowInputs& in);
 
 struct MultiRowResults {

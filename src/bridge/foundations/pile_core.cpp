@@ -98,6 +98,15 @@ PileStiffness deformationCoefficient(double m, double b1, double Eh, double d, d
     return s;
 }
 
+GroupPileStiffness groupPileStiffness(double d, double L, double rows, double n, double B, double m, double Eh,
+                                      double h)
+{
+    GroupPileStiffness s;
+    s.b1 = calculatedWidth(d, L, rows, n, B);
+    s.pile = deformationCoefficient(m, s.b1, Eh, d, h);
+    return s;
+}
+
 bool elasticPileCondition(double alphaH)
 {
     return alphaH > 2.5;

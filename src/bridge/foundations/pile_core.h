@@ -43,6 +43,15 @@ struct PileStiffness {
 // Fails when m·b1/EI is negative (no fifth root).
 PileStiffness deformationCoefficient(double m, double b1, double Eh, double d, double h);
 
+// CalculatedWidth, then DeformationCoefficient with that width: the first steps of a
+// computation for one pile of a group (parameters as above).
+struct GroupPileStiffness {
+    double b1 = 0;  // calculated width, m
+    PileStiffness pile;
+};
+GroupPileStiffness groupPileStiffness(double d, double L, double rows, double n, double B, double m, double Eh,
+                                      double h);
+
 // ElasticPileCondition: the pile counts as elastic when αh > 2.5 (2.5 itself is not).
 bool elasticPileCondition(double alphaH);
 

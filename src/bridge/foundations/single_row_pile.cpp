@@ -28,10 +28,7 @@ ScourLineLoads scourLineLoads(const SingleRowInputs& in)
 
 SingleRowStiffness singleRowStiffness(const SingleRowInputs& in)
 {
-    SingleRowStiffness s;
-    s.b1 = calculatedWidth(in.d, in.L, in.rows, in.n, in.B);
-    s.pile = deformationCoefficient(in.m, s.b1, singleRowConcreteModulus(in.grade), in.d, in.h);
-    return s;
+    return groupPileStiffness(in.d, in.L, in.rows, in.n, in.B, in.m, singleRowConcreteModulus(in.grade), in.h);
 }
 
 SingleRowResults singleRowResults(const SingleRowInputs& in, const SingleRowStiffness& s, double H0, double M0)

@@ -41,10 +41,7 @@ ScourLineLoads scourLineLoads(const SingleRowInputs& in);
 // The pile core's first steps for these inputs: b1, then I, EI, α and αh with the
 // modulus of the grade. Fails on d = 0, a grade without a modulus, a negative base under
 // the fifth root, an overflow.
-struct SingleRowStiffness {
-    double b1 = 0;
-    PileStiffness pile;
-};
+using SingleRowStiffness = GroupPileStiffness;
 SingleRowStiffness singleRowStiffness(const SingleRowInputs& in);
 
 struct SingleRowResults {
