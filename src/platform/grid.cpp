@@ -162,7 +162,7 @@ void Grid::setEditable(bool on)
 
 bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    if (!editable_ || !index.isValid() || isFixedCell(index.row(), index.column()))
+    if (!editable_ || !index.isValid() || isFixedCell(index.row(), index.column()) || colReadOnly(index.column()))
         return false;
     const bool editing = QTableWidget::edit(index, trigger, event);
     if (editing)
@@ -175,6 +175,14 @@ void Grid::commitData(QWidget* editor)
     QTableWidget::commitData(editor);
     if (editing_.isValid())
         emit afterEdit(editing_.row(), editing_.column());
+}
+
+void Grid::setColReadOnly(int col, bool on)
+{
+    if (on)
+        readOnlyCols_.insert(col);
+    else
+        readOnlyCols_.erase(col);
 }
 
 void Grid::keyboardSearch(const QString&) {}

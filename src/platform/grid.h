@@ -57,6 +57,10 @@ public:
     // current cell).
     void setEditable(bool on);
     bool editable() const { return editable_; }
+    // A read-only column: its cells never open an editor, whatever editable() says; the
+    // program still writes them.
+    void setColReadOnly(int col, bool on);
+    bool colReadOnly(int col) const { return readOnlyCols_.count(col) != 0; }
 
     // ---- look ----
     // The alignment of every cell of a column that has none of its own (left and
@@ -143,6 +147,7 @@ private:
     std::map<int, Qt::Alignment> colAlignments_;
     std::set<int> mergedRows_;
     std::set<int> mergedCols_;
+    std::set<int> readOnlyCols_;
     std::map<int, int> rowTwips_;
     int minRowTwips_ = 0;
     std::map<int, int> colTwips_;

@@ -138,6 +138,32 @@ private slots:
         QCOMPARE(g->text(row, col) == QStringLiteral("5"), opens);
     }
 
+    // A read-only column opens no editor in an editable grid; its neighbours still do,
+    // and the program still writes it.
+    void readOnlyColumn()
+    {
+        auto g = gridOf({{"h", "h", "h"}, {"1", "x", "y"}}, 1, 0);
+        g->setEditable(true);
+        g->setColReadOnly(2, true);
+        QVERIFY(g->colReadOnly(2));
+        QVERIFY(!g->colReadOnly(1));
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        for (int col : {1, 2}) {
+            g->setCurrentCell(1, col);
+            QTest::keyClicks(g.get(), QStringLiteral("5"));
+            QLineEdit* editor = openEditor(g.get());
+            QCOMPARE(editor != nullptr, col == 1);
+            if (editor)
+                QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(g->text(1, 1), QStringLiteral("5"));
+        QCOMPARE(g->text(1, 2), QStringLiteral("y"));
+        g->setText(1, 2, QStringLiteral("z"));
+        QCOMPARE(g->text(1, 2), QStringLiteral("z"));
+    }
+
     // A committed edit reports its cell once and keeps the typed text; Esc cancels without
     // a report; texts written by the program report nothing.
     void afterEditOnCommitOnly()

@@ -35,7 +35,6 @@ const QStringList StillToCome = {
     QStringLiteral("frmswgj"), QStringLiteral("frmjljs"), QStringLiteral("frmswgjkl"),
     QStringLiteral("frmsgjdyl"),  // bridge/design: reinforcement
     QStringLiteral("frmjxpxjs"),  // bridge/design: rectangular eccentric compression
-    QStringLiteral("frmdpzjs"), QStringLiteral("frmdpzh"),  // bridge/foundations: piles
     QStringLiteral("frmyxpxgj"),  // bridge/foundations: circular eccentric compression
 };
 

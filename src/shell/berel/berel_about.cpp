@@ -1,5 +1,6 @@
 #include "berel_about.h"
 
+#include "framework/berel_program.h"
 #include "platform/ui.h"
 
 #include <QApplication>
@@ -37,9 +38,9 @@ const QString MailBody = QStringLiteral("本软件存在以下问题：");
 }  // namespace
 
 const QString BerelAbout::ProgramName = QStringLiteral("Kelvra桥梁计算器");
-const QString BerelAbout::ProgramTitle = QStringLiteral("berel");
+const QString BerelAbout::ProgramTitle = framework::berelProgramTitle();
 const QString BerelAbout::SysInfoUnavailable = QStringLiteral("此时系统信息不可用");
-const QString BerelAbout::MailAddress = QStringLiteral("bridge@kelvra.example");
+const QString BerelAbout::MailAddress = framework::berelMailAddress();
 const QString BerelAbout::SupportAddress = QStringLiteral("support@kelvra.example");
 
 BerelAbout::BerelAbout(QWidget* owner) : framework::FormWindow(owner, QStringLiteral("frmAbout"), QStringLiteral("关于 ") + ProgramName)

@@ -1,0 +1,25 @@
+#pragma once
+// The message texts of the foundation calculators.
+#include <QString>
+
+namespace kc::bridge::foundations {
+
+// The pile calculators: a pile too short to count as elastic (αh <= 2.5); shown with the
+// information icon and the program's title.
+inline const QString NotElasticPileMessage = QStringLiteral("不符合弹性桩的计算条件!");
+
+// The failure of the single-row pile window (frmdpzjs), titled "问题提示".
+inline const QString SingleRowCheckInputsMessage = QStringLiteral("请检查输入的数据");
+// The failure of the multi-row pile window (frmdpzh), titled "问题提示".
+inline const QString MultiRowCheckInputsMessage = QStringLiteral("请检查输入的数据后再试");
+
+// The units note of the pile windows.
+inline const QString PileUnitsNote = QStringLiteral("单位：为国际单位制，采用m、KN、KN.m。");
+
+// The contact greeting of a double click on a window's background: titled "提示", the
+// welcome line, CR LF, "电子邮箱：" and the program's contact address.
+inline const QString ContactGreetingTitle = QStringLiteral("提示");
+inline const QString ContactGreetingLine = QStringLiteral("欢迎你使用本程序，有问题请联系我");
+inline const QString ContactMailPrefix = QStringLiteral("电子邮箱：");
+
+}  // namespace kc::bridge::foundations

@@ -1,0 +1,458 @@
+// The m-method pile core and the two pile computations built on it. Expected values come
+// from the worked examples of the pile calculators, hand calculations, and the independent
+// computations of tests/reference/pile_reference.py (fixed-term series written afresh,
+// converged series, RK4 shooting); some checks are computed here from first principles.
+#include "bridge/foundations/multi_row_pile.h"
+#include "bridge/foundations/pile_core.h"
+#include "bridge/foundations/single_row_pile.h"
+#include "common/calc_error.h"
+#include "common/number_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+using namespace kc::bridge::foundations;
+using kc::CalcError;
+
+namespace {
+
+std::array<double, 8> asArray(const InfluenceValues& v)
+{
+    return {v.A3, v.B3, v.C3, v.D3, v.A4, v.B4, v.C4, v.D4};
+}
+
+double round6(double x)
+{
+    return std::round(x * 1e6) / 1e6;
+}
+
+// The worked example of the single-row pile foundation.
+SingleRowInputs singleRowExample()
+{
+    SingleRowInputs in;
+    in.d = 1.2;
+    in.D = 1.0;
+    in.L = 3.0;
+    in.rows = 1;
+    in.n = 2;
+    in.B = 4.2;
+    in.m = 10000;
+    in.grade = 25;
+    in.columnTop = 10.0;
+    in.pileTop = 5.0;
+    in.scourLine = 3.0;
+    in.h = 15;
+    in.Q = 50;
+    in.M = 100;
+    in.N = 1000;
+    return in;
+}
+
+// The worked example of the multi-row pile foundation: two rows of 3 piles at ±1.8 m.
+MultiRowInputs multiRowExample()
+{
+    MultiRowInputs in;
+    in.d = 1.2;
+    in.L = 3.6;
+    in.rows = 2;
+    in.n = 3;
+    in.B = 8.4;
+    in.m = 10000;
+    in.grade = 25;
+    in.pileTop = 10;
+    in.scourLine = 5;
+    in.h = 20;
+    in.s = 2.4;
+    in.phi = 30;
+    in.xi = 0.5;
+    in.N = 12000;
+    in.H = 600;
+    in.M = 2400;
+    return in;
+}
+
+const std::vector<PileRow> TwoRows = {{3, 1.8}, {3, -1.8}};
+
+QString mask(double x, const char* m)
+{
+    return kc::formatMask(x, QString::fromLatin1(m));
+}
+
+}  // namespace
+
+// ---- influence functions and factorials ----------------------------------------------
+
+TEST(PileInfluenceFunctions, AtTheGroundLineOnlyC3AndD4AreOne)
+{
+    EXPECT_EQ(asArray(pileInfluenceFunctions(0)), (std::array<double, 8>{0, 0, 1, 0, 0, 0, 0, 1}));
+}
+
+TEST(PileInfluenceFunctions, AtOneToSixDecimals)
+{
+    const std::array<double, 8> expected = {-0.166518, -0.083295, 0.975007, 0.994445,
+                                            -0.498810, -0.332986, -0.124934, 0.966677};
+    const std::array<double, 8> got = asArray(pileInfluenceFunctions(1));
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_DOUBLE_EQ(round6(got[i]), expected[i]) << i;
+}
+
+TEST(PileInfluenceFunctions, FirstTermsAsTheSeriesBegin)
+{
+    // A3 begins −z³/6 + 6·z⁸/8!, B4 −2·z³/6 + 14·z⁸/8!; at z = 0.1 the next terms lie below 1e-19.
+    const double z = 0.1;
+    const InfluenceValues v = pileInfluenceFunctions(z);
+    EXPECT_NEAR(v.A3, -std::pow(z, 3) / 6 + 6 * std::pow(z, 8) / 40320, 1e-18);
+    EXPECT_NEAR(v.B4, -2 * std::pow(z, 3) / 6 + 14 * std::pow(z, 8) / 40320, 1e-18);
+}
+
+TEST(PileInfluenceFunctions, FactorialsExactToFifteenThenTenDigits)
+{
+    EXPECT_EQ(seriesFactorial(0), 1);
+    EXPECT_EQ(seriesFactorial(2), 2);
+    EXPECT_EQ(seriesFactorial(15), 1307674368000.0);
+    EXPECT_EQ(seriesFactorial(16), 2.092278989e13);  // not 20922789888000
+    EXPECT_EQ(seriesFactorial(27), 1.088886945e28);
+    EXPECT_EQ(seriesFactorial(34), 2.952327990e38);
+    EXPECT_THROW(seriesFactorial(35), CalcError);
+}
+
+// The index-4 functions are the z-derivatives of the index-3 ones (central differences).
+TEST(PileInfluenceFunctions, IndexFourIsTheDerivativeOfIndexThree)
+{
+    const double step = 1e-5;
+    for (double z = 0.25; z <= 8.0; z += 0.25) {
+        const std::array<double, 8> up = asArray(pileInfluenceFunctions(z + step));
+        const std::array<double, 8> down = asArray(pileInfluenceFunctions(z - step));
+        const std::array<double, 8> at = asArray(pileInfluenceFunctions(z));
+        for (int f = 0; f < 4; ++f) {
+            const double derivative = (up[f] - down[f]) / (2 * step);
+            EXPECT_NEAR(derivative, at[4 + f], 1e-5 * std::max(1.0, std::abs(at[4 + f]))) << "z " << z << " f " << f;
+        }
+    }
+}
+
+// ---- free-tip coefficients -----------------------------------------------------------
+
+TEST(FreeTipCoefficients, WorkedValuesAtThreeAndFour)
+{
+    struct Case {
+        double alphaH, Ax, Bx, Bphi;
+    };
+    for (const Case& c : {Case{3.0, 2.726608, 1.757523, 1.818453}, Case{4.0, 2.440598, 1.620996, 1.750580}}) {
+        const FreeTipCoefficients f = freeTipCoefficients(c.alphaH);
+        EXPECT_DOUBLE_EQ(round6(f.Ax), c.Ax);
+        EXPECT_DOUBLE_EQ(round6(f.Bx), c.Bx);
+        EXPECT_DOUBLE_EQ(round6(f.Aphi), c.Bx);  // Bx = Aφ
+        EXPECT_DOUBLE_EQ(round6(f.Bphi), c.Bphi);
+    }
+}
+
+// A free tip carries neither moment nor shear: at z = αh the moment combinations and the
+// same combinations of the index-4 functions vanish.
+TEST(FreeTipCoefficients, TipIsFreeOfMomentAndShear)
+{
+    for (double alphaH : {2.6, 3.0, 4.0, 5.993788, 7.722293, 8.0}) {
+        const FreeTipCoefficients c = freeTipCoefficients(alphaH);
+        const InfluenceValues v = pileInfluenceFunctions(alphaH);
+        EXPECT_NEAR(v.A3 * c.Ax - v.B3 * c.Aphi + v.D3, 0, 1e-9) << alphaH;
+        EXPECT_NEAR(v.A3 * c.Bx - v.B3 * c.Bphi + v.C3, 0, 1e-9) << alphaH;
+        EXPECT_NEAR(v.A4 * c.Ax - v.B4 * c.Aphi + v.D4, 0, 1e-9) << alphaH;
+        EXPECT_NEAR(v.A4 * c.Bx - v.B4 * c.Bphi + v.C4, 0, 1e-9) << alphaH;
+    }
+}
+
+TEST(FreeTipCoefficients, RangeOfTheSeries)
+{
+    EXPECT_THROW(freeTipCoefficients(0), CalcError);  // Δ = 0
+    EXPECT_THROW(freeTipCoefficients(-1), CalcError);
+    EXPECT_NO_THROW(freeTipCoefficients(8.0));
+    EXPECT_THROW(freeTipCoefficients(8.0001), CalcError);  // the fixed terms stop representing the functions
+    EXPECT_THROW(freeTipCoefficients(std::nan("")), CalcError);
+}
+
+TEST(ElasticPileCondition, AboveTwoAndAHalf)
+{
+    EXPECT_FALSE(elasticPileCondition(2.5));
+    EXPECT_TRUE(elasticPileCondition(2.5001));
+    EXPECT_FALSE(elasticPileCondition(0));
+}
+
+// ---- calculated width and stiffness --------------------------------------------------
+
+TEST(CalculatedWidth, Cases)
+{
+    struct Case {
+        const char* name;
+        double d, L, rows, n, B, b1;
+    };
+    // Hand calculations: h1 = 3·(d + 1), L1 = L − d, b1 = 0.9·(1 + 1/d)·k·d = 0.9·(d + 1)·k.
+    const Case cases[] = {
+        // L1 = 0.6·h1 exactly (d = 1: h1 = 6, L1 = 3.6): k = 1, b1 = 1.8.
+        {"L1 equal to 0.6 h1 gives k 1", 1.0, 4.6, 2, 1, 100, 1.8},
+        // d < 1 with L1 < 0.6·h1 (0.7 < 3.24): k = 1, b1 = 0.9·1.8 = 1.62 (one row: no 2d limit).
+        {"d 0.8 below the limit gives k 1", 0.8, 1.5, 1, 1, 100, 0.9 * (1 + 1 / 0.8) * 0.8},
+        // The same with two rows, d = 0.9 (L1 = 1.1 < 3.42): k = 1, b1 = 0.9·1.9 < 2·d.
+        {"d 0.9 two rows gives k 1", 0.9, 2.0, 2, 1, 100, 0.9 * (1 + 1 / 0.9) * 0.9},
+        // d = 1.2, L = 2.0, two rows: k = 0.6 + 0.4·0.8/3.96, b1 = 1.98·k = 1.348.
+        {"two rows d 1.2 L 2", 1.2, 2.0, 2, 1, 100, 0.9 * (1 + 1 / 1.2) * (0.6 + 0.4 * 0.8 / 3.96) * 1.2},
+        // One row below the limit: b2 = 1, k = 1; b1 = 1.98 > 2·0.9 stays (one row never limited).
+        {"one row keeps k 1 and no 2d limit", 1.2, 2.0, 1, 1, 100, 0.9 * (1 + 1 / 1.2) * 1.2},
+        // d = 1 itself keeps the formula: h1 = 6, L1 = 1, three rows: k = 0.5 + 0.5/3.6.
+        {"d 1 keeps the formula", 1.0, 2.0, 3, 1, 100, 1.8 * (0.5 + 0.5 * 1 / 3.6)},
+        // rows 2.5 gives b2 = 0: k = L1/(0.6·h1) = 0.8/3.96.
+        {"rows 2.5 gives b2 0", 1.2, 2.0, 2.5, 1, 100, 0.9 * (1 + 1 / 1.2) * (0.8 / 3.96) * 1.2},
+        // rows 7 counts as four or more: 0.45.
+        {"rows 7 gives b2 0.45", 1.2, 2.0, 7, 1, 100, 0.9 * (1 + 1 / 1.2) * (0.45 + 0.55 * 0.8 / 3.96) * 1.2},
+        // n·b1 = 2·1.98 = 3.96 > B + 1 = 3: b1 = 3/2.
+        {"n b1 above B plus 1", 1.2, 5.0, 1, 2, 2.0, 1.5},
+        // n·b1 equal to B + 1 (b1 = 1.8, n = 2, B = 2.6) stays.
+        {"n b1 equal to B plus 1 stays", 1.0, 4.6, 1, 2, 2.6, 1.8},
+        // two rows, d = 0.5, far apart: b1 = 0.9·1.5 = 1.35 > 2·d = 1: b1 = 1.
+        {"two rows limited to 2d", 0.5, 5.0, 2, 1, 100, 1.0},
+        // b1 equal to 2·d stays: d = 0.8181…? use d where 0.9·(d + 1) = 2·d: d = 0.9/1.1.
+        {"b1 equal to 2d stays", 0.9 / 1.1, 10.0, 2, 1, 100, 0.9 * (1 + 1 / (0.9 / 1.1)) * (0.9 / 1.1)},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(calculatedWidth(c.d, c.L, c.rows, c.n, c.B), c.b1) << c.name;
+    EXPECT_THROW(calculatedWidth(0, 2, 1, 1, 10), CalcError);  // 1/d
+    EXPECT_THROW(calculatedWidth(1.2, 5, 1, 0, -2), CalcError);  // n = 0 under the limit
+}
+
+TEST(DeformationCoefficient, StiffnessAndFailures)
+{
+    const PileStiffness s = deformationCoefficient(10000, 1.98, 2.85e7, 1.2, 15);
+    const double I = 3.1415926 * std::pow(1.2, 4) / 64;
+    EXPECT_DOUBLE_EQ(s.I, I);
+    EXPECT_DOUBLE_EQ(s.EI, 0.67 * 2.85e7 * I);
+    EXPECT_DOUBLE_EQ(round6(s.alpha), 0.399586);
+    EXPECT_DOUBLE_EQ(round6(s.alphaH), 5.993788);
+    EXPECT_THROW(deformationCoefficient(10000, 1.98, 0, 1.2, 15), CalcError);   // Eh = 0
+    EXPECT_THROW(deformationCoefficient(10000, 1.98, 2.85e7, 0, 15), CalcError);  // I = 0
+    EXPECT_THROW(deformationCoefficient(-10000, 1.98, 2.85e7, 1.2, 15), CalcError);  // negative root
+    EXPECT_EQ(deformationCoefficient(0, 1.98, 2.85e7, 1.2, 15).alphaH, 0);  // m = 0: not elastic, no failure
+}
+
+TEST(PileMoment, GroundLineMomentAndFailures)
+{
+    const FreeTipCoefficients c = freeTipCoefficients(4.0);
+    EXPECT_DOUBLE_EQ(pileMomentAt(0, 0.4, 50, 450, c), 450);
+    EXPECT_THROW(pileMomentAt(1, 0, 50, 450, c), CalcError);
+    EXPECT_THROW(scourLineDisplacement(0, 1e6, 50, 450, c), CalcError);
+}
+
+// ---- the single-row pile -------------------------------------------------------------
+
+TEST(SingleRowPile, WorkedExample)
+{
+    const SingleRowInputs in = singleRowExample();
+    const ScourLineLoads loads = scourLineLoads(in);
+    EXPECT_EQ(kc::numberTextTrimmed(kc::roundHalfUp(loads.N0, 3)), QStringLiteral("1132.104"));
+    EXPECT_EQ(loads.H0, 50);
+    EXPECT_EQ(loads.M0, 450);
+    const SingleRowStiffness s = singleRowStiffness(in);
+    EXPECT_DOUBLE_EQ(s.b1, 1.98);
+    EXPECT_TRUE(elasticPileCondition(s.pile.alphaH));
+    const SingleRowResults r = singleRowResults(in, s, loads.H0, loads.M0);
+    EXPECT_EQ(mask(r.Mmax, "###0.0000"), QStringLiteral("497.6676"));
+    EXPECT_EQ(mask(r.Z, "###0.0000"), QStringLiteral("1.5016"));
+    EXPECT_EQ(mask(r.alphaZ, "###0.0000"), QStringLiteral("0.6000"));
+    EXPECT_EQ(mask(r.x0, "###0.00000"), QStringLiteral("0.00333"));
+    EXPECT_EQ(mask(r.phi0, "###0.00000"), QStringLiteral("-0.00127"));
+    EXPECT_EQ(mask(r.Xtheta, "###0.00000"), QStringLiteral("0.00409"));
+    EXPECT_EQ(mask(r.Xm, "###0.00000"), QStringLiteral("0.00195"));
+    EXPECT_EQ(mask(r.X1, "###0.00000"), QStringLiteral("0.01828"));
+}
+
+// RK4 shooting on y'''' + z·y = 0 (reduced depth z; EI·y_xx = M, EI·y_xxx = H) with a
+// free tip: the example's x0 and φ0 within 0.1 %, and the scan's largest moment at most
+// 0.1 % below the integrated one (497.68).
+TEST(SingleRowPile, AgreesWithANumericalSolution)
+{
+    const SingleRowInputs in = singleRowExample();
+    const SingleRowStiffness s = singleRowStiffness(in);
+    const SingleRowResults r = singleRowResults(in, s, 50, 450);
+    const double a = s.pile.alpha;
+    const double EI = s.pile.EI;
+    const double tip = s.pile.alphaH;
+    const int steps = 4000;
+    using State = std::array<double, 4>;  // y, y', y'', y''' in z
+    auto integrate = [&](State u, const std::function<void(double, const State&)>& visit) {
+        const double h = tip / steps;
+        auto f = [](double z, const State& v) { return State{v[1], v[2], v[3], -z * v[0]}; };
+        double z = 0;
+        visit(z, u);
+        for (int i = 0; i < steps; ++i) {
+            State k1 = f(z, u), t;
+            for (int j = 0; j < 4; ++j) t[j] = u[j] + h / 2 * k1[j];
+            State k2 = f(z + h / 2, t);
+            for (int j = 0; j < 4; ++j) t[j] = u[j] + h / 2 * k2[j];
+            State k3 = f(z + h / 2, t);
+            for (int j = 0; j < 4; ++j) t[j] = u[j] + h * k3[j];
+            State k4 = f(z + h, t);
+            for (int j = 0; j < 4; ++j) u[j] += h / 6 * (k1[j] + 2 * k2[j] + 2 * k3[j] + k4[j]);
+            z += h;
+            visit(z, u);
+        }
+        return u;
+    };
+    const auto none = [](double, const State&) {};
+    const double y2 = 450 / (a * a * EI), y3 = 50 / (a * a * a * EI);
+    // The tip's y'' and y''' are linear in the unknown y(0), y'(0): superpose three runs.
+    const State base = integrate({0, 0, y2, y3}, none);
+    const State e0 = integrate({1, 0, 0, 0}, none);
+    const State e1 = integrate({0, 1, 0, 0}, none);
+    const double det = e0[2] * e1[3] - e1[2] * e0[3];
+    const double y0 = (-base[2] * e1[3] + e1[2] * base[3]) / det;
+    const double y1 = (-e0[2] * base[3] + e0[3] * base[2]) / det;
+    double largest = -1e300;
+    integrate({y0, y1, y2, y3}, [&](double, const State& u) { largest = std::max(largest, a * a * EI * u[2]); });
+    EXPECT_NEAR(r.x0, y0, 1e-3 * std::abs(y0));
+    EXPECT_NEAR(r.phi0, a * y1, 1e-3 * std::abs(a * y1));
+    EXPECT_LE(r.Mmax, largest);
+    EXPECT_GE(r.Mmax, largest * 0.999);
+    EXPECT_NEAR(largest, 497.68, 0.005);  // tests/reference/pile_reference.py: 497.6802
+}
+
+TEST(SingleRowPile, LargestMomentAtTheScourLine)
+{
+    // No horizontal force: M(z) = M0·BM(z) falls from M0 = 100 (pile_reference.py).
+    SingleRowInputs in = singleRowExample();
+    in.Q = 0;
+    const SingleRowResults r = singleRowResults(in, singleRowStiffness(in), 0, 100);
+    EXPECT_EQ(r.Mmax, 100);
+    EXPECT_EQ(r.Z, 0);
+    EXPECT_EQ(mask(r.X1, "###0.00000"), QStringLiteral("0.00405"));
+}
+
+TEST(SingleRowPile, NegativeMomentsAllAlongGiveTheMostNegative)
+{
+    // h = 8 (αh 3.1967), H0 = −50 and M0 = −450 typed: every scanned moment is negative;
+    // the most negative, −495.9717, lies at 1.5016 m (pile_reference.py).
+    SingleRowInputs in = singleRowExample();
+    in.h = 8;
+    const SingleRowResults r = singleRowResults(in, singleRowStiffness(in), -50, -450);
+    EXPECT_EQ(mask(r.Mmax, "###0.0000"), QStringLiteral("-495.9717"));
+    EXPECT_EQ(mask(r.Z, "###0.0000"), QStringLiteral("1.5016"));
+    EXPECT_EQ(mask(r.Xtheta, "###0.00000"), QStringLiteral("0.00409"));  // from Q, not H0
+}
+
+TEST(SingleRowPile, Failures)
+{
+    for (double grade : {35.0, 0.0, 20.5}) {
+        SingleRowInputs in = singleRowExample();
+        in.grade = grade;
+        EXPECT_THROW(singleRowStiffness(in), CalcError) << grade;
+    }
+    SingleRowInputs in = singleRowExample();
+    in.h = 0;  // αh = 0: not elastic, then Δ = 0
+    const SingleRowStiffness s = singleRowStiffness(in);
+    EXPECT_FALSE(elasticPileCondition(s.pile.alphaH));
+    EXPECT_THROW(singleRowResults(in, s, 50, 450), CalcError);
+    in = singleRowExample();
+    in.D = 0;  // no column
+    EXPECT_THROW(singleRowResults(in, singleRowStiffness(in), 50, 450), CalcError);
+    in = singleRowExample();
+    in.h = 9 / 0.39958587730442524;  // αh = 9: beyond the series
+    EXPECT_THROW(singleRowResults(in, singleRowStiffness(in), 50, 450), CalcError);
+    EXPECT_EQ(singleRowConcreteModulus(30), 3.0e7);
+    EXPECT_EQ(singleRowConcreteModulus(20), 2.6e7);
+}
+
+// ---- the multi-row pile --------------------------------------------------------------
+
+TEST(MultiRowPile, WorkedExample)
+{
+    const MultiRowInputs in = multiRowExample();
+    const MultiRowStiffness s = multiRowStiffness(in);
+    EXPECT_DOUBLE_EQ(s.b1, 1.668);
+    EXPECT_DOUBLE_EQ(round6(s.pile.alpha), 0.386115);
+    EXPECT_DOUBLE_EQ(round6(s.pile.alphaH), 7.722293);
+    const MultiRowResults r = multiRowForces(in, s, TwoRows);
+    ASSERT_EQ(r.rowForces.size(), 2u);
+    EXPECT_EQ(mask(r.rowForces[0], "#####0.000"), QStringLiteral("2446.285"));
+    EXPECT_EQ(mask(r.rowForces[1], "#####0.000"), QStringLiteral("1553.715"));
+    EXPECT_EQ(mask(r.Q, "####0.000"), QStringLiteral("100.000"));
+    EXPECT_EQ(mask(r.Mp, "####0.000"), QStringLiteral("-403.313"));
+}
+
+// For layouts symmetric about the z axis the pile forces balance the cap loads:
+// Σ n_i·N_i = N, Σn·Q = H, Σ n_i·N_i·x_i + Σn·M_p = M.
+TEST(MultiRowPile, ForcesBalanceTheCapLoads)
+{
+    struct Case {
+        const char* name;
+        std::vector<PileRow> rows;
+        double xi, phi, h;
+    };
+    const Case cases[] = {
+        {"example", TwoRows, 0.5, 30, 20},
+        {"driven, phi 0", TwoRows, 2.0 / 3.0, 0, 20},
+        {"three rows 2 4 2", {{2, -2.0}, {4, 0.0}, {2, 2.0}}, 0.5, 20, 14},
+        {"four rows", {{3, -4.5}, {2, -1.5}, {2, 1.5}, {3, 4.5}}, 0, 25, 18},
+    };
+    for (const Case& c : cases) {
+        MultiRowInputs in = multiRowExample();
+        in.rows = double(c.rows.size());
+        in.xi = c.xi;
+        in.phi = c.phi;
+        in.h = c.h;
+        const MultiRowResults r = multiRowForces(in, multiRowStiffness(in), c.rows);
+        double sumN = 0, sumNx = 0, count = 0;
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            sumN += c.rows[i].count * r.rowForces[i];
+            sumNx += c.rows[i].count * r.rowForces[i] * c.rows[i].distance;
+            count += c.rows[i].count;
+        }
+        EXPECT_NEAR(sumN, 12000, 1e-7) << c.name;
+        EXPECT_NEAR(count * r.Q, 600, 1e-9) << c.name;
+        EXPECT_NEAR(sumNx + count * r.Mp, 2400, 1e-7) << c.name;
+    }
+}
+
+TEST(MultiRowPile, TipAreaAndPileType)
+{
+    // pile_reference.py: φ = 0 with neither option gives A0 = π·d²/4 and other forces;
+    // driven piles (ξ = 2/3) yet others.
+    struct Case {
+        const char* name;
+        double phi, xi;
+        const char *upper, *lower, *moment;
+    };
+    const Case cases[] = {
+        {"phi 0, neither option", 0, 0, "2380.694", "1619.306", "-285.250"},
+        {"driven", 30, 2.0 / 3.0, "2443.655", "1556.345", "-398.579"},
+    };
+    for (const Case& c : cases) {
+        MultiRowInputs in = multiRowExample();
+        in.phi = c.phi;
+        in.xi = c.xi;
+        const MultiRowResults r = multiRowForces(in, multiRowStiffness(in), TwoRows);
+        EXPECT_EQ(mask(r.rowForces[0], "#####0.000"), QString::fromLatin1(c.upper)) << c.name;
+        EXPECT_EQ(mask(r.rowForces[1], "#####0.000"), QString::fromLatin1(c.lower)) << c.name;
+        EXPECT_EQ(mask(r.Q, "####0.000"), QStringLiteral("100.000")) << c.name;
+        EXPECT_EQ(mask(r.Mp, "####0.000"), QString::fromLatin1(c.moment)) << c.name;
+    }
+}
+
+TEST(MultiRowPile, Failures)
+{
+    EXPECT_TRUE(validRowCount(2));
+    EXPECT_TRUE(validRowCount(50));
+    for (double rows : {0.0, 1.0, 2.5, 51.0, -2.0})
+        EXPECT_FALSE(validRowCount(rows)) << rows;
+    MultiRowInputs in = multiRowExample();
+    const MultiRowStiffness s = multiRowStiffness(in);
+    EXPECT_THROW(multiRowForces(in, s, {{0, 1.8}, {0, -1.8}}), CalcError);  // Σn = 0
+    EXPECT_THROW(multiRowForces(in, s, {{3, 1.8}}), CalcError);              // fewer rows than counted
+    in.s = 0;  // no tip area
+    EXPECT_THROW(multiRowForces(in, s, TwoRows), CalcError);
+    in = multiRowExample();
+    in.grade = 35;
+    EXPECT_THROW(multiRowStiffness(in), CalcError);
+    EXPECT_EQ(multiRowConcreteModulus(15), 2.3e7);
+    EXPECT_EQ(multiRowConcreteModulus(60), 3.65e7);
+}
