@@ -4,11 +4,11 @@
 #include "bridge/design/design_messages.h"
 #include "bridge/design/standard_load_effects.h"
 #include "common/number_rules.h"
+#include "framework/berel_program.h"
 #include "framework/controls.h"
 #include "platform/ui.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -149,7 +149,7 @@ void FrmWjjl::showEffects(const SingleLaneEffects& effects, int firstBox)
 {
     for (bool beyond : effects.beyondLimit)
         if (beyond)  // no title of its own: the program's title
-            platform::message(this, SpanBeyondTablesMessage, QCoreApplication::applicationName(),
+            platform::message(this, SpanBeyondTablesMessage, framework::berelProgramTitle(),
                               platform::Icon::Information, platform::Buttons::Ok);
     for (int i = 0; i < 3; ++i)
         setControlText(box(firstBox + i), numberText(effects.values[static_cast<size_t>(i)]));

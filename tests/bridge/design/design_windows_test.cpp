@@ -5,6 +5,7 @@
 // zero denominator, clear) and the lane-load window frmchdwj.
 #include "calculator_driver.h"
 
+#include "framework/berel_program.h"
 #include "framework/calculator_window.h"
 #include "framework/form_window.h"
 #include "shell/berel/frm_qljs.h"
@@ -135,7 +136,7 @@ private:
         typeAll(changes);
         d->click("Command2");
     }
-    QStringList programTitles(int n) const { return QStringList(n, QCoreApplication::applicationName()); }
+    QStringList programTitles(int n) const { return QStringList(n, kc::framework::berelProgramTitle()); }
 
 private slots:
     // ---- frmwjjl ----
