@@ -258,6 +258,7 @@ InfluenceTable influenceCoefficients(const OrthotropicPlate& plate, const std::v
             });
             sum += w[i];
         }
+        checkedFinite(sum);
         for (int i = 0; i < beams; ++i)
             table.set(i + 1, j + 1, checkedDiv(w[i], sum));
     }

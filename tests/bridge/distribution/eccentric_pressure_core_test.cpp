@@ -64,36 +64,14 @@ QStringList rows(const kc::Outcome& out)
 
 }  // namespace
 
-TEST(EccentricPressure, TBeamDeckWholeSheet)
+// The whole sheet is read back from the report in the window's test.
+TEST(EccentricPressure, TBeamDeckRows)
 {
-    kc::test::expectLines(runEccentricPressure(tBeamDeck()).lines(), lines({
-        "",
-        "",
-        "       ————修正的偏心压力法（刚性横梁法）计算梁桥的横向分布系数————",
-        "",
-        "       原始数据:",
-        "",
-        "       人行道宽度(m)RR＝ .75",
-        "       行车道宽度(m)BB= 7",
-        "       梁间距(m)AA= 1.6",
-        "       计算跨径(m)LL= 19.5",
-        "       梁片(片)N= 5",
-        "       车道数C0= 2",
-        "       荷载个数M= 4",
-        "       梁上翼缘宽度(m)BS= 1.6",
-        "       上翼缘平均厚度(m)HS= .14",
-        "       两个最外侧腹板之和(m)B1= .18",
-        "       室与室之间的腹板之和(m)B2= 0",
-        "       腹板高度(m)HF= 1.16",
-        "       下翼缘底板宽度(m)BX= 0",
-        "       下翼缘底板平均厚度(m)HX= 0",
-        "",
-        "       MR表示人群荷载、MQ表示汽车荷载、MG表示挂车荷载、ML表示履带车荷载的横向分布系数",
-        "       梁号            MR            MQ            MG            ML",
-        "        1         .62886         .52174         .32727         .33834",
-        "        2         .41443         .46087         .26364         .26917",
-        "        3         .4             .4             .2             .2",
-    }));
+    const kc::Outcome out = runEccentricPressure(tBeamDeck());
+    ASSERT_TRUE(out.ok());
+    EXPECT_EQ(out.lines().size(), 26);
+    EXPECT_EQ(out.lines()[23], QStringLiteral("        1         .62886         .52174         .32727         .33834"));
+    EXPECT_EQ(out.lines()[25], QStringLiteral("        3         .4             .4             .2             .2"));
 }
 
 TEST(EccentricPressure, TBeamSectionIsTheSectionCalculatorsTSection)

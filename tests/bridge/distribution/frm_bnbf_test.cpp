@@ -2,9 +2,7 @@
 // step, captions and tool tips, the example deck read back from the report to the last
 // character with and without the table of coefficients, and the failures, which write
 // nothing. The coefficients are those of tests/reference/orthotropic_plate_reference.py.
-#include "calculator_driver.h"
-
-#include "framework/form_window.h"
+#include "distribution_window_steps.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -15,7 +13,7 @@ using kc::test::lines;
 
 namespace {
 
-using Changes = QList<QPair<QString, QString>>;  // box name, text typed
+using Changes = kc::test::BoxTexts;
 
 // N 5, L 20, LB 1.6, JX 0.02, JY 0.002, JTX+JTY 0.004, XB 7, RB 0.5 (DX 0.05 from the load step).
 const Changes ExampleDeck{{"txtn", "5"},     {"txtl", "20"},     {"txtxb", "7"},      {"txtrb", "0.5"},
@@ -69,11 +67,7 @@ public:
     FrmBnbfTest() : CalculatorTestCase(kc::test::Program::Berel) {}
 
 private:
-    void typeAll(const Changes& boxes)
-    {
-        for (const auto& [box, text] : boxes)
-            d->type(box, text);
-    }
+    void typeAll(const Changes& boxes) { kc::test::typeAll(*d, boxes); }
 
 private slots:
     void freshWindow()
@@ -166,10 +160,7 @@ private slots:
         typeAll(ExampleDeck);
         typeAll(changes);
         d->click("Command3");
-        QCOMPARE(d->messages(), QStringList{message});
-        QCOMPARE(d->messageTitles(), QStringList{title});
-        QCOMPARE(d->report(), QString());
-        QVERIFY(d->window()->isVisible());
+        kc::test::expectFailureWroteNothing(*d, message, title);
     }
 
     void mostLoadPointsPass()
@@ -199,12 +190,7 @@ private slots:
     void helpWindow()
     {
         d->open("bnb");
-        d->click("Command1");
-        auto* help = d->window()->findChild<kc::framework::FormWindow*>(QStringLiteral("frmbnbfh"));
-        QVERIFY(help && help->isVisible());
-        QCOMPARE(help->windowModality(), Qt::ApplicationModal);
-        help->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-        QVERIFY(!help->isLoaded());
+        kc::test::expectHelpWindow(*d, QStringLiteral("Command1"), QStringLiteral("frmbnbfh"));
     }
 };
 

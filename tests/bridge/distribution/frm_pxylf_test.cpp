@@ -1,9 +1,7 @@
 // The modified eccentric pressure window driven through the bridge main window offscreen:
 // its boxes and tool tips, the T-beam deck read back from the report to the last character,
 // the kind count written before the checks, and the failures, which write nothing.
-#include "calculator_driver.h"
-
-#include "framework/form_window.h"
+#include "distribution_window_steps.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -12,7 +10,7 @@ using kc::test::lines;
 
 namespace {
 
-using Changes = QList<QPair<QString, QString>>;  // box name, text typed
+using Changes = kc::test::BoxTexts;
 
 // RR 0.75, BB 7, AA 1.6, LL 19.5, N 5, C0 2, BS 1.6, HS 0.14, B1 0.18, B2 0, HF 1.16, BX 0, HX 0.
 const Changes TBeamDeck{{"txtrr", "0.75"}, {"txtbb", "7"},    {"txtaa", "1.6"}, {"txtll", "19.5"}, {"txtn", "5"},
@@ -58,11 +56,7 @@ public:
     FrmPxylfTest() : CalculatorTestCase(kc::test::Program::Berel) {}
 
 private:
-    void typeAll(const Changes& boxes)
-    {
-        for (const auto& [box, text] : boxes)
-            d->type(box, text);
-    }
+    void typeAll(const Changes& boxes) { kc::test::typeAll(*d, boxes); }
     void tickAll()
     {
         for (const char* box : KindBoxes)
@@ -151,10 +145,7 @@ private slots:
         d->tick("chkqc", true);
         d->tick("chkgc", true);
         d->click("Command1");
-        QCOMPARE(d->messages(), QStringList{message});
-        QCOMPARE(d->messageTitles(), QStringList{title});
-        QCOMPARE(d->report(), QString());
-        QVERIFY(d->window()->isVisible());
+        kc::test::expectFailureWroteNothing(*d, message, title);
         // The kind count is written before the checks.
         QCOMPARE(d->text("txtm"), QStringLiteral(" 2"));
     }
@@ -162,12 +153,7 @@ private slots:
     void helpWindow()
     {
         d->open("pxsy");
-        d->click("Command3");
-        auto* help = d->window()->findChild<kc::framework::FormWindow*>(QStringLiteral("frmpxyl"));
-        QVERIFY(help && help->isVisible());
-        QCOMPARE(help->windowModality(), Qt::ApplicationModal);
-        help->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-        QVERIFY(!help->isLoaded());
+        kc::test::expectHelpWindow(*d, QStringLiteral("Command3"), QStringLiteral("frmpxyl"));
     }
 };
 

@@ -104,17 +104,6 @@ InfluenceTable formerTable()
     return t;
 }
 
-QStringList resultRows(const kc::Outcome& out)
-{
-    EXPECT_TRUE(out.ok()) << (out.ok() ? std::string() : out.failure().text.toStdString());
-    if (!out.ok())
-        return {};
-    const int heading = int(out.lines().indexOf(
-        QStringLiteral("     NO.     Y        MCQ（汽车）        MCG（挂车）        MCL（履带车）        MCR（人群）")));
-    EXPECT_GE(heading, 0);
-    return out.lines().mid(heading + 2);
-}
-
 }  // namespace
 
 TEST(OrthotropicPlate, ExampleParameters)
@@ -261,16 +250,50 @@ TEST(OrthotropicPlate, PlacementOnAStraightLine)
     }
 }
 
-TEST(OrthotropicPlate, MendedResultRowsOfTheExampleDeck)
+// The rows are read back from the report in the window's test.
+TEST(OrthotropicPlate, MendedPlacementOfTheExampleDeck)
 {
-    kc::test::expectLines(resultRows(runOrthotropicPlate(exampleDeck())), lines({
-        "      1    -3.2         .47407            .25961           .2874               .24266",
-        "      2    -1.6         .44289            .23639           .2478               .19363",
-        "      3     0           .4071             .20802           .20654              .18586",
-        "      4     1.6         .44289            .23639           .2478               .19363",
-        "      5     3.2         .47407            .25961           .2874               .24266",
-        "",
-    }));
+    const std::vector<PlateBeamCoefficients> c = placePlateLoads(exampleTable(0.05), exampleGrid());
+    const double expected[3][4] = {{0.4740751814, 0.2596171799, 0.2874074156, 0.2426693952},
+                                   {0.4428919600, 0.2363933121, 0.2478044118, 0.1936359326},
+                                   {0.4071001105, 0.2080215115, 0.2065420255, 0.1858626085}};
+    ASSERT_EQ(c.size(), 5u);
+    for (int b = 0; b < 5; ++b) {
+        const double* e = expected[b < 3 ? b : 4 - b];
+        EXPECT_NEAR(c[b].vehicles, e[0], 1e-9) << b;
+        EXPECT_NEAR(c[b].trailer, e[1], 1e-9) << b;
+        EXPECT_NEAR(c[b].crawler, e[2], 1e-9) << b;
+        EXPECT_NEAR(c[b].crowd, e[3], 1e-9) << b;
+    }
+}
+
+// The layouts on a plate of B = 8 m whose one beam has the line a + s·x at every point.
+TEST(OrthotropicPlate, Layouts)
+{
+    const double a = 0.2, s = 0.01;
+    const std::vector<double> x = pointCoordinates(321, 8, 0.05);
+    InfluenceTable k(1, 321);
+    for (int j = 1; j <= 321; ++j)
+        k.set(1, j, a + s * x[j - 1]);
+    auto placed = [&](double carriageway) {
+        const PlateDeck deck{8, 0.05, carriageway, 0.3, 321, plateLaneCount(carriageway)};
+        EXPECT_TRUE(placementStaysOnPlate(deck)) << carriageway;
+        return placePlateLoads(k, deck).front();
+    };
+    // XB 5.2: one trailer position, 1.25 m from both kerbs (its resultant on the centre line).
+    EXPECT_NEAR(placed(5.2).trailer, a, 1e-12);
+    // XB 4.5: one crawler position, its tracks symmetric about the centre line.
+    EXPECT_NEAR(placed(4.5).crawler, a, 1e-12);
+    // XB 3: one lane, five positions; the last puts the wheels at −0.8 and 1.0.
+    EXPECT_NEAR(placed(3).vehicles, a + s * 0.1, 1e-12);
+    // XB 2.7: no lane, no vehicle position.
+    EXPECT_EQ(placed(2.7).vehicles, 0);
+    // XB 12.2: four lanes, three positions; 0.67 × the best eight-wheel half-sum, above the
+    // two-lane value (2·(a + s·3.15)). The last position puts the first wheel at −5.5, the
+    // eight wheels' mean at −5.5 + 44.4/8 = 0.05.
+    EXPECT_NEAR(placed(12.2).vehicles, 0.67 * 4 * (a + s * 0.05), 1e-12);
+    // The crowd at both sidewalk centres (±(XB/2 + 0.15)), each positive.
+    EXPECT_NEAR(placed(12.2).crowd, 0.3 * 2 * a, 1e-12);
 }
 
 TEST(OrthotropicPlate, LaneCount)
