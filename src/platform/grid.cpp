@@ -2,6 +2,7 @@
 
 #include "common/report_text.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -18,6 +19,42 @@ namespace kc::platform {
 class Grid::Delegate : public QStyledItemDelegate {
 public:
     explicit Delegate(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    // A drop-down column edits through a list; a pick commits and closes the editor.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        const QStringList items = grid_->columnDropDown(index.column());
+        if (items.isEmpty())
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* list = new QComboBox(parent);
+        list->setEditable(false);
+        list->addItems(items);
+        connect(list, &QComboBox::activated, this, [this, list] {
+            auto* self = const_cast<Delegate*>(this);
+            emit self->commitData(list);
+            emit self->closeEditor(list, QAbstractItemDelegate::NoHint);
+        });
+        return list;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            list->setCurrentIndex(list->findText(index.data(Qt::EditRole).toString()));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            model->setData(index, list->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -175,6 +212,20 @@ void Grid::commitData(QWidget* editor)
     QTableWidget::commitData(editor);
     if (editing_.isValid())
         emit afterEdit(editing_.row(), editing_.column());
+}
+
+void Grid::setColumnDropDown(int column, const QStringList& items)
+{
+    if (items.isEmpty())
+        dropDowns_.erase(column);
+    else
+        dropDowns_[column] = items;
+}
+
+QStringList Grid::columnDropDown(int column) const
+{
+    const auto it = dropDowns_.find(column);
+    return it != dropDowns_.end() ? it->second : QStringList();
 }
 
 void Grid::keyboardSearch(const QString&) {}
