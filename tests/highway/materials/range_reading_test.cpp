@@ -57,7 +57,7 @@ const RangeCase midpoints[] = {
     {"empty_low_side_reads_whole", "～1.3", 0},
     {"zero_low_side_reads_whole", "0～1.3", 0},
     {"non_numeric_side_reads_whole", "1.2～abc", 1.2},
-    {"last_tilde_splits", "1～2～4", 3},  // sides "1～2" (reads 1) and "4"
+    {"last_tilde_splits", "1～2～4", 2.5},  // sides "1～2" (reads 1) and "4"
     {"tongue_and_groove_joint", "0.76～0.84", 0.8},
     {"empty_text", "", 0},
 };
