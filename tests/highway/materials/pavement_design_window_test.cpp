@@ -27,7 +27,20 @@ const QString NoInput = QStringLiteral("不用输入");
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
 // The block of the reference chain, new road with three layers; the lines of an old
-// pavement differ in the base section and the results.
+// pavement differ in the base section and the results. The numbers, as the script
+// derives them:
+// - grid rows: δi of 单轴-单轮 at 60 kN 2220·60^−0.43, of 双轴-双轮 at 180 kN
+//   1.07e−5·180^−0.22; kp = δi·(P/100)^16; actions RoundHalfUp(kp·ni·frequency, 3);
+//   作用次数 1 + 3.231 + 20.728 = 24.959.
+// - ADTT = 0.9 (2 lanes "0.8～1.0") · 0.5 · 8000 = 3600; η = 0.195 ("0.17～0.22");
+//   Ne = 3600·24.959·365·(1.05^30 − 1)·0.195/0.05 = 424892678.731 → Ne/10⁴ > 2000 "特重",
+//   fr "5.0MPa"; kf = Ne^0.057 = 3.1032.
+// - subjcdl of subbase 0.18 m/600 MPa over cushion 0.15 m/200 MPa, then of the base
+//   0.2 m/1500 MPa over that; Et over E0 = 40 MPa 240.79; r = 0.537·0.24·(31000/Et)^(1/3);
+//   σpr = 0.90·3.1032·1.30·0.077·r^0.6·0.24^−2 = 3.751 (kf as its box shows it).
+// - old pavement: Et = 13739·50^−1.04 = 234.978.
+// - σm = 0.00001·31000·0.24·86 (zone Ⅳ "86～92")·0.6/2 = 1.92; kt with a, b, c of zone Ⅳ
+//   and fr 5; e = 1.265 ("1.20～1.33")·(σpr + σtr) > 5: "需增加板厚"; l/r = 5 / r.
 const QStringList ChainHead = lines({
     "    《水泥混凝土路面设计》",
     "    －－－－轴载换算－－－－",
@@ -379,6 +392,35 @@ private slots:
         QCOMPARE(d->messages(), QStringList());
         d->click("Command1");
         KC_COMPARE_LINES(d->reportLines(), ChainHead + OldPavementBase);
+    }
+
+    // After the traffic stage alone, with the vehicle method and only its grid filled: the
+    // grid part holds the heading row of the first grid alone, the method and total those
+    // of the vehicle grid; empty inputs end in "＝", later results still "不用输入".
+    void trafficStageAloneWithTheVehicleMethod()
+    {
+        d->open(MenuItem);
+        d->choose("Option2");
+        pickType(1, u8("单轴-双轮"), "VSFlexGrid2");
+        d->typeIntoCell("VSFlexGrid2", 1, 2, "100");
+        d->typeIntoCell("VSFlexGrid2", 1, 5, "7");
+        d->typeIntoCell("VSFlexGrid2", 1, 6, "1");
+        showTab(1);
+        d->click("Command2");
+        d->click("Command1");
+        const QStringList report = d->reportLines();
+        QCOMPARE(report.mid(2, 4), lines({
+                                       "    轴载分析方法：车辆当量轴载系数法",
+                                       "    序号    轴-轮型    Pi轴重(KN)    δi轴轮型系数    kp,ij系数    "
+                                       "ni出现次数    Pij频率(分数)    作用次数",
+                                       "    作用次数＝7",
+                                       "    －－－－设计依据－－－－",
+                                   }));
+        QVERIFY(report.contains(u8("    公路技术等级＝")));
+        QVERIFY(report.contains(u8("    交通分级＝轻")));  // η empty: Ne 0
+        QVERIFY(report.contains(u8("    荷载疲劳应力σpr MPa＝不用输入")));
+        QVERIFY(report.contains(u8("    新建公路")));
+        QCOMPARE(report.last(), kc::ReportSeparator);
     }
 
     void confirmOrEscWithoutResultsWritesNothing()
