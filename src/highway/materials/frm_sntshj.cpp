@@ -62,6 +62,36 @@ QString guidanceText()
         .join(QLatin1Char('\n'));
 }
 
+// A tab page of two frames side by side.
+struct FrameSpec {
+    const char* name;
+    QString caption;
+};
+struct TwoFrames {
+    QWidget* page;
+    QGroupBox* left;
+    QGroupBox* right;
+};
+TwoFrames twoFramePage(const FrameSpec& left, const FrameSpec& right)
+{
+    auto* page = new QWidget;
+    auto* layout = new QHBoxLayout(page);
+    TwoFrames tab{page, makeFrame(page, QString::fromLatin1(left.name), left.caption),
+                  makeFrame(page, QString::fromLatin1(right.name), right.caption)};
+    layout->addWidget(tab.left);
+    layout->addWidget(tab.right, 1);
+    return tab;
+}
+
+// Rows of a frame, label beside field, the labels numbered from firstLabel.
+template <size_t N>
+void addRows(QGroupBox* frame, const std::array<QString, N>& captions, const QList<QWidget*>& fields, int firstLabel)
+{
+    auto* grid = new QGridLayout(frame);
+    for (int r = 0; r < fields.size(); ++r)
+        framework::addLabelAndField(grid, r, 0, name("Label", firstLabel + r), captions[size_t(r)], fields[r]);
+}
+
 // Runs a pick or a box's change handler; a failure ends it silently.
 void silently(const std::function<void()>& handler)
 {
@@ -79,6 +109,22 @@ QLineEdit* FrmSntshj::box(QWidget* parent, int i, const QString& tip)
 {
     text_[i] = makeInputBox(parent, name("Text", i), tip);
     return text_[i];
+}
+
+QHBoxLayout* FrmSntshj::optionPair(QWidget* parent, int first, const QString& firstCaption,
+                                   const QString& secondCaption, void (FrmSntshj::*onChoose)())
+{
+    auto* pair = new QHBoxLayout;
+    for (int i : {first, first + 1}) {
+        option_[i] = new QRadioButton(i == first ? firstCaption : secondCaption, parent);
+        option_[i]->setObjectName(name("Option", i));
+        pair->addWidget(option_[i]);
+        connect(option_[i], &QRadioButton::toggled, this, [this, onChoose](bool on) {
+            if (on)
+                (this->*onChoose)();
+        });
+    }
+    return pair;
 }
 
 QComboBox* FrmSntshj::list(QWidget* parent, int i, void (FrmSntshj::*onPick)())
@@ -126,13 +172,7 @@ QWidget* FrmSntshj::buildAxleTab()
     auto* layout = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
     QGroupBox* frame5 = makeFrame(page, QStringLiteral("Frame5"), QStringLiteral("轴载分析方法"));
-    auto* methods = new QHBoxLayout(frame5);
-    option_[1] = new QRadioButton(AxleLoadMethod, frame5);
-    option_[1]->setObjectName(QStringLiteral("Option1"));
-    option_[2] = new QRadioButton(VehicleMethod, frame5);
-    option_[2]->setObjectName(QStringLiteral("Option2"));
-    methods->addWidget(option_[1]);
-    methods->addWidget(option_[2]);
+    frame5->setLayout(optionPair(frame5, 1, AxleLoadMethod, VehicleMethod, &FrmSntshj::methodChosen));
     top->addWidget(frame5, 3);
     QGroupBox* frame8 = makeFrame(page, QStringLiteral("Frame8"), QStringLiteral("作用次数"));
     auto* count = new QHBoxLayout(frame8);
@@ -146,12 +186,6 @@ QWidget* FrmSntshj::buildAxleTab()
     (new QVBoxLayout(frame4_))->addWidget(vehicleGrid_ = makeAxleGrid(frame4_, QStringLiteral("VSFlexGrid2")));
     layout->addWidget(frame3_, 1);
     layout->addWidget(frame4_, 1);
-
-    for (int i : {1, 2})
-        connect(option_[i], &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                methodChosen();
-        });
     return page;
 }
 
@@ -166,70 +200,43 @@ platform::Grid* FrmSntshj::makeAxleGrid(QWidget* parent, const QString& gridName
 
 QWidget* FrmSntshj::buildBasisTab()
 {
-    auto* page = new QWidget;
-    auto* layout = new QHBoxLayout(page);
-    QGroupBox* frame2 = makeFrame(page, QStringLiteral("Frame2"), QStringLiteral("设计系数"));
-    auto* factors = new QGridLayout(frame2);
-    QGroupBox* frame1 = makeFrame(page, QStringLiteral("Frame1"), QStringLiteral("分配系数"));
-    auto* distribution = new QGridLayout(frame1);
-    layout->addWidget(frame2);
-    layout->addWidget(frame1);
-
-    const auto row = [](QGridLayout* grid, int r, const QString& caption, int labelNumber, QWidget* field) {
-        framework::addLabelAndField(grid, r, 0, name("Label", labelNumber), caption, field);
-    };
+    const TwoFrames tab = twoFramePage({"Frame2", QStringLiteral("设计系数")}, {"Frame1", QStringLiteral("分配系数")});
+    QGroupBox* frame2 = tab.left;
+    QGroupBox* frame1 = tab.right;
     // Frame2: Combo1, Text1 … Text4, Combo2, Text5, Text6.
-    row(factors, 0, DesignFactorCaptions[0], 1, list(frame2, 1, &FrmSntshj::classPicked));
-    for (int i = 1; i <= 4; ++i)
-        row(factors, i, DesignFactorCaptions[size_t(i)], i + 1, box(frame2, i));
+    addRows(frame2, DesignFactorCaptions,
+            {list(frame2, 1, &FrmSntshj::classPicked), box(frame2, 1), box(frame2, 2), box(frame2, 3), box(frame2, 4),
+             list(frame2, 2, &FrmSntshj::variationPicked), box(frame2, 5, FixedFactorTip),
+             box(frame2, 6, QStringLiteral("一般为2～6%"))},
+            1);
     text_[3]->setReadOnly(true);
-    row(factors, 5, DesignFactorCaptions[5], 6, list(frame2, 2, &FrmSntshj::variationPicked));
-    row(factors, 6, DesignFactorCaptions[6], 7, box(frame2, 5, FixedFactorTip));
-    row(factors, 7, DesignFactorCaptions[7], 8, box(frame2, 6, QStringLiteral("一般为2～6%")));
-
     // Frame1: Text7, Combo3, Text8 … Text10, Combo4, Text11, Text12, Text28.
-    row(distribution, 0, DistributionCaptions[0], 9, box(frame1, 7, QStringLiteral("一般情况为0.5")));
-    row(distribution, 1, DistributionCaptions[1], 10, list(frame1, 3, &FrmSntshj::lanesPicked));
-    row(distribution, 2, DistributionCaptions[2], 11, box(frame1, 8, FixedFactorTip));
-    row(distribution, 3, DistributionCaptions[3], 12, box(frame1, 9));
-    row(distribution, 4, DistributionCaptions[4], 13, box(frame1, 10, NoInputNeeded));
-    row(distribution, 5, DistributionCaptions[5], 14, list(frame1, 4, &FrmSntshj::roadTypePicked));
-    row(distribution, 6, DistributionCaptions[6], 15, box(frame1, 11));
-    row(distribution, 7, DistributionCaptions[7], 16, box(frame1, 12, NoInputNeeded));
-    row(distribution, 8, DistributionCaptions[8], 17, box(frame1, 28, NoInputNeeded));
-    return page;
+    addRows(frame1, DistributionCaptions,
+            {box(frame1, 7, QStringLiteral("一般情况为0.5")), list(frame1, 3, &FrmSntshj::lanesPicked),
+             box(frame1, 8, FixedFactorTip), box(frame1, 9), box(frame1, 10, NoInputNeeded),
+             list(frame1, 4, &FrmSntshj::roadTypePicked), box(frame1, 11), box(frame1, 12, NoInputNeeded),
+             box(frame1, 28, NoInputNeeded)},
+            9);
+    return tab.page;
 }
 
 QWidget* FrmSntshj::buildLoadTab()
 {
-    auto* page = new QWidget;
-    auto* layout = new QHBoxLayout(page);
-    QGroupBox* frame6 = makeFrame(page, QStringLiteral("Frame6"), QStringLiteral("应力参数"));
-    auto* parameters = new QGridLayout(frame6);
-    QGroupBox* frame7 = makeFrame(page, QStringLiteral("Frame7"), QStringLiteral("当量模量"));
+    const TwoFrames tab = twoFramePage({"Frame6", QStringLiteral("应力参数")}, {"Frame7", QStringLiteral("当量模量")});
+    QGroupBox* frame6 = tab.left;
+    QGroupBox* frame7 = tab.right;
     auto* equivalent = new QVBoxLayout(frame7);
-    layout->addWidget(frame6);
-    layout->addWidget(frame7);
 
     // Frame6: Text29, Combo5, Text13 … Text17, Combo6, Text18.
-    QList<QWidget*> fields = {box(frame6, 29, NoInputNeeded), list(frame6, 5, &FrmSntshj::jointPicked),
-                              box(frame6, 13, QStringLiteral("输入确切的系数")), box(frame6, 14), box(frame6, 15),
-                              box(frame6, 16),
-                              box(frame6, 17, QStringLiteral("抗弯拉5.0：30000mpa，4.5：28000mpa，4.0：27000mpa")),
-                              list(frame6, 6, &FrmSntshj::zonePicked), box(frame6, 18)};
-    for (int r = 0; r < fields.size(); ++r)
-        framework::addLabelAndField(parameters, r, 0, name("Label", 42 + r), StressParameterCaptions[size_t(r)],
-                                    fields[r]);
+    addRows(frame6, StressParameterCaptions,
+            {box(frame6, 29, NoInputNeeded), list(frame6, 5, &FrmSntshj::jointPicked),
+             box(frame6, 13, QStringLiteral("输入确切的系数")), box(frame6, 14), box(frame6, 15), box(frame6, 16),
+             box(frame6, 17, QStringLiteral("抗弯拉5.0：30000mpa，4.5：28000mpa，4.0：27000mpa")),
+             list(frame6, 6, &FrmSntshj::zonePicked), box(frame6, 18)},
+            42);
 
     // Frame7: the option pair, the layers (label above box, two columns), the rows below.
-    auto* options = new QHBoxLayout;
-    option_[3] = new QRadioButton(NewRoadCaption, frame7);
-    option_[3]->setObjectName(QStringLiteral("Option3"));
-    option_[4] = new QRadioButton(OldPavementCaption, frame7);
-    option_[4]->setObjectName(QStringLiteral("Option4"));
-    options->addWidget(option_[3]);
-    options->addWidget(option_[4]);
-    equivalent->addLayout(options);
+    equivalent->addLayout(optionPair(frame7, 3, NewRoadCaption, OldPavementCaption, &FrmSntshj::baseChosen));
 
     auto* layers = new QGridLayout;
     newRoadInputs_.clear();
@@ -258,36 +265,24 @@ QWidget* FrmSntshj::buildLoadTab()
                                 box(frame7, 31, NoInputNeeded));
     equivalent->addLayout(rows);
     equivalent->addStretch(1);
-
-    for (int i : {3, 4})
-        connect(option_[i], &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                baseChosen();
-        });
-    return page;
+    return tab.page;
 }
 
 QWidget* FrmSntshj::buildTemperatureTab()
 {
-    auto* page = new QWidget;
-    auto* layout = new QHBoxLayout(page);
-    QGroupBox* frame9 = makeFrame(page, QStringLiteral("Frame9"), QStringLiteral("应力参数"));
-    auto* parameters = new QGridLayout(frame9);
-    for (int i = 0; i < 9; ++i) {
-        const int number = 32 + i;
-        framework::addLabelAndField(parameters, i, 0, name("Label", number), TemperatureCaptions[size_t(i)],
-                                    box(frame9, number, number >= 36 ? NoInputNeeded : QString()));
-    }
-    QGroupBox* frame10 = makeFrame(page, QStringLiteral("Frame10"), QStringLiteral("程序信息"));
-    auto* guidance = makeLabel(frame10, QStringLiteral("Label41"), guidanceText());
+    const TwoFrames tab = twoFramePage({"Frame9", QStringLiteral("应力参数")}, {"Frame10", QStringLiteral("程序信息")});
+    QGroupBox* frame9 = tab.left;
+    QList<QWidget*> fields;
+    for (int number = 32; number <= 40; ++number)
+        fields << box(frame9, number, number >= 36 ? NoInputNeeded : QString());
+    addRows(frame9, TemperatureCaptions, fields, 32);
+    auto* guidance = makeLabel(tab.right, QStringLiteral("Label41"), guidanceText());
     guidance->setWordWrap(true);
-    (new QVBoxLayout(frame10))->addWidget(guidance);
-    layout->addWidget(frame9);
-    layout->addWidget(frame10, 1);
+    (new QVBoxLayout(tab.right))->addWidget(guidance);
 
     // Every change of the slab length, typed or written, shows l/r again.
     connect(text_[33], &QLineEdit::textChanged, this, [this] { slabLengthChanged(); });
-    return page;
+    return tab.page;
 }
 
 void FrmSntshj::setUpAxleGrid(platform::Grid* grid, const QStringList& headings, const QList<int>& widths)

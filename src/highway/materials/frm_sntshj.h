@@ -15,6 +15,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -44,6 +45,9 @@ private:
     void setUpAxleGrid(platform::Grid* grid, const QStringList& headings, const QList<int>& widths);
     QLineEdit* box(QWidget* parent, int i, const QString& tip = QString());
     QComboBox* list(QWidget* parent, int i, void (FrmSntshj::*onPick)());
+    // Option<first> and Option<first + 1> side by side; choosing either runs onChoose.
+    QHBoxLayout* optionPair(QWidget* parent, int first, const QString& firstCaption, const QString& secondCaption,
+                            void (FrmSntshj::*onChoose)());
 
     // The tab shown decides the stage button shown.
     void tabShown(int tab);

@@ -9,6 +9,7 @@
 #include "highway/materials/pavement_design.h"
 
 #include "gtest_lines.h"
+#include "pavement_examples.h"
 
 #include <gtest/gtest.h>
 
@@ -495,9 +496,10 @@ TEST(PavementReport, LinesAsTheBoxesHoldThem)
                        {"2", " ", "50", "", "", "", "", "3"},  // no type: left out
                        {"3", "", "", "", "", "", "", ""}};
     in.actions = "4";
-    in.designFactors = {u8("高速公路"), u8("一级"), "30", "95", "1.64", u8("低"), u8("1.20～1.33"), "5"};
-    in.distribution = {"0.5", u8("2车道"), u8("0.8～1.0"), "8000", "3600", u8("高速及一级公路"),
-                       u8("0.17～0.22"), "1", u8("轻")};
+    for (size_t i = 0; i < in.designFactors.size(); ++i)
+        in.designFactors[i] = u8(pavement_examples::ChainDesignFactors[i]);
+    for (size_t i = 0; i < in.distribution.size(); ++i)
+        in.distribution[i] = u8(pavement_examples::ChainDistribution[i]);
     in.stressParameters = {"4.0MPa", "", "", "", "", "", "", u8("Ⅱ"), u8("83～88")};
     in.base = BaseKind::NewRoad;
     in.layers = {"0.2", "1500", "", "", "0.15", "200"};
@@ -514,24 +516,8 @@ TEST(PavementReport, LinesAsTheBoxesHoldThem)
                               "Pij频率(分数)    作用次数",
                               "    1    单轴-双轮    100    1    1    2    0.5    1",
                               "    作用次数＝4",
-                              "    －－－－设计依据－－－－",
-                              "    公路技术等级＝高速公路",
-                              "    安全等级＝一级",
-                              "    设计基准期(a)＝30",
-                              "    目标可靠度(%)＝95",
-                              "    目标可靠指标＝1.64",
-                              "    变异水平等级＝低",
-                              "    可靠度系数＝1.20～1.33",
-                              "    交通增长率(%)＝5",
-                              "    方向分配系数＝0.5",
-                              "    单向车道数＝2车道",
-                              "    车道分配系数＝0.8～1.0",
-                              "    使用初期年平均日交通量(双向)＝8000",
-                              "    设计年平均日货车交通量ADTT＝3600",
-                              "    横向分布系数＝高速及一级公路",
-                              "    车轮轮迹横向值＝0.17～0.22",
-                              "    标准轴载次数Ne＝1",
-                              "    交通分级＝轻",
+                          })
+                              + pavement_examples::ChainBasisLines + kc::test::lines({
                               "    －－－－荷载应力－－－－",
                               "    砼弯拉强度标准＝4.0MPa",
                               "    纵缝类型＝",
