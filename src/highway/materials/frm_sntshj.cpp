@@ -278,6 +278,7 @@ QWidget* FrmSntshj::buildTemperatureTab()
     addRows(frame9, TemperatureCaptions, fields, 32);
     auto* guidance = makeLabel(tab.right, QStringLiteral("Label41"), guidanceText());
     guidance->setWordWrap(true);
+    guidance->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     (new QVBoxLayout(tab.right))->addWidget(guidance);
 
     // Every change of the slab length, typed or written, shows l/r again.

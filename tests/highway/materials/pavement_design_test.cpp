@@ -208,6 +208,12 @@ TEST(DesignTraffic, EdgeCases)
     small.dailyTraffic = "1";
     EXPECT_EQ(designTraffic(small).adtt, u8(".5"));
 
+    // Ne reads the ADTT as its box shows it, rounded: 500.00085 → "500.001"; Ne by hand
+    // 500.001·365·(1.05^20 − 1)·0.5/0.05 (the unrounded ADTT would give 3017273.441).
+    const DesignTraffic rounded = designTraffic({"1", "0.5", "1000.0017", "0.5", "5", "20", ""});
+    EXPECT_EQ(rounded.adtt, u8("500.001"));
+    EXPECT_EQ(rounded.repetitions, u8("3017274.346"));
+
     // A growth rate of 0: the ADTT is written, nothing after it.
     DesignTrafficInputs flat = chainTraffic();
     flat.growthRate = "0";

@@ -233,8 +233,10 @@ private slots:
         QCOMPARE(g1->text(6, 0), QStringLiteral("6"));
         for (int c : {3, 4})
             QCOMPARE(g1->colWidthTwips(c), 0);
-        for (int c : {3, 4, 8, 9})
+        for (int c : {3, 4, 8, 9}) {
             QCOMPARE(g2->colWidthTwips(c), 0);
+            QCOMPARE(g2->columnWidth(c), 0);  // hidden
+        }
         QCOMPARE(g1->colWidthTwips(6), 1300);
         QCOMPARE(g2->colWidthTwips(2), 1000);
         QCOMPARE(g1->colAlignment(5), Qt::Alignment(Qt::AlignCenter));
