@@ -1,6 +1,7 @@
 #include "framework/controls.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,6 +30,26 @@ QLineEdit* makeInputBox(QWidget* parent, const QString& name, const QString& too
     return box;
 }
 
+namespace {
+
+// Enter in the box of an editable list would pick the item whose text was typed (and run
+// its handler): it is swallowed, so typed text runs nothing, with or without Enter.
+class NoPickOnEnter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
 QComboBox* makeEditableCombo(QWidget* parent, const QString& name, const QStringList& items,
                              std::function<void()> onPick)
 {
@@ -37,6 +58,9 @@ QComboBox* makeEditableCombo(QWidget* parent, const QString& name, const QString
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);  // what is typed stays as typed
+    auto* noPickOnEnter = new NoPickOnEnter(combo);
+    combo->installEventFilter(noPickOnEnter);
+    combo->lineEdit()->installEventFilter(noPickOnEnter);
     combo->addItems(items);
     if (onPick)
         QObject::connect(combo, &QComboBox::activated, combo, [onPick = std::move(onPick)](int) { onPick(); });

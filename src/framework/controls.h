@@ -30,7 +30,7 @@ QLineEdit* makeInputBox(QWidget* parent, const QString& name, const QString& too
 // An editable drop-down list: what is typed stays as typed (no insert on Enter, no
 // completer). onPick, when given, runs when the user picks an item from the list
 // (QComboBox::activated, also when the item picked is the one shown), never when text is
-// typed or set by code.
+// typed (also when Enter follows the typed text of an item) or set by code.
 QComboBox* makeEditableCombo(QWidget* parent, const QString& name, const QStringList& items = {},
                              std::function<void()> onPick = {});
 

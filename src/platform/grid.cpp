@@ -2,6 +2,7 @@
 
 #include "common/report_text.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -18,6 +19,42 @@ namespace kc::platform {
 class Grid::Delegate : public QStyledItemDelegate {
 public:
     explicit Delegate(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    // A drop-down column edits through a list; a pick commits and closes the editor.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        const QStringList items = grid_->columnDropDown(index.column());
+        if (items.isEmpty())
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* list = new QComboBox(parent);
+        list->setEditable(false);
+        list->addItems(items);
+        connect(list, &QComboBox::activated, this, [this, list] {
+            auto* self = const_cast<Delegate*>(this);
+            emit self->commitData(list);
+            emit self->closeEditor(list, QAbstractItemDelegate::NoHint);
+        });
+        return list;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            list->setCurrentIndex(list->findText(index.data(Qt::EditRole).toString()));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            model->setData(index, list->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -183,6 +220,20 @@ void Grid::setColReadOnly(int col, bool on)
         readOnlyCols_.insert(col);
     else
         readOnlyCols_.erase(col);
+}
+
+void Grid::setColumnDropDown(int column, const QStringList& items)
+{
+    if (items.isEmpty())
+        dropDowns_.erase(column);
+    else
+        dropDowns_[column] = items;
+}
+
+QStringList Grid::columnDropDown(int column) const
+{
+    const auto it = dropDowns_.find(column);
+    return it != dropDowns_.end() ? it->second : QStringList();
 }
 
 void Grid::keyboardSearch(const QString&) {}

@@ -61,6 +61,13 @@ public:
     // program still writes them.
     void setColReadOnly(int col, bool on);
     bool colReadOnly(int col) const { return readOnlyCols_.count(col) != 0; }
+    // A column whose cells are edited by picking from a drop-down list of items instead of
+    // typing: the editor opens on the item the cell holds (none when the cell holds no
+    // item), and picking an item commits it (afterEdit follows). An empty item is a pick
+    // like any other and empties the cell. An empty list gives the column back its typing
+    // editor.
+    void setColumnDropDown(int column, const QStringList& items);
+    QStringList columnDropDown(int column) const;
 
     // ---- look ----
     // The alignment of every cell of a column that has none of its own (left and
@@ -151,6 +158,7 @@ private:
     std::map<int, int> rowTwips_;
     int minRowTwips_ = 0;
     std::map<int, int> colTwips_;
+    std::map<int, QStringList> dropDowns_;
     QPersistentModelIndex editing_;
 };
 

@@ -131,6 +131,15 @@ TEST(PlainNumberText, NoBlankAndAZeroBeforeThePoint)
     EXPECT_THROW(plainNumberText(std::numeric_limits<double>::infinity()), CalcError);
 }
 
+TEST(PlainNumberText, ExponentFormAtTheNumberTextThresholds)
+{
+    EXPECT_EQ(plainNumberText(1.5e-5).toStdString(), "1.5E-05");
+    EXPECT_EQ(plainNumberText(-1.5e-5).toStdString(), "-1.5E-05");
+    EXPECT_EQ(plainNumberText(0.0001).toStdString(), "0.0001");
+    EXPECT_EQ(plainNumberText(1e15).toStdString(), "1E+15");
+    EXPECT_EQ(plainNumberText(123456789012345.0).toStdString(), "123456789012345");
+}
+
 struct MaskCase {
     const char* name;
     double value;

@@ -6,6 +6,9 @@
 #include "common/calc_error.h"
 #include "common/number_rules.h"
 
+#include "framework/controls.h"
+
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -133,6 +136,29 @@ private slots:
         QVERIFY(calc->isVisible());
         QCOMPARE(calc->computations, 0);
         QCOMPARE(calc->listLines().size(), 1);
+    }
+
+    // An editable list runs its pick handler on a pick only: typed text, also an item's
+    // text followed by Enter, and text set by code run nothing.
+    void editableListPicksOnlyByPicking()
+    {
+        QWidget parent;
+        int picks = 0;
+        QComboBox* list = kc::framework::makeEditableCombo(&parent, QStringLiteral("Combo1"),
+                                                           {QStringLiteral("alpha"), QStringLiteral("beta")},
+                                                           [&picks] { ++picks; });
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), QStringLiteral("beta"));
+        QTest::keyClick(list, Qt::Key_Return);
+        QTest::keyClick(list->lineEdit(), Qt::Key_Enter);
+        list->setCurrentIndex(0);
+        QCOMPARE(picks, 0);
+        QCOMPARE(list->count(), 2);
+        emit list->activated(1);
+        QCOMPARE(picks, 1);
     }
 
     void reopeningRunsTheLoadStepButFieldsSurvive()

@@ -5,6 +5,7 @@
 #include "platform/grid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -191,6 +192,49 @@ private slots:
 
         g->setText(2, 1, QStringLiteral("8"));
         QCOMPARE(edits.size(), 1);
+    }
+
+    // A drop-down column edits by picking: the list opens on the cell's item, a pick
+    // commits it with one report, the empty item empties the cell; other columns type.
+    void columnDropDown()
+    {
+        auto g = gridOf({{"序号", "类型", "值"}, {"1", "乙", ""}}, 1, 1);
+        g->setEditable(true);
+        const QStringList items = {QStringLiteral("甲"), QStringLiteral("乙"), QString()};
+        g->setColumnDropDown(1, items);
+        QCOMPARE(g->columnDropDown(1), items);
+        QVERIFY(g->columnDropDown(2).isEmpty());
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        QSignalSpy edits(g.get(), &Grid::afterEdit);
+
+        const auto pick = [&](int index) {
+            g->setCurrentCell(1, 1);
+            QTest::keyClick(g.get(), Qt::Key_F2);
+            QComboBox* list = nullptr;
+            for (QComboBox* c : g->viewport()->findChildren<QComboBox*>())
+                if (c->isVisible())
+                    list = c;
+            QVERIFY(list);
+            QVERIFY(!list->isEditable());
+            QCOMPARE(list->count(), 3);
+            QCOMPARE(list->currentText(), g->text(1, 1));
+            list->setCurrentIndex(index);
+            emit list->activated(index);
+            QCoreApplication::processEvents();
+        };
+        pick(0);
+        QCOMPARE(g->text(1, 1), QStringLiteral("甲"));
+        QCOMPARE(edits.size(), 1);
+        QCOMPARE(edits[0], (QVariantList{1, 1}));
+        pick(2);
+        QCOMPARE(g->text(1, 1), QString());
+        QCOMPARE(edits.size(), 2);
+
+        typeIntoCell(g.get(), 1, 2, QStringLiteral("5"));
+        QCOMPARE(g->text(1, 2), QStringLiteral("5"));
+        g->setColumnDropDown(1, {});
+        QVERIFY(g->columnDropDown(1).isEmpty());
     }
 
     // The cursor moves between data cells with a report (old cell, new cell); it never

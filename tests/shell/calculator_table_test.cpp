@@ -22,7 +22,6 @@ namespace {
 const QStringList StillToCome = {
     QStringLiteral("frmqdpd"), QStringLiteral("frmbklcwc"), QStringLiteral("frmplfbzft"),
     QStringLiteral("frmysdhd"),  // highway/testing: strength, deflection, histogram, compaction
-    QStringLiteral("frmsntshj"), // highway/materials: cement-concrete pavement design
     QStringLiteral("frmhwxjzb"), QStringLiteral("frmsqxjs"), QStringLiteral("frmjiakcg"),
     QStringLiteral("frmzhbzh"),  // highway/alignment: polar, vertical curve, widening, transformation
     QStringLiteral("frmzzddzb"), QStringLiteral("frmhjinj"),  // highway/alignment: centre stakes, sight clearance

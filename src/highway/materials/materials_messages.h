@@ -19,4 +19,11 @@ inline const QString PickAggregateBeforeMethod =
 inline const QString ConcreteMixFailed = QStringLiteral("请检查您输入的数据后再试试。");
 inline const QString ConcreteMixHeading = QStringLiteral("    混凝土配合比设计计算结果：");
 
+// Cement-concrete pavement design window.
+// A failing computation of an axle grid row, titled "信息提示".
+inline const QString AxleRowFailed = QStringLiteral("在计算时出错，请再试试。");
+inline const QString AxleRowFailedTitle = QStringLiteral("信息提示");
+inline const QString BaseOrSubgradeZero = QStringLiteral("基层厚度、回弹模量或路床顶面回弹模量不能为0。");
+inline const QString StressComputationFailed = QStringLiteral("在进行应力计算时出错，请再试试。");
+
 }  // namespace kc::highway::materials

@@ -35,4 +35,17 @@ double pavementRangeValue(const QString& text)
     return m;
 }
 
+double rangeMidpoint(const QString& text)
+{
+    const QString tildes = QString(FullWidthTilde) + HalfWidthTilde;
+    if (const auto sides = splitRange(text, tildes, SplittingTilde::Last)) {
+        const double low = lenientNumber(sides->low);
+        const double high = lenientNumber(sides->high);
+        // A side reading 0 (empty, not a number) makes the whole text count.
+        if (low != 0 && high != 0)
+            return checkedFinite((low + high) / 2);
+    }
+    return lenientNumber(text);
+}
+
 }  // namespace kc::highway::materials

@@ -33,4 +33,13 @@ std::optional<RangeSides> splitRange(const QString& text, const QString& tildes,
 // Throws CalcError when a number overflows a double.
 double pavementRangeValue(const QString& text);
 
+// RangeMidpoint, the pavement design window's reading of its factor boxes (reliability
+// coefficient, lane and lateral distribution, stress reduction): the last "～" or "~"
+// splits; when the leading numbers of both sides are non-zero the value is their mean,
+// otherwise the leading number of the whole text. "0.8～1.0" and "0.8~1.0" are 0.9,
+// "0.5" is 0.5, "0.8～" is 0.8, "～1.3", "0～1" and "" are 0. The caller trims the text
+// or not, as its box asks. Unit: that of the box (a factor).
+// Throws CalcError when a number overflows a double.
+double rangeMidpoint(const QString& text);
+
 }  // namespace kc::highway::materials

@@ -46,6 +46,31 @@ TEST(PavementRangeValue, OverflowIsAFailure)
     EXPECT_THROW(pavementRangeValue(QStringLiteral("1e400")), kc::CalcError);
 }
 
+// The pavement design window's reading: hand-worked from its rule (the last tilde of
+// either width splits; the mean only when both sides read non-zero).
+const RangeCase midpoints[] = {
+    {"four_lanes", "0.5～0.75", 0.625},
+    {"two_lanes", "0.8～1.0", 0.9},
+    {"half_width_tilde_splits_too", "0.8~1.0", 0.9},
+    {"single_number", "1.0", 1},
+    {"text_ending_in_tilde_reads_whole", "0.8～", 0.8},
+    {"empty_low_side_reads_whole", "～1.3", 0},
+    {"zero_low_side_reads_whole", "0～1.3", 0},
+    {"non_numeric_side_reads_whole", "1.2～abc", 1.2},
+    {"last_tilde_splits", "1～2～4", 2.5},  // sides "1～2" (reads 1) and "4"
+    {"tongue_and_groove_joint", "0.76～0.84", 0.8},
+    {"empty_text", "", 0},
+};
+
+TEST(RangeMidpoint, ReadsFactorBoxes)
+{
+    for (const RangeCase& c : midpoints) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(rangeMidpoint(QString::fromUtf8(c.text)), c.value);
+    }
+    EXPECT_THROW(rangeMidpoint(QStringLiteral("1e308～1e308")), kc::CalcError);
+}
+
 TEST(SplitRange, FirstOrLastTildeOfTheGivenSet)
 {
     const QString both = QStringLiteral("0.8~1.0～1.2");

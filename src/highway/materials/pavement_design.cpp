@@ -1,0 +1,302 @@
+#include "highway/materials/pavement_design.h"
+
+#include "common/calc_error.h"
+#include "common/number_rules.h"
+#include "highway/materials/materials_messages.h"
+#include "highway/materials/range_reading.h"
+
+namespace kc::highway::materials {
+
+namespace {
+
+// A box's number written as the boxes show it: RoundHalfUp to the given decimals, trimmed
+// NumberText (no zero before the point below 1).
+QString boxText(double x, int decimals)
+{
+    return numberTextTrimmed(roundHalfUp(checkedFinite(x), decimals));
+}
+
+const QString ValueSign = QStringLiteral("＝");
+const QString Indent = QStringLiteral("    ");
+
+QString valueLine(const QString& caption, const QString& value)
+{
+    return Indent + caption + ValueSign + value;
+}
+
+}  // namespace
+
+// ---- axle-load conversion ----
+
+std::optional<double> axleTypeCoefficient(const QString& type, double load)
+{
+    const QStringList& types = axleTypeItems();
+    if (type == types[0])
+        return 1.0;
+    if (type == types[1])
+        return 2220 * checkedPow(load, -0.43);
+    if (type == types[2])
+        return 1.07e-5 * checkedPow(load, -0.22);
+    if (type == types[3])
+        return 2.24e-8 * checkedPow(load, -0.22);
+    return std::nullopt;
+}
+
+bool computeAxleRow(AxleRowCells& cells)
+{
+    try {
+        const double load = lenientNumber(cells.load);
+        if (load != 0)
+            if (const auto coefficient = axleTypeCoefficient(cells.type, load))
+                cells.coefficient = plainNumberText(*coefficient);
+        // Each step reads the cell the step before wrote, as its text.
+        const double kp = checkedFinite(lenientNumber(cells.coefficient) * checkedPow(load / 100, 16));
+        cells.kp = plainNumberText(kp);
+        const double actions = checkedFinite(lenientNumber(cells.kp) * lenientNumber(cells.occurrences)
+                                             * lenientNumber(cells.frequency));
+        cells.actions = plainNumberText(roundHalfUp(actions, 3));
+        return true;
+    } catch (const CalcError&) {
+        return false;
+    }
+}
+
+std::optional<QString> axleActionsTotal(const QStringList& actionsTexts)
+{
+    try {
+        double total = 0;
+        for (const QString& text : actionsTexts)
+            total = checkedFinite(total + lenientNumber(text));
+        return numberTextTrimmed(total);
+    } catch (const CalcError&) {
+        return std::nullopt;
+    }
+}
+
+// ---- design traffic ----
+
+double standardAxleRepetitions(double adtt, double actions, double eta, double growth, double years)
+{
+    const double growthSum = checkedPow(1 + growth, years) - 1;
+    return checkedDiv(checkedFinite(adtt * actions * 365 * growthSum * eta), growth);
+}
+
+DesignTraffic designTraffic(const DesignTrafficInputs& in)
+{
+    DesignTraffic out;
+    try {
+        const double lane = rangeMidpoint(in.laneDistribution.trimmed());
+        out.adtt = boxText(lane * lenientNumber(in.directional) * lenientNumber(in.dailyTraffic), 3);
+        const double eta = rangeMidpoint(in.lateral);
+        const double growth = lenientNumber(in.growthRate) / 100;
+        const double years = lenientNumber(in.designPeriod);
+        double actions = lenientNumber(in.actions);
+        if (actions == 0)
+            actions = 1;
+        // The ADTT enters as the rounded text the box now shows.
+        const double ne = standardAxleRepetitions(lenientNumber(*out.adtt), actions, eta, growth, years);
+        out.repetitions = boxText(ne, 3);
+        out.trafficClass = trafficClassFor(ne / 10000);
+        out.fatigueFactor = boxText(checkedPow(ne, 0.057), 4);
+        out.complete = true;
+    } catch (const CalcError&) {
+    }
+    return out;
+}
+
+// ---- load fatigue stress ----
+
+EquivalentLayer subjcdl(Layer upper, Layer lower)
+{
+    EquivalentLayer out;
+    const double hA = upper.thickness, eA = upper.modulus;
+    const double hB = lower.thickness, eB = lower.modulus;
+    try {
+        out.modulus = checkedDiv(hA * hA * eA + hB * hB * eB, hA * hA + hB * hB);
+        const double compliance = checkedDiv(1, eA * hA) + checkedDiv(1, eB * hB);
+        out.rigidity = checkedFinite((eA * hA * hA * hA + eB * hB * hB * hB) / 12
+                                     + checkedDiv((hA + hB) * (hA + hB), 4 * compliance));
+        out.thickness = checkedPow(checkedDiv(12 * out.rigidity, out.modulus), 1.0 / 3);
+    } catch (const CalcError&) {
+        // The outputs not reached stay 0, and the stage goes on with them.
+    }
+    return out;
+}
+
+EquivalentLayer equivalentBase(Layer base, Layer subbase, Layer cushion)
+{
+    if (subbase.thickness == 0 && cushion.thickness == 0) {
+        EquivalentLayer only;
+        only.modulus = base.modulus;
+        only.rigidity = checkedFinite(base.modulus * base.thickness * base.thickness * base.thickness / 12);
+        only.thickness = checkedPow(checkedDiv(12 * only.rigidity, only.modulus), 1.0 / 3);
+        return only;
+    }
+    if (cushion.thickness == 0)
+        return subjcdl(base, subbase);
+    if (subbase.thickness == 0)
+        return subjcdl(base, cushion);
+    const EquivalentLayer lower = subjcdl(subbase, cushion);
+    return subjcdl(base, Layer{lower.thickness, lower.modulus});
+}
+
+double newRoadModulus(const EquivalentLayer& base, double subgradeModulus)
+{
+    const double q = checkedDiv(base.modulus, subgradeModulus);
+    const double a = 6.22 * (1 - 1.51 * checkedPow(q, -0.45));
+    const double b = 1 - 1.44 * checkedPow(q, -0.55);
+    return checkedFinite(a * checkedPow(base.thickness, b) * subgradeModulus * checkedPow(q, 1.0 / 3));
+}
+
+double oldPavementModulus(double deflection)
+{
+    return deflection > 0 ? 13739 * checkedPow(deflection, -1.04) : 0;
+}
+
+LoadStress loadStress(const LoadStressInputs& in)
+{
+    LoadStress out;
+    try {
+        double et = 0;
+        if (in.newRoad) {
+            const Layer base{lenientNumber(in.baseThickness), lenientNumber(in.baseModulus)};
+            const Layer subbase{lenientNumber(in.subbaseThickness), lenientNumber(in.subbaseModulus)};
+            const Layer cushion{lenientNumber(in.cushionThickness), lenientNumber(in.cushionModulus)};
+            const double subgrade = lenientNumber(in.subgradeModulus);
+            if (base.thickness == 0 || base.modulus == 0 || subgrade == 0) {
+                out.failure = inputError(BaseOrSubgradeZero);
+                return out;
+            }
+            et = newRoadModulus(equivalentBase(base, subbase, cushion), subgrade);
+        } else {
+            out.equivalentModulus = QString();
+            et = oldPavementModulus(lenientNumber(in.deflection));
+        }
+        out.equivalentModulus = boxText(et, 3);
+
+        const double kr = rangeMidpoint(in.stressReduction.trimmed());
+        const double kf = lenientNumber(in.fatigueFactor);
+        const double kc = lenientNumber(in.comprehensive);
+        const double h = lenientNumber(in.slabThickness);
+        const double ec = lenientNumber(in.concreteModulus);
+        // Et as computed, not as Text26 shows it.
+        const double r = checkedFinite(0.537 * h * checkedPow(checkedDiv(ec, et), 1.0 / 3));
+        out.radius = r;
+        const double sps = checkedFinite(0.077 * checkedPow(r, 0.6) * checkedPow(h, -2));
+        const double spr = checkedFinite(kr * kf * kc * sps);
+        out.loadFatigueStress = spr;
+        out.loadFatigueStressText = boxText(spr, 3);
+    } catch (const CalcError&) {
+        out.failure = computeError(StressComputationFailed);
+    }
+    return out;
+}
+
+// ---- temperature fatigue stress ----
+
+std::optional<QString> slabRatioText(const QString& slabLength, double radius)
+{
+    if (radius == 0)
+        return std::nullopt;
+    try {
+        return boxText(checkedDiv(lenientNumber(slabLength), radius), 2);
+    } catch (const CalcError&) {
+        return std::nullopt;
+    }
+}
+
+TemperatureStress temperatureStress(const TemperatureInputs& in)
+{
+    TemperatureStress out;
+    if (!in.zone) {
+        // Without the zone's constants kt would be 0 and the check would leave out the
+        // temperature altogether.
+        out.failure = computeError(StressComputationFailed);
+        return out;
+    }
+    try {
+        const double alpha = lenientNumber(in.expansion);
+        const double ec = lenientNumber(in.concreteModulus);
+        const double tg = lenientNumber(in.gradient);
+        const double h = lenientNumber(in.slabThickness);
+        const double bx = lenientNumber(in.stressCoefficient);
+        const double fr = lenientNumber(in.flexuralStrength);
+        const double sm = checkedFinite(alpha * ec * h * tg * bx / 2);
+        out.warpingStress = boxText(sm, 3);
+        const ZoneConstants& z = *in.zone;
+        const double kt =
+            checkedFinite(checkedDiv(fr, sm) * (z.a * checkedPow(checkedDiv(sm, fr), z.c) - z.b));
+        out.fatigueFactor = boxText(kt, 3);
+        const double str = checkedFinite(sm * kt);
+        out.fatigueStress = boxText(str, 3);
+        const double gammaR = rangeMidpoint(in.reliability.trimmed());
+        // The load fatigue stress unrounded, not as Text31 shows it.
+        const double e = checkedFinite(gammaR * (in.loadFatigueStress + str));
+        out.combined = boxText(e, 3);
+        out.verdict = e <= fr ? ThicknessPasses : ThicknessTooSmall;
+        out.complete = true;
+    } catch (const CalcError&) {
+    }
+    return out;
+}
+
+// ---- the report block ----
+
+bool pavementReportWanted(const QString& trafficClass, const QString& loadFatigueStress, const QString& verdict)
+{
+    return trafficClass.trimmed() != NoInputNeeded || loadFatigueStress.trimmed() != NoInputNeeded
+           || verdict.trimmed() != NoInputNeeded;
+}
+
+QStringList pavementDesignReport(const PavementReportInputs& in)
+{
+    const auto section = [](const char* title) {
+        return Indent + QStringLiteral("－－－－") + QString::fromUtf8(title) + QStringLiteral("－－－－");
+    };
+    QStringList lines;
+    lines << Indent + QStringLiteral("《水泥混凝土路面设计》");
+    lines << section("轴载换算");
+    if (in.method != AxleMethod::None)
+        lines << Indent + QStringLiteral("轴载分析方法：")
+                     + (in.method == AxleMethod::AxleLoad ? AxleLoadMethod : VehicleMethod);
+    for (const QStringList& row : in.axleLoadGrid) {
+        if (row.size() < 2 || row[1].trimmed().isEmpty())
+            continue;
+        QString line;
+        for (const QString& cell : row)
+            line += Indent + cell;
+        lines << line;
+    }
+    lines << valueLine(QStringLiteral("作用次数"), in.actions);
+
+    lines << section("设计依据");
+    for (size_t i = 0; i < in.designFactors.size(); ++i)
+        lines << valueLine(DesignFactorCaptions[i], in.designFactors[i]);
+    for (size_t i = 0; i < in.distribution.size(); ++i)
+        lines << valueLine(DistributionCaptions[i], in.distribution[i]);
+
+    lines << section("荷载应力");
+    const size_t gradient = in.stressParameters.size() - 1;
+    for (size_t i = 0; i < gradient; ++i)
+        lines << valueLine(StressParameterCaptions[i], in.stressParameters[i]);
+    lines << Indent + StressParameterCaptions[gradient] + QStringLiteral(" = ") + in.stressParameters[gradient];
+    if (in.base == BaseKind::NewRoad) {
+        lines << Indent + NewRoadCaption;
+        for (size_t i = 0; i < in.layers.size(); i += 2)
+            lines << valueLine(LayerCaptions[i], in.layers[i]) + Indent
+                         + valueLine(LayerCaptions[i + 1], in.layers[i + 1]);
+        lines << valueLine(SubgradeCaption, in.subgradeModulus);
+    } else if (in.base == BaseKind::OldPavement) {
+        lines << Indent + OldPavementCaption;
+        lines << valueLine(DeflectionCaption, in.deflection);
+    }
+    lines << valueLine(EquivalentModulusCaption, in.equivalentModulus);
+    lines << valueLine(LoadFatigueStressCaption, in.loadFatigueStress);
+
+    lines << section("温度应力");
+    for (size_t i = 0; i < in.temperature.size(); ++i)
+        lines << valueLine(TemperatureCaptions[i], in.temperature[i]);
+    return lines;
+}
+
+}  // namespace kc::highway::materials
