@@ -40,6 +40,7 @@ def polar(st, bs, pt):
 
 
 print("polar backsight (100,1), point (100,0):", polar((0, 0), (100, 1), (100, 0)))
+print("polar backsight (100,0), point (.5,-12.25):", polar((0, 0), (100, 0), (.5, -12.25)))
 
 
 def widening(ZH, HZ, Lc, W, iy, ic, ij, B, J, L, linear, inner):
