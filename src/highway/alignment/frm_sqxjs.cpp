@@ -46,6 +46,7 @@ void FrmSqxjs::buildControls(QWidget* host)
     auto* g3 = new QGridLayout(frame3);
     QListWidget* list = makeResultList(frame3);
     list->setMinimumSize(430, 300);
+    list->setUniformItemSizes(true);  // one line a row: long stake lists lay out at once
     g3->addWidget(list, 0, 0);
 
     auto* buttons = new QHBoxLayout;
