@@ -62,6 +62,15 @@ bool render(QPrinter& printer, const PrintJob& job)
     return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
+// The print dialogs print the whole document on a printer: no file, selection or page range.
+void offerWholeDocumentOnly(QPrintDialog& dialog)
+{
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+}
+
 }  // namespace
 
 PrintHooks& printHooks()
@@ -137,10 +146,7 @@ SetupOutcome printerSetupDialog(QWidget* parent)
         printer.setColorMode(chosen->colorMode());
     }
     QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    offerWholeDocumentOnly(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return SetupOutcome::Cancelled;
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
@@ -170,10 +176,7 @@ std::optional<int> printDialogCopies(QWidget* parent)
     QPrinter printer(currentPrinterInfo(), QPrinter::HighResolution);
     printer.setCopyCount(1);
     QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    offerWholeDocumentOnly(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const int copies = std::max(1, printer.copyCount());

@@ -2,6 +2,7 @@
 
 #include "highway/alignment/alignment_messages.h"
 #include "common/number_rules.h"
+#include "highway/alignment/alignment_controls.h"
 #include "framework/controls.h"
 #include "platform/grid.h"
 #include "platform/printing.h"
@@ -35,20 +36,16 @@ void FrmHwxjzb::buildControls(QWidget* host)
     using framework::makeLabel;
     auto* layout = new QVBoxLayout(host);
     auto* top = new QHBoxLayout;
-    auto addBox = [this](QGroupBox* frame, QGridLayout* g, int row, int n, const QString& caption) {
-        boxes_[size_t(n)] = makeInputBox(frame, QStringLiteral("Text%1").arg(n));
-        framework::addLabelAndField(g, row, 0, QStringLiteral("Label%1").arg(n), caption, boxes_[size_t(n)]);
-    };
     QGroupBox* frame1 = makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("初始数据"));
     auto* g1 = new QGridLayout(frame1);
-    addBox(frame1, g1, 0, 1, QStringLiteral("测点X坐标 ＝"));
-    addBox(frame1, g1, 1, 2, QStringLiteral("测点Y坐标 ＝"));
-    addBox(frame1, g1, 2, 3, QStringLiteral("后视点X坐标＝"));
-    addBox(frame1, g1, 3, 4, QStringLiteral("后视点Y坐标＝"));
+    boxes_[1] = addNumberedBox(g1, 0, 1, QStringLiteral("测点X坐标 ＝"));
+    boxes_[2] = addNumberedBox(g1, 1, 2, QStringLiteral("测点Y坐标 ＝"));
+    boxes_[3] = addNumberedBox(g1, 2, 3, QStringLiteral("后视点X坐标＝"));
+    boxes_[4] = addNumberedBox(g1, 3, 4, QStringLiteral("后视点Y坐标＝"));
     QGroupBox* frame2 = makeFrame(host, QStringLiteral("Frame2"), QStringLiteral("待放点数据"));
     auto* g2 = new QGridLayout(frame2);
-    addBox(frame2, g2, 0, 5, QStringLiteral("待放点X坐标＝"));
-    addBox(frame2, g2, 1, 6, QStringLiteral("待放点Y坐标＝"));
+    boxes_[5] = addNumberedBox(g2, 0, 5, QStringLiteral("待放点X坐标＝"));
+    boxes_[6] = addNumberedBox(g2, 1, 6, QStringLiteral("待放点Y坐标＝"));
     g2->setRowStretch(2, 1);
     top->addWidget(frame1);
     top->addWidget(frame2);

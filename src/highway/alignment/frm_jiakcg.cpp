@@ -2,6 +2,7 @@
 
 #include "highway/alignment/alignment_messages.h"
 #include "common/report_text.h"
+#include "highway/alignment/alignment_controls.h"
 #include "framework/controls.h"
 
 #include <QButtonGroup>
@@ -36,9 +37,7 @@ void FrmJiakcg::buildControls(QWidget* host)
         QStringLiteral("路肩横坡ij% ＝"), QStringLiteral("路面宽度B(m)＝"), QStringLiteral("路肩宽度J(m)＝"),
     };
     for (int n = 1; n <= 9; ++n) {
-        boxes_[size_t(n)] = makeInputBox(frame1, QStringLiteral("Text%1").arg(n));
-        framework::addLabelAndField(g1, n - 1, 0, QStringLiteral("Label%1").arg(n), captions[n - 1],
-                                    boxes_[size_t(n)]);
+        boxes_[size_t(n)] = addNumberedBox(g1, n - 1, n, captions[n - 1]);
     }
 
     auto makeOptions = [this, host](const QString& frameName, const QString& caption, int first,

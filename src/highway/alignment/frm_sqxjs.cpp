@@ -1,5 +1,6 @@
 #include "highway/alignment/frm_sqxjs.h"
 
+#include "highway/alignment/alignment_controls.h"
 #include "framework/controls.h"
 
 #include <QGridLayout>
@@ -25,22 +26,17 @@ void FrmSqxjs::buildControls(QWidget* host)
 {
     using framework::makeFrame;
     auto* layout = new QGridLayout(host);
-    auto addBox = [this](QGroupBox* frame, QGridLayout* g, int row, int n, const QString& caption,
-                         const QString& tip = {}) {
-        boxes_[size_t(n)] = makeInputBox(frame, QStringLiteral("Text%1").arg(n), tip);
-        framework::addLabelAndField(g, row, 0, QStringLiteral("Label%1").arg(n), caption, boxes_[size_t(n)]);
-    };
     QGroupBox* frame1 = makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("原始数据"));
     auto* g1 = new QGridLayout(frame1);
-    addBox(frame1, g1, 0, 1, QStringLiteral("变坡点桩号＝"), MetresTip);
-    addBox(frame1, g1, 1, 2, QStringLiteral("变坡点高程＝"), MetresTip);
-    addBox(frame1, g1, 2, 3, QStringLiteral("前段纵坡% ＝"));
-    addBox(frame1, g1, 3, 4, QStringLiteral("后段纵坡% ＝"));
-    addBox(frame1, g1, 4, 5, QStringLiteral("竖曲线半径＝"));
-    addBox(frame1, g1, 5, 7, QStringLiteral("加桩间距  ＝"));
+    boxes_[1] = addNumberedBox(g1, 0, 1, QStringLiteral("变坡点桩号＝"), MetresTip);
+    boxes_[2] = addNumberedBox(g1, 1, 2, QStringLiteral("变坡点高程＝"), MetresTip);
+    boxes_[3] = addNumberedBox(g1, 2, 3, QStringLiteral("前段纵坡% ＝"));
+    boxes_[4] = addNumberedBox(g1, 3, 4, QStringLiteral("后段纵坡% ＝"));
+    boxes_[5] = addNumberedBox(g1, 4, 5, QStringLiteral("竖曲线半径＝"));
+    boxes_[7] = addNumberedBox(g1, 5, 7, QStringLiteral("加桩间距  ＝"));
     QGroupBox* frame2 = makeFrame(host, QStringLiteral("Frame2"), QStringLiteral("加桩桩号"));
     auto* g2 = new QGridLayout(frame2);
-    addBox(frame2, g2, 0, 6, QStringLiteral("加桩桩号JZ＝"));
+    boxes_[6] = addNumberedBox(g2, 0, 6, QStringLiteral("加桩桩号JZ＝"));
 
     QGroupBox* frame3 = makeFrame(host, QStringLiteral("Frame3"), QStringLiteral("计算结果"));
     auto* g3 = new QGridLayout(frame3);

@@ -2,6 +2,7 @@
 
 #include "highway/alignment/alignment_messages.h"
 #include "common/report_text.h"
+#include "highway/alignment/alignment_controls.h"
 #include "framework/controls.h"
 
 #include <QGridLayout>
@@ -34,16 +35,12 @@ void FrmZhbzh::buildControls(QWidget* host)
     using framework::makeFrame;
     auto* layout = new QGridLayout(host);
     auto* left = new QVBoxLayout;
-    auto addBox = [this](QGroupBox* frame, QGridLayout* g, int row, int n, const QString& caption) {
-        boxes_[size_t(n)] = makeInputBox(frame, QStringLiteral("Text%1").arg(n));
-        framework::addLabelAndField(g, row, 0, QStringLiteral("Label%1").arg(n), caption, boxes_[size_t(n)]);
-    };
 
     QGroupBox* frame1 = makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("相对原坐标"));
     auto* g1 = new QGridLayout(frame1);
-    addBox(frame1, g1, 0, 1, QStringLiteral("向右平移A0＝"));
-    addBox(frame1, g1, 1, 2, QStringLiteral("向上平移B0＝"));
-    addBox(frame1, g1, 2, 3, QStringLiteral("逆时针转θ＝"));
+    boxes_[1] = addNumberedBox(g1, 0, 1, QStringLiteral("向右平移A0＝"));
+    boxes_[2] = addNumberedBox(g1, 1, 2, QStringLiteral("向上平移B0＝"));
+    boxes_[3] = addNumberedBox(g1, 2, 3, QStringLiteral("逆时针转θ＝"));
 
     QGroupBox* frame2 = makeFrame(host, QStringLiteral("Frame2"), QStringLiteral("要求计算"));
     auto* g2 = new QVBoxLayout(frame2);
@@ -65,12 +62,12 @@ void FrmZhbzh::buildControls(QWidget* host)
 
     baseFrame_ = makeFrame(host, QStringLiteral("Frame3"), QStringLiteral("在原坐标"));
     auto* g3 = new QGridLayout(baseFrame_);
-    addBox(baseFrame_, g3, 0, 4, QStringLiteral("坐标     X＝"));
-    addBox(baseFrame_, g3, 1, 5, QStringLiteral("坐标     Y＝"));
+    boxes_[4] = addNumberedBox(g3, 0, 4, QStringLiteral("坐标     X＝"));
+    boxes_[5] = addNumberedBox(g3, 1, 5, QStringLiteral("坐标     Y＝"));
     relativeFrame_ = makeFrame(host, QStringLiteral("Frame4"), QStringLiteral("在相对坐标"));
     auto* g4 = new QGridLayout(relativeFrame_);
-    addBox(relativeFrame_, g4, 0, 6, QStringLiteral("坐标     X＝"));
-    addBox(relativeFrame_, g4, 1, 7, QStringLiteral("坐标     Y＝"));
+    boxes_[6] = addNumberedBox(g4, 0, 6, QStringLiteral("坐标     X＝"));
+    boxes_[7] = addNumberedBox(g4, 1, 7, QStringLiteral("坐标     Y＝"));
 
     left->addWidget(frame1);
     left->addWidget(frame2);

@@ -26,6 +26,17 @@ QString tableLine(int indent, const QStringList& cells)
     return blanks(indent) + cells.join(blanks(4));
 }
 
+// The station and backsight lines: the labels after `indent` blanks, the station's with
+// `stationGap` blanks before its "＝", then the boxes' texts as typed.
+QStringList stationLines(const StationTexts& t, int indent, int stationGap)
+{
+    const QString gap = blanks(stationGap);
+    return {blanks(indent) + QStringLiteral("测点X坐标") + gap + QStringLiteral("＝") + t.stationX,
+            blanks(indent) + QStringLiteral("测点Y坐标") + gap + QStringLiteral("＝") + t.stationY,
+            blanks(indent) + QStringLiteral("后视点X坐标＝") + t.backsightX,
+            blanks(indent) + QStringLiteral("后视点Y坐标＝") + t.backsightY};
+}
+
 }  // namespace
 
 Line fwj(double x1, double y1, double x2, double y2)
@@ -105,18 +116,9 @@ QStringList polarGridHeadings()
 
 QStringList settingOutSheet(const StationTexts& texts, const QList<QStringList>& gridRows)
 {
-    QStringList sheet{
-        QStringLiteral("        －－－－初始数据－－－－"),
-        QString(),
-        QStringLiteral("     测点X坐标  ＝") + texts.stationX,
-        QStringLiteral("     测点Y坐标  ＝") + texts.stationY,
-        QStringLiteral("     后视点X坐标＝") + texts.backsightX,
-        QStringLiteral("     后视点Y坐标＝") + texts.backsightY,
-        QString(),
-        QString(),
-        QStringLiteral("        －－－－计算数据－－－－"),
-        QString(),
-    };
+    QStringList sheet{QStringLiteral("        －－－－初始数据－－－－"), QString()};
+    sheet << stationLines(texts, 5, 2) << QString() << QString() << QStringLiteral("        －－－－计算数据－－－－")
+          << QString();
     for (int r = 0; r < gridRows.size(); ++r)
         sheet << tableLine(r == 0 ? 5 : 7, gridRows[r]);
     return sheet;
@@ -136,18 +138,11 @@ QStringList polarReportBlock(const StationTexts& texts, const QList<QStringList>
         return {};
     const QStringList& h = gridRows[0];
     auto heading = [&h](int c) { return c < h.size() ? h[c] : QString(); };
-    QStringList block{
-        QString(),
-        QStringLiteral("    《红外线极坐标计算结果》："),
-        QString(),
-        QStringLiteral("    测点X坐标 ＝") + texts.stationX,
-        QStringLiteral("    测点Y坐标 ＝") + texts.stationY,
-        QStringLiteral("    后视点X坐标＝") + texts.backsightX,
-        QStringLiteral("    后视点Y坐标＝") + texts.backsightY,
-        blanks(4) + heading(0) + blanks(4) + heading(1) + blanks(4) + heading(2) + blanks(4) + heading(3)
-            + blanks(1) + heading(4),
-        blanks(4),
-    };
+    QStringList block{QString(), QStringLiteral("    《红外线极坐标计算结果》："), QString()};
+    block << stationLines(texts, 4, 1)
+          << blanks(4) + heading(0) + blanks(4) + heading(1) + blanks(4) + heading(2) + blanks(4) + heading(3)
+                 + blanks(1) + heading(4)
+          << blanks(4);
     PaddedTableText table(13);
     for (int r = 1; r + 1 < gridRows.size(); ++r)
         block << table.row(gridRows[r]);

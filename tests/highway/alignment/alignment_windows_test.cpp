@@ -2,6 +2,7 @@
 // opened from the main window's menus and driven as a user does. Expected values are the
 // calculators' worked examples, hand calculations beside them, and
 // tests/reference/alignment_reference.py where a row says "reference".
+#include "alignment_examples.h"
 #include "calculator_driver.h"
 
 #include "framework/form_window.h"
@@ -10,6 +11,8 @@
 #include <QTest>
 
 using kc::test::lines;
+using kc::test::alignment::crestList;
+using kc::test::alignment::stake;
 
 namespace {
 
@@ -17,33 +20,6 @@ const QString CheckInputs = QStringLiteral("请检查输入的数据后再计算
 const QString WideningFailure = QStringLiteral("请检查输入的数据，然后再计算。");
 const QString VerticalHint = QStringLiteral("长度、高程：米；上坡纵坡为正，下坡纵坡为负");
 const QString Separator = QStringLiteral("    --------------------------------------");
-
-QString stake(const char* K, const char* H)
-{
-    const QString k = QString::fromUtf8(K);
-    return QStringLiteral("    桩号 （m）JZ＝ ") + k + QString(std::max(0, 7 - int(k.size())), QLatin1Char(' '))
-           + QStringLiteral("高程 X= ") + QString::fromUtf8(H);
-}
-
-QStringList crestElements()
-{
-    return lines({
-        "",
-        "        ～～～～～～～曲线要素～～～～～～～",
-        "    变坡点桩号   （m）JD＝   1000",
-        "    变坡点高程   （m）HD＝   100",
-        "    前段纵坡     （%）I1＝   2",
-        "    后段纵坡     （%）I2＝  -1",
-        "    竖曲线半径   （m）R ＝   10000",
-        "    曲线起点桩号 （m）ZY＝   850",
-        "    曲线终点桩号 （m）YZ＝   1150",
-        "    切线长度     （m）T ＝   150",
-        "    外距长度     （m）E ＝   1.125",
-        "    曲线全长     （m）L ＝   300",
-        "",
-        "        －－－－－－－加桩坐标－－－－－－－",
-    });
-}
 
 QStringList wideningBlock(const char* L, const char* bj, const char* hcw, const char* hcz, const char* hcl)
 {
@@ -111,12 +87,7 @@ private slots:
         typeCurve("1000", "100", "2", "-1", "10000");
         d->click("Command1");
         QVERIFY(!hidden("Text6"));
-        QStringList expected = crestElements();
-        // reference: the fifteen stakes 860 … 1140.
-        const char* elevations[] = {"97.195", "97.555", "97.875", "98.155", "98.395", "98.595", "98.755", "98.875",
-                                    "98.955", "98.995", "98.995", "98.955", "98.875", "98.755", "98.595"};
-        for (int i = 0; i < 15; ++i)
-            expected << stake(QByteArray::number(860 + 20 * i).constData(), elevations[i]);
+        QStringList expected = crestList();
         KC_COMPARE_LINES(d->list(), expected);
 
         // An added stake beyond YZ is on the straight grade: 100 − (−1)·(1000 − 1200)/100 = 98.

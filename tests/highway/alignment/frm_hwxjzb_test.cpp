@@ -2,6 +2,7 @@
 // setting-out sheet saved (scripted file dialog) and printed (print hooks), the report block
 // on closing. Expected values are the calculator's worked examples and hand calculations
 // beside them (the "-0°" row: tests/reference/alignment_reference.py).
+#include "alignment_examples.h"
 #include "calculator_driver.h"
 
 #include "platform/grid.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 
 using kc::test::lines;
+using namespace kc::test::alignment;
 
 namespace {
 
@@ -25,31 +27,6 @@ QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The sheet's lines above the table, for station (1000, 2000) and backsight (1100, 2000).
-QStringList sheetHead()
-{
-    return lines({
-        "        －－－－初始数据－－－－",
-        "",
-        "     测点X坐标  ＝1000",
-        "     测点Y坐标  ＝2000",
-        "     后视点X坐标＝1100",
-        "     后视点Y坐标＝2000",
-        "",
-        "",
-        "        －－－－计算数据－－－－",
-        "",
-        "     序号    待放点X坐标    待放点Y坐标    待放点方向(°′″)    待放点距离(m)",
-    });
-}
-
-const QString Blank23(23, QLatin1Char(' '));
-
-QStringList sheetWithOnePoint()
-{
-    return sheetHead() << QStringLiteral("       1    1050    2030    30°57′49″    58.31") << Blank23;
 }
 
 QString fileText(const QStringList& sheet)

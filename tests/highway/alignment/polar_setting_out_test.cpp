@@ -2,6 +2,7 @@
 // the setting-out sheet and the report block. Rows marked "reference" come from
 // tests/reference/alignment_reference.py.
 #include "highway/alignment/polar_setting_out.h"
+#include "alignment_examples.h"
 #include "gtest_lines.h"
 
 #include "common/angles_and_lists.h"
@@ -114,30 +115,16 @@ QList<QStringList> gridWithOnePoint()
     return {polarGridHeadings(), polarGridCells(1, *row), QStringList(5, QString())};
 }
 
-const QStringList SheetHead = kc::test::lines({
-    "        －－－－初始数据－－－－",
-    "",
-    "     测点X坐标  ＝1000",
-    "     测点Y坐标  ＝2000",
-    "     后视点X坐标＝1100",
-    "     后视点Y坐标＝2000",
-    "",
-    "",
-    "        －－－－计算数据－－－－",
-    "",
-    "     序号    待放点X坐标    待放点Y坐标    待放点方向(°′″)    待放点距离(m)",
-});
-
 }  // namespace
 
 TEST(PolarSettingOut, SheetBeforeAnyComputeAndWithOnePoint)
 {
-    QStringList empty = SheetHead;
-    empty << QString(23, QLatin1Char(' '));
+    using namespace kc::test::alignment;
+    QStringList empty = sheetHead();
+    empty << Blank23;
     kc::test::expectLines(settingOutSheet(Station, {polarGridHeadings(), QStringList(5, QString())}), empty);
 
-    QStringList one = SheetHead;
-    one << QStringLiteral("       1    1050    2030    30°57′49″    58.31") << QString(23, QLatin1Char(' '));
+    const QStringList one = sheetWithOnePoint();
     const QStringList sheet = settingOutSheet(Station, gridWithOnePoint());
     kc::test::expectLines(sheet, one);
 

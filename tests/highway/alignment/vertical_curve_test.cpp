@@ -3,6 +3,7 @@
 // the grade line (continuity at ZY and YZ, HD ∓ E at JD). Rows marked "reference" come from
 // tests/reference/alignment_reference.py.
 #include "highway/alignment/vertical_curve.h"
+#include "alignment_examples.h"
 #include "gtest_lines.h"
 
 #include "common/calc_error.h"
@@ -12,6 +13,8 @@
 #include <cmath>
 
 using namespace kc::highway::alignment;
+using kc::test::alignment::crestList;
+using kc::test::alignment::stake;
 
 namespace {
 
@@ -27,40 +30,12 @@ QStringList listOf(const VerticalCurve& c, double Lj)
     return out.ok() ? out.lines() : QStringList();
 }
 
-QString stake(const char* K, const char* H)
-{
-    const QString k = QString::fromUtf8(K);
-    return QStringLiteral("    桩号 （m）JZ＝ ") + k + QString(std::max(0, 7 - int(k.size())), QLatin1Char(' '))
-           + QStringLiteral("高程 X= ") + QString::fromUtf8(H);
-}
-
 }  // namespace
 
 TEST(VerticalCurve, CrestWorkedExample)
 {
     const VerticalCurve c = curve(1000, 100, 2, -1, 10000);
-    QStringList expected = kc::test::lines({
-        "",
-        "        ～～～～～～～曲线要素～～～～～～～",
-        "    变坡点桩号   （m）JD＝   1000",
-        "    变坡点高程   （m）HD＝   100",
-        "    前段纵坡     （%）I1＝   2",
-        "    后段纵坡     （%）I2＝  -1",
-        "    竖曲线半径   （m）R ＝   10000",
-        "    曲线起点桩号 （m）ZY＝   850",
-        "    曲线终点桩号 （m）YZ＝   1150",
-        "    切线长度     （m）T ＝   150",
-        "    外距长度     （m）E ＝   1.125",
-        "    曲线全长     （m）L ＝   300",
-        "",
-        "        －－－－－－－加桩坐标－－－－－－－",
-    });
-    // reference: the fifteen stakes 860 … 1140.
-    const char* elevations[] = {"97.195", "97.555", "97.875", "98.155", "98.395", "98.595", "98.755", "98.875",
-                                "98.955", "98.995", "98.995", "98.955", "98.875", "98.755", "98.595"};
-    for (int i = 0; i < 15; ++i)
-        expected << stake(QByteArray::number(860 + 20 * i).constData(), elevations[i]);
-    kc::test::expectLines(listOf(c, 20), expected);
+    kc::test::expectLines(listOf(c, 20), crestList());
 }
 
 TEST(VerticalCurve, SagPrintsThePositiveRadius)
