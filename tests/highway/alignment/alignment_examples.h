@@ -38,6 +38,24 @@ inline QStringList sheetWithOnePoint()
     return sheetHead() << QStringLiteral("       1    1050    2030    30°57′49″    58.31") << Blank23;
 }
 
+// The report block of the close button with that point.
+inline QStringList reportBlockWithOnePoint()
+{
+    return lines({
+        "",
+        "    《红外线极坐标计算结果》：",
+        "",
+        "    测点X坐标 ＝1000",
+        "    测点Y坐标 ＝2000",
+        "    后视点X坐标＝1100",
+        "    后视点Y坐标＝2000",
+        "    序号    待放点X坐标    待放点Y坐标    待放点方向(°′″) 待放点距离(m)",
+        "    ",
+        "    1            1050         2030         30°57′49″    58.31        ",
+        "    --------------------------------------",
+    });
+}
+
 // A stake line: K, its pad to 7 characters, the elevation.
 inline QString stake(const char* K, const char* H)
 {

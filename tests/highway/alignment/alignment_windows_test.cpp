@@ -6,6 +6,7 @@
 #include "calculator_driver.h"
 
 #include "framework/form_window.h"
+#include "highway/alignment/frm_sqxjs.h"
 
 #include <QGroupBox>
 #include <QTest>
@@ -182,6 +183,11 @@ private slots:
 
         QVERIFY(d->open("sqxjs"));
         QVERIFY(hidden("Text6"));
+        // The window object keeps the crest curve across the reopening.
+        auto* window = qobject_cast<kc::highway::alignment::FrmSqxjs*>(d->window());
+        QVERIFY(window);
+        QCOMPARE(window->keptCurve().T, 150.0);
+        QCOMPARE(window->keptCurve().ZY, 850.0);
         d->click("Command3");  // before a compute in this opening: nothing
         QCOMPARE(d->list(), QStringList{VerticalHint});
         d->click("Command2");  // only the hint line: nothing written

@@ -141,20 +141,7 @@ TEST(PolarSettingOut, SheetBeforeAnyComputeAndWithOnePoint)
 TEST(PolarSettingOut, ReportBlock)
 {
     EXPECT_TRUE(polarReportBlock(Station, {polarGridHeadings(), QStringList(5, QString())}).isEmpty());
-    kc::test::expectLines(polarReportBlock(Station, gridWithOnePoint()),
-                          kc::test::lines({
-                              "",
-                              "    《红外线极坐标计算结果》：",
-                              "",
-                              "    测点X坐标 ＝1000",
-                              "    测点Y坐标 ＝2000",
-                              "    后视点X坐标＝1100",
-                              "    后视点Y坐标＝2000",
-                              "    序号    待放点X坐标    待放点Y坐标    待放点方向(°′″) 待放点距离(m)",
-                              "    ",
-                              "    1            1050         2030         30°57′49″    58.31        ",
-                              "    --------------------------------------",
-                          }));
+    kc::test::expectLines(polarReportBlock(Station, gridWithOnePoint()), kc::test::alignment::reportBlockWithOnePoint());
 }
 
 TEST(PolarSettingOut, LongCellReusesThePadBeforeIt)
