@@ -183,11 +183,10 @@ std::optional<int> printDialogCopies(QWidget* parent)
     if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
         // The printer chosen prints the job; the copies are drawn by the caller.
         QPrinter*& chosen = chosenPrinter();
-        if (!chosen) {
+        if (!chosen)
             chosen = new QPrinter(QPrinter::HighResolution);
-            chosen->setCopyCount(1);
-        }
         chosen->setPrinterName(printer.printerName());
+        chosen->setCopyCount(1);
     }
     return copies;
 }

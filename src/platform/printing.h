@@ -55,8 +55,8 @@ SetupOutcome printerSetupDialog(QWidget* parent);
 
 // The print dialog of a print command: the user chooses the printer and the number of
 // copies. Returns the copies chosen (at least 1), or nothing when the dialog was cancelled
-// or no printer is set up. The printer chosen becomes the current printer; the copies are
-// for the caller to draw (the printer itself prints each job once).
+// or no printer is set up. The printer chosen becomes the current printer and from then on
+// prints one copy of each job: the copies are for the caller to draw.
 std::optional<int> printDialogCopies(QWidget* parent);
 
 // A job that prints lines of text one under another on A4 portrait, one inch from every

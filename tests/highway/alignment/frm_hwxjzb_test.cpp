@@ -96,6 +96,16 @@ private slots:
         QCOMPARE(d->text("Command4"), QStringLiteral("关  闭"));
     }
 
+    void doubleClickOnTheBackgroundShowsTheHint()
+    {
+        QVERIFY(d->open("hwxjzb"));
+        QWidget* background = d->window()->findChild<QWidget*>(QStringLiteral("formHost"));
+        QVERIFY(background);
+        QTest::mouseDClick(background, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(d->messages().size(), 1);
+        QCOMPARE(d->messageTitles(), QStringList{QStringLiteral("提示")});
+    }
+
     void computesTheWorkedPoints_data()
     {
         QTest::addColumn<QStringList>("inputs");  // station, backsight, point
