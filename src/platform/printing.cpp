@@ -1,9 +1,12 @@
 #include "printing.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
+#include <cmath>
 
 namespace kc::platform {
 
@@ -57,6 +60,15 @@ bool render(QPrinter& printer, const PrintJob& job)
     }
     const bool ended = painter.end();
     return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+}
+
+// The print dialogs print the whole document on a printer: no file, selection or page range.
+void offerWholeDocumentOnly(QPrintDialog& dialog)
+{
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
 }
 
 }  // namespace
@@ -134,10 +146,7 @@ SetupOutcome printerSetupDialog(QWidget* parent)
         printer.setColorMode(chosen->colorMode());
     }
     QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    offerWholeDocumentOnly(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return SetupOutcome::Cancelled;
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
@@ -151,6 +160,66 @@ SetupOutcome printerSetupDialog(QWidget* parent)
     chosen->setColorMode(printer.colorMode());
     chosen->setPaperSource(printer.paperSource());
     return SetupOutcome::Accepted;
+}
+
+std::optional<int> printDialogCopies(QWidget* parent)
+{
+    if (!printerIsSetUp())
+        return std::nullopt;
+    if (printHooks().printDialog) {
+        const std::optional<int> copies = printHooks().printDialog(parent);
+        if (!copies)
+            return std::nullopt;
+        return std::max(1, *copies);
+    }
+
+    QPrinter printer(currentPrinterInfo(), QPrinter::HighResolution);
+    printer.setCopyCount(1);
+    QPrintDialog dialog(&printer, parent);
+    offerWholeDocumentOnly(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const int copies = std::max(1, printer.copyCount());
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
+        // The printer chosen prints the job; the copies are drawn by the caller.
+        QPrinter*& chosen = chosenPrinter();
+        if (!chosen)
+            chosen = new QPrinter(QPrinter::HighResolution);
+        chosen->setPrinterName(printer.printerName());
+        chosen->setCopyCount(1);
+    }
+    return copies;
+}
+
+PrintJob textLinesJob(const QString& documentName, const QStringList& lines, const QString& fontFamily,
+                      double pointSize)
+{
+    PrintJob job;
+    job.documentName = documentName;
+    job.textLines = lines;
+    QFont font(fontFamily);
+    font.setPixelSize(std::max(1, int(std::lround(pointSize * 20.0))));  // the painter's unit is the twip
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);  // blank-padded columns keep their places
+    const QFontMetricsF metrics(font);
+    const double margin = 1440.0;
+    const QSizeF paper = job.pageSize.size(QPageSize::Inch) * 1440.0;
+    const double lineHeight = std::max(1.0, metrics.lineSpacing());
+    const int perPage = std::max(1, int((paper.height() - 2 * margin) / lineHeight));
+    job.pageCount = std::max(1, int((lines.size() + perPage - 1) / perPage));
+    const double width = paper.width() - 2 * margin;
+    job.paintPage = [lines, font, perPage, lineHeight, margin, width](QPainter& painter, int page) {
+        painter.setFont(font);
+        painter.setClipRect(QRectF(margin, margin, width, perPage * lineHeight));
+        const QFontMetricsF m(font);
+        for (int i = 0; i < perPage; ++i) {
+            const qsizetype n = qsizetype(page) * perPage + i;
+            if (n >= lines.size())
+                break;
+            painter.drawText(QPointF(margin, margin + i * lineHeight + m.ascent()), lines[n]);
+        }
+    };
+    return job;
 }
 
 }  // namespace kc::platform

@@ -7,10 +7,13 @@
 // Tests answer the service through kc::platform::printHooks(): they can make the current
 // printer a PDF file, see every job sent to it, say whether a printer is set up and
 // answer the printer-setup dialog, so no modal loop or real printer is involved.
+#include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 class QPainter;
 class QWidget;
@@ -26,6 +29,8 @@ struct PrintJob {
     // Draws one page (0-based). The painter's unit is the twip (1/1440 inch) and its origin
     // the top left corner of the paper as oriented; nothing else is set on it.
     std::function<void(QPainter&, int pageIndex)> paintPage;
+    // The lines of a plain-text job (textLinesJob), in the order printed; empty for others.
+    QStringList textLines;
 };
 
 enum class PrintOutcome { Printed, NoPrinter, Failed };
@@ -48,6 +53,18 @@ bool printToPdfFile(const PrintJob& job, const QString& path);
 // NoPrinter (and no dialog) when no printer is set up.
 SetupOutcome printerSetupDialog(QWidget* parent);
 
+// The print dialog of a print command: the user chooses the printer and the number of
+// copies. Returns the copies chosen (at least 1), or nothing when the dialog was cancelled
+// or no printer is set up. The printer chosen becomes the current printer and from then on
+// prints one copy of each job: the copies are for the caller to draw.
+std::optional<int> printDialogCopies(QWidget* parent);
+
+// A job that prints lines of text one under another on A4 portrait, one inch from every
+// edge, in the given family at pointSize, starting a new page when a page is full. Lines
+// are not wrapped (what does not fit the width is cut at the right margin).
+PrintJob textLinesJob(const QString& documentName, const QStringList& lines,
+                      const QString& fontFamily, double pointSize);
+
 struct PrintHooks {
     // Answers whether a printer is set up (ignored while pdfPrinterFile is set).
     std::function<bool()> printerIsSetUp;
@@ -57,6 +74,8 @@ struct PrintHooks {
     std::function<void(const PrintJob&)> jobSent;
     // Answers the printer-setup dialog: true for OK, false for Cancel.
     std::function<bool(QWidget* parent)> printerSetup;
+    // Answers the print dialog of printDialogCopies: the copies, or nothing for Cancel.
+    std::function<std::optional<int>(QWidget* parent)> printDialog;
 };
 PrintHooks& printHooks();
 

@@ -22,8 +22,6 @@ namespace {
 const QStringList StillToCome = {
     QStringLiteral("frmqdpd"), QStringLiteral("frmbklcwc"), QStringLiteral("frmplfbzft"),
     QStringLiteral("frmysdhd"),  // highway/testing: strength, deflection, histogram, compaction
-    QStringLiteral("frmhwxjzb"), QStringLiteral("frmsqxjs"), QStringLiteral("frmjiakcg"),
-    QStringLiteral("frmzhbzh"),  // highway/alignment: polar, vertical curve, widening, transformation
     QStringLiteral("frmzzddzb"), QStringLiteral("frmhjinj"),  // highway/alignment: centre stakes, sight clearance
     QStringLiteral("frmjsq"),    // highway/tools: expression calculator
     QStringLiteral("frmghqj"), QStringLiteral("frmsgwlt"), QStringLiteral("frmzdljjs"),  // highway/tools: planning

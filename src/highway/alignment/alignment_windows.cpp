@@ -1,10 +1,19 @@
 #include "highway/alignment/alignment_windows.h"
 
+#include "highway/alignment/frm_hwxjzb.h"
+#include "highway/alignment/frm_jiakcg.h"
+#include "highway/alignment/frm_sqxjs.h"
+#include "highway/alignment/frm_zhbzh.h"
+
 namespace kc::highway::alignment {
 
 void registerWindows(framework::VantoCatalog& catalog)
 {
-    (void)catalog;
+    using framework::VantoContext;
+    catalog.add(QStringLiteral("frmhwxjzb"), [](const VantoContext& c) { return new FrmHwxjzb(c); });
+    catalog.add(QStringLiteral("frmsqxjs"), [](const VantoContext& c) { return new FrmSqxjs(c); });
+    catalog.add(QStringLiteral("frmjiakcg"), [](const VantoContext& c) { return new FrmJiakcg(c); });
+    catalog.add(QStringLiteral("frmzhbzh"), [](const VantoContext& c) { return new FrmZhbzh(c); });
 }
 
 }  // namespace kc::highway::alignment

@@ -1,0 +1,291 @@
+// The polar setting-out window driven as a user does: points computed into the grid, the
+// setting-out sheet saved (scripted file dialog) and printed (print hooks), the report block
+// on closing. Expected values are the calculator's worked examples and hand calculations
+// beside them (the "-0°" row: tests/reference/alignment_reference.py).
+#include "alignment_examples.h"
+#include "calculator_driver.h"
+
+#include "platform/grid.h"
+#include "platform/printing.h"
+#include "platform/text_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using kc::test::lines;
+using namespace kc::test::alignment;
+
+namespace {
+
+const QString Grid1 = QStringLiteral("VSFlexGrid1");
+const QString SaveFailed = QStringLiteral("保存文件时出错，数据未能写入文件。");
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString fileText(const QStringList& sheet)
+{
+    return QStringLiteral("\r\n") + sheet.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+// Restores the print hooks a test changed.
+struct PrintHookGuard {
+    kc::platform::PrintHooks saved = kc::platform::printHooks();
+    ~PrintHookGuard() { kc::platform::printHooks() = saved; }
+};
+
+}  // namespace
+
+class FrmHwxjzbTest : public kc::test::CalculatorTestCase {
+    Q_OBJECT
+public:
+    FrmHwxjzbTest() : CalculatorTestCase(kc::test::Program::Vanto) {}
+
+private:
+    QTemporaryDir dir;
+    kc::platform::Grid* grid() const { return d->grid(Grid1); }
+    QString cell(int r, int c) const { return d->cell(Grid1, r, c); }
+    void typeStation(const QString& sx, const QString& sy, const QString& bx, const QString& by)
+    {
+        d->type("Text1", sx);
+        d->type("Text2", sy);
+        d->type("Text3", bx);
+        d->type("Text4", by);
+    }
+    void computePoint(const QString& px, const QString& py)
+    {
+        d->type("Text5", px);
+        d->type("Text6", py);
+        d->click("Command1");
+    }
+    void openWithOnePoint()
+    {
+        QVERIFY(d->open("hwxjzb"));
+        typeStation("1000", "2000", "1100", "2000");
+        computePoint("1050", "2030");
+    }
+
+private slots:
+    void opensWithHeadingsAndOneEmptyRow()
+    {
+        QVERIFY(d->open("hwxjzb"));
+        QCOMPARE(d->window()->objectName(), QStringLiteral("frmhwxjzb"));
+        QCOMPARE(d->window()->windowTitle(), QStringLiteral("红外线极坐标放样"));
+        for (int n = 1; n <= 6; ++n)
+            QCOMPARE(d->text(QStringLiteral("Text%1").arg(n)), QString());
+        QCOMPARE(grid()->rows(), 2);
+        QCOMPARE(grid()->cols(), 5);
+        QCOMPARE(grid()->fixedRows(), 1);
+        QCOMPARE(grid()->fixedCols(), 1);
+        QVERIFY(!grid()->editable());
+        QCOMPARE(grid()->rowTexts(0), lines({"序号", "待放点X坐标", "待放点Y坐标", "待放点方向(°′″)", "待放点距离(m)"}));
+        const int widths[] = {440, 1170, 1170, 1760, 1360};
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(grid()->colWidthTwips(c), widths[c]);
+            QCOMPARE(grid()->colAlignment(c), Qt::Alignment(Qt::AlignCenter));
+        }
+        QCOMPARE(d->text("Command1"), QStringLiteral("计  算"));
+        QCOMPARE(d->text("Command2"), QStringLiteral("保  存"));
+        QCOMPARE(d->text("Command3"), QStringLiteral("打  印"));
+        QCOMPARE(d->text("Command4"), QStringLiteral("关  闭"));
+    }
+
+    void doubleClickOnTheBackgroundShowsTheHint()
+    {
+        QVERIFY(d->open("hwxjzb"));
+        QWidget* background = d->window()->findChild<QWidget*>(QStringLiteral("formHost"));
+        QVERIFY(background);
+        QTest::mouseDClick(background, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(d->messages().size(), 1);
+        QCOMPARE(d->messageTitles(), QStringList{QStringLiteral("提示")});
+    }
+
+    void computesTheWorkedPoints_data()
+    {
+        QTest::addColumn<QStringList>("inputs");  // station, backsight, point
+        QTest::addColumn<QStringList>("row");
+        auto row = [](std::initializer_list<const char*> in, std::initializer_list<const char*> out) {
+            const QStringList all = lines(in);
+            QTest::newRow(in.begin()[0]) << all.mid(1) << lines(out);
+        };
+        row({"quarter_turn", "0", "0", "100", "0", "0", "100"}, {"1", "0", "100", "90°0′0″", "100"});
+        row({"minus_90_not_270", "0", "0", "0", "100", "100", "0"}, {"1", "100", "0", "-90°0′0″", "100"});
+        row({"minus_270", "0", "0", "0", "-100", "100", "0"}, {"1", "100", "0", "-270°0′0″", "100"});
+        row({"half_turn", "0", "0", "100", "0", "-100", "0"}, {"1", "-100", "0", "180°0′0″", "100"});
+        row({"45_degrees", "0", "0", "100", "0", "100", "100"}, {"1", "100", "100", "45°0′0″", "141.421"});
+        row({"314_59_59", "0", "0", "100", "0", "100", "-100"}, {"1", "100", "-100", "314°59′59″", "141.421"});
+        row({"offset_station", "1000", "2000", "1100", "2000", "1050", "2030"},
+            {"1", "1050", "2030", "30°57′49″", "58.31"});
+        row({"third_quadrant", "500", "500", "600", "600", "400", "300"},
+            {"1", "400", "300", "198°26′5″", "223.607"});
+        row({"minus_zero_degrees", "0", "0", "100", "1", "100", "0"}, {"1", "100", "0", "-0°34′22″", "100"});
+        row({"empty_point_is_origin", "10", "0", "20", "0", "", ""}, {"1", "0", "0", "180°0′0″", "10"});
+        row({"fraction_cells", "0", "0", "100", "0", ".5", "-12.25"}, {"1", "0.5", "-12.25", "272°20′14″", "12.26"});
+    }
+    void computesTheWorkedPoints()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, row);
+        QVERIFY(d->open("hwxjzb"));
+        typeStation(inputs[0], inputs[1], inputs[2], inputs[3]);
+        computePoint(inputs[4], inputs[5]);
+        QCOMPARE(grid()->rows(), 3);
+        QCOMPARE(grid()->rowTexts(1), row);
+        QCOMPARE(grid()->rowTexts(2), QStringList(5, QString()));
+        // The point boxes are emptied for the next point; the station boxes keep their texts.
+        QCOMPARE(d->text("Text5"), QString());
+        QCOMPARE(d->text("Text6"), QString());
+        QCOMPARE(d->text("Text1"), inputs[0]);
+        QCOMPARE(d->text("Text4"), inputs[3]);
+        QVERIFY(d->control("Text5")->hasFocus() || !d->window()->isActiveWindow());
+    }
+
+    void coincidentPointsDoNothing()
+    {
+        QVERIFY(d->open("hwxjzb"));
+        typeStation("5", "5", "10", "10");
+        computePoint("5", "5");  // the point on the station
+        QCOMPARE(grid()->rows(), 2);
+        QCOMPARE(d->text("Text5"), QStringLiteral("5"));
+        typeStation("5", "5", "5", "5");  // the backsight on the station
+        computePoint("8", "9");
+        QCOMPARE(grid()->rows(), 2);
+        QCOMPARE(d->text("Text6"), QStringLiteral("9"));
+        QCOMPARE(d->messages(), QStringList());
+    }
+
+    void threeComputesNumberTheirRows()
+    {
+        openWithOnePoint();
+        computePoint("1100", "2000");
+        d->type("Text3", "1000");  // a new backsight affects only the later rows
+        d->type("Text4", "2100");
+        computePoint("1000", "1900");
+        QCOMPARE(grid()->rows(), 5);
+        QCOMPARE(cell(1, 0), QStringLiteral("1"));
+        QCOMPARE(cell(2, 0), QStringLiteral("2"));
+        QCOMPARE(grid()->rowTexts(2), lines({"2", "1100", "2000", "0°0′0″", "100"}));
+        QCOMPARE(grid()->rowTexts(3), lines({"3", "1000", "1900", "180°0′0″", "100"}));
+        QCOMPARE(cell(4, 0), QString());
+    }
+
+    void savesTheSheetAndAppends()
+    {
+        QVERIFY(d->open("hwxjzb"));
+        typeStation("1000", "2000", "1100", "2000");
+        const QString path = dir.filePath(QStringLiteral("放样.txt"));
+        d->answerFile(path);
+        d->click("Command2");  // before any compute
+        QCOMPARE(d->ui->fileRequests.size(), 1);
+        QCOMPARE(d->ui->fileRequests[0].kind, kc::platform::FileRequest::Save);
+        QCOMPARE(d->ui->fileRequests[0].filter, QStringLiteral("text files(*.txt)|*.txt|all files(*.*)|*.*"));
+        const QString before = fileText(sheetHead() << Blank23);
+        QCOMPARE(kc::platform::decodeLocal(fileBytes(path)), before);
+
+        computePoint("1050", "2030");
+        d->answerFile(path);
+        d->click("Command2");
+        // The dialog proposes the path chosen last in this opening.
+        QCOMPARE(d->ui->fileRequests[1].proposedName, path);
+        const QByteArray bytes = fileBytes(path);
+        QCOMPARE(kc::platform::decodeLocal(bytes), before + fileText(sheetWithOnePoint()));
+        QCOMPARE(bytes, kc::platform::encodeLocal(before + fileText(sheetWithOnePoint())));
+        // Saving changes neither the boxes nor the grid.
+        QCOMPARE(grid()->rows(), 3);
+        QCOMPARE(d->text("Text1"), QStringLiteral("1000"));
+        QCOMPARE(d->messages(), QStringList());
+    }
+
+    void cancelledSaveIsSilentAndFailedSaveSaysSo()
+    {
+        openWithOnePoint();
+        const QString path = dir.filePath(QStringLiteral("old.txt"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old content\r\n");
+        f.close();
+        d->ui->answerFile(std::nullopt);
+        d->click("Command2");
+        QCOMPARE(fileBytes(path), QByteArray("old content\r\n"));
+        QCOMPARE(d->messages(), QStringList());
+
+        // A folder that does not exist: the save fails, says so, and writes nothing.
+        d->answerFile(dir.filePath(QStringLiteral("missing/sheet.txt")));
+        d->click("Command2");
+        QCOMPARE(d->messages(), QStringList{SaveFailed});
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/sheet.txt"))));
+
+        // A path that names a folder: it is neither read nor replaced.
+        const QString folder = dir.filePath(QStringLiteral("folder.txt"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
+        d->answerFile(folder);
+        d->click("Command2");
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(d->messages().size(), 2);
+        QCOMPARE(d->messages().last(), SaveFailed);
+        QCOMPARE(fileBytes(path), QByteArray("old content\r\n"));
+    }
+
+    void printsTheSheetTwiceInOneJob()
+    {
+        PrintHookGuard guard;
+        auto& hooks = kc::platform::printHooks();
+        const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+        hooks.pdfPrinterFile = pdf;
+        QList<kc::platform::PrintJob> jobs;
+        hooks.jobSent = [&jobs](const kc::platform::PrintJob& job) { jobs << job; };
+        int dialogs = 0;
+        hooks.printDialog = [&dialogs](QWidget*) -> std::optional<int> {
+            ++dialogs;
+            return 2;
+        };
+        openWithOnePoint();
+        d->click("Command3");
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[0].textLines, sheetWithOnePoint() + sheetWithOnePoint());
+        QVERIFY(jobs[0].pageCount >= 1);
+        QVERIFY(fileBytes(pdf).startsWith("%PDF"));
+
+        // A cancelled dialog prints nothing.
+        hooks.printDialog = [](QWidget*) -> std::optional<int> { return std::nullopt; };
+        d->click("Command3");
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(grid()->rows(), 3);
+    }
+
+    void closeWritesTheReportBlock()
+    {
+        openWithOnePoint();
+        d->click("Command4");
+        QVERIFY(!d->window()->isLoaded());
+        KC_COMPARE_LINES(d->reportLines(), reportBlockWithOnePoint());
+    }
+
+    void closeWithoutPointsAndEscWriteNothing()
+    {
+        QVERIFY(d->open("hwxjzb"));
+        typeStation("1", "2", "3", "4");
+        d->click("Command4");
+        QVERIFY(!d->window()->isLoaded());
+        QCOMPARE(d->report(), QString());
+
+        openWithOnePoint();
+        d->key(Qt::Key_Escape);
+        QVERIFY(!d->window()->isLoaded());
+        QCOMPARE(d->report(), QString());
+        // Reopened: empty boxes, the header and one empty row.
+        QVERIFY(d->open("hwxjzb"));
+        QCOMPARE(grid()->rows(), 2);
+        QCOMPARE(d->text("Text1"), QString());
+    }
+};
+
+QTEST_MAIN(FrmHwxjzbTest)
+#include "frm_hwxjzb_test.moc"
