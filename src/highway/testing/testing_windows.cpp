@@ -1,5 +1,6 @@
 #include "highway/testing/testing_windows.h"
 
+#include "highway/testing/frm_qdpd.h"
 #include "highway/testing/frm_shzcl.h"
 
 namespace kc::highway::testing {
@@ -8,6 +9,7 @@ void registerWindows(framework::VantoCatalog& catalog)
 {
     using framework::VantoContext;
     catalog.add(QStringLiteral("frmshzcl"), [](const VantoContext& c) { return new FrmShzcl(c); });
+    catalog.add(QStringLiteral("frmqdpd"), [](const VantoContext& c) { return new FrmQdpd(c); });
 }
 
 }  // namespace kc::highway::testing
