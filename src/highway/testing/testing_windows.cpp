@@ -1,5 +1,6 @@
 #include "highway/testing/testing_windows.h"
 
+#include "highway/testing/frm_plfbzft.h"
 #include "highway/testing/frm_qdpd.h"
 #include "highway/testing/frm_shzcl.h"
 
@@ -10,6 +11,7 @@ void registerWindows(framework::VantoCatalog& catalog)
     using framework::VantoContext;
     catalog.add(QStringLiteral("frmshzcl"), [](const VantoContext& c) { return new FrmShzcl(c); });
     catalog.add(QStringLiteral("frmqdpd"), [](const VantoContext& c) { return new FrmQdpd(c); });
+    catalog.add(QStringLiteral("frmplfbzft"), [](const VantoContext& c) { return new FrmPlfbzft(c); });
 }
 
 }  // namespace kc::highway::testing
