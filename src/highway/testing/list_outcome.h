@@ -14,14 +14,15 @@ struct ListOutcome {
     QStringList lines;               // the list's new contents (when replacesList)
     std::optional<Failure> failure;  // the message to show, when the computation failed
     bool replacesList = true;        // false: the list stays as it was
+    bool warning = false;            // the message shows the exclamation icon
 
     bool ok() const { return !failure; }
 };
 
 // A failure before the list was touched.
-inline ListOutcome failedBeforeList(const QString& text)
+inline ListOutcome failedBeforeList(const QString& text, bool warning = false)
 {
-    return {QStringList(), kc::inputError(text), false};
+    return {QStringList(), kc::inputError(text), false, warning};
 }
 
 }  // namespace kc::highway::testing

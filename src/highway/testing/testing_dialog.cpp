@@ -9,7 +9,8 @@ bool TestingDialog::showListOutcome(const ListOutcome& outcome)
     if (outcome.replacesList)
         setListLines(outcome.lines);
     if (outcome.failure)
-        showFailure(*outcome.failure);
+        showNotice(outcome.failure->text, platform::NoticeTitle,
+                   outcome.warning ? platform::Icon::Exclamation : platform::Icon::Information);
     return outcome.ok();
 }
 

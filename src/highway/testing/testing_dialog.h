@@ -13,7 +13,7 @@ public:
 
 protected:
     // The outcome's lines into List1 (when it replaces the list), then its failure message
-    // (information icon). Returns whether the computation succeeded.
+    // (information icon, or the exclamation where the outcome says so). Returns whether the computation succeeded.
     bool showListOutcome(const ListOutcome& outcome);
     // Appends a block that was built whole, line by line, then unloads the window. A failure
     // while appending leaves the window open with the lines already appended.

@@ -1,5 +1,6 @@
 #include "highway/testing/testing_windows.h"
 
+#include "highway/testing/frm_bklcwc.h"
 #include "highway/testing/frm_plfbzft.h"
 #include "highway/testing/frm_qdpd.h"
 #include "highway/testing/frm_shzcl.h"
@@ -12,6 +13,7 @@ void registerWindows(framework::VantoCatalog& catalog)
     catalog.add(QStringLiteral("frmshzcl"), [](const VantoContext& c) { return new FrmShzcl(c); });
     catalog.add(QStringLiteral("frmqdpd"), [](const VantoContext& c) { return new FrmQdpd(c); });
     catalog.add(QStringLiteral("frmplfbzft"), [](const VantoContext& c) { return new FrmPlfbzft(c); });
+    catalog.add(QStringLiteral("frmbklcwc"), [](const VantoContext& c) { return new FrmBklcwc(c); });
 }
 
 }  // namespace kc::highway::testing
