@@ -20,7 +20,6 @@ namespace {
 // Windows of a built area that are still to come (their issue builds them later): they open
 // stand-ins until then. Remove a name here when its window is built.
 const QStringList StillToCome = {
-    QStringLiteral("frmysdhd"),  // highway/testing: compaction
     QStringLiteral("frmbnbf"),   // bridge/distribution: orthotropic plate
     QStringLiteral("frmpxylf"),  // bridge/distribution: modified eccentric pressure
     QStringLiteral("frmsntshj"), // highway/materials: cement-concrete pavement design

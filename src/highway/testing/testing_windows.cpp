@@ -4,6 +4,7 @@
 #include "highway/testing/frm_plfbzft.h"
 #include "highway/testing/frm_qdpd.h"
 #include "highway/testing/frm_shzcl.h"
+#include "highway/testing/frm_ysdhd.h"
 
 namespace kc::highway::testing {
 
@@ -14,6 +15,7 @@ void registerWindows(framework::VantoCatalog& catalog)
     catalog.add(QStringLiteral("frmqdpd"), [](const VantoContext& c) { return new FrmQdpd(c); });
     catalog.add(QStringLiteral("frmplfbzft"), [](const VantoContext& c) { return new FrmPlfbzft(c); });
     catalog.add(QStringLiteral("frmbklcwc"), [](const VantoContext& c) { return new FrmBklcwc(c); });
+    catalog.add(QStringLiteral("frmysdhd"), [](const VantoContext& c) { return new FrmYsdhd(c); });
 }
 
 }  // namespace kc::highway::testing
