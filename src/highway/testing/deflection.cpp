@@ -190,13 +190,7 @@ ListOutcome evaluateDeflection(const DeflectionInputs& in)
 
 QStringList deflectionReport(const QStringList& listLines)
 {
-    if (listLines.size() <= 1)
-        return {};
-    QStringList block{QString()};
-    for (const QString& line : listLines)
-        block << QStringLiteral("    ") + line;
-    block << ReportSeparator;
-    return block;
+    return indentedListBlock(listLines);
 }
 
 }  // namespace kc::highway::testing

@@ -41,13 +41,7 @@ void FrmBklcwc::buildControls(QWidget* host)
 {
     auto* layout = new QGridLayout(host);
 
-    auto* grid = new platform::Grid(host);
-    grid->setObjectName(QStringLiteral("VSFlexGrid1"));
-    grid->setCols(DeflectionColumns);
-    grid->setRows(3);
-    grid->setFixedRows(1);
-    grid->setFixedCols(1);
-    grid->setEditable(true);
+    platform::Grid* grid = makeDataGrid(host, DeflectionColumns, 3);
     grid->setMinimumSize(pixelsFromTwips(6855), pixelsFromTwips(3400));
     // bg1yd runs after a committed edit, after the current cell moved and on a click into
     // the grid.
@@ -103,10 +97,10 @@ void FrmBklcwc::loadStep()
     platform::Grid* g = grid();
     showTable(newDeflectionTable());
     g->setRowHeightTwips(0, 500);
-    for (int c = 0; c < DeflectionColumns; ++c) {
-        g->setColWidthTwips(c, c == 0 ? 500 : 1200);
-        g->setColAlignment(c, Qt::AlignCenter);
-    }
+    QList<GridColumn> columns;
+    for (int c = 0; c < DeflectionColumns; ++c)
+        columns << GridColumn{deflectionHeader()[std::size_t(c)], c == 0 ? 500 : 1200};
+    setUpColumns(*g, columns);
     child<QLineEdit>(boxName(5))->setText(QStringLiteral("1"));
     auto* classes = child<QComboBox>(QStringLiteral("Combo1"));
     for (const DeflectionRoadClass& c : deflectionRoadClasses())

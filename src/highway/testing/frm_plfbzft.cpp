@@ -48,13 +48,7 @@ void FrmPlfbzft::buildControls(QWidget* host)
                    makeInputBox(frame1, QStringLiteral("Text2")));
     addLabelledRow(boxes, 2, 0, QStringLiteral("Label3"), QStringLiteral("公差下界值TL＝"),
                    makeInputBox(frame1, QStringLiteral("Text3")));
-    auto* grid = new platform::Grid(frame1);
-    grid->setObjectName(QStringLiteral("VSFlexGrid1"));
-    grid->setCols(2);
-    grid->setRows(2);
-    grid->setFixedRows(1);
-    grid->setFixedCols(1);
-    grid->setEditable(true);
+    platform::Grid* grid = makeDataGrid(frame1, 2, 2);
     grid->setMinimumSize(pixelsFromTwips(600 + 1200) + 40, 300);
     frame1Layout->addWidget(grid);
     layout->addWidget(frame1);
@@ -91,13 +85,7 @@ void FrmPlfbzft::buildControls(QWidget* host)
 
 void FrmPlfbzft::loadStep()
 {
-    platform::Grid* g = grid();
-    g->setText(0, 0, QStringLiteral("序号"));
-    g->setText(0, 1, QStringLiteral("原始数据"));
-    g->setColWidthTwips(0, 600);
-    g->setColWidthTwips(1, 1200);
-    g->setColAlignment(0, Qt::AlignCenter);
-    g->setColAlignment(1, Qt::AlignCenter);
+    setUpColumns(*grid(), {{QStringLiteral("序号"), 600}, {QStringLiteral("原始数据"), 1200}});
 }
 
 platform::Grid* FrmPlfbzft::grid() const

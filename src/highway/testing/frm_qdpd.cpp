@@ -63,13 +63,7 @@ void FrmQdpd::buildControls(QWidget* host)
     connect(option1, &QRadioButton::toggled, frame3, &QWidget::setVisible);
     layout->addWidget(frame1);
 
-    auto* grid = new platform::Grid(host);
-    grid->setObjectName(QStringLiteral("VSFlexGrid1"));
-    grid->setCols(2);
-    grid->setRows(2);
-    grid->setFixedRows(1);
-    grid->setFixedCols(1);
-    grid->setEditable(true);
+    platform::Grid* grid = makeDataGrid(host, 2, 2);
     grid->setMinimumWidth(pixelsFromTwips(500 + 970) + 40);
     layout->addWidget(grid);
 
@@ -107,13 +101,7 @@ void FrmQdpd::buildControls(QWidget* host)
 
 void FrmQdpd::loadStep()
 {
-    platform::Grid* g = grid();
-    g->setText(0, 0, QStringLiteral("序号"));
-    g->setText(0, 1, QStringLiteral("数值"));
-    g->setColWidthTwips(0, 500);
-    g->setColWidthTwips(1, 970);
-    g->setColAlignment(0, Qt::AlignCenter);
-    g->setColAlignment(1, Qt::AlignCenter);
+    setUpColumns(*grid(), {{QStringLiteral("序号"), 500}, {QStringLiteral("数值"), 970}});
 }
 
 platform::Grid* FrmQdpd::grid() const

@@ -48,13 +48,7 @@ void FrmYsdhd::buildControls(QWidget* host)
                                       makeInputBox(frame1, QStringLiteral("Text1")));
     layout->addWidget(frame1, 0, 0, 1, 2);
 
-    auto* grid = new platform::Grid(host);
-    grid->setObjectName(QStringLiteral("VSFlexGrid1"));
-    grid->setCols(3);
-    grid->setRows(1);
-    grid->setFixedRows(1);
-    grid->setFixedCols(1);
-    grid->setEditable(true);
+    platform::Grid* grid = makeDataGrid(host, 3, 1);
     grid->setMinimumSize(pixelsFromTwips(900 + 1800) + 40, 280);
     layout->addWidget(grid, 1, 0);
 
@@ -87,14 +81,8 @@ void FrmYsdhd::loadStep()
     combo->setEditText(CompactionOpeningClass);
     classChanged(combo->currentText());
     platform::Grid* g = grid();
-    g->setText(0, 0, QStringLiteral("序号"));
-    g->setText(0, 1, QStringLiteral("实测数据"));
-    g->setColWidthTwips(0, 900);
-    g->setColWidthTwips(1, 1800);
-    g->setColWidthTwips(2, 0);
+    setUpColumns(*g, {{QStringLiteral("序号"), 900}, {QStringLiteral("实测数据"), 1800}, {QString(), 0}});
     g->setColumnHidden(2, true);
-    g->setColAlignment(0, Qt::AlignCenter);
-    g->setColAlignment(1, Qt::AlignCenter);
     g->setMinRowHeightTwips(260);
 }
 

@@ -208,11 +208,12 @@ ListOutcome evaluateStrength(const StrengthInputs& in)
 
 QStringList strengthReport(const QStringList& listLines, const QStringList& strengthCells)
 {
-    if (listLines.size() <= 1)
-        return {};
-    QStringList block{QString(), StrengthReportTitle};
-    for (const QString& line : listLines)
-        block << QStringLiteral("    ") + line;
+    QStringList block = indentedListBlock(listLines);
+    if (block.isEmpty())
+        return block;
+    // The block with its own title after the empty line and the strengths before the separator.
+    block.removeLast();
+    block.insert(1, StrengthReportTitle);
     block << QStringLiteral("    强度数据");
     QString data = QStringLiteral("    ");
     for (const QString& cell : strengthCells)

@@ -41,4 +41,25 @@ void numberRows(platform::Grid& grid, int first, int last)
         grid.setText(r, 0, QString::number(r));
 }
 
+platform::Grid* makeDataGrid(QWidget* parent, int cols, int rows)
+{
+    auto* grid = new platform::Grid(parent);
+    grid->setObjectName(QStringLiteral("VSFlexGrid1"));
+    grid->setCols(cols);
+    grid->setRows(rows);
+    grid->setFixedRows(1);
+    grid->setFixedCols(1);
+    grid->setEditable(true);
+    return grid;
+}
+
+void setUpColumns(platform::Grid& grid, const QList<GridColumn>& columns)
+{
+    for (int c = 0; c < columns.size(); ++c) {
+        grid.setText(0, c, columns[c].heading);
+        grid.setColWidthTwips(c, columns[c].widthTwips);
+        grid.setColAlignment(c, Qt::AlignCenter);
+    }
+}
+
 }  // namespace kc::highway::testing

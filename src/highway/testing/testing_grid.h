@@ -1,8 +1,11 @@
 #pragma once
 // Grid chores the count-box windows of the testing calculators share.
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <optional>
+
+class QWidget;
 
 namespace kc::platform {
 class Grid;
@@ -23,6 +26,18 @@ QStringList columnTexts(const platform::Grid& grid, int col, int first = 1);
 
 // Column 0 of rows first … last receives the row numbers "1", "2", … (row r gets r).
 void numberRows(platform::Grid& grid, int first, int last);
+
+// The data grid `VSFlexGrid1` of a testing window: cols × rows, the heading row and the
+// number column fixed, the other cells editable by keyboard and mouse.
+platform::Grid* makeDataGrid(QWidget* parent, int cols, int rows);
+
+// The columns from 0 on: row 0 receives each heading, each column its width in twips and
+// the centred alignment.
+struct GridColumn {
+    QString heading;
+    int widthTwips = 0;
+};
+void setUpColumns(platform::Grid& grid, const QList<GridColumn>& columns);
 
 // Twips (1/1440 inch) as pixels of a 96-dpi screen.
 inline int pixelsFromTwips(int twips)

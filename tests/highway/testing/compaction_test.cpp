@@ -3,6 +3,7 @@
 // against a two-pass computation on random data. References: the tables of the t
 // distribution and tests/reference/compaction_reference.py.
 #include "gtest_lines.h"
+#include "two_pass.h"
 
 #include "common/calc_error.h"
 #include "highway/testing/compaction.h"
@@ -134,14 +135,7 @@ TEST(SampleStatistics, AgainstTwoPassOnRandomData)
         std::vector<double> xs;
         for (int i = 0; i < n; ++i)
             xs.push_back(uniform(random));
-        double mean = 0;
-        for (double x : xs)
-            mean += x;
-        mean /= n;
-        double squares = 0;
-        for (double x : xs)
-            squares += (x - mean) * (x - mean);
-        const double s = std::sqrt(squares / (n - 1));
+        const auto [mean, s] = kc::test::twoPass(xs);
         const double tolerance = 1e-9 * (1 + std::fabs(mean));
 
         const SeriesStatistics strength = strengthStatistics(xs, n);

@@ -2,6 +2,7 @@
 // sum, the verdicts, the failures, and independent checks. Reference values: the worked
 // examples and tests/reference/frequency_histogram_reference.py.
 #include "gtest_lines.h"
+#include "two_pass.h"
 
 #include "highway/testing/frequency_histogram.h"
 
@@ -157,14 +158,7 @@ TEST(FrequencyHistogram, IndependentChecksOnRandomSeries)
             values << QString::number(x, 'f', 2);
         }
         // A centred band: Cp = T/(6S). The mean and S by the two-pass formula.
-        double mean = 0;
-        for (double x : xs)
-            mean += x;
-        mean /= n;
-        double squares = 0;
-        for (double x : xs)
-            squares += (x - mean) * (x - mean);
-        const double s = std::sqrt(squares / (n - 1));
+        const auto [mean, s] = kc::test::twoPass(xs);
         const QString upper = QString::number(mean + 12, 'g', 17);
         const QString lower = QString::number(mean - 12, 'g', 17);
         const kc::Result<Histogram> h = frequencyHistogram(inputs(values, qPrintable(upper), qPrintable(lower)));

@@ -112,6 +112,27 @@ INSTANTIATE_TEST_SUITE_P(
                     inputs(StrengthKind::Flexural, "4", series(20, "5", {"3.2"}), true),
                     lines({"", "  试件强度符合评定要求", "合格判断强度(MPa)RX＝4.255", "0.85×Rsz(MPa)     ＝3.4",
                            "0.75×Rsz(MPa)     ＝3", "    "})},
+        // Two values in [0.75R, 0.85R) fail: Sn = 0.541427 (19·0.1714286² + 2·1.6285714²
+        // = 5.8628571, /20, root), RX = 4.352.
+        VerdictCase{"flexural_21_other_two_near_limit_fail",
+                    inputs(StrengthKind::Flexural, "4", series(19, "5", {"3.2", "3.2"}), true),
+                    lines({"", "不合格 不符合条件2 ", "合格判断强度(MPa)RX＝4.352", "0.85×Rsz(MPa)     ＝3.4",
+                           "0.75×Rsz(MPa)     ＝3", "    "})},
+        // One value below 0.75R fails: mean 4.9, Sn = √(4.2/20) = 0.458258, RX = 4.298.
+        VerdictCase{"flexural_21_other_one_below_075_fails",
+                    inputs(StrengthKind::Flexural, "4", series(20, "5", {"2.9"}), true),
+                    lines({"", "不合格 不符合条件2 ", "合格判断强度(MPa)RX＝4.298", "0.85×Rsz(MPa)     ＝3.4",
+                           "0.75×Rsz(MPa)     ＝3", "    "})},
+        // n = 14 takes K = 0.75: Sn = √(0.9285714/13) = 0.267261, RX = 4.2004 → 4.2;
+        // n = 15 takes K = 0.70: Sn = √(0.9333333/14) = 0.258199, RX = 4.1807 → 4.181.
+        VerdictCase{"flexural_14_k_075", inputs(StrengthKind::Flexural, "4", series(13, "5", {"6"})),
+                    lines({"", "  试件强度符合评定要求", "合格判断强度(MPa)RX＝4.2", "0.85×Rsz(MPa)     ＝3.4", "    "})},
+        VerdictCase{"flexural_15_k_070", inputs(StrengthKind::Flexural, "4", series(14, "5", {"6"})),
+                    lines({"", "  试件强度符合评定要求", "合格判断强度(MPa)RX＝4.181", "0.85×Rsz(MPa)     ＝3.4", "    "})},
+        // Compressive n = 14 still takes K1 1.70 and K2 0.90.
+        VerdictCase{"compressive_14_k1_1_7", inputs(StrengthKind::Compressive, "30", series(14, "40")),
+                    lines({"", "  试件强度符合评定要求", "Rn－K1×Sn≥0.9×R ＝40-1.7×1.8≥.9×30",
+                           "Rmin      ≥K2×R  ＝40≥.9×30", "强度判断值0.90×R  ＝27", "K2×R              ＝27", "    "})},
         VerdictCase{"flexural_21_expressway_near_limit_fails",
                     inputs(StrengthKind::Flexural, "4", series(20, "5", {"3.2"})),
                     lines({"", "不合格 不符合条件2 ", "合格判断强度(MPa)RX＝4.255", "0.85×Rsz(MPa)     ＝3.4", "    "})},
