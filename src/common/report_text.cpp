@@ -37,6 +37,17 @@ QString PaddedTableText::row(const QStringList& cells)
     return line;
 }
 
+QStringList indentedListBlock(const QStringList& listLines)
+{
+    if (listLines.size() <= 1)
+        return {};
+    QStringList block{QString()};
+    for (const QString& line : listLines)
+        block << QStringLiteral("    ") + line;
+    block << ReportSeparator;
+    return block;
+}
+
 std::optional<int> gridRowTotal(double count, int fixedRows, double minimumCount)
 {
     if (!(count >= minimumCount))

@@ -37,6 +37,11 @@ private:
     int lastPad_ = 0;
 };
 
+// The result block of a calculator whose list begins with its own title and whose lines go
+// into the report indented: an empty line, every list line after four blanks, the
+// separator. Nothing for a list of one line or none.
+QStringList indentedListBlock(const QStringList& listLines);
+
 // GridRowsFromCount: the total row count a grid takes for a count box value, or nothing
 // when the count is below the minimum. count + fixedRows rounded to the nearest whole
 // number, a half to the even one (2.5 with one fixed row gives 4).

@@ -38,3 +38,12 @@ TEST(ReportText, GridRowsFromCount)
     EXPECT_FALSE(gridRowTotal(1, 2, 2).has_value());
     EXPECT_FALSE(gridRowTotal(2, 1, 3).has_value());
 }
+
+TEST(ReportText, IndentedListBlock)
+{
+    EXPECT_TRUE(indentedListBlock({}).isEmpty());
+    EXPECT_TRUE(indentedListBlock({QStringLiteral("title")}).isEmpty());
+    EXPECT_EQ(indentedListBlock({QStringLiteral("title"), QString()}),
+              (QStringList{QString(), QStringLiteral("    title"), QStringLiteral("    "),
+                           QStringLiteral("    --------------------------------------")}));
+}

@@ -140,13 +140,7 @@ kc::Result<PavementMix> proportionPavementMix(const PavementMixInputs& in, doubl
 
 QStringList pavementMixReport(const QStringList& listLines)
 {
-    if (listLines.size() <= 1)
-        return {};
-    QStringList block{QString()};
-    for (const QString& line : listLines)
-        block << QStringLiteral("    ") + line;
-    block << ReportSeparator;
-    return block;
+    return indentedListBlock(listLines);
 }
 
 }  // namespace kc::highway::materials

@@ -27,4 +27,31 @@ inline const QString LevellingReportHeader =
 // The title of the exported sheet, and the name its new file takes.
 inline const QString LevellingSheetTitle = QStringLiteral("水准测量计算结果");
 
+// ---- strength evaluation (frmqdpd) ----
+
+// The first strength cell is empty.
+inline const QString StrengthEmptyMessage = QStringLiteral("请输入试件的强度数值，然后再计算。");
+// Any other failure of the evaluation.
+inline const QString StrengthCheckMessage = QStringLiteral("请检查输入的数据后再试试。");
+// The report block's title line.
+inline const QString StrengthReportTitle = QStringLiteral("    《水泥砼强度评定计算结果》：");
+
+// ---- Benkelman-beam deflection (frmbklcwc) ----
+
+inline const QString DeflectionNoClassMessage = QStringLiteral("请选择公路等级后再计算。");
+inline const QString DeflectionZeroCoefficientMessage = QStringLiteral("温度或季节影响系数不能为零。");
+// A class text that is none of the five, and any failure once the list was begun.
+inline const QString DeflectionCheckMessage = QStringLiteral("请检查输入的数据后再试试。");
+inline const QString DeflectionDeleteQuestion = QStringLiteral("删除后的数据将是不可恢复的，确定吗？");
+inline const QString DeflectionDeleteFailedMessage = QStringLiteral("在删除数据时出错，请再试试。");
+
+// ---- compaction degree and thickness (frmysdhd) ----
+
+// Any failure of the computation, an unknown class and a missing t value included.
+inline const QString CompactionFailedMessage = QStringLiteral("在计算代表值时出错，请再试试。");
+
+// ---- frequency histogram (frmplfbzft) ----
+
+inline const QString HistogramFailedMessage = QStringLiteral("在计算时出错，请检查数据后再试试。");
+
 }  // namespace kc::highway::testing
