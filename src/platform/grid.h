@@ -58,6 +58,15 @@ public:
     void setEditable(bool on);
     bool editable() const { return editable_; }
 
+    // A cell edited by choosing one of a list of texts (the drop-down while editing): the
+    // editor offers exactly the items, the text shown selected; choosing one commits it.
+    // An empty list returns the cell to typing. Lists of cells outside the grid after a
+    // change of shape are dropped.
+    void setCellDropDown(int row, int col, const QStringList& items);
+    // The list a cell is edited with; empty when it is edited by typing.
+    QStringList dropDownFor(int row, int col) const;
+    void clearDropDowns();
+
     // ---- look ----
     // The alignment of every cell of a column that has none of its own (left and
     // vertically centred by default).
@@ -73,6 +82,10 @@ public:
     // cell and the table's colours for the others.
     QColor cellBackground(int row, int col) const;
     QColor cellForeground(int row, int col) const;
+    // Bold type on every cell of the range from (row1, col1) to (row2, col2), corners
+    // included (cells outside the grid are left out); false gives the grid's own type back.
+    void setRangeBold(int row1, int col1, int row2, int col2, bool bold);
+    bool cellBold(int row, int col) const;
 
     // Heights and widths in twips. Reading gives the value last set, or the current size
     // converted from pixels for a row or column that was never set.
@@ -146,6 +159,7 @@ private:
     std::map<int, int> rowTwips_;
     int minRowTwips_ = 0;
     std::map<int, int> colTwips_;
+    std::map<std::pair<int, int>, QStringList> dropDowns_;
     QPersistentModelIndex editing_;
 };
 
