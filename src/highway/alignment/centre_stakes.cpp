@@ -339,7 +339,10 @@ Walk stationWalk(const CentreCurve& c)
             w.failure = computeError(CurveElementsMessage);
             return w;
         }
-        k = lj * std::floor(k / lj) + lj;
+        // The next multiple of Lj above K. A multiple that a binary K/Lj puts one below
+        // (K itself a computed multiple) would repeat K for ever: take the one after it.
+        const double next = lj * std::floor(k / lj) + lj;
+        k = next > k ? next : lj * (std::floor(k / lj) + 2.0);
 
         // Main points within Lj of the next station (strictly) take its place.
         auto near = [&](double m) { return k - lj < m && m < k + lj; };

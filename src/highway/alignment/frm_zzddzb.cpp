@@ -174,6 +174,7 @@ void FrmZzddzb::loadStep()
 
     platform::Grid* input = inputGrid();
     input->setRows(InputRows);
+    input->setCols(InitialColumns);
     input->setFixedRows(1);
     input->setFixedCols(1);
     for (int r = 0; r < InputRows; ++r)
