@@ -122,6 +122,41 @@ void Grid::setCols(int cols)
     refreshAfterShapeChange();
 }
 
+void Grid::insertRowAt(int row)
+{
+    if (row < 0 || row > rowCount())
+        return;
+    Quiet quiet(this);
+    shiftRowSettings(row, 1);
+    insertRow(row);
+    refreshAfterShapeChange();
+}
+
+void Grid::removeRowAt(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    Quiet quiet(this);
+    rowTwips_.erase(row);
+    std::erase_if(dropDowns_, [row](const auto& entry) { return entry.first.first == row; });
+    shiftRowSettings(row + 1, -1);
+    removeRow(row);
+    refreshAfterShapeChange();
+}
+
+// Moves the kept heights and drop-downs of the rows from `from` on by `by` rows.
+void Grid::shiftRowSettings(int from, int by)
+{
+    std::map<int, int> heights;
+    for (const auto& [r, twips] : rowTwips_)
+        heights[r >= from ? r + by : r] = twips;
+    rowTwips_ = std::move(heights);
+    std::map<std::pair<int, int>, QStringList> lists;
+    for (const auto& [cell, items] : dropDowns_)
+        lists[{cell.first >= from ? cell.first + by : cell.first, cell.second}] = items;
+    dropDowns_ = std::move(lists);
+}
+
 void Grid::setFixedRows(int n)
 {
     fixedRows_ = std::max(n, 0);

@@ -35,6 +35,11 @@ public:
     void setRows(int rows);
     int cols() const { return columnCount(); }
     void setCols(int cols);
+    // Inserts an empty row before row (0 to rows()); the rows from there on move down with
+    // their texts, colours, heights and drop-downs. Removing a row moves the rows below it
+    // up. A row outside the grid changes nothing. Neither raises a notification.
+    void insertRowAt(int row);
+    void removeRowAt(int row);
     int fixedRows() const { return fixedRows_; }
     void setFixedRows(int n);
     int fixedCols() const { return fixedCols_; }
@@ -145,6 +150,7 @@ private:
     QTableWidgetItem* itemFor(int row, int col);
     void updateMerges();
     void refreshAfterShapeChange();
+    void shiftRowSettings(int from, int by);
     int pixelsFromTwips(int twips, Qt::Orientation o) const;
     int twipsFromPixels(int pixels, Qt::Orientation o) const;
     static int defaultRole(int role);

@@ -313,8 +313,9 @@ void FrmZzddzb::computeCurve()
     std::optional<Failure> failure = walk.failure;
     result->setUpdatesEnabled(false);
     result->setRows(int(walk.rows.size()) + 2);
+    int i = 0;
     try {
-        for (int i = 0; i < int(walk.rows.size()); ++i) {
+        for (; i < int(walk.rows.size()); ++i) {
             const WalkRow& row = walk.rows[size_t(i)];
             const int r = i + 1;
             const QStringList cells = stakeRowCells(r, row.stake, StationForm::Shortest, column.leftDistance,
@@ -329,6 +330,7 @@ void FrmZzddzb::computeCurve()
         }
     } catch (const CalcError&) {
         failure = computeError(CurveElementsMessage);
+        result->setRows(i + 2);  // the rows written stay, with the empty last row
     }
     result->setUpdatesEnabled(true);
     if (failure) {
