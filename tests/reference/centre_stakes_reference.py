@@ -118,7 +118,18 @@ def row(k):
             r3(lx), r3(ly), r3(cx), r3(cy), r3(rx), r3(ry)]
 
 
+def radius_and_jd(arc, zh=95.3):
+    """R and JD station of the same α, Ls1 and Ls2 with an arc of the given length, ZH at zh."""
+    r = (arc + (LS1 + LS2) / 2) / ALPHA
+    pa = LS1 * LS1 / 24 / r - LS1 ** 4 / 2688 / r ** 3
+    pb = LS2 * LS2 / 24 / r - LS2 ** 4 / 2688 / r ** 3
+    qa = LS1 / 2 - LS1 ** 3 / 240 / r / r
+    th1 = qa + ((r + pb) - (r + pa) * math.cos(ALPHA)) / math.sin(ALPHA)
+    return r, zh + th1
+
+
 if __name__ == "__main__":
+    print("arc 30 m (R, JD): %.15g %.15g" % radius_and_jd(30))
     print("R typed      %.15g" % R)
     print("JD typed     %.15g" % JD_STATION)
     print("Th1 %.6f Th2 %.6f Lh %.6f" % (TH1, TH2, LH))

@@ -207,6 +207,37 @@ private slots:
         QVERIFY(d->control<QLineEdit>(QStringLiteral("Text9"))->hasFocus());
     }
 
+    void walksOfOtherIntervals_data()
+    {
+        QTest::addColumn<QString>("radius");
+        QTest::addColumn<QString>("station");
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QStringList>("stations");
+        // An arc of 30 m (HY 135.3, QZ 150.3, YH 165.3, HZ 195.3), shorter than two intervals.
+        QTest::newRow("arc_shorter_than_two_intervals")
+            << "240.742896244701" << "147.577844708671" << "20" << QStringList{"95.3", "100", "165.3", "195.3"};
+        QTest::newRow("interval_longer_than_the_curve")
+            << ReferenceColumn[6] << ReferenceColumn[4] << "1000" << QStringList{"95.3", "265.3"};
+    }
+    void walksOfOtherIntervals()
+    {
+        QFETCH(QString, radius);
+        QFETCH(QString, station);
+        QFETCH(QString, interval);
+        QFETCH(QStringList, stations);
+        open();
+        QStringList column = ReferenceColumn;
+        column[4] = station;
+        column[6] = radius;
+        column[9] = interval;
+        typeColumn(1, column);
+        computeColumn(1);
+        QCOMPARE(d->messages(), QStringList());
+        QCOMPARE(this->stations(), stations);
+        for (int r = 1; r <= stations.size(); ++r)
+            QVERIFY(result()->cellBold(r, 1) == (stations[r - 1] != "100"));
+    }
+
     void addedStakes()
     {
         open();
@@ -234,6 +265,16 @@ private slots:
         QVERIFY(!result()->cellBold(20, 1));
         QCOMPARE(result()->rows(), 23);
         QCOMPARE(d->messages(), QStringList());
+    }
+
+    void secondsCutToOneDecimal()
+    {
+        open();
+        computeReference();
+        d->type(QStringLiteral("Text9"), QStringLiteral("95.76"));
+        d->click(QStringLiteral("Command4"));
+        QCOMPARE(row(19), resultRow(19, {"95.760", "0.460", "0.000", "0°0′.3″", "1252.849", "2326.299", "1247.649",
+                                         "2330.199", "1241.849", "2334.549"}));
     }
 
     void anAddedStakeReadsTheDistancesAfresh()
