@@ -193,8 +193,11 @@ LayoutOutcome layOutSight(const SightInputs& in)
         const PathCurve path{s.path, s.pathRadius, s.pathSpiral, s.alpha};
         const double sight = in.sight;
         for (double st = s.lower;; st += 1.0) {
+            // From HZ1 on both sight lines lie on the exit tangent: no single crossing.
             const std::optional<PlanePoint> c =
-                sightCrossing(path.at(st), path.at(st + sight), path.at(st + 1.0), path.at(st + 1.0 + sight));
+                st >= s.path.hz ? std::nullopt
+                                : sightCrossing(path.at(st), path.at(st + sight), path.at(st + 1.0),
+                                                path.at(st + 1.0 + sight));
             if (c) {
                 if (int(s.envelopeX.size()) >= MaxEnvelopePoints)
                     throw CalcError("envelope full");

@@ -292,6 +292,19 @@ TEST(StationWalkTest, IntervalsThatWouldNotEnd)
     EXPECT_FALSE(stationWalk(walkCurve(95.3, 135.3, 185.3, 235.3, 265.3, 0.002)).failure.has_value());
 }
 
+TEST(StationWalkTest, AStakeThatCannotBeComputedEndsTheWalk)
+{
+    CentreCurve c = walkCurve(95.3, 135.3, 185.3, 235.3, 265.3, 10);
+    c.radius = 0;  // the ZH row needs no radius, the first spiral stake divides by it
+    const Walk w = stationWalk(c);
+    ASSERT_TRUE(w.failure.has_value());
+    EXPECT_EQ(w.failure->text, StakeMessage);
+    EXPECT_EQ(w.rows.size(), 1u);
+    EXPECT_THROW(computeStake(c, 100, Turn::Right, 0, 0), StakeFailure);
+    EXPECT_EQ(stakeFailureFor(StakeStep::Side, AddedStakeMessage).text, SideStakeMessage);
+    EXPECT_EQ(stakeFailureFor(StakeStep::Survey, AddedStakeMessage).text, AddedStakeMessage);
+}
+
 // ---- the cells of a result row ----
 
 TEST(StakeCellsTest, StationsOffsetsAndDeflection)

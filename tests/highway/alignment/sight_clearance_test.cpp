@@ -143,6 +143,18 @@ TEST(SightClearanceTest, DrivingPathOnTheCentreLineAndRangeLimits)
     EXPECT_TRUE(clearanceAt(s, float(s.centre.hz + 30), "").ok());
 }
 
+TEST(SightClearanceTest, AnEnvelopeStationOnHZ1AddsNoPoint)
+{
+    // S chosen so that lower = ZH1 − S lies a whole 213 m before HZ1: the last envelope
+    // station is HZ1 itself, whose two sight lines both lie on the exit tangent.
+    const SightLayout first = layoutOf(CircularBend);
+    const float s = float(double(first.path.zh) - (double(first.path.hz) - 213));
+    const SightLayout on = layoutOf(bend(40, 200, 0, 1000, 7, s));
+    ASSERT_EQ(double(on.lower) + 213, double(on.path.hz));
+    EXPECT_EQ(on.envelopeX.size(), 213u);  // stations lower to lower + 212
+    EXPECT_LT(on.envelopeX.back(), 1000);  // no far-off crossing of near-parallel lines
+}
+
 TEST(SightClearanceTest, BendsThatCannotBeComputed)
 {
     for (const SightInputs& in : {bend(40, 0, 0, 1000, 7, 75),        // R = 0
