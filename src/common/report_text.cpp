@@ -37,6 +37,17 @@ QString PaddedTableText::row(const QStringList& cells)
     return line;
 }
 
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
 std::optional<int> gridRowTotal(double count, int fixedRows, double minimumCount)
 {
     if (!(count >= minimumCount))

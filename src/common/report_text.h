@@ -37,6 +37,10 @@ private:
     int lastPad_ = 0;
 };
 
+// A text without its leading and trailing blanks; other white space (tabs, line breaks,
+// the ideographic space) stays, as the calculators trim cell and list texts.
+QString trimBlanks(const QString& text);
+
 // GridRowsFromCount: the total row count a grid takes for a count box value, or nothing
 // when the count is below the minimum. count + fixedRows rounded to the nearest whole
 // number, a half to the even one (2.5 with one fixed row gives 4).

@@ -4,6 +4,7 @@
 #include "common/angles_and_lists.h"
 #include "common/calc_error.h"
 #include "common/number_rules.h"
+#include "common/report_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,17 +77,6 @@ SpiralPoint arcPoint(double l, double r, double beta, double p, double q)
 }
 
 }  // namespace
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 std::optional<Turn> turnFromText(const QString& text)
 {

@@ -26,9 +26,6 @@ namespace kc::highway::alignment {
 // The turn of a curve, as the turn cell names it.
 enum class Turn { Left, Right };  // "左偏", "右偏"
 
-// A cell text without its leading and trailing blanks (blanks only, not other white space).
-QString trimBlanks(const QString& text);
-
 // The turn of a cell text, surrounding blanks removed; nothing for any other text.
 std::optional<Turn> turnFromText(const QString& text);
 
