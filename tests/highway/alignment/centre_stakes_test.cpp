@@ -260,6 +260,11 @@ TEST(StationWalkTest, WorkedStationLists)
         {"arc_shorter_than_two_intervals", walkCurve(95.3, 135.3, 150.3, 165.3, 195.3, 20),
          {"95.3", "100", "165.3", "195.3"},
          {"95.3", "165.3", "195.3"}},
+        // Ls1 = 0: HY is ZH; QZ is found by the first test, and the test for QZ that
+        // follows holds again at once (hand trace).
+        {"no_entry_spiral", walkCurve(95.3, 95.3, 145.3, 195.3, 225.3, 10),
+         {"95.3", "100", "110", "120", "130", "145.3", "150", "160", "170", "180", "195.3", "200", "210", "225.3"},
+         {"95.3", "145.3", "195.3", "225.3"}},
         {"interval_longer_than_the_curve", walkCurve(95.3, 135.3, 185.3, 235.3, 265.3, 1000), {"95.3", "265.3"},
          {"95.3", "265.3"}},
     };
