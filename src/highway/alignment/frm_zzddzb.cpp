@@ -145,10 +145,10 @@ void FrmZzddzb::buildControls(QWidget* host)
         const int y = px(300 + (place / 3) * 340);
         const QString name = QString::fromLatin1(ElementBoxes[i].name);
         framework::makeLabel(frame5, QStringLiteral("Label_") + name, QString::fromUtf16(ElementBoxes[i].label))
-            ->setGeometry(x, y + 2, px(480), px(300));
+            ->setGeometry(x, y + 2, px(420), px(300));
         QLineEdit* element = makeInputBox(frame5, name);
         element->setReadOnly(true);
-        element->setGeometry(x + px(480), y, px(780), px(300));
+        element->setGeometry(x + px(420), y, px(840), px(300));
     }
 
     auto button = [host](const char* name) { return host->findChild<QPushButton*>(QString::fromLatin1(name)); };
