@@ -136,3 +136,29 @@ if __name__ == "__main__":
     print("stations", ZH, HY, QZ, YH, HZ)
     for k in (ZH, 100, 135.3, 150, QZ, 190, 235.3, 250, HZ, 300, 50):
         print(k, row(k))
+
+
+def one_stake_block():
+    """The close block's curve of the window test: PJ 35.2015, R 500, Ls1 = Ls2 = 22.4, JD at
+    station 1000, survey coordinates near 1.2e9 / 1.2e8, Lz 1.0005, Yz 2; only the ZH row."""
+    alpha = (35 + 20 / 60 + 15 / 3600) * SHORT_PI / 180
+    r, ls = 500.0, 22.4
+    p = ls * ls / 24 / r - ls ** 4 / 2688 / r ** 3
+    q = ls / 2 - ls ** 3 / 240 / r / r
+    th = (r + p) * math.tan(alpha / 2) + q
+    lh = (alpha - ls / r) * r + 2 * ls
+    zh = 1000 - th
+    prev, jd = (1234000000.0, 123400000.0), (1234000789.0, 123400890.0)
+    theta = math.atan2(jd[1] - prev[1], jd[0] - prev[0])
+    zx, zy = jd[0] - math.cos(theta) * th, jd[1] - math.sin(theta) * th
+    # Square to the entry tangent: the left stake at −Lz (right turn), the right one at +Yz.
+    nx, ny = -math.sin(theta), math.cos(theta)
+    left = (zx - 1.0005 * nx, zy - 1.0005 * ny)
+    right = (zx + 2 * nx, zy + 2 * ny)
+    print("Th", r3(th), "Ly", r3(lh - 2 * ls), "Lh", r3(lh), "p", r3(p), "q", r3(q))
+    print("ZH HY QZ YH HZ", [r3(v) for v in (zh, zh + ls, zh + lh / 2, zh + lh - ls, zh + lh)])
+    print("ZH row", [plain(zh), r3(left[0]), r3(left[1]), r3(zx), r3(zy), r3(right[0]), r3(right[1])])
+
+
+if __name__ == "__main__":
+    one_stake_block()

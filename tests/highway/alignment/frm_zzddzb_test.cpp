@@ -408,6 +408,55 @@ private slots:
         QCOMPARE(report.last(), kc::ReportSeparator);
     }
 
+    void aOneStakeBlockWithItsNumberForms()
+    {
+        // Lj = 0 writes the ZH row and stops: a block of one stake. Values from
+        // one_stake_block() of the reference script.
+        open();
+        typeColumn(1, {"1234000000", "123400000", "1234000789", "123400890", "1000", "35.2015", "500", "22.4", "22.4",
+                       "0", "右偏", "1.0005", "2"});
+        computeColumn(1);
+        QCOMPARE(d->messages(), lines({"在计算曲线要素时出错。"}));
+        d->click(QStringLiteral("Command6"));
+        const QStringList report = d->reportLines();
+        const QString pad12(12, QLatin1Char(' '));
+        // A cell of 14 characters takes the pad of the cell before it; one of 13 gets none.
+        const QString stakeLine = QStringLiteral("    1") + pad12 + "829.517" + QString(6, ' ') + "0.000" + QString(8, ' ') +
+                                  "0.000" + QString(8, ' ') + QStringLiteral("0°0′0″") + QString(7, ' ') + "1.0005" +
+                                  QString(7, ' ') + "1234000676.655" + QString(7, ' ') + "123400761.766" +
+                                  "1234000675.906" + "123400762.429" + "2" + pad12 + "1234000674.410" + pad12 +
+                                  "123400763.756";
+        QCOMPARE(report.size(), 48);
+        QCOMPARE(report.mid(19, 25), lines({"        ～～～～～～～曲线要素～～～～～～～",
+                                        "    路线交点     （m）JD＝   1000",
+                                        "    路线偏角（°′″）PJ＝   35.2015",
+                                        "    圆曲线半径   （m）R ＝   500",
+                                        "    缓和曲线长度 （m）Ls1＝  22.4",
+                                        "    缓和曲线长度 （m）Ls2＝  22.4",
+                                        "    切线长度     （m）Th1＝  170.483",
+                                        "    切线长度     （m）Th2＝  170.483",
+                                        "    中间圆曲线长 （m）Ly＝   285.978",
+                                        "    平曲线全长   （m）Lh＝   330.778",
+                                        "    系数         （m）P1＝   .042",
+                                        "    系数         （m）P2＝   .042",
+                                        "    系数         （m）Q1＝   11.2",
+                                        "    系数         （m）Q2＝   11.2",
+                                        "    左侧距离     （m）Lz＝   1.001",
+                                        "    右侧距离     （m）Yz＝   2",
+                                        "",
+                                        "         －－－－－－控制点桩号－－－－－－",
+                                        "    ZH=    829.517",
+                                        "    HY=    851.917",
+                                        "    QZ=    994.906",
+                                        "    YH=    1137.895",
+                                        "    HZ=    1160.295",
+                                        "",
+                                        "        －－－－－－－加桩坐标－－－－－－－"}));
+        QCOMPARE(report[45], QStringLiteral("    "));
+        QCOMPARE(report[46], stakeLine);
+        QCOMPARE(report[47], kc::ReportSeparator);
+    }
+
     void closingWithoutStakesOrByEscWritesNothing()
     {
         open();
@@ -462,6 +511,44 @@ private slots:
         QCOMPARE(input()->text(1, 30), QString());
         QCOMPARE(input()->text(0, 30), QStringLiteral("曲线30"));
         QCOMPARE(input()->cols(), 31);
+    }
+
+    void pastesOfOtherBlocks_data()
+    {
+        auto block = [](int fields) {
+            QStringList rows;
+            for (int r = 0; r < 14; ++r) {
+                QStringList f{QStringLiteral("label")};
+                for (int c = 1; c < fields; ++c)
+                    f << QStringLiteral("%1.%2").arg(r).arg(c);
+                rows << f.join('/');
+            }
+            return rows.join(QStringLiteral("\r\n"));
+        };
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("row0col1");
+        QTest::addColumn<QString>("row13last");
+        QTest::newRow("41_fields_widen") << block(41) << 41 << "0.1" << "13.40";
+        QTest::newRow("21_fields_narrow") << block(21) << 21 << "0.1" << "13.20";
+        QTest::newRow("2_fields_write_one_cell") << QStringLiteral("x/v\r\nL1/a/b") << 31 << "v" << "";
+        QTest::newRow("report_heading_stops_it")
+            << (QStringLiteral("    十五、中桩大地坐标计算结果：\r\n") + block(31)) << 31 << "曲线1" << "";
+    }
+    void pastesOfOtherBlocks()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(int, columns);
+        QFETCH(QString, row0col1);
+        QFETCH(QString, row13last);
+        open();
+        kc::platform::setClipboardText(clipboard);
+        d->click(QStringLiteral("Command8"));
+        QCOMPARE(input()->cols(), columns);
+        QCOMPARE(input()->text(0, 1), row0col1);
+        QCOMPARE(input()->text(13, columns - 1), row13last);
+        QCOMPARE(input()->text(13, 0), QStringLiteral("右侧距离 Yz＝"));  // the labels stay
+        QCOMPARE(d->messages(), QStringList());
     }
 
     void clearAnsweredNoKeepsTheData()
