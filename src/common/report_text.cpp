@@ -48,6 +48,17 @@ QStringList indentedListBlock(const QStringList& listLines)
     return block;
 }
 
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
 std::optional<int> gridRowTotal(double count, int fixedRows, double minimumCount)
 {
     if (!(count >= minimumCount))

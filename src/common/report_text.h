@@ -41,6 +41,9 @@ private:
 // into the report indented: an empty line, every list line after four blanks, the
 // separator. Nothing for a list of one line or none.
 QStringList indentedListBlock(const QStringList& listLines);
+// A text without its leading and trailing blanks; other white space (tabs, line breaks,
+// the ideographic space) stays, as the calculators trim cell and list texts.
+QString trimBlanks(const QString& text);
 
 // GridRowsFromCount: the total row count a grid takes for a count box value, or nothing
 // when the count is below the minimum. count + fixedRows rounded to the nearest whole

@@ -20,42 +20,6 @@ class Grid::Delegate : public QStyledItemDelegate {
 public:
     explicit Delegate(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
-    // A drop-down column edits through a list; a pick commits and closes the editor.
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override
-    {
-        const QStringList items = grid_->columnDropDown(index.column());
-        if (items.isEmpty())
-            return QStyledItemDelegate::createEditor(parent, option, index);
-        auto* list = new QComboBox(parent);
-        list->setEditable(false);
-        list->addItems(items);
-        connect(list, &QComboBox::activated, this, [this, list] {
-            auto* self = const_cast<Delegate*>(this);
-            emit self->commitData(list);
-            emit self->closeEditor(list, QAbstractItemDelegate::NoHint);
-        });
-        return list;
-    }
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        if (auto* list = qobject_cast<QComboBox*>(editor)) {
-            list->setCurrentIndex(list->findText(index.data(Qt::EditRole).toString()));
-            return;
-        }
-        QStyledItemDelegate::setEditorData(editor, index);
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        if (auto* list = qobject_cast<QComboBox*>(editor)) {
-            model->setData(index, list->currentText(), Qt::EditRole);
-            return;
-        }
-        QStyledItemDelegate::setModelData(editor, model, index);
-    }
-
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
@@ -68,6 +32,39 @@ protected:
             if (!index.data(Qt::ForegroundRole).isValid())
                 option->palette.setBrush(QPalette::Text, grid_->palette().buttonText());
         }
+    }
+
+    // A cell with a drop-down is edited by choosing from its list.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QStringList items = grid_->dropDownFor(index.row(), index.column());
+        if (items.isEmpty())
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* combo = new QComboBox(parent);
+        combo->addItems(items);
+        QObject::connect(combo, &QComboBox::activated, this, [this, combo] {
+            auto* self = const_cast<Delegate*>(this);
+            emit self->commitData(combo);
+            emit self->closeEditor(combo);
+        });
+        return combo;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString()));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            if (combo->currentIndex() >= 0)
+                model->setData(index, combo->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
     }
 
 private:
@@ -125,6 +122,41 @@ void Grid::setCols(int cols)
     refreshAfterShapeChange();
 }
 
+void Grid::insertRowAt(int row)
+{
+    if (row < 0 || row > rowCount())
+        return;
+    Quiet quiet(this);
+    shiftRowSettings(row, 1);
+    insertRow(row);
+    refreshAfterShapeChange();
+}
+
+void Grid::removeRowAt(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    Quiet quiet(this);
+    rowTwips_.erase(row);
+    std::erase_if(dropDowns_, [row](const auto& entry) { return entry.first.first == row; });
+    shiftRowSettings(row + 1, -1);
+    removeRow(row);
+    refreshAfterShapeChange();
+}
+
+// Moves the kept heights and drop-downs of the rows from `from` on by `by` rows.
+void Grid::shiftRowSettings(int from, int by)
+{
+    std::map<int, int> heights;
+    for (const auto& [r, twips] : rowTwips_)
+        heights[r >= from ? r + by : r] = twips;
+    rowTwips_ = std::move(heights);
+    std::map<std::pair<int, int>, QStringList> lists;
+    for (const auto& [cell, items] : dropDowns_)
+        lists[{cell.first >= from ? cell.first + by : cell.first, cell.second}] = items;
+    dropDowns_ = std::move(lists);
+}
+
 void Grid::setFixedRows(int n)
 {
     fixedRows_ = std::max(n, 0);
@@ -141,6 +173,9 @@ void Grid::refreshAfterShapeChange()
 {
     rowTwips_.erase(rowTwips_.lower_bound(rowCount()), rowTwips_.end());
     colTwips_.erase(colTwips_.lower_bound(columnCount()), colTwips_.end());
+    std::erase_if(dropDowns_, [this](const auto& entry) {
+        return entry.first.first >= rowCount() || entry.first.second >= columnCount();
+    });
     updateMerges();
 }
 
@@ -225,18 +260,37 @@ void Grid::setColReadOnly(int col, bool on)
 void Grid::setColumnDropDown(int column, const QStringList& items)
 {
     if (items.isEmpty())
-        dropDowns_.erase(column);
+        columnDropDowns_.erase(column);
     else
-        dropDowns_[column] = items;
+        columnDropDowns_[column] = items;
 }
 
 QStringList Grid::columnDropDown(int column) const
 {
-    const auto it = dropDowns_.find(column);
-    return it != dropDowns_.end() ? it->second : QStringList();
+    const auto it = columnDropDowns_.find(column);
+    return it != columnDropDowns_.end() ? it->second : QStringList();
 }
 
 void Grid::keyboardSearch(const QString&) {}
+
+void Grid::setCellDropDown(int row, int col, const QStringList& items)
+{
+    if (items.isEmpty())
+        dropDowns_.erase({row, col});
+    else if (row >= 0 && col >= 0 && row < rowCount() && col < columnCount())
+        dropDowns_[{row, col}] = items;
+}
+
+QStringList Grid::dropDownFor(int row, int col) const
+{
+    const auto it = dropDowns_.find({row, col});
+    return it != dropDowns_.end() ? it->second : columnDropDown(col);
+}
+
+void Grid::clearDropDowns()
+{
+    dropDowns_.clear();
+}
 
 QModelIndex Grid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
@@ -334,6 +388,31 @@ QColor Grid::cellForeground(int row, int col) const
             return own.value<QBrush>().color();
     }
     return palette().color(isFixedCell(row, col) ? QPalette::ButtonText : QPalette::Text);
+}
+
+void Grid::setRangeBold(int row1, int col1, int row2, int col2, bool bold)
+{
+    const int lastRow = std::min(std::max(row1, row2), rowCount() - 1);
+    const int lastCol = std::min(std::max(col1, col2), columnCount() - 1);
+    for (int r = std::max(std::min(row1, row2), 0); r <= lastRow; ++r)
+        for (int c = std::max(std::min(col1, col2), 0); c <= lastCol; ++c) {
+            QTableWidgetItem* it = itemFor(r, c);
+            if (!bold && !it->data(Qt::FontRole).isValid())
+                continue;
+            QFont f = font();
+            f.setBold(true);
+            it->setData(Qt::FontRole, bold ? QVariant(f) : QVariant());
+        }
+}
+
+bool Grid::cellBold(int row, int col) const
+{
+    if (const QTableWidgetItem* it = item(row, col)) {
+        const QVariant own = it->data(Qt::FontRole);
+        if (own.isValid())
+            return own.value<QFont>().bold();
+    }
+    return font().bold();
 }
 
 int Grid::pixelsFromTwips(int twips, Qt::Orientation o) const

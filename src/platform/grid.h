@@ -35,6 +35,11 @@ public:
     void setRows(int rows);
     int cols() const { return columnCount(); }
     void setCols(int cols);
+    // Inserts an empty row before row (0 to rows()); the rows from there on move down with
+    // their texts, colours, heights and drop-downs. Removing a row moves the rows below it
+    // up. A row outside the grid changes nothing. Neither raises a notification.
+    void insertRowAt(int row);
+    void removeRowAt(int row);
     int fixedRows() const { return fixedRows_; }
     void setFixedRows(int n);
     int fixedCols() const { return fixedCols_; }
@@ -69,6 +74,16 @@ public:
     void setColumnDropDown(int column, const QStringList& items);
     QStringList columnDropDown(int column) const;
 
+    // A cell edited by choosing one of a list of texts (the drop-down while editing): the
+    // editor offers exactly the items, the text shown selected; choosing one commits it.
+    // An empty list returns the cell to typing. Lists of cells outside the grid after a
+    // change of shape are dropped.
+    void setCellDropDown(int row, int col, const QStringList& items);
+    // The list a cell is edited with: its own, else its column's; empty when it is edited by
+    // typing.
+    QStringList dropDownFor(int row, int col) const;
+    void clearDropDowns();
+
     // ---- look ----
     // The alignment of every cell of a column that has none of its own (left and
     // vertically centred by default).
@@ -84,6 +99,10 @@ public:
     // cell and the table's colours for the others.
     QColor cellBackground(int row, int col) const;
     QColor cellForeground(int row, int col) const;
+    // Bold type on every cell of the range from (row1, col1) to (row2, col2), corners
+    // included (cells outside the grid are left out); false gives the grid's own type back.
+    void setRangeBold(int row1, int col1, int row2, int col2, bool bold);
+    bool cellBold(int row, int col) const;
 
     // Heights and widths in twips. Reading gives the value last set, or the current size
     // converted from pixels for a row or column that was never set.
@@ -143,6 +162,7 @@ private:
     QTableWidgetItem* itemFor(int row, int col);
     void updateMerges();
     void refreshAfterShapeChange();
+    void shiftRowSettings(int from, int by);
     int pixelsFromTwips(int twips, Qt::Orientation o) const;
     int twipsFromPixels(int pixels, Qt::Orientation o) const;
     static int defaultRole(int role);
@@ -158,7 +178,8 @@ private:
     std::map<int, int> rowTwips_;
     int minRowTwips_ = 0;
     std::map<int, int> colTwips_;
-    std::map<int, QStringList> dropDowns_;
+    std::map<int, QStringList> columnDropDowns_;
+    std::map<std::pair<int, int>, QStringList> dropDowns_;
     QPersistentModelIndex editing_;
 };
 

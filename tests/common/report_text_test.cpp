@@ -30,6 +30,13 @@ TEST(ReportText, PaddedCellsCarryThePreviousPadding)
     EXPECT_EQ(u.cell(QString(15, QLatin1Char('w'))), QString(15, QLatin1Char('w')) + QString(12, QLatin1Char(' ')));
 }
 
+TEST(ReportText, TrimBlanksTakesBlanksOnly)
+{
+    EXPECT_EQ(kc::trimBlanks(QStringLiteral("  a b  ")), QStringLiteral("a b"));
+    EXPECT_EQ(kc::trimBlanks(QStringLiteral("   ")), QString());
+    EXPECT_EQ(kc::trimBlanks(QStringLiteral("\t x\u3000 ")), QStringLiteral("\t x\u3000"));
+}
+
 TEST(ReportText, GridRowsFromCount)
 {
     EXPECT_EQ(gridRowTotal(2.5, 1, 1), 4);   // 3.5 to the even 4

@@ -491,6 +491,74 @@ private slots:
         if (g->rows() > fixedRows)
             QCOMPARE(g->text(fixedRows, 1), QStringLiteral("a"));
     }
+    void dropDownPerCell()
+    {
+        auto g = gridOf({{"h", "h"}, {"a", "左偏"}, {"b", "x"}}, 1, 1);
+        g->setEditable(true);
+        g->show();
+        QSignalSpy edits(g.get(), &Grid::afterEdit);
+        g->setCellDropDown(1, 1, {"左偏", "右偏"});
+        QCOMPARE(g->dropDownFor(1, 1), QStringList({"左偏", "右偏"}));
+        QVERIFY(g->dropDownFor(2, 1).isEmpty());
+        g->setCurrentCell(1, 1);
+        QTest::keyClick(g.get(), Qt::Key_F2);
+        auto* combo = g->viewport()->findChild<QComboBox*>();
+        QVERIFY(combo);
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->currentText(), QStringLiteral("左偏"));
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(g->text(1, 1), QStringLiteral("右偏"));
+        QCOMPARE(edits.size(), 1);
+        // Any other cell is typed.
+        typeIntoCell(g.get(), 2, 1, "y");
+        QCOMPARE(g->text(2, 1), QStringLiteral("y"));
+        // An empty list returns the cell to typing; a list outside the grid is dropped.
+        g->setCellDropDown(1, 1, {});
+        QVERIFY(g->dropDownFor(1, 1).isEmpty());
+        g->setCellDropDown(2, 1, {"a"});
+        g->setRows(2);
+        g->setRows(3);
+        QVERIFY(g->dropDownFor(2, 1).isEmpty());
+    }
+
+    void boldRange()
+    {
+        auto g = gridOf({{"a", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}});
+        g->setRangeBold(1, 2, 2, 1, true);  // corners in either order
+        QVERIFY(!g->cellBold(1, 0));
+        QVERIFY(g->cellBold(1, 1) && g->cellBold(1, 2) && g->cellBold(2, 1) && g->cellBold(2, 2));
+        QVERIFY(!g->cellBold(0, 1));
+        g->setRangeBold(0, 0, 5, 5, false);  // beyond the grid: clipped
+        QVERIFY(!g->cellBold(2, 2));
+    }
+
+    void insertAndRemoveRows()
+    {
+        auto g = gridOf({{"0"}, {"1"}, {"2"}});
+        g->setRowHeightTwips(2, 600);
+        g->setCellDropDown(2, 0, {"x"});
+        QSignalSpy moves(g.get(), &Grid::afterMove);
+        g->insertRowAt(1);
+        QCOMPARE(g->rows(), 4);
+        QCOMPARE(g->text(1, 0), QString());
+        QCOMPARE(g->text(3, 0), QStringLiteral("2"));
+        QCOMPARE(g->rowHeightTwips(3), 600);
+        QCOMPARE(g->dropDownFor(3, 0), QStringList{"x"});
+        g->insertRowAt(4);  // after the last row
+        QCOMPARE(g->rows(), 5);
+        g->removeRowAt(0);
+        QCOMPARE(g->text(0, 0), QString());
+        QCOMPARE(g->text(2, 0), QStringLiteral("2"));
+        QCOMPARE(g->dropDownFor(2, 0), QStringList{"x"});
+        g->removeRowAt(2);
+        QVERIFY(g->dropDownFor(2, 0).isEmpty());
+        g->removeRowAt(7);
+        g->insertRowAt(-1);
+        QCOMPARE(g->rows(), 3);
+        QCOMPARE(moves.size(), 0);
+    }
 };
 
 QTEST_MAIN(GridTest)

@@ -2,24 +2,13 @@
 
 #include "common/calc_error.h"
 #include "common/number_rules.h"
+#include "common/report_text.h"
 
 namespace kc::bridge::sections {
 
 namespace {
 
 const QString Indent = QStringLiteral("    ");
-
-// The text without its leading and trailing blanks (other white space is kept).
-QString withoutOuterBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 QString optionalText(const std::optional<double>& v)
 {
@@ -104,7 +93,7 @@ kc::Outcome runElongation(const ElongationBoxes& b)
         const double theta = lenientNumber(b.angle);
         const double k = lenientNumber(b.k);
         const double mu = lenientNumber(b.mu);
-        if (withoutOuterBlanks(b.mu).isEmpty() && theta != 0) {
+        if (trimBlanks(b.mu).isEmpty() && theta != 0) {
             const bool listedPair = ductKinds().contains(b.ductKind) && tendonSteelKinds().contains(b.steelKind);
             return kc::notice(listedPair && !steelDuctFrictionMu(b.ductKind, b.steelKind)
                                   ? ElongationMissingMuMessage
@@ -147,7 +136,7 @@ QStringList elongationReport(const QStringList& listLines)
 
 int elongationClickSelectionLength(const QString& text)
 {
-    return int(withoutOuterBlanks(text).size());
+    return int(trimBlanks(text).size());
 }
 
 }  // namespace kc::bridge::sections

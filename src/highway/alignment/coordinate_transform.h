@@ -5,6 +5,8 @@
 // Coordinates in metres. θ is typed as d.mmss (23.1545 is 23°15′45″), counter-clockwise
 // positive; its minutes and seconds are taken as typed (dmsSplit: 1.13 is 1°13′00″,
 // −30.1530 is −30°15′30″) and converted with ShortPi.
+#include "highway/alignment/plane_point.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,10 +16,6 @@ struct Frame {
     double A0 = 0;     // X of the relative origin in the base frame, m
     double B0 = 0;     // Y of the relative origin in the base frame, m
     double theta = 0;  // rotation of the relative axes, d.mmss, counter-clockwise positive
-};
-
-struct PlanePoint {
-    double x = 0, y = 0;
 };
 
 // φ in radians: the sign of θ times its split degrees·ShortPi/180.
