@@ -21,4 +21,14 @@ inline const QString CombinationClearTitle = QStringLiteral("确认对话框");
 inline const QString LaneSpanMissingMessage = QStringLiteral("请先输入计算跨径，然后再计算。");
 inline const QString LaneComputeErrorMessage = QStringLiteral("在计算车道荷载弯距和剪力时出错，请再试试。");
 
+// The shear calculator (frmjljs), both in boxes titled with the program's title.
+inline const QString SectionTooSmallMessage = QStringLiteral("不符合要求，请增大截面面积！");
+inline const QString ConstructionalStirrupsMessage = QStringLiteral("不需要进行配筋计算，仅按设计规范配置构造钢筋即可！");
+
+// The crack-width window (frmswgjkl), titled "问题提示".
+inline const QString CrackWidthCheckInputsMessage = QStringLiteral("请检查输入的数据后再试试。");
+
+// The construction-stage stress window (frmsgjdyl), titled "问题提示".
+inline const QString StageCheckInputsMessage = QStringLiteral("请检查输入的原始数据后再试试");
+
 }  // namespace kc::bridge::design
