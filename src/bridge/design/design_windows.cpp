@@ -3,6 +3,7 @@
 #include "bridge/design/frm_chdwj.h"
 #include "bridge/design/frm_hzzh.h"
 #include "bridge/design/frm_jljs.h"
+#include "bridge/design/frm_sgjdyl.h"
 #include "bridge/design/frm_swgjkl.h"
 #include "bridge/design/frm_wjjl.h"
 
@@ -16,6 +17,7 @@ void registerWindows(framework::BerelCatalog& catalog)
     catalog.add(QStringLiteral("frmchdwj"), [](const BerelContext& c) { return new FrmChdwj(c); });
     catalog.add(QStringLiteral("frmjljs"), [](const BerelContext& c) { return new FrmJljs(c); });
     catalog.add(QStringLiteral("frmswgjkl"), [](const BerelContext& c) { return new FrmSwgjkl(c); });
+    catalog.add(QStringLiteral("frmsgjdyl"), [](const BerelContext& c) { return new FrmSgjdyl(c); });
 }
 
 }  // namespace kc::bridge::design
