@@ -104,6 +104,99 @@ private:
     QString programTitle() const { return QCoreApplication::applicationName(); }
 
 private slots:
+    // ---- frmswgj ----
+
+    void swgjColdLoadAndOptions()
+    {
+        QVERIFY(d->open("jxl"));
+        QCOMPARE(d->window()->windowTitle(), QStringLiteral("受弯构件计算"));
+        QVERIFY(loadedHidden("frmhzzh") && loadedHidden("frmjmtx"));
+        QCOMPARE(texts({"Combo1", "Combo2", "Combo3", "Text5", "Text6", "Text11"}), lines({"25号", "Ⅱ级", "Ⅱ级", "", "", ""}));
+        QVERIFY(d->isChecked("Option1") && d->isChecked("Option4"));
+        for (const char* hidden : {"Text1", "Text4", "Label4", "Label7", "Text7", "Label10", "Text12", "Label15"})
+            QVERIFY2(!d->control(hidden)->isVisibleTo(d->window()), hidden);
+        QCOMPARE(d->text("Label8"), QStringLiteral("截面宽度(m)B＝"));
+        // The T option with no section window data: Text6 reads the sum of two empty texts.
+        d->choose("Option2");
+        QCOMPARE(texts({"Text1", "Text2", "Text5", "Text6", "Label8"}), lines({"", "", "", " 0", "腹板宽度(m)B＝"}));
+        QVERIFY(d->control("Text1")->isVisibleTo(d->window()) && !d->control("Text3")->isVisibleTo(d->window()));
+        d->choose("Option3");
+        QVERIFY(d->control("Text3")->isVisibleTo(d->window()));
+        d->choose("Option5");
+        QVERIFY(d->control("Text12")->isVisibleTo(d->window()));
+        // A pick in Combo2 copies its grade into Combo3; typing does not.
+        d->pick("Combo2", "5号");
+        QCOMPARE(d->text("Combo3"), QStringLiteral("5号"));
+        d->type("Combo2", "Ⅲ级");
+        QCOMPARE(d->text("Combo3"), QStringLiteral("5号"));
+        // Clear: defaults, the design mode and the rectangle back.
+        d->click("Command3");
+        QCOMPARE(texts({"Combo2", "Combo3", "Label8"}), lines({"Ⅱ级", "Ⅱ级", "截面宽度(m)B＝"}));
+        QVERIFY(d->isChecked("Option1") && d->isChecked("Option4"));
+        QVERIFY(!d->control("Text12")->isVisibleTo(d->window()));
+    }
+
+    void swgjHollowSlabPrefillAndTheShearWindow()
+    {
+        d->open("gjt");
+        d->choose("Option2");
+        typeAll({{"Text10", "1.0"}, {"Text11", "0.6"}, {"Text12", "0.3"}, {"Text15", "2"}});
+        d->open("jxl");
+        d->choose("Option2");
+        QCOMPARE(texts({"Text1", "Text2", "Text5", "Text6"}), lines({"1.0", "", " .4", "0.6"}));
+        // The shear calculator takes the width and height.
+        d->open("shouj");
+        QCOMPARE(texts({"Text4", "Text5"}), lines({" .4", "0.6"}));
+    }
+
+    void swgjDesignThroughTheWindow()
+    {
+        d->open("jxl");
+        d->choose("Option2");
+        typeAll({{"Text1", "0.6"}, {"Text2", "0.1"}, {"Text5", "0.2"}, {"Text6", "0.8"}, {"Text8", "0.06"},
+                 {"Text10", "0.04"}, {"Text11", "900"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+        QVERIFY(!d->window()->isVisible());
+        const QStringList report = d->reportLines();
+        QCOMPARE(report.size(), 29);
+        QCOMPARE(report[7], QStringLiteral("       上翼缘宽度(m)B1＝0.6"));
+        QCOMPARE(report[11], QStringLiteral("       腹板宽度(m)B＝0.2"));
+        QCOMPARE(report[19], QStringLiteral("       计算弯距(KN.m)＝900"));
+        QCOMPARE(report[25], QStringLiteral("        55.62       50     37     28     22     18     15     0      12     10     0      8      7"));
+        QCOMPARE(report[28], QStringLiteral("        3.85        4      3      2      2      2      1      0      1      1      0      1      1"));
+    }
+
+    void swgjRefusedRunsWriteNothing()
+    {
+        d->open("jxl");
+        typeAll({{"Text5", "0.3"}, {"Text6", "0.6"}, {"Text8", "0.05"}});
+        d->click("Command1");  // no moment
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("腹板或梁宽度、梁高度、受拉钢筋保护层、计算弯矩不能为零！")});
+        QCOMPARE(d->messageTitles(), QStringList{QStringLiteral("输入出错")});
+        d->clearMessages();
+        d->type("Text11", "5000");
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("截面尺寸需增大1！")});
+        QCOMPARE(d->messageTitles(), QStringList{QStringLiteral("出错啦")});
+        // Compression bars with a small moment: the flange case divides by Ra·B1 = 0.
+        d->clearMessages();
+        typeAll({{"Text11", "10"}, {"Text9", "16"}, {"Text13", "2"}, {"Text10", "0.04"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{ComputeError});
+        QCOMPARE(d->report(), QString());
+        QVERIFY(d->window()->isVisible());
+
+        // The check with a deep compression zone: the message, and the run goes on.
+        d->clearMessages();
+        d->choose("Option5");
+        typeAll({{"Text11", "250"}, {"Text7", "25"}, {"Text12", "12"}, {"Text13", "0"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), (QStringList{QStringLiteral("截面尺寸需增大2！"), Done}));
+        QCOMPARE(d->messageTitles(), (QStringList{QStringLiteral("出错啦"), DoneTitle}));
+        QCOMPARE(d->reportLines().size(), 25);
+    }
+
     // ---- frmjljs ----
 
     void jljsColdChainAndDefaults()
