@@ -2,7 +2,6 @@
 
 #include "bridge/design/design_controls.h"
 #include "bridge/design/design_messages.h"
-#include "bridge/design/reinforcement_tables.h"
 #include "bridge/design/shear_design.h"
 #include "framework/controls.h"
 #include "platform/ui.h"
@@ -32,8 +31,6 @@ const QString SlabWidthCaption = QStringLiteral("板的截面宽度(m)");
 // The defaults of Combo1 … Combo5.
 const QStringList Defaults = {QStringLiteral("25号"), QStringLiteral("Ⅱ级"), QStringLiteral("Ⅰ级"),
                               QStringLiteral("2"), QStringLiteral("8")};
-
-QStringList steelGradeItems() { return QStringList(SteelGradeTexts.begin(), SteelGradeTexts.end()); }
 
 }  // namespace
 
@@ -94,8 +91,7 @@ void FrmJljs::chooseBeam(bool beam)
 void FrmJljs::loadStep()
 {
     const QStringList lists[] = {
-        {QStringLiteral("15号"), QStringLiteral("20号"), QStringLiteral("25号"), QStringLiteral("30号"),
-         QStringLiteral("40号"), QStringLiteral("50号"), QStringLiteral("60号")},
+        concreteGradeItems(),
         steelGradeItems(),
         steelGradeItems(),
         {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),

@@ -104,13 +104,8 @@ void FrmSgjdyl::chooseShape(bool rectangle)
 
 void FrmSgjdyl::loadStep()
 {
-    refillList(control<QComboBox>(QStringLiteral("cbohnt")),
-               {QStringLiteral("15号"), QStringLiteral("20号"), QStringLiteral("25号"), QStringLiteral("30号"),
-                QStringLiteral("40号"), QStringLiteral("50号")},
-               QString());
-    refillList(control<QComboBox>(QStringLiteral("cbogj")), {QStringLiteral("Ⅰ级"), QStringLiteral("Ⅱ级"),
-                                                              QStringLiteral("Ⅲ级"), QStringLiteral("5号")},
-               QString());
+    refillList(control<QComboBox>(QStringLiteral("cbohnt")), concreteGradeItems(6), QString());
+    refillList(control<QComboBox>(QStringLiteral("cbogj")), steelGradeItems(), QString());
     computed_ = false;
     computedBoxes_.clear();
 }

@@ -64,7 +64,6 @@ void FrmSwgj::buildControls(QWidget* host)
 
     QGroupBox* materials = framework::makeFrame(inputs, QStringLiteral("Frame2"), QStringLiteral("材料要求"));
     auto* materialRows = new QGridLayout(materials);
-    const QStringList gradeItems(SteelGradeTexts.begin(), SteelGradeTexts.end());
     framework::addLabelAndField(materialRows, 0, 0, label(1), QStringLiteral("混凝土标号"),
                                 framework::makeEditableCombo(materials, QStringLiteral("Combo1")));
     framework::addLabelAndField(materialRows, 1, 0, label(2), QStringLiteral("受拉钢筋"),
@@ -188,13 +187,9 @@ void FrmSwgj::loadStep()
 {
     for (int k = 1; k <= 13; ++k)
         setControlText(box(k), QString());
-    const QStringList gradeItems(SteelGradeTexts.begin(), SteelGradeTexts.end());
-    refillList(control<QComboBox>(QStringLiteral("Combo1")),
-               {QStringLiteral("15号"), QStringLiteral("20号"), QStringLiteral("25号"), QStringLiteral("30号"),
-                QStringLiteral("40号"), QStringLiteral("50号"), QStringLiteral("60号")},
-               DefaultConcrete);
-    refillList(control<QComboBox>(QStringLiteral("Combo2")), gradeItems, DefaultSteel);
-    refillList(control<QComboBox>(QStringLiteral("Combo3")), gradeItems, DefaultSteel);
+    refillList(control<QComboBox>(QStringLiteral("Combo1")), concreteGradeItems(), DefaultConcrete);
+    refillList(control<QComboBox>(QStringLiteral("Combo2")), steelGradeItems(), DefaultSteel);
+    refillList(control<QComboBox>(QStringLiteral("Combo3")), steelGradeItems(), DefaultSteel);
     chooseMode(false);
     chooseShape(1);
     prefill({{QStringLiteral("frmhzzh"), QStringLiteral("Text9"), box(11)}});

@@ -136,6 +136,15 @@ private slots:
         QVERIFY(!d->control("Text12")->isVisibleTo(d->window()));
     }
 
+    void swgjMomentFromTheLoadCombination()
+    {
+        d->open("hzzh");
+        typeAll({{"txtsg", "100"}, {"txtsqc", "20"}});
+        d->click("Command1");
+        d->open("jxl");
+        QCOMPARE(d->text("Text11"), QStringLiteral(" 155.4"));
+    }
+
     void swgjHollowSlabPrefillAndTheShearWindow()
     {
         d->open("gjt");
@@ -387,6 +396,9 @@ private slots:
         QVERIFY(d->open("sgjdyl"));
         QVERIFY(!d->isChecked("optjx") && !d->isChecked("opttx"));
         QCOMPARE(texts({"cbohnt", "cbogj"}), lines({"", ""}));
+        auto* concrete = d->control<QComboBox>("cbohnt");
+        QCOMPARE(concrete->count(), 6);
+        QCOMPARE(concrete->itemText(5), QStringLiteral("50号"));
         QVERIFY(d->control("txthi")->isVisibleTo(d->window()));
         d->choose("optjx");
         QVERIFY(!d->control("txthi")->isVisibleTo(d->window()) && !d->control("txtbi")->isVisibleTo(d->window()));
