@@ -160,17 +160,22 @@ private slots:
 
     void swgjDesignThroughTheWindow()
     {
+        // The flange typed under the T option, then the rectangle chosen: the hidden flange
+        // boxes still count.
         d->open("jxl");
         d->choose("Option2");
-        typeAll({{"Text1", "0.6"}, {"Text2", "0.1"}, {"Text5", "0.2"}, {"Text6", "0.8"}, {"Text8", "0.06"},
-                 {"Text10", "0.04"}, {"Text11", "900"}});
+        typeAll({{"Text1", "0.6"}, {"Text2", "0.1"}});
+        d->choose("Option1");
+        QVERIFY(!d->control("Text1")->isVisibleTo(d->window()));
+        typeAll({{"Text5", "0.2"}, {"Text6", "0.8"}, {"Text8", "0.06"}, {"Text10", "0.04"}, {"Text11", "900"}});
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{Done});
         QVERIFY(!d->window()->isVisible());
         const QStringList report = d->reportLines();
         QCOMPARE(report.size(), 29);
         QCOMPARE(report[7], QStringLiteral("       上翼缘宽度(m)B1＝0.6"));
-        QCOMPARE(report[11], QStringLiteral("       腹板宽度(m)B＝0.2"));
+        QCOMPARE(report[11], QStringLiteral("       截面宽度(m)B＝0.2"));
+        QCOMPARE(report[21], QStringLiteral("       H= 80(CM)   B= 20(CM)   BI= 60(CM)   HI= 10(CM)   MJ= 900(KN-M)   "));
         QCOMPARE(report[19], QStringLiteral("       计算弯距(KN.m)＝900"));
         QCOMPARE(report[25], QStringLiteral("        55.62       50     37     28     22     18     15     0      12     10     0      8      7"));
         QCOMPARE(report[28], QStringLiteral("        3.85        4      3      2      2      2      1      0      1      1      0      1      1"));
