@@ -1,6 +1,8 @@
 #include "bridge/design/design_controls.h"
 
 #include "bridge/design/design_messages.h"
+#include "bridge/design/reinforcement_tables.h"
+#include "bridge/sections/material_tables.h"
 #include "framework/controls.h"
 
 #include <QComboBox>
@@ -32,6 +34,20 @@ framework::CalculatorSpec computeAndHideSpec(const Failure& catchAll)
     s.catchAll = catchAll;
     s.doneText = DesignDoneMessage;
     return s;
+}
+
+QStringList concreteGradeItems(int count)
+{
+    QStringList items;
+    for (const sections::ConcreteGrade& grade : sections::concreteGradeTable())
+        if (items.size() < count)
+            items << grade.text;
+    return items;
+}
+
+QStringList steelGradeItems()
+{
+    return QStringList(SteelGradeTexts.begin(), SteelGradeTexts.end());
 }
 
 void refillList(QComboBox* list, const QStringList& items, const QString& text)

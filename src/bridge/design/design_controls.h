@@ -30,6 +30,11 @@ QGroupBox* makeBoxFrame(QWidget* parent, const QString& name, const QString& cap
 // ComputeAndHide with the area's done message and this catch-all failure.
 framework::CalculatorSpec computeAndHideSpec(const Failure& catchAll);
 
+// The items of the concrete grade lists, "15号" … "60号" (the first `count` of them), and of
+// the steel grade lists, "Ⅰ级", "Ⅱ级", "Ⅲ级", "5号".
+QStringList concreteGradeItems(int count = 7);
+QStringList steelGradeItems();
+
 // The list emptied, filled with the items in order, and showing `text`.
 void refillList(QComboBox* list, const QStringList& items, const QString& text);
 

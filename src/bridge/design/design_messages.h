@@ -21,4 +21,22 @@ inline const QString CombinationClearTitle = QStringLiteral("确认对话框");
 inline const QString LaneSpanMissingMessage = QStringLiteral("请先输入计算跨径，然后再计算。");
 inline const QString LaneComputeErrorMessage = QStringLiteral("在计算车道荷载弯距和剪力时出错，请再试试。");
 
+// The flexural calculator (frmswgj): the zero inputs titled "输入出错"; the two section
+// messages titled FlexureSectionTitle (the first ends the run, the second lets it go on).
+inline const QString FlexureZeroInputsMessage =
+    QStringLiteral("腹板或梁宽度、梁高度、受拉钢筋保护层、计算弯矩不能为零！");
+inline const QString FlexureSectionTitle = QStringLiteral("出错啦");
+inline const QString SectionTooSmallForMomentMessage = QStringLiteral("截面尺寸需增大1！");
+inline const QString CompressionZoneTooDeepMessage = QStringLiteral("截面尺寸需增大2！");
+
+// The shear calculator (frmjljs), both in boxes titled with the program's title.
+inline const QString SectionTooSmallMessage = QStringLiteral("不符合要求，请增大截面面积！");
+inline const QString ConstructionalStirrupsMessage = QStringLiteral("不需要进行配筋计算，仅按设计规范配置构造钢筋即可！");
+
+// The crack-width window (frmswgjkl), titled "问题提示".
+inline const QString CrackWidthCheckInputsMessage = QStringLiteral("请检查输入的数据后再试试。");
+
+// The construction-stage stress window (frmsgjdyl), titled "问题提示".
+inline const QString StageCheckInputsMessage = QStringLiteral("请检查输入的原始数据后再试试");
+
 }  // namespace kc::bridge::design

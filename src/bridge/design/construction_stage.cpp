@@ -1,0 +1,100 @@
+#include "bridge/design/construction_stage.h"
+
+#include "bridge/design/design_messages.h"
+#include "common/calc_error.h"
+#include "common/number_rules.h"
+
+#include <array>
+#include <cmath>
+
+namespace kc::bridge::design {
+
+StageConcrete stageConcrete(const QString& gradeText)
+{
+    static const std::array<std::pair<const char16_t*, StageConcrete>, 6> table = {{
+        {u"15号", {6500, 15}},
+        {u"20号", {9000, 10}},
+        {u"25号", {11000, 10}},
+        {u"30号", {13000, 10}},
+        {u"40号", {17500, 8}},
+        {u"50号", {20000, 8}},
+    }};
+    for (const auto& [text, row] : table)
+        if (gradeText == QString::fromUtf16(text))
+            return row;
+    return {};
+}
+
+double stageSteelAllowable(const QString& gradeText)
+{
+    static const std::array<std::pair<const char16_t*, double>, 4> table = {{
+        {u"Ⅰ级", 135000},
+        {u"Ⅱ级", 185000},
+        {u"Ⅲ级", 210000},
+        {u"5号", 160000},
+    }};
+    for (const auto& [text, allowable] : table)
+        if (gradeText == QString::fromUtf16(text))
+            return allowable;
+    return 0;
+}
+
+namespace {
+
+// The positive root of (w/2)·x² + B·x + C = 0.
+double positiveRoot(double w, double b, double c)
+{
+    const double d = checkedFinite(b * b - 4 * (w / 2) * c);
+    return checkedDiv(checkedSqrt(d) - b, 2 * (w / 2));
+}
+
+}  // namespace
+
+Result<StageStresses> stageStresses(const StageInputs& in)
+{
+    if (in.shape == StageShape::None)  // no section to analyse: the window's one message
+        return notice(StageCheckInputsMessage);
+    const StageConcrete concrete = stageConcrete(in.concreteGrade);
+    const double allowableSteel = stageSteelAllowable(in.steelGrade);
+    const double n = concrete.modularRatio;
+    const double b = in.width;
+    const double ag = in.tensionArea / 10000;
+    const double agc = in.compressionArea / 10000;
+    const double a = in.tensionCover / 100;
+    const double ac = in.compressionCover / 100;
+    const double h0 = in.height - a;
+
+    StageStresses s;
+    double x = 0;
+    double inertia = 0;
+    double compressionLever = 0;  // x − a′ of the rectangle; the T has no compression steel
+    if (in.shape == StageShape::Rectangle) {
+        const double linear = n * (ag + agc);
+        x = positiveRoot(b, linear, -n * (ag * h0 + agc * ac));
+        inertia = n * ag * std::pow(h0 - x, 2) + n * agc * std::pow(x - ac, 2) + b * x * x * x / 3;
+        compressionLever = x - ac;
+    } else {
+        const double bi = in.flangeWidth;
+        const double hi = in.flangeThickness;
+        x = positiveRoot(bi, n * ag, -n * ag * h0);
+        if (x <= hi) {
+            inertia = n * ag * std::pow(h0 - x, 2) + bi * x * x * x / 3;
+        } else {
+            const double lin = checkedDiv(n * ag + (bi - b) * hi, b);
+            const double con = checkedDiv(2 * n * ag * h0 + (bi - b) * hi * hi, b);
+            x = checkedSqrt(checkedFinite(lin * lin + con)) - lin;
+            inertia = n * ag * std::pow(h0 - x, 2) + bi * x * x * x / 3 - (bi - b) * std::pow(x - hi, 3) / 3;
+        }
+    }
+    inertia = checkedFinite(inertia);
+    s.neutralAxis = x;
+    s.inertia = inertia;
+    auto cut = [](double stress) { return checkedFinite(floorDecimals(stress, 3)); };
+    s.concrete = cut(checkedDiv(in.moment * x, inertia));
+    s.tension = cut(checkedDiv(n * in.moment * (h0 - x), inertia));
+    s.compression = in.shape == StageShape::Rectangle ? cut(checkedDiv(n * in.moment * compressionLever, inertia)) : 0;
+    s.passes = s.concrete <= concrete.allowable && s.tension <= allowableSteel && s.compression <= allowableSteel;
+    return s;
+}
+
+}  // namespace kc::bridge::design

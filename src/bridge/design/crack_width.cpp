@@ -1,0 +1,116 @@
+#include "bridge/design/crack_width.h"
+
+#include "common/angles_and_lists.h"
+#include "common/calc_error.h"
+#include "common/number_rules.h"
+
+#include <algorithm>
+
+namespace kc::bridge::design {
+
+namespace {
+
+// One bar's area, mm², per mm² of d².
+constexpr double QuarterPi = 0.7854;
+
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+}  // namespace
+
+BarArrangement barArrangement(const QString& text)
+{
+    if (text == QStringLiteral("钢筋骨架"))
+        return BarArrangement::Cage;
+    if (text == QStringLiteral("钢束"))
+        return BarArrangement::Bundle;
+    return BarArrangement::Dispersed;
+}
+
+double exposureFactor(const QString& text)
+{
+    if (text == QStringLiteral("正常大气下"))
+        return 1;
+    if (text == QStringLiteral("严重暴露下"))
+        return 0.5;
+    return 0;
+}
+
+double surfaceFactor(const QString& text)
+{
+    return text == QStringLiteral("螺纹钢筋") ? 1.0 : 1.4;
+}
+
+double serviceMoment(double m1, double m2, double m3)
+{
+    const double withTrailer = checkedFinite(0.8 * (m1 + m3));
+    const double withVehicle = checkedFinite(m1 + m2);
+    return withVehicle < withTrailer ? withTrailer : withVehicle;
+}
+
+double crackWidth(const CrackInputs& in, double steelArea, double equivalentDiameter)
+{
+    const double ms = serviceMoment(in.permanent, in.vehicle, in.trailer);
+    const double c2 = 1 + checkedDiv(in.permanent, ms) / 2;
+    const double c3 = in.flangeThickness <= 0 ? 1.15 : 1.0;
+    // 8.7·h0 with h0 in cm is the lever arm 0.87·h0 in mm.
+    const double stress = checkedDiv(checkedDiv(checkedDiv(ms * 1000000, 8.7), steelArea), in.depth);
+    const double effectiveArea = checkedFinite(in.web * in.depth + (in.flangeWidth - in.web) * in.flangeThickness);
+    // 10μ, μ = As/Ae with both areas in one unit (As mm², Ae cm²).
+    double ratio = checkedDiv(0.1 * steelArea, effectiveArea);
+    ratio = std::min(ratio, 0.2);
+    ratio = std::max(ratio, 0.06);
+    return checkedFinite(in.surface * c2 * c3 * (stress / CrackBarModulus) * (30 + equivalentDiameter) / (0.28 + ratio));
+}
+
+CrackSearch crackCheck(const CrackInputs& in)
+{
+    const double d = in.diameter;
+    const double barArea = checkedFinite(QuarterPi * d * d);
+    CrackSearch search;
+    CrackResult& r = search.result;
+    switch (in.arrangement) {
+    case BarArrangement::Cage: {
+        const double area = barArea;  // one cage of one bar
+        const double perimeter = ShortPi * d;
+        r.width = crackWidth(in, area, checkedDiv(4 * area, perimeter));
+        search.found = true;
+        return search;
+    }
+    case BarArrangement::Bundle: {
+        const double area = barArea;  // one bundle of one bar
+        r.width = crackWidth(in, area, checkedSqrt(1.27324 * area));
+        search.found = true;
+        return search;
+    }
+    case BarArrangement::Dispersed:
+        break;
+    }
+    const double allowed = 0.2 * in.exposure;
+    r.searched = true;
+    for (int n = 1; n <= MaxCrackBarCount; ++n) {
+        const double width = crackWidth(in, n * barArea, d);
+        if (width <= allowed) {
+            r.count = n;
+            r.width = width;
+            search.found = true;
+            return search;
+        }
+    }
+    return search;
+}
+
+QStringList crackListLines(const CrackInputs& in, const CrackResult& result)
+{
+    const QString width = numberText(roundHalfUp(result.width, 7));
+    if (!result.searched)
+        return {QStringLiteral("截面号码：") + in.section + blanks(8) + QStringLiteral("裂缝宽度(mm)=") + width};
+    return {QStringLiteral(" 截面号码：") + in.section,
+            blanks(3) + numberText(in.diameter) + blanks(12) + numberText(result.count) + blanks(12) + width};
+}
+
+QString crackListHeader()
+{
+    return QStringLiteral(" 钢筋直径") + blanks(7) + QStringLiteral("钢筋根数") + blanks(7) + QStringLiteral("裂缝宽度(mm)");
+}
+
+}  // namespace kc::bridge::design

@@ -1,0 +1,236 @@
+#include "bridge/design/flexure_design.h"
+
+#include "bridge/design/design_messages.h"
+#include "bridge/design/reinforcement_tables.h"
+#include "bridge/sections/material_tables.h"
+#include "common/angles_and_lists.h"
+#include "common/calc_error.h"
+#include "common/number_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kc::bridge::design {
+
+double minimumSteelRatio(double ra, double rg)
+{
+    if (rg == 0)
+        return 0;
+    const bool gradeOne = rg == 240;
+    if (ra <= 11)
+        return gradeOne ? 0.0015 : 0.001;
+    if (ra <= 23)
+        return gradeOne ? 0.002 : 0.0015;
+    return gradeOne ? 0.0025 : 0.002;
+}
+
+namespace {
+
+// 1.25 × 1000: MPa·cm³ to kN·m with the resistance factor.
+constexpr double MomentDivisor = 1250;
+
+// Bars of the twelve diameters for an area: k = 0.9 for the compression steel and for the
+// 22 and 24 mm tension bars, 1 otherwise; Ⅱ级 counts 28, 32 and 34 mm on 3.4/3.2 of the area;
+// 340 MPa and more gives no 24 and 30 mm bars.
+FlexureCounts flexureCounts(double area, double strength, bool tension)
+{
+    FlexureCounts counts{};
+    for (int k = 0; k < FlexureDiameterCount; ++k) {
+        const int diameter = BarDiameters[static_cast<size_t>(k)];
+        const double a = BarAreas[static_cast<size_t>(k)];
+        const double addend = !tension || diameter == 22 || diameter == 24 ? 0.9 : 1.0;
+        const bool large = diameter == 28 || diameter == 32 || diameter == 34;
+        const double required = strength == GradeTwoStrength && large ? area * 3.4 / 3.2 : area;
+        counts[static_cast<size_t>(k)] =
+            strength >= GradeTwoStrength && (diameter == 24 || diameter == 30) ? 0 : barCount(required, a, addend);
+    }
+    return counts;
+}
+
+// h0 − √(h0² − 2500·m/(Ra·w)): the compression-zone depth of a rectangle of width w under m.
+double zoneDepth(double h0, double m, double raWidth)
+{
+    return h0 - checkedSqrt(checkedFinite(h0 * h0 - checkedDiv(2 * MomentDivisor * m, raWidth)));
+}
+
+QString padded(const QString& text, int width, int longest)
+{
+    return text.size() <= longest ? text.leftJustified(width, QLatin1Char(' ')) : text;
+}
+
+}  // namespace
+
+Result<FlexureResult> flexureRun(const FlexureInputs& in)
+{
+    const auto concrete = sections::concreteGradeByText(in.concreteGrade);
+    const double ra = concrete ? concrete->ra : 0;
+    const auto tensionGrade = steelGrade(in.tensionGrade);
+    double rg = tensionGrade ? tensionGrade->tensile : 0;
+    const double xi = tensionGrade ? tensionGrade->limitRatio : 0;
+    const auto compressionGrade = steelGrade(in.compressionGrade);
+    double rgc = compressionGrade ? compressionGrade->compressive : 0;
+    const double muMin = minimumSteelRatio(ra, rg);
+
+    const double h = 100 * in.height;
+    double b = 100 * in.width;
+    const double a = 100 * in.tensionCover;
+    double ac = 100 * in.compressionCover;
+    double b1 = 100 * in.topWidth;
+    double h1 = 100 * in.topHeight;
+    const double b2 = 100 * in.bottomWidth;
+    const double h2 = 100 * in.bottomHeight;
+    double agc = checkedFinite(in.compressionCount * ShortPi * std::pow(in.compressionDiameter / 20, 2));
+    double m = in.moment;
+    if (b == 0 || h == 0 || a == 0 || m == 0)
+        return inputError(FlexureZeroInputsMessage);
+
+    const double h0 = h - a;
+    const double sign = m > 0 ? 1 : -1;
+    if (m <= 0) {  // the bottom flange in compression
+        h1 = h2;
+        b1 = b2;
+        m = -m;
+    }
+    const double flangeArm = checkedFinite((b1 - b) * h1 * (h0 - h1 / 2));
+    if (m > checkedFinite(ra * (0.5 * b * h0 * h0 + flangeArm) / MomentDivisor))
+        return notice(SectionTooSmallForMomentMessage);
+
+    FlexureResult r;
+    r.check = in.check;
+    r.height = h;
+    r.width = b;
+    r.flangeWidth = b1;
+    r.flangeHeight = h1;
+    r.moment = m;
+
+    if (!in.check) {
+        const double compressionSteelMoment = checkedFinite(rgc * agc * (h0 - ac));
+        const double mf = checkedFinite((ra * b1 * h1 * (h0 - h1 / 2) + compressionSteelMoment) / MomentDivisor);
+        double ag = 0;
+        if (m < mf) {  // the compression zone within the top flange, width B1
+            const double x = zoneDepth(h0, m - compressionSteelMoment / MomentDivisor, ra * b1);
+            if (agc == 0 || x >= 2 * ac) {
+                ag = checkedDiv(ra * b1 * x + rgc * agc, rg);
+            } else {
+                const double xWithout = zoneDepth(h0, m, ra * b1);
+                ag = std::min(checkedDiv(ra * b1 * xWithout, rg), checkedDiv(MomentDivisor * m, rg * (h0 - ac)));
+            }
+        } else {  // the compression zone reaches into the web
+            const double mw = m - ra * flangeArm / MomentDivisor - compressionSteelMoment / MomentDivisor;
+            double x = zoneDepth(h0, mw, ra * b);
+            if (x > xi * h0) {  // held at its limit; the compression steel designed
+                x = xi * h0;
+                agc = checkedDiv(MomentDivisor * m - ra * (b * x * (h0 - x / 2) + flangeArm), rgc * (h0 - ac));
+                if (agc <= 0)
+                    agc = 0;
+                ag = checkedDiv(ra * ((b1 - b) * h1 + b * x) + rgc * agc, rg);
+            } else {
+                ag = checkedDiv(ra * b * x + ra * (b1 - b) * h1 + rgc * agc, rg);
+            }
+        }
+        if (checkedDiv(ag, b * h0) < muMin)
+            ag = muMin * b * h0;
+        r.tensionArea = roundHalfUp(checkedFinite(ag), 2);
+        r.compressionArea = roundHalfUp(agc, 2);
+        r.tensionCounts = flexureCounts(r.tensionArea, rg, true);
+        r.compressionCounts = flexureCounts(r.compressionArea, rgc, false);
+        return r;
+    }
+
+    const double ag = checkedFinite(in.tensionCount * ShortPi * std::pow(in.tensionDiameter / 20, 2));
+    if (agc == 0)
+        ac = 0;
+    if (in.tensionDiameter >= 28)
+        rg = 320;
+    if (in.compressionDiameter >= 28)
+        rgc = 320;
+    double x = 0;
+    double mu = 0;
+    if (ag > checkedDiv(rgc * agc + ra * b1 * h1, rg)) {  // the compression zone in the web
+        x = checkedDiv(rg * ag - ra * (b1 - b) * h1 - rgc * agc, ra * b);
+        r.compressionZoneTooDeep = x > xi * h0;
+        if (x >= 2 * ac)
+            mu = sign * (ra * b * x * (h0 - x / 2) + ra * flangeArm + rgc * agc * (h0 - ac)) / MomentDivisor;
+    } else {  // in the top flange
+        x = checkedDiv(rg * ag - rgc * agc, ra * b1);
+        if (x >= 2 * ac)
+            mu = sign * (ra * b1 * x * (h0 - x / 2) + rgc * agc * (h0 - ac)) / MomentDivisor;
+    }
+    if (x < 2 * ac) {
+        // The moment of the tension steel about the compression steel; the ratio takes the
+        // flange width when there is one.
+        if (b1 != 0)
+            b = b1;
+        mu = sign * rg * ag * (h0 - ac) / MomentDivisor;
+    }
+    r.ultimateMoment = roundHalfUp(checkedFinite(mu), 2);
+    r.steelRatio = checkedDiv(ag, b * h0);
+    r.passes = std::abs(r.ultimateMoment) >= m;
+    return r;
+}
+
+QStringList flexureSheet(const FlexureResult& result, const BoxText& boxText)
+{
+    QStringList out = sheetLines(
+        {
+            {nullptr},
+            {u"       ～～～～～～受弯构件配筋设计～～～～～～"},
+            {nullptr},
+            {u"                 《设计资料》"},
+            {u"       混凝土标号＝", "Combo1"},
+            {u"       受拉钢筋等级＝", "Combo2"},
+            {u"       受压钢筋等级＝", "Combo3"},
+            {u"       上翼缘宽度(m)B1＝", "Text1"},
+            {u"       上翼缘高度(m)H1＝", "Text2"},
+            {u"       下翼缘宽度(m)B2＝", "Text3"},
+            {u"       下翼缘高度(m)H2＝", "Text4"},
+            {u"       ", "Label8"},
+            {u"       截面高度(m)H＝", "Text6"},
+            {u"       受拉钢筋直径(mm)＝", "Text7"},
+            {u"       受拉钢筋根数(根)＝", "Text12"},
+            {u"       受拉钢筋保护层(m)＝", "Text8"},
+            {u"       受压钢筋直径(mm)＝", "Text9"},
+            {u"       受压钢筋根数(根)＝", "Text13"},
+            {u"       受压钢筋保护层(m)＝", "Text10"},
+            {u"       计算弯距(KN.m)＝", "Text11"},
+        },
+        boxText);
+    out[11] += boxText(QStringLiteral("Text5"));
+
+    if (result.check) {
+        out << QString() << QStringLiteral("                 《计算结果》")
+            << QStringLiteral("       MP=") + numberText(result.ultimateMoment) + QStringLiteral("(KN-M)    U=")
+                   + numberText(result.steelRatio)
+            << (result.passes ? QStringLiteral("       通过验算！") : QStringLiteral("       未通过验算！")) << QString();
+        return out;
+    }
+
+    const QString unit = QStringLiteral("(CM)   ");
+    out << QString()
+        << QStringLiteral("       H=") + numberText(result.height) + unit + QStringLiteral("B=") + numberText(result.width)
+               + unit + QStringLiteral("BI=") + numberText(result.flangeWidth) + unit + QStringLiteral("HI=")
+               + numberText(result.flangeHeight) + unit + QStringLiteral("MJ=") + numberText(result.moment)
+               + QStringLiteral("(KN-M)   ")
+        << QString() << QStringLiteral("                 《计算结果》");
+    QString labels;
+    for (int k = 0; k < FlexureDiameterCount; ++k) {
+        labels += QStringLiteral("D=") + QString::number(BarDiameters[static_cast<size_t>(k)]);
+        if (k + 1 < FlexureDiameterCount)
+            labels += QStringLiteral("   ");
+    }
+    // An area text of up to 6 characters fills 12, a count of up to 3 fills 7; longer ones
+    // are followed by nothing.
+    auto row = [](double area, const FlexureCounts& counts) {
+        QString line = QStringLiteral("       ") + padded(numberText(area), 12, 6);
+        for (int k = 0; k < FlexureDiameterCount; ++k) {
+            const QString count = numberText(counts[static_cast<size_t>(k)]);
+            line += k + 1 < FlexureDiameterCount ? padded(count, 7, 3) : count;
+        }
+        return line;
+    };
+    out << QStringLiteral("       AGL(CM*CM)  ") + labels << row(result.tensionArea, result.tensionCounts) << QString()
+        << QStringLiteral("       AGZ(CM*CM)  ") + labels << row(result.compressionArea, result.compressionCounts);
+    return out;
+}
+
+}  // namespace kc::bridge::design

@@ -1,0 +1,36 @@
+#include "bridge/design/reinforcement_tables.h"
+
+#include "common/calc_error.h"
+
+#include <cmath>
+
+namespace kc::bridge::design {
+
+std::optional<SteelGrade> steelGrade(const QString& text)
+{
+    static const std::array<SteelGrade, 4> grades = {{
+        {240, 240, 0.65, 210000},
+        {340, 340, 0.55, 200000},
+        {380, 380, 0.55, 200000},
+        {280, 280, 0.6, 200000},
+    }};
+    for (size_t i = 0; i < SteelGradeTexts.size(); ++i)
+        if (text == SteelGradeTexts[i])
+            return grades[i];
+    return std::nullopt;
+}
+
+double barArea(int diameterMm)
+{
+    for (size_t i = 0; i < BarDiameters.size(); ++i)
+        if (BarDiameters[i] == diameterMm)
+            return BarAreas[i];
+    return 0;
+}
+
+double barCount(double area, double barArea, double addend)
+{
+    return std::floor(checkedFinite(checkedDiv(area, barArea) + addend));
+}
+
+}  // namespace kc::bridge::design

@@ -1,0 +1,140 @@
+// The construction-stage stresses: the four worked cases (rectangle with and without
+// compression steel, T section with the axis in the flange and in the web), the cut, the
+// verdicts, the transformed section's balance, the tables and the failures. The doubled
+// moment and the compression stresses come from tests/reference/construction_stage_reference.py.
+#include "bridge/design/construction_stage.h"
+#include "bridge/design/design_messages.h"
+#include "common/calc_error.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kc::bridge::design;
+
+namespace {
+
+StageInputs rectangle(double moment = 50, double compressionArea = 0)
+{
+    StageInputs in;
+    in.shape = StageShape::Rectangle;
+    in.concreteGrade = QStringLiteral("25号");
+    in.steelGrade = QStringLiteral("Ⅱ级");
+    in.height = 0.5;
+    in.width = 0.3;
+    in.tensionArea = 10;
+    in.compressionArea = compressionArea;
+    in.tensionCover = 4;
+    in.compressionCover = 4;
+    in.moment = moment;
+    return in;
+}
+
+StageInputs tee(double flange, double area, double cover, double moment)
+{
+    StageInputs in;
+    in.shape = StageShape::Tee;
+    in.concreteGrade = QStringLiteral("25号");
+    in.steelGrade = QStringLiteral("Ⅱ级");
+    in.height = 1.0;
+    in.width = 0.2;
+    in.flangeThickness = flange;
+    in.flangeWidth = 1.6;
+    in.tensionArea = area;
+    in.tensionCover = cover;
+    // Boxes of the rectangle left filled do not count for a T.
+    in.compressionArea = 30;
+    in.compressionCover = 10;
+    in.moment = moment;
+    return in;
+}
+
+// The first moment of the cracked transformed section about its neutral axis (concrete in
+// compression less the steel × n), m³, and σh·I/x, which gives back M.
+double firstMoment(const StageInputs& in, const StageStresses& s)
+{
+    const double n = stageConcrete(in.concreteGrade).modularRatio;
+    const double x = s.neutralAxis;
+    const double h0 = in.height - in.tensionCover / 100;
+    const double steel = n * in.tensionArea / 1e4 * (h0 - x);
+    if (in.shape == StageShape::Rectangle)
+        return in.width * x * x / 2 + n * in.compressionArea / 1e4 * (x - in.compressionCover / 100) - steel;
+    const double hi = in.flangeThickness, bi = in.flangeWidth;
+    const double web = x > hi ? (bi - in.width) * (x - hi) * (x - hi) / 2 : 0;
+    return bi * x * x / 2 - web - steel;
+}
+
+}  // namespace
+
+TEST(ConstructionStage, WorkedCases)
+{
+    struct Case {
+        const char* name;
+        StageInputs in;
+        double x, concrete, tension, compression;
+        bool passes;
+    } cases[] = {
+        {"rectangle M 50", rectangle(50), 0.1449, 5586.636, 121450.595, 40447.499, true},
+        {"rectangle M 100: sigma h above 11000", rectangle(100), 0.1449, 11173.273, 242901.19, 80894.998, false},
+        {"rectangle with A'g 5", rectangle(50, 5), 0.1357, 5037.241, 120329.005, 35528.812, true},
+        {"T, axis in the flange", tee(0.2, 20, 5, 400), 0.1421, 3897.776, 221575.26, 0, false},
+        {"T, axis in the web", tee(0.12, 40, 6, 800), 0.2084, 6432.238, 225864.578, 0, false},
+    };
+    for (const Case& c : cases) {
+        const kc::Result<StageStresses> s = stageStresses(c.in);
+        ASSERT_TRUE(s) << c.name;
+        EXPECT_NEAR(s->neutralAxis, c.x, 5e-5) << c.name;
+        EXPECT_EQ(s->concrete, c.concrete) << c.name;
+        EXPECT_EQ(s->tension, c.tension) << c.name;
+        EXPECT_EQ(s->compression, c.compression) << c.name;
+        EXPECT_EQ(s->passes, c.passes) << c.name;
+        // Independent: the axis balances the transformed section, and σh·I/x gives back M.
+        EXPECT_NEAR(firstMoment(c.in, *s), 0, 1e-9) << c.name;
+        EXPECT_NEAR(s->concrete * s->inertia / s->neutralAxis, c.in.moment, 1e-3 * std::abs(c.in.moment)) << c.name;
+    }
+}
+
+TEST(ConstructionStage, VerdictOnCutValues)
+{
+    // σh of M 50 is 5586.63655…: cut, not rounded.
+    const auto s = stageStresses(rectangle(50));
+    EXPECT_EQ(s->concrete, 5586.636);
+    // A steel grade outside the table: [σg] = 0, any positive steel stress fails.
+    StageInputs noSteel = rectangle(50);
+    noSteel.steelGrade = QStringLiteral("Ⅱ级 ");
+    EXPECT_FALSE(stageStresses(noSteel)->passes);
+    // A negative moment: every stress negative, the verdict passes.
+    EXPECT_TRUE(stageStresses(rectangle(-50))->passes);
+}
+
+TEST(ConstructionStage, Tables)
+{
+    EXPECT_EQ(stageConcrete(QStringLiteral("15号")).modularRatio, 15);
+    EXPECT_EQ(stageConcrete(QStringLiteral("15号")).allowable, 6500);
+    EXPECT_EQ(stageConcrete(QStringLiteral("40号")).modularRatio, 8);
+    EXPECT_EQ(stageConcrete(QStringLiteral("50号")).allowable, 20000);
+    EXPECT_EQ(stageConcrete(QStringLiteral("60号")).modularRatio, 0);
+    EXPECT_EQ(stageSteelAllowable(QStringLiteral("Ⅰ级")), 135000);
+    EXPECT_EQ(stageSteelAllowable(QStringLiteral("Ⅲ级")), 210000);
+    EXPECT_EQ(stageSteelAllowable(QStringLiteral("5号")), 160000);
+}
+
+TEST(ConstructionStage, Failures)
+{
+    StageInputs none = rectangle();
+    none.shape = StageShape::None;
+    EXPECT_EQ(stageStresses(none).failure(), kc::notice(StageCheckInputsMessage));
+
+    StageInputs zeroWidth = rectangle();
+    zeroWidth.width = 0;
+    EXPECT_THROW(stageStresses(zeroWidth), kc::CalcError);
+    StageInputs noGrade = rectangle();
+    noGrade.concreteGrade = QStringLiteral("25");
+    EXPECT_THROW(stageStresses(noGrade), kc::CalcError);
+    StageInputs noFlange = tee(0.2, 20, 5, 400);
+    noFlange.flangeWidth = 0;
+    EXPECT_THROW(stageStresses(noFlange), kc::CalcError);
+    StageInputs noWeb = tee(0.12, 40, 6, 800);
+    noWeb.width = 0;
+    EXPECT_THROW(stageStresses(noWeb), kc::CalcError);
+}

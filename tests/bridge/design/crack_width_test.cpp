@@ -1,0 +1,145 @@
+// The crack-width check: the worked examples with their exact list lines, the service
+// moment, the flange factor, the held steel ratio, the least count, the search bound, the
+// cage and bundle widths and the failures. Values beyond the worked examples come from
+// tests/reference/crack_width_reference.py.
+#include "bridge/design/crack_width.h"
+#include "common/calc_error.h"
+#include "common/number_rules.h"
+#include "gtest_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+
+using namespace kc::bridge::design;
+using kc::test::lines;
+
+namespace {
+
+CrackInputs example()
+{
+    CrackInputs in;
+    in.exposure = exposureFactor(QStringLiteral("正常大气下"));
+    in.surface = surfaceFactor(QStringLiteral("螺纹钢筋"));
+    in.diameter = 25;
+    in.section = QStringLiteral("1-1");
+    in.permanent = 500;
+    in.vehicle = 300;
+    in.trailer = 400;
+    in.depth = 100;
+    in.web = 20;
+    return in;
+}
+
+}  // namespace
+
+TEST(CrackWidth, ListTexts)
+{
+    EXPECT_EQ(barArrangement(QStringLiteral("钢筋骨架")), BarArrangement::Cage);
+    EXPECT_EQ(barArrangement(QStringLiteral("钢束")), BarArrangement::Bundle);
+    for (const char* typed : {"分散式", "钢束 ", "x", ""})
+        EXPECT_EQ(barArrangement(QString::fromUtf8(typed)), BarArrangement::Dispersed) << typed;
+    EXPECT_EQ(exposureFactor(QStringLiteral("严重暴露下")), 0.5);
+    EXPECT_EQ(exposureFactor(QStringLiteral("正常大气")), 0);
+    EXPECT_EQ(surfaceFactor(QStringLiteral("光圆钢筋")), 1.4);
+    EXPECT_EQ(surfaceFactor(QStringLiteral("螺纹")), 1.4);
+    EXPECT_EQ(crackListHeader(), QStringLiteral(" 钢筋直径       钢筋根数       裂缝宽度(mm)"));
+}
+
+TEST(CrackWidth, WorkedExamples)
+{
+    struct Case {
+        const char* name;
+        double exposure, surface, count;
+        const char* line;
+    } cases[] = {
+        {"normal, deformed: mu' held at 0.2", 1, 1.0, 9, "    25             9             .179989"},
+        {"severe exposure", 0.5, 1.0, 17, "    25             17             .0952883"},
+        {"plain bars", 1, 1.4, 12, "    25             12             .1889884"},
+    };
+    for (const Case& c : cases) {
+        CrackInputs in = example();
+        in.exposure = c.exposure;
+        in.surface = c.surface;
+        const CrackSearch s = crackCheck(in);
+        ASSERT_TRUE(s.found) << c.name;
+        EXPECT_EQ(s.result.count, c.count) << c.name;
+        kc::test::expectLines(crackListLines(in, s.result), lines({" 截面号码：1-1", c.line}));
+        // The least count: W(n) ≤ 0.2·k < W(n − 1).
+        const double bar = 0.7854 * 625;
+        EXPECT_LE(crackWidth(in, c.count * bar, 25), 0.2 * c.exposure) << c.name;
+        EXPECT_GT(crackWidth(in, (c.count - 1) * bar, 25), 0.2 * c.exposure) << c.name;
+    }
+}
+
+TEST(CrackWidth, ServiceMomentFlangeAndRatio)
+{
+    EXPECT_EQ(serviceMoment(500, 300, 400), 800);   // 800 is not less than 720
+    EXPECT_EQ(serviceMoment(100, 50, 400), 400);    // 0.8·500
+    EXPECT_EQ(serviceMoment(100, 300, 400), 400);   // equal: M1 + M2
+
+    // Ms from M3 and a tension flange (C3 = 1.0): n = 5, δ = .1516072.
+    CrackInputs flange = example();
+    flange.permanent = 100;
+    flange.vehicle = 50;
+    flange.trailer = 400;
+    flange.flangeThickness = 10;
+    flange.flangeWidth = 60;
+    const CrackSearch f = crackCheck(flange);
+    EXPECT_EQ(f.result.count, 5);
+    EXPECT_EQ(crackListLines(flange, f.result).last(), QStringLiteral("    25             5             .1516072"));
+    // A negative or zero flange thickness is no flange: C3 = 1.15.
+    CrackInputs none = example();
+    none.flangeThickness = -3;
+    none.flangeWidth = 60;
+    const double bar = 0.7854 * 625;
+    EXPECT_DOUBLE_EQ(crackWidth(none, 9 * bar, 25), crackWidth(example(), 9 * bar, 25));
+
+    // A very wide web: μ′ raised to 0.06 (n = 12, δ = .1905766).
+    CrackInputs wide = example();
+    wide.web = 200;
+    const CrackSearch w = crackCheck(wide);
+    EXPECT_EQ(w.result.count, 12);
+    EXPECT_EQ(kc::roundHalfUp(w.result.width, 7), 0.1905766);
+}
+
+TEST(CrackWidth, CageAndBundleStateTheWidth)
+{
+    for (double exposure : {1.0, 0.5}) {
+        CrackInputs cage = example();
+        cage.arrangement = BarArrangement::Cage;
+        cage.exposure = exposure;
+        const CrackSearch c = crackCheck(cage);
+        ASSERT_TRUE(c.found);
+        kc::test::expectLines(crackListLines(cage, c.result), lines({"截面号码：1-1        裂缝宽度(mm)= 2.2869213"}));
+        CrackInputs bundle = cage;
+        bundle.arrangement = BarArrangement::Bundle;
+        EXPECT_EQ(crackListLines(bundle, crackCheck(bundle).result).first(),
+                  QStringLiteral("截面号码：1-1        裂缝宽度(mm)= 2.2869202"));
+    }
+}
+
+TEST(CrackWidth, SearchBoundAndFailures)
+{
+    // A typed exposure text (k = 0) with a positive Ms: no count satisfies δ ≤ 0.
+    CrackInputs never = example();
+    never.exposure = 0;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(crackCheck(never).found);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // A negative moment gives a negative width: one bar.
+    CrackInputs negative = never;
+    negative.permanent = -500;
+    negative.vehicle = -300;
+    negative.trailer = -400;
+    EXPECT_EQ(crackCheck(negative).result.count, 1);
+
+    for (auto change : {+[](CrackInputs& in) { in.diameter = 0; }, +[](CrackInputs& in) { in.depth = 0; },
+                        +[](CrackInputs& in) { in.web = 0; },
+                        +[](CrackInputs& in) { in.permanent = in.vehicle = in.trailer = 0; }}) {
+        CrackInputs in = example();
+        change(in);
+        EXPECT_THROW(crackCheck(in), kc::CalcError);
+    }
+}

@@ -1,0 +1,484 @@
+// The reinforcement windows driven through the bridge main window offscreen: the shear
+// calculator frmjljs (cold chain, prefill, worked example in the report, refused section,
+// short form, failures, clear), the crack-width window frmswgjkl (two sections in one
+// opening, the closing block, the bound, the failures) and the construction-stage window
+// frmsgjdyl (the shapes, the block, the refused run, the close guard).
+#include "calculator_driver.h"
+
+#include "framework/form_window.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using kc::test::lines;
+
+namespace {
+
+using Changes = QList<QPair<QString, QString>>;  // control name, text typed
+
+const QString Done = QStringLiteral("本程序已计算完成，谢谢！");
+const QString DoneTitle = QStringLiteral("信息提示");
+const QString ComputeError = QStringLiteral("发生错误，请重新输入数据！");
+const QString ComputeErrorTitle = QStringLiteral("出错提示");
+const QString NoticeTitle = QStringLiteral("问题提示");
+const QString CrackCheckInputs = QStringLiteral("请检查输入的数据后再试试。");
+const QString StageCheckInputs = QStringLiteral("请检查输入的原始数据后再试试");
+
+// The shear worked example's boxes (the grades, legs and diameter are the defaults).
+const Changes ShearExample = {{"Text1", "20"},  {"Text2", "300"}, {"Text3", "60"},  {"Text4", "0.2"}, {"Text5", "1.3"},
+                              {"Text6", "1.5"}, {"Text7", "0.1"}, {"Text8", "0.05"}, {"Text9", "0.04"}};
+
+const QStringList ShearExampleSheet = lines({
+    "",
+    "       ～～～～～～～受弯构件斜截面强度计算～～～～～～～",
+    "",
+    "                     《设计资料》",
+    "",
+    "       混凝土标号=25号",
+    "       弯起钢筋等级=Ⅱ级",
+    "       箍筋强度等级=Ⅰ级",
+    "       箍筋肢数=2",
+    "       箍筋直径(mm)=8",
+    "       梁的计算跨径(m)=20",
+    "       梁的支点剪力(KN)=300",
+    "       梁的跨中剪力(KN)=60",
+    "       梁截面腹板宽度(m)=0.2",
+    "       梁的截面高度(m)=1.3",
+    "       受拉筋配筋率(%)=1.5",
+    "       跨中主筋保护层(m)=0.1",
+    "       支点主筋保护层(m)=0.05",
+    "       受压筋保护层(m)=0.04",
+    "",
+    "                     《计算结果》",
+    "",
+    "          －－－－－－－箍筋计算结果－－－－－－－",
+    "",
+    "       肢数     单肢面积(cm2)     间距(cm)",
+    "        2         .5026            27.925",
+    "",
+    "          －－－－－－－弯起钢筋计算结果－－－－－－－",
+    "",
+    "       排数   面积(cm2)   D12   D14  D16  D18  D20  D22  D24  D25  D28  D30  D32",
+    "        1     007.8863    007    6    4    3    3    2    0    2    2    0    1",
+    "        2     007.0377    007    5    4    3    3    2    0    2    2    0    1",
+    "        3     005.1078    005    4    3    2    2    2    0    1    1    0    1",
+    "        4     003.1778    003    2    2    2    1    1    0    1    1    0    1",
+    "        5     001.2478    002    1    1    1    1    1    0    1    1    0    1",
+});
+
+// The crack-width example's boxes (分散式, 正常大气下, 螺纹钢筋 are the defaults).
+const Changes CrackExample = {{"Text8", "25"},  {"Text9", "1-1"}, {"Text1", "500"}, {"Text2", "300"},
+                              {"Text3", "400"}, {"Text4", "100"}, {"Text5", "20"}};
+
+const Changes StageRectangle = {{"cbohnt", "25号"}, {"cbogj", "Ⅱ级"}, {"txth", "0.5"},   {"txtb", "0.3"},
+                                {"txtagl", "10"},   {"txtagy", "0"},   {"txtbcl", "4"},    {"txtbcy", "4"},
+                                {"txtmj", "50"}};
+
+}  // namespace
+
+class ReinforcementWindowsTest : public kc::test::CalculatorTestCase {
+    Q_OBJECT
+public:
+    ReinforcementWindowsTest() : CalculatorTestCase(kc::test::Program::Berel) {}
+
+private:
+    void typeAll(const Changes& changes)
+    {
+        for (const auto& [name, text] : changes)
+            d->type(name, text);
+    }
+    QStringList texts(const QStringList& names) const
+    {
+        QStringList out;
+        for (const QString& name : names)
+            out << d->text(name);
+        return out;
+    }
+    bool loadedHidden(const char* windowName) const
+    {
+        kc::framework::FormWindow* w = d->existing(QString::fromLatin1(windowName));
+        return w && w->isLoaded() && !w->isVisible();
+    }
+    QString programTitle() const { return QCoreApplication::applicationName(); }
+
+private slots:
+    // ---- frmswgj ----
+
+    void swgjColdLoadAndOptions()
+    {
+        QVERIFY(d->open("jxl"));
+        QCOMPARE(d->window()->windowTitle(), QStringLiteral("受弯构件计算"));
+        QVERIFY(loadedHidden("frmhzzh") && loadedHidden("frmjmtx"));
+        QCOMPARE(texts({"Combo1", "Combo2", "Combo3", "Text5", "Text6", "Text11"}), lines({"25号", "Ⅱ级", "Ⅱ级", "", "", ""}));
+        QVERIFY(d->isChecked("Option1") && d->isChecked("Option4"));
+        for (const char* hidden : {"Text1", "Text4", "Label4", "Label7", "Text7", "Label10", "Text12", "Label15"})
+            QVERIFY2(!d->control(hidden)->isVisibleTo(d->window()), hidden);
+        QCOMPARE(d->text("Label8"), QStringLiteral("截面宽度(m)B＝"));
+        // The T option with no section window data: Text6 reads the sum of two empty texts.
+        d->choose("Option2");
+        QCOMPARE(texts({"Text1", "Text2", "Text5", "Text6", "Label8"}), lines({"", "", "", " 0", "腹板宽度(m)B＝"}));
+        QVERIFY(d->control("Text1")->isVisibleTo(d->window()) && !d->control("Text3")->isVisibleTo(d->window()));
+        d->choose("Option3");
+        QVERIFY(d->control("Text3")->isVisibleTo(d->window()));
+        d->choose("Option5");
+        QVERIFY(d->control("Text12")->isVisibleTo(d->window()));
+        // A pick in Combo2 copies its grade into Combo3; typing does not.
+        d->pick("Combo2", "5号");
+        QCOMPARE(d->text("Combo3"), QStringLiteral("5号"));
+        d->type("Combo2", "Ⅲ级");
+        QCOMPARE(d->text("Combo3"), QStringLiteral("5号"));
+        // Clear: defaults, the design mode and the rectangle back.
+        d->click("Command3");
+        QCOMPARE(texts({"Combo2", "Combo3", "Label8"}), lines({"Ⅱ级", "Ⅱ级", "截面宽度(m)B＝"}));
+        QVERIFY(d->isChecked("Option1") && d->isChecked("Option4"));
+        QVERIFY(!d->control("Text12")->isVisibleTo(d->window()));
+    }
+
+    void swgjMomentFromTheLoadCombination()
+    {
+        d->open("hzzh");
+        typeAll({{"txtsg", "100"}, {"txtsqc", "20"}});
+        d->click("Command1");
+        d->open("jxl");
+        QCOMPARE(d->text("Text11"), QStringLiteral(" 155.4"));
+    }
+
+    void swgjHollowSlabPrefillAndTheShearWindow()
+    {
+        d->open("gjt");
+        d->choose("Option2");
+        typeAll({{"Text10", "1.0"}, {"Text11", "0.6"}, {"Text12", "0.3"}, {"Text15", "2"}});
+        d->open("jxl");
+        d->choose("Option2");
+        QCOMPARE(texts({"Text1", "Text2", "Text5", "Text6"}), lines({"1.0", "", " .4", "0.6"}));
+        // The shear calculator takes the width and height.
+        d->open("shouj");
+        QCOMPARE(texts({"Text4", "Text5"}), lines({" .4", "0.6"}));
+    }
+
+    void swgjDesignThroughTheWindow()
+    {
+        // The flange typed under the T option, then the rectangle chosen: the hidden flange
+        // boxes still count.
+        d->open("jxl");
+        d->choose("Option2");
+        typeAll({{"Text1", "0.6"}, {"Text2", "0.1"}});
+        d->choose("Option1");
+        QVERIFY(!d->control("Text1")->isVisibleTo(d->window()));
+        typeAll({{"Text5", "0.2"}, {"Text6", "0.8"}, {"Text8", "0.06"}, {"Text10", "0.04"}, {"Text11", "900"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+        QVERIFY(!d->window()->isVisible());
+        const QStringList report = d->reportLines();
+        QCOMPARE(report.size(), 29);
+        QCOMPARE(report[7], QStringLiteral("       上翼缘宽度(m)B1＝0.6"));
+        QCOMPARE(report[11], QStringLiteral("       截面宽度(m)B＝0.2"));
+        QCOMPARE(report[21], QStringLiteral("       H= 80(CM)   B= 20(CM)   BI= 60(CM)   HI= 10(CM)   MJ= 900(KN-M)   "));
+        QCOMPARE(report[19], QStringLiteral("       计算弯距(KN.m)＝900"));
+        QCOMPARE(report[25], QStringLiteral("        55.62       50     37     28     22     18     15     0      12     10     0      8      7"));
+        QCOMPARE(report[28], QStringLiteral("        3.85        4      3      2      2      2      1      0      1      1      0      1      1"));
+    }
+
+    void swgjRefusedRunsWriteNothing()
+    {
+        d->open("jxl");
+        typeAll({{"Text5", "0.3"}, {"Text6", "0.6"}, {"Text8", "0.05"}});
+        d->click("Command1");  // no moment
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("腹板或梁宽度、梁高度、受拉钢筋保护层、计算弯矩不能为零！")});
+        QCOMPARE(d->messageTitles(), QStringList{QStringLiteral("输入出错")});
+        d->clearMessages();
+        d->type("Text11", "5000");
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("截面尺寸需增大1！")});
+        QCOMPARE(d->messageTitles(), QStringList{QStringLiteral("出错啦")});
+        // Compression bars with a small moment: the flange case divides by Ra·B1 = 0.
+        d->clearMessages();
+        typeAll({{"Text11", "10"}, {"Text9", "16"}, {"Text13", "2"}, {"Text10", "0.04"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{ComputeError});
+        QCOMPARE(d->report(), QString());
+        QVERIFY(d->window()->isVisible());
+
+        // The check with a deep compression zone: the message, and the run goes on.
+        d->clearMessages();
+        d->choose("Option5");
+        typeAll({{"Text11", "250"}, {"Text7", "25"}, {"Text12", "12"}, {"Text13", "0"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), (QStringList{QStringLiteral("截面尺寸需增大2！"), Done}));
+        QCOMPARE(d->messageTitles(), (QStringList{QStringLiteral("出错啦"), DoneTitle}));
+        QCOMPARE(d->reportLines().size(), 25);
+    }
+
+    // ---- frmjljs ----
+
+    void jljsColdChainAndDefaults()
+    {
+        QVERIFY(d->open("shouj"));
+        QCOMPARE(d->window()->objectName(), QStringLiteral("frmjljs"));
+        QCOMPARE(d->window()->windowTitle(), QStringLiteral("剪力计算："));
+        for (const char* source : {"frmwjjl", "frmgjj", "frmjmtx", "frmswgj", "frmhzzh"})
+            QVERIFY2(loadedHidden(source), source);
+        QCOMPARE(texts({"Combo1", "Combo2", "Combo3", "Combo4", "Combo5"}), lines({"25号", "Ⅱ级", "Ⅰ级", "2", "8"}));
+        for (int k = 1; k <= 9; ++k)
+            QCOMPARE(d->text(QStringLiteral("Text%1").arg(k)), QString());
+        QVERIFY(d->isChecked("Option1"));
+        QCOMPARE(d->text("Label9"), QStringLiteral("梁截面腹板宽度(m)"));
+        auto* grades = d->control<QComboBox>("Combo2");
+        QCOMPARE(grades->count(), 4);
+        QCOMPARE(grades->itemText(3), QStringLiteral("5号"));
+    }
+
+    void jljsSpanPrefilledFromTheMomentWindow()
+    {
+        d->open("wjjl");
+        d->type("Text1", "20");
+        d->open("shouj");
+        QCOMPARE(d->text("Text1"), QStringLiteral("20"));
+    }
+
+    void jljsWorkedExample()
+    {
+        d->open("shouj");
+        typeAll(ShearExample);
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+        QCOMPARE(d->messageTitles(), QStringList{DoneTitle});
+        QVERIFY(!d->window()->isVisible() && d->window()->isLoaded());
+        KC_COMPARE_LINES(d->reportLines(), ShearExampleSheet);
+        // Shown again as it was; Clear brings the defaults back and empties the boxes.
+        d->open("shouj");
+        QCOMPARE(d->text("Text2"), QStringLiteral("300"));
+        d->type("Combo2", "Ⅲ级");
+        d->choose("Option2");
+        d->click("Command3");
+        QCOMPARE(d->text("Combo2"), QStringLiteral("Ⅱ级"));
+        QCOMPARE(d->text("Text2"), QString());
+        QVERIFY(d->isChecked("Option1"));
+        QCOMPARE(d->text("Label9"), QStringLiteral("梁截面腹板宽度(m)"));
+    }
+
+    void jljsSectionTooSmallAndShortForm()
+    {
+        d->open("shouj");
+        typeAll(ShearExample);
+        d->type("Text2", "612.5");
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("不符合要求，请增大截面面积！")});
+        QCOMPARE(d->messageTitles(), QStringList{programTitle()});
+        QCOMPARE(d->report(), QString());
+        QVERIFY(d->window()->isVisible());
+
+        // Q0 150 on a solid slab: the message, the short form, the done message.
+        d->clearMessages();
+        d->type("Text2", "150");
+        d->choose("Option2");
+        QCOMPARE(d->text("Label9"), QStringLiteral("板的截面宽度(m)"));
+        d->click("Command1");
+        QCOMPARE(d->messages(), (QStringList{QStringLiteral("不需要进行配筋计算，仅按设计规范配置构造钢筋即可！"), Done}));
+        QCOMPARE(d->messageTitles(), (QStringList{programTitle(), DoneTitle}));
+        const QStringList report = d->reportLines();
+        QCOMPARE(report.size(), 23);
+        QCOMPARE(report[13], QStringLiteral("       板的截面宽度(m)=0.2"));
+        QCOMPARE(report[21], QStringLiteral("       不需要进行配筋计算，仅按设计规范配置构造钢筋即可！"));
+        QCOMPARE(report[22], QString());
+    }
+
+    void jljsFailuresWriteNothing_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("stirrup_grade_matching_nothing") << "Combo3" << "Ⅰ级 ";
+        QTest::newRow("two_plus_p_zero") << "Text6" << "-2";
+        QTest::newRow("span_zero") << "Text1" << "0";
+        QTest::newRow("support_equals_midspan_shear") << "Text3" << "300";
+        QTest::newRow("bent_up_grade_matching_nothing") << "Combo2" << "2级";
+        QTest::newRow("more_than_20_rows") << "Text1" << "100";  // m = Int(2454.5/125 + 1.5) = 21
+    }
+
+    void jljsFailuresWriteNothing()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        d->open("shouj");
+        typeAll(ShearExample);
+        d->type(box, typed);
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{ComputeError});
+        QCOMPARE(d->messageTitles(), QStringList{ComputeErrorTitle});
+        QCOMPARE(d->report(), QString());
+        QVERIFY(d->window()->isVisible());
+    }
+
+    // ---- frmswgjkl ----
+
+    void swgjklTwoSectionsInOneOpening()
+    {
+        QVERIFY(d->open("klxys"));
+        QCOMPARE(d->window()->windowTitle(), QStringLiteral("受弯构件抗裂性验算"));
+        QCOMPARE(texts({"Combo1", "Combo2", "Combo3"}), lines({"分散式", "正常大气下", "螺纹钢筋"}));
+        const QString header = QStringLiteral(" 钢筋直径       钢筋根数       裂缝宽度(mm)");
+        QCOMPARE(d->list("List3"), QStringList{header});
+
+        typeAll(CrackExample);
+        d->click("Command1");
+        QVERIFY(d->messages().isEmpty());
+        QCOMPARE(d->control<QLineEdit>("Text8")->selectedText(), QStringLiteral("25"));
+        // The second section: a cage, then edited boxes that are never computed.
+        typeAll({{"Text9", "2-2"}, {"Combo1", "钢筋骨架"}, {"Combo2", "严重暴露下"}});
+        d->click("Command1");
+        const QStringList list = {header, QStringLiteral(" 截面号码：1-1"),
+                                  QStringLiteral("    25             9             .179989"),
+                                  QStringLiteral("截面号码：2-2        裂缝宽度(mm)= 2.2869213")};
+        QCOMPARE(d->list("List3"), list);
+        typeAll({{"Text1", "1"}, {"Text4", ""}});
+        d->click("Command1");  // fails: h0 is 0
+        QCOMPARE(d->messages(), QStringList{CrackCheckInputs});
+        QCOMPARE(d->messageTitles(), QStringList{NoticeTitle});
+        QCOMPARE(d->list("List3"), list);
+        d->type("Text3", "0");  // an M3 of 0 no longer drops the block
+
+        d->click("Command2");
+        QVERIFY(!d->window()->isLoaded());
+        QStringList expected = lines({
+            "",
+            "    ～～～～～～受弯构件抗裂性验算～～～～～～",
+            "",
+            "    输入数据：",
+            "",
+            "    受拉筋分布形式  ＝钢筋骨架",
+            "    容许裂缝宽度参数＝严重暴露下",
+            "    钢筋特征参数    ＝螺纹钢筋",
+            "    受拉钢筋直径(mm)＝25",
+            "    截面号码        ＝2-2",
+            "    永久荷载产生的弯距(KN.m)  ＝500",
+            "    汽车和人群荷载产生的弯距  ＝300",
+            "    挂车或履带车荷载产生的弯距＝400",
+            "    截面有效高度(cm)  ＝100",
+            "    梁肋宽度(cm)      ＝20",
+            "    受拉区翼缘厚度(cm)＝",
+            "    受拉区翼缘宽度(cm)＝",
+            "    ",
+            "    计算结果：",
+            "",
+        });
+        for (const QString& line : list)
+            expected << QStringLiteral("    ") + line;
+        expected << QString();
+        KC_COMPARE_LINES(d->reportLines(), expected);
+
+        // Opened again: a fresh list; closing without a success writes nothing.
+        d->open("klxys");
+        QCOMPARE(d->list("List3"), QStringList{header});
+        QCOMPARE(d->text("Text1"), QString());
+        typeAll(CrackExample);
+        d->click("Command2");
+        QCOMPARE(d->reportLines().size(), expected.size());
+    }
+
+    void swgjklTypedExposureEndsWithTheMessage()
+    {
+        d->open("klxys");
+        typeAll(CrackExample);
+        d->type("Combo2", "室内");
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{CrackCheckInputs});
+        QCOMPARE(d->list("List3").size(), 1);
+        // An empty diameter: the same message, nothing added.
+        d->clearMessages();
+        d->type("Combo2", "正常大气下");
+        d->type("Text8", "");
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{CrackCheckInputs});
+        QCOMPARE(d->list("List3").size(), 1);
+    }
+
+    // ---- frmsgjdyl ----
+
+    void sgjdylRectangleAndItsBlock()
+    {
+        QVERIFY(d->open("sgjdyl"));
+        QVERIFY(!d->isChecked("optjx") && !d->isChecked("opttx"));
+        QCOMPARE(texts({"cbohnt", "cbogj"}), lines({"", ""}));
+        auto* concrete = d->control<QComboBox>("cbohnt");
+        QCOMPARE(concrete->count(), 6);
+        QCOMPARE(concrete->itemText(5), QStringLiteral("50号"));
+        QVERIFY(d->control("txthi")->isVisibleTo(d->window()));
+        d->choose("optjx");
+        QVERIFY(!d->control("txthi")->isVisibleTo(d->window()) && !d->control("txtbi")->isVisibleTo(d->window()));
+        QVERIFY(d->control("lblhi")->isVisibleTo(d->window()));
+        typeAll(StageRectangle);
+        d->click("cmdrun");
+        QVERIFY(d->messages().isEmpty());
+        QCOMPARE(texts({"txtysh", "txtysgl", "txtysgy", "txtjg"}), lines({"5586.636", "121450.595", "40447.499", "通过！"}));
+        // Edited and failed afterwards (no concrete grade): the boxes keep the results and
+        // the block echoes the successful run.
+        typeAll({{"txtmj", "100"}, {"cbohnt", "25"}});
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList{StageCheckInputs});
+        QCOMPARE(d->messageTitles(), QStringList{NoticeTitle});
+        QCOMPARE(d->text("txtysh"), QStringLiteral("5586.636"));
+        d->click("cmdexit");
+        QVERIFY(!d->window()->isLoaded());
+        KC_COMPARE_LINES(d->reportLines(), lines({
+                                               "       －－－－－－施工阶段应力验算结果－－－－－－",
+                                               "       ",
+                                               "                 原始数据：",
+                                               "       混凝土标号        ＝25号",
+                                               "       钢筋等级          ＝Ⅱ级",
+                                               "       受拉钢筋面积(cm2) ＝10",
+                                               "       受压钢筋面积(cm2) ＝0",
+                                               "       受拉保护层厚(cm)  ＝4",
+                                               "       受压保护层厚(cm)  ＝4",
+                                               "       构件高度(m)       ＝0.5",
+                                               "       构件宽度(m)       ＝0.3",
+                                               "       翼缘高度(m)       ＝",
+                                               "       翼缘宽度(m)       ＝",
+                                               "       最大弯距(KN.m)    ＝50",
+                                               "       ",
+                                               "                 计算结果：",
+                                               "       混凝土应力(KPa)   ＝5586.636",
+                                               "       受拉钢筋应力(KPa) ＝121450.595",
+                                               "       受压钢筋应力(KPa) ＝40447.499",
+                                               "       计算结果          ＝通过！",
+                                               "       ",
+                                           }));
+    }
+
+    void sgjdylTeeInTheWeb()
+    {
+        d->open("sgjdyl");
+        d->choose("opttx");
+        QCOMPARE(texts({"lblh", "lblb"}), lines({"梁肋高度(m)", "梁肋宽度(m)"}));
+        typeAll({{"cbohnt", "25号"}, {"cbogj", "Ⅱ级"}, {"txth", "1.0"}, {"txtb", "0.2"}, {"txthi", "0.12"},
+                 {"txtbi", "1.6"}, {"txtagl", "40"}, {"txtbcl", "6"}, {"txtmj", "800"}});
+        d->click("cmdrun");
+        QCOMPARE(texts({"txtysh", "txtysgl", "txtysgy", "txtjg"}), lines({"6432.238", "225864.578", "0", "未通过！"}));
+    }
+
+    void sgjdylNoShapeAndTheCloseGuard()
+    {
+        d->open("sgjdyl");
+        typeAll(StageRectangle);
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList{StageCheckInputs});
+        QCOMPARE(texts({"txtysh", "txtysgl", "txtysgy", "txtjg"}), lines({"", "", "", ""}));
+        // Closed before any run: the boxes' inputs and empty results.
+        d->click("cmdexit");
+        const QStringList report = d->reportLines();
+        QCOMPARE(report.size(), 21);
+        QCOMPARE(report[13], QStringLiteral("       最大弯距(KN.m)    ＝50"));
+        QCOMPARE(report[16], QStringLiteral("       混凝土应力(KPa)   ＝"));
+        QCOMPARE(report[19], QStringLiteral("       计算结果          ＝"));
+        // An empty width: nothing written, the window unloads.
+        d->open("sgjdyl");
+        typeAll({{"txth", "0.5"}});
+        d->click("cmdexit");
+        QVERIFY(!d->window()->isLoaded());
+        QCOMPARE(d->reportLines().size(), 21);
+    }
+};
+
+QTEST_MAIN(ReinforcementWindowsTest)
+#include "reinforcement_windows_test.moc"

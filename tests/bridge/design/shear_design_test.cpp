@@ -1,0 +1,290 @@
+// The steel grades, bar areas and bar counts the reinforcement calculators share, and the
+// shear reinforcement design: the worked example (its spacing kept at the least stirrup
+// ratio), the Q0 = 150 variants, the limits, the row bound and the failures.
+// Rows beyond the worked example's first come from tests/reference/shear_design_reference.py.
+#include "bridge/design/design_messages.h"
+#include "bridge/design/reinforcement_tables.h"
+#include "bridge/design/shear_design.h"
+#include "common/calc_error.h"
+#include "gtest_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+using namespace kc::bridge::design;
+using kc::test::lines;
+
+// ---- grades, areas, counts ----
+
+TEST(ReinforcementTables, GradesByExactText)
+{
+    const auto two = steelGrade(QStringLiteral("Ⅱ级"));
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->tensile, 340);
+    EXPECT_EQ(two->compressive, 340);
+    EXPECT_EQ(two->limitRatio, 0.55);
+    EXPECT_EQ(two->modulus, 200000);
+    EXPECT_EQ(steelGrade(QStringLiteral("Ⅰ级"))->modulus, 210000);
+    EXPECT_EQ(steelGrade(QStringLiteral("Ⅰ级"))->limitRatio, 0.65);
+    EXPECT_EQ(steelGrade(QStringLiteral("Ⅲ级"))->tensile, 380);
+    EXPECT_EQ(steelGrade(QStringLiteral("5号"))->compressive, 280);
+    EXPECT_EQ(steelGrade(QStringLiteral("5号"))->limitRatio, 0.6);
+    for (const char* other : {"Ⅱ级 ", "II级", "", "5"})
+        EXPECT_FALSE(steelGrade(QString::fromUtf8(other))) << other;
+}
+
+TEST(ReinforcementTables, BarAreasAsOneTable)
+{
+    // 28 mm held as 6.157 and 32 mm as 8.043; the others πd²/4 to three decimals.
+    const double expected[] = {1.131, 1.539, 2.011, 2.545, 3.142, 3.801, 4.524,
+                               4.909, 6.157, 7.069, 8.043, 9.079, 10.179};
+    const int diameters[] = {12, 14, 16, 18, 20, 22, 24, 25, 28, 30, 32, 34, 36};
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(barArea(diameters[i]), expected[i]) << diameters[i];
+    EXPECT_EQ(barArea(26), 0);
+}
+
+TEST(ReinforcementTables, BarCountRule)
+{
+    const double a = 6.157;
+    struct Case {
+        const char* name;
+        double area, addend, count;
+    } cases[] = {
+        {"0 with k = 1", 0, 1, 1},
+        {"0 with k = 0.9", 0, 0.9, 0},
+        {"exactly 3 bars, k = 1", 3 * a, 1, 4},
+        {"exactly 3 bars, k = 0.9", 3 * a, 0.9, 3},
+        {"3.05 bars, k = 1", 3.05 * a, 1, 4},
+        {"3.05 bars, k = 0.9", 3.05 * a, 0.9, 3},
+        {"3.15 bars, k = 0.9", 3.15 * a, 0.9, 4},
+        {"-2.3 bars, k = 0.9: Int(-1.4)", -2.3 * a, 0.9, -2},
+        {"II 28 mm, 6.4 cm2 counts as 6.8", 6.4 * 3.4 / 3.2, 1, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(barCount(c.area, a, c.addend), c.count) << c.name;
+    EXPECT_THROW(barCount(1, 0, 1), kc::CalcError);
+}
+
+// ---- shear design ----
+
+namespace {
+
+ShearInputs workedExample(double q0 = 300)
+{
+    ShearInputs in;
+    in.concreteGrade = QStringLiteral("25号");
+    in.bentUpGrade = QStringLiteral("Ⅱ级");
+    in.stirrupGrade = QStringLiteral("Ⅰ级");
+    in.legs = 2;
+    in.stirrupDiameter = 8;
+    in.span = 20;
+    in.supportShear = q0;
+    in.midspanShear = 60;
+    in.width = 0.2;
+    in.height = 1.3;
+    in.ratio = 1.5;
+    in.coverMidspan = 0.1;
+    in.coverSupport = 0.05;
+    in.coverCompression = 0.04;
+    return in;
+}
+
+// The boxes as typed for the worked example (Text2 the support shear).
+BoxText typedBoxes(const QString& q0 = QStringLiteral("300"), const QString& caption = QStringLiteral("梁截面腹板宽度(m)"))
+{
+    const QHash<QString, QString> boxes = {
+        {"Combo1", "25号"}, {"Combo2", "Ⅱ级"}, {"Combo3", "Ⅰ级"}, {"Combo4", "2"},  {"Combo5", "8"},
+        {"Text1", "20"},    {"Text2", q0},     {"Text3", "60"},   {"Text4", "0.2"}, {"Text5", "1.3"},
+        {"Text6", "1.5"},   {"Text7", "0.1"},  {"Text8", "0.05"}, {"Text9", "0.04"}, {"Label9", caption},
+    };
+    return [boxes](const QString& name) { return boxes.value(name); };
+}
+
+QStringList head(const QString& q0, const QString& caption = QStringLiteral("梁截面腹板宽度(m)"))
+{
+    QStringList out = lines({"",
+                  "       ～～～～～～～受弯构件斜截面强度计算～～～～～～～",
+                  "",
+                  "                     《设计资料》",
+                  "",
+                  "       混凝土标号=25号",
+                  "       弯起钢筋等级=Ⅱ级",
+                  "       箍筋强度等级=Ⅰ级",
+                  "       箍筋肢数=2",
+                  "       箍筋直径(mm)=8",
+                  "       梁的计算跨径(m)=20",
+                  "       梁的支点剪力(KN)=",
+                  "       梁的跨中剪力(KN)=60",
+                  "       ",
+                  "       梁的截面高度(m)=1.3",
+                  "       受拉筋配筋率(%)=1.5",
+                  "       跨中主筋保护层(m)=0.1",
+                  "       支点主筋保护层(m)=0.05",
+                  "       受压筋保护层(m)=0.04",
+                  "",
+                  "                     《计算结果》"});
+    out[11] += q0;
+    out[13] += caption + QStringLiteral("=0.2");
+    return out;
+}
+
+const QStringList DesignMiddle = lines({
+    "",
+    "          －－－－－－－箍筋计算结果－－－－－－－",
+    "",
+    "       肢数     单肢面积(cm2)     间距(cm)",
+    // The spacing kept at the least stirrup ratio 0.0018: 2·.50265/(0.0018·20) = 27.925,
+    // not the 51.701 of the strength formula alone.
+    "        2         .5026            27.925",
+    "",
+    "          －－－－－－－弯起钢筋计算结果－－－－－－－",
+    "",
+    "       排数   面积(cm2)   D12   D14  D16  D18  D20  D22  D24  D25  D28  D30  D32",
+});
+
+}  // namespace
+
+TEST(ShearDesign, WorkedExample)
+{
+    const kc::Result<ShearDesign> d = shearDesign(workedExample());
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->form, ShearForm::Design);
+    EXPECT_NEAR(d->upperLimit, 612, 1e-9);
+    EXPECT_NEAR(d->lowerLimit, 147.25, 1e-9);
+    EXPECT_NEAR(d->shearAtHalfDepth, 284.4, 1e-9);
+    EXPECT_NEAR(d->bentUpLength, 539, 1e-9);
+    EXPECT_NEAR(d->rowSpacing, 116, 1e-9);
+    ASSERT_EQ(d->rows.size(), 5u);
+    const double shares[] = {113.76, 101.52, 73.68, 45.84, 18};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(d->rows[static_cast<size_t>(i)].share, shares[i], 1e-9) << i;
+    EXPECT_NEAR(d->spacingByStrength, 51.7015, 5e-4);  // printed 51.701 before the ratio bound
+    EXPECT_NEAR(d->stirrupRatio, 0.00095, 5e-5);
+
+    QStringList expected = head(QStringLiteral("300")) + DesignMiddle;
+    expected << lines({
+        "        1     007.8863    007    6    4    3    3    2    0    2    2    0    1",
+        "        2     007.0377    007    5    4    3    3    2    0    2    2    0    1",
+        "        3     005.1078    005    4    3    2    2    2    0    1    1    0    1",
+        "        4     003.1778    003    2    2    2    1    1    0    1    1    0    1",
+        "        5     001.2478    002    1    1    1    1    1    0    1    1    0    1",
+    });
+    kc::test::expectLines(shearSheet(*d, 2, typedBoxes()), expected);
+}
+
+TEST(ShearDesign, SupportShear150RunsTheDesignForABeamAndTheShortFormForASlab)
+{
+    const kc::Result<ShearDesign> beam = shearDesign(workedExample(150));
+    ASSERT_TRUE(beam);
+    ASSERT_EQ(beam->form, ShearForm::Design);
+    QStringList expected = head(QStringLiteral("150")) + DesignMiddle;
+    expected << lines({
+        "        1     003.9972    004    3    2    2    2    1    0    1    1    0    1",
+        "        2     003.6790    004    3    2    2    2    1    0    1    1    0    1",
+        "        3     002.9552    003    2    2    2    1    1    0    1    1    0    1",
+        "        4     002.2315    002    2    2    1    1    1    0    1    1    0    1",
+        "        5     001.5078    002    1    1    1    1    1    0    1    1    0    1",
+        "        6     000.7840    001    1    1    1    1    1    0    1    1    0    1",
+    });
+    kc::test::expectLines(shearSheet(*beam, 2, typedBoxes(QStringLiteral("150"))), expected);
+
+    ShearInputs slabInputs = workedExample(150);
+    slabInputs.solidSlab = true;
+    const kc::Result<ShearDesign> slab = shearDesign(slabInputs);
+    ASSERT_TRUE(slab);
+    EXPECT_EQ(slab->form, ShearForm::ConstructionalOnly);
+    EXPECT_NEAR(slab->lowerLimit, 184.0625, 1e-9);
+    const QString caption = QStringLiteral("板的截面宽度(m)");
+    kc::test::expectLines(shearSheet(*slab, 2, typedBoxes(QStringLiteral("150"), caption)),
+                          head(QStringLiteral("150"), caption)
+                              + lines({"       不需要进行配筋计算，仅按设计规范配置构造钢筋即可！", ""}));
+}
+
+TEST(ShearDesign, LimitsAreStrict)
+{
+    // Q0 equal to Qmax (612) and to Qmin (147.25) both run the design; above Qmax is refused.
+    for (double q0 : {612.0, 147.25})
+        EXPECT_EQ(shearDesign(workedExample(q0))->form, ShearForm::Design) << q0;
+    EXPECT_EQ(shearDesign(workedExample(147.2))->form, ShearForm::ConstructionalOnly);
+    const kc::Result<ShearDesign> tooBig = shearDesign(workedExample(612.01));
+    ASSERT_FALSE(tooBig);
+    EXPECT_EQ(tooBig.failure(), kc::notice(SectionTooSmallMessage));
+    // A concrete text that is no grade: both limits 0, any positive shear refused.
+    ShearInputs noGrade = workedExample();
+    noGrade.concreteGrade = QStringLiteral("25");
+    EXPECT_EQ(shearDesign(noGrade).failure(), kc::notice(SectionTooSmallMessage));
+}
+
+TEST(ShearDesign, GradesAndStirrups)
+{
+    // Ⅲ级 bent-up bars count plainly in all eleven columns.
+    ShearInputs three = workedExample();
+    three.bentUpGrade = QStringLiteral("Ⅲ级");
+    const auto d3 = shearDesign(three);
+    ASSERT_TRUE(d3);
+    const double aw = 113.76 / 380 / std::sin(3.1415926 / 4) / 0.06;  // 7.0564 cm²
+    const double expected[] = {7, 5, 4, 3, 3, 2, 2, 2, 2, 1, 1};
+    EXPECT_NEAR(d3->rows[0].area, aw, 1e-9);
+    for (int k = 0; k < 11; ++k)
+        EXPECT_EQ(d3->rows[0].counts[static_cast<size_t>(k)], expected[k]) << k;
+
+    // p above 3.5 counts as 3.5; legs and diameters outside the lists are used as typed.
+    ShearInputs wide = workedExample(600);  // Q′ = 564.9 kN: the strength formula governs
+    wide.ratio = 5;
+    wide.legs = 10;
+    wide.stirrupDiameter = 16;
+    ShearInputs capped = wide;
+    capped.ratio = 3.5;
+    const auto dw = shearDesign(wide);
+    EXPECT_EQ(dw->spacingByStrength, shearDesign(capped)->spacingByStrength);
+    EXPECT_NEAR(dw->legArea, 3.1415926 * 0.008 * 0.008 * 10000, 1e-12);
+    // A spacing already within the least ratio is printed as the strength formula gives it.
+    EXPECT_LT(dw->spacingByStrength, 10 * dw->legArea / (0.0018 * 20));
+    EXPECT_EQ(dw->spacing, dw->spacingByStrength);
+}
+
+TEST(ShearDesign, RowBoundAndNoRows)
+{
+    // m = Int((Lb − 65)/125 + 1.5): a long span with a flat diagram gives many rows.
+    ShearInputs many = workedExample();
+    many.span = 60;
+    many.midspanShear = 250;
+    const auto bound = shearDesign(many);  // Lb = 3000·(300 − 0.6·Q′)/50: far more than 20 rows
+    ASSERT_FALSE(bound);
+    EXPECT_EQ(bound.failure(), kc::computeError(DesignComputeErrorMessage));
+
+    // A shear rising to mid-span: Lb = 1000·116.1/(−100) = −1161 cm, m = Int(−9.77 + 1.5) = −9:
+    // no rows; the table header ends the block.
+    ShearInputs none = workedExample();
+    none.midspanShear = 400;
+    const auto d = shearDesign(none);
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->rows.empty());
+    const QStringList sheet = shearSheet(*d, 2, typedBoxes());
+    EXPECT_EQ(sheet.last(), DesignMiddle.last());
+}
+
+TEST(ShearDesign, FailuresThrow)
+{
+    auto with = [](auto change) {
+        ShearInputs in = workedExample();
+        change(in);
+        return in;
+    };
+    EXPECT_THROW(shearDesign(with([](ShearInputs& in) { in.stirrupGrade = QStringLiteral("Ⅰ级 "); })), kc::CalcError);
+    EXPECT_THROW(shearDesign(with([](ShearInputs& in) { in.ratio = -2; })), kc::CalcError);
+    EXPECT_THROW(shearDesign(with([](ShearInputs& in) { in.bentUpGrade = QString(); })), kc::CalcError);
+    EXPECT_THROW(shearDesign(with([](ShearInputs& in) { in.span = 0; })), kc::CalcError);
+    EXPECT_THROW(shearDesign(with([](ShearInputs& in) { in.midspanShear = 300; })), kc::CalcError);
+    // Q′ = 0: Q0 = ΔQ with Q0 = 0 and Q½ = 0 gives 0/0 in Lb first; Q0 = 6.5, Q½ = −93.5
+    // gives ΔQ = 100·130/1000/2 = 6.5, so Q′ = 0.
+    EXPECT_THROW(shearDesign(with([](ShearInputs& in) {
+                     in.supportShear = 6.5;
+                     in.midspanShear = -93.5;
+                     in.concreteGrade = QStringLiteral("15号");
+                     in.width = 0.01;
+                 })),
+                 kc::CalcError);
+}

@@ -1,0 +1,39 @@
+"""Reference values of the crack-width check (frmswgjkl), computed independently of the
+program: the least bar count of the dispersed arrangement and its width, and the widths
+of a cage and a bundle. Run: python3 crack_width_reference.py"""
+import math
+
+
+def width(As, de, M1=500, M2=300, M3=400, h0=100, b=20, hf=0, bf=0, C1=1.0):
+    Ms = 0.8 * (M1 + M3) if M1 + M2 < 0.8 * (M1 + M3) else M1 + M2
+    C2 = 1 + M1 / Ms / 2
+    C3 = 1.15 if hf <= 0 else 1.0
+    sg = Ms * 1e6 / 8.7 / As / h0
+    Ae = b * h0 + (bf - b) * hf
+    mu = min(0.1 * As / Ae, 0.2)
+    mu = max(mu, 0.06)
+    return C1 * C2 * C3 * (sg / 200000) * (30 + de) / (0.28 + mu)
+
+
+def search(d=25, k=1, **kw):
+    n = 0
+    while True:
+        n += 1
+        w = width(n * 0.7854 * d * d, d, **kw)
+        if w <= 0.2 * k:
+            return n, w
+
+
+def half_up(x, n):
+    return math.floor(x * 10 ** n + 0.5) / 10 ** n
+
+
+if __name__ == "__main__":
+    for label, args in [("normal, deformed", dict()), ("severe", dict(k=0.5)), ("plain", dict(C1=1.4)),
+                        ("Ms from M3, hf 10 bf 60", dict(M1=100, M2=50, M3=400, hf=10, bf=60)),
+                        ("wide web 200", dict(b=200))]:
+        n, w = search(**args)
+        print(label, n, half_up(w, 7))
+    a = 0.7854 * 625
+    print("cage", half_up(width(a, 4 * a / (3.1415926 * 25)), 7))
+    print("bundle", half_up(width(a, math.sqrt(1.27324 * a)), 7))

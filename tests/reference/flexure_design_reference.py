@@ -1,0 +1,54 @@
+"""Hand-derived cases of the flexural design and check (frmswgj), computed independently of
+the program from the textbook formulas (moments in kN·m = MPa·cm²·cm/1250).
+Run: python3 flexure_design_reference.py"""
+import math
+
+PI = 3.1415926
+AREAS = [(12, 1.131), (14, 1.539), (16, 2.011), (18, 2.545), (20, 3.142), (22, 3.801), (24, 4.524),
+         (25, 4.909), (28, 6.157), (30, 7.069), (32, 8.043), (34, 9.079)]
+
+
+def half_up(x, n):
+    return math.floor(x * 10 ** n + 0.5) / 10 ** n
+
+
+def counts(area, strength, tension):
+    out = []
+    for d, a in AREAS:
+        k = 0.9 if (not tension or d in (22, 24)) else 1.0
+        req = area * 3.4 / 3.2 if strength == 340 and d in (28, 32, 34) else area
+        out.append(0 if strength >= 340 and d in (24, 30) else math.floor(req / a + k))
+    return out
+
+
+def case_a():
+    """T section, 25号 (Ra 14.5), Ⅱ级 (Rg = R'g = 340, ξ 0.55): B1 60, H1 10, b 20, H 80,
+    a 6, a' 4 cm, M 900 kN·m, no typed compression bars. h0 = 74, ξh0 = 40.7.
+    Mf = 14.5·60·10·69/1250 = 480.24 < 900: the web. The concrete alone at x = ξh0 carries
+    14.5·(20·40.7·53.65 + 40·10·69)/1250 = 826.745 < 900, so A'g is designed at x = ξh0."""
+    Ra, Rg, h0, ac, b, B1, H1, M = 14.5, 340.0, 74.0, 4.0, 20.0, 60.0, 10.0, 900.0
+    x = 0.55 * h0
+    conc = Ra * (b * x * (h0 - x / 2) + (B1 - b) * H1 * (h0 - H1 / 2))
+    agc = (1250 * M - conc) / (Rg * (h0 - ac))
+    ag = (Ra * ((B1 - b) * H1 + b * x) + Rg * agc) / Rg
+    # balance: the steel's force equals the concrete's and the compression steel's
+    assert abs(Rg * ag - (Ra * (b * x + (B1 - b) * H1) + Rg * agc)) < 1e-9
+    ag, agc = half_up(ag, 2), half_up(agc, 2)
+    return ag, agc, counts(ag, 340, True), counts(agc, 340, False)
+
+
+def case_b():
+    """Check of a rectangle 30 × 60 cm, a 5, a' 4 cm, 25号, Ⅱ级: 4 bars of 25 mm in tension,
+    2 of 16 mm in compression, M 250. The compression zone: 340·(Ag − A'g)/(14.5·30)."""
+    Ra, Rg, b, h0, ac = 14.5, 340.0, 30.0, 55.0, 4.0
+    ag = 4 * PI * (25 / 20) ** 2
+    agc = 2 * PI * (16 / 20) ** 2
+    x = (Rg * ag - Rg * agc) / (Ra * b)
+    assert x >= 2 * ac and x <= 0.55 * h0
+    mu = (Ra * b * x * (h0 - x / 2) + Rg * agc * (h0 - ac)) / 1250
+    return half_up(mu, 2), ag / (b * h0)
+
+
+if __name__ == "__main__":
+    print("a", case_a())
+    print("b", case_b())
