@@ -2,6 +2,7 @@
 
 #include "bridge/design/frm_chdwj.h"
 #include "bridge/design/frm_hzzh.h"
+#include "bridge/design/frm_jxpxjs.h"
 #include "bridge/design/frm_wjjl.h"
 
 namespace kc::bridge::design {
@@ -12,6 +13,7 @@ void registerWindows(framework::BerelCatalog& catalog)
     catalog.add(QStringLiteral("frmwjjl"), [](const BerelContext& c) { return new FrmWjjl(c); });
     catalog.add(QStringLiteral("frmhzzh"), [](const BerelContext& c) { return new FrmHzzh(c); });
     catalog.add(QStringLiteral("frmchdwj"), [](const BerelContext& c) { return new FrmChdwj(c); });
+    catalog.add(QStringLiteral("frmjxpxjs"), [](const BerelContext& c) { return new FrmJxpxjs(c); });
 }
 
 }  // namespace kc::bridge::design

@@ -16,10 +16,7 @@ inline const QString MultiRowCheckInputsMessage = QStringLiteral("请检查输�
 // The units note of the pile windows.
 inline const QString PileUnitsNote = QStringLiteral("单位：为国际单位制，采用m、KN、KN.m。");
 
-// The contact greeting of a double click on a window's background: titled "提示", the
-// welcome line, CR LF, "电子邮箱：" and the program's contact address.
-inline const QString ContactGreetingTitle = QStringLiteral("提示");
+// The welcome line of the contact greeting of the foundation calculators.
 inline const QString ContactGreetingLine = QStringLiteral("欢迎你使用本程序，有问题请联系我");
-inline const QString ContactMailPrefix = QStringLiteral("电子邮箱：");
 
 }  // namespace kc::bridge::foundations

@@ -1,8 +1,8 @@
 #include "bridge/foundations/pile_window.h"
 
-#include "bridge/foundations/contact_greeting.h"
 #include "bridge/foundations/foundations_messages.h"
 #include "framework/berel_program.h"
+#include "framework/contact_greeting.h"
 #include "framework/controls.h"
 #include "platform/ui.h"
 
@@ -47,7 +47,7 @@ void PileWindow::addUnitsAndButtons(QWidget* host, QBoxLayout* layout, const QSt
     layout->addLayout(bottom);
     connectCompute(run);
     connectClose(end);
-    installContactGreeting(host);
+    framework::installContactGreeting(host, ContactGreetingLine);
 }
 
 bool PileWindow::reportGuard() const
