@@ -34,7 +34,6 @@ const QStringList StillToCome = {
     QStringLiteral("frmjfcjd"), QStringLiteral("frmcygs"),  // highway/tools: fitting, lines, areas, formulas
     QStringLiteral("frmswgj"), QStringLiteral("frmjljs"), QStringLiteral("frmswgjkl"),
     QStringLiteral("frmsgjdyl"),  // bridge/design: reinforcement
-    QStringLiteral("frmyxpxgj"),  // bridge/foundations: circular eccentric compression
 };
 
 // Opens every window row through its menu item and checks it against the built areas.
