@@ -4,10 +4,7 @@
 #include "bridge/design/rectangular_eccentric.h"
 #include "common/calc_error.h"
 #include "common/number_rules.h"
-#include "framework/berel_program.h"
-#include "framework/contact_greeting.h"
 #include "framework/controls.h"
-#include "platform/ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -97,12 +93,7 @@ QStringList sheetHead(const RectInputs& in, int grade, double AgCm2, double ApgC
 }  // namespace
 
 FrmJxpxjs::FrmJxpxjs(const framework::BerelContext& context)
-    : CalculatorWindow(context, [] {
-          framework::CalculatorSpec s;
-          s.rule = framework::ReportRule::ReportOnClose;
-          s.catchAll = notice(RectCheckInputsMessage);
-          return s;
-      }())
+    : KeptSheetWindow(context, RectCheckInputsMessage)
 {
 }
 
@@ -173,23 +164,9 @@ void FrmJxpxjs::buildControls(QWidget* host)
                                 resultBox(frame3, QStringLiteral("txtpd")));
     right->addWidget(frame3);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    QPushButton* run = makeButton(host, QStringLiteral("cmdrun"), QStringLiteral("计算"));
-    QPushButton* exit = makeButton(host, QStringLiteral("cmdexit"), QStringLiteral("关闭"));
-    buttons->addWidget(run);
-    buttons->addWidget(exit);
-    right->addLayout(buttons);
+    addButtonsAndGreeting(host, right, QStringLiteral("cmdrun"), QStringLiteral("cmdexit"), RectGreetingLine);
     right->addStretch(1);
     layout->addLayout(right);
-    connectCompute(run);
-    connectClose(exit);
-    framework::installContactGreeting(host, RectGreetingLine);
-}
-
-void FrmJxpxjs::loadStep()
-{
-    sheet_.reset();
 }
 
 void FrmJxpxjs::chooseMode(bool check)
@@ -199,11 +176,6 @@ void FrmJxpxjs::chooseMode(bool check)
             box->setVisible(check);
     for (const char* name : {"txtaf", "txtagl", "txtagy"})
         setControlText(QString::fromLatin1(name), QString());
-}
-
-void FrmJxpxjs::tell(const QString& message)
-{
-    platform::notice(this, message, framework::berelProgramTitle(), platform::Icon::Information);
 }
 
 Outcome FrmJxpxjs::compute()
@@ -282,19 +254,8 @@ Outcome FrmJxpxjs::compute()
         setControlText(QStringLiteral("txtnpj"), numberText(Nphi));
     }
     sheet << Blank7;
-    sheet_ = sheet;
+    keepSheet(sheet);
     return Outcome();
-}
-
-bool FrmJxpxjs::reportGuard() const
-{
-    // A computation has succeeded since the window was loaded (M = 0 is a valid moment).
-    return sheet_.has_value();
-}
-
-Outcome FrmJxpxjs::closingSheet()
-{
-    return Outcome(*sheet_);
 }
 
 }  // namespace kc::bridge::design

@@ -5,31 +5,22 @@
 // its areas and bar counts, or the check of given steel into the two capacities and the
 // verdict. The close button writes the sheet of the last successful computation since the
 // window was loaded, with the inputs and in the mode it was computed from.
-#include "framework/calculator_window.h"
-
-#include <optional>
+#include "bridge/design/kept_sheet_window.h"
 
 namespace kc::bridge::design {
 
-class FrmJxpxjs : public framework::CalculatorWindow {
+class FrmJxpxjs : public KeptSheetWindow {
     Q_OBJECT
 public:
     explicit FrmJxpxjs(const framework::BerelContext& context);
 
 protected:
     void buildControls(QWidget* host) override;
-    void loadStep() override;
     Outcome compute() override;
-    bool reportGuard() const override;
-    Outcome closingSheet() override;
 
 private:
     // The option clicks: the check's boxes shown or hidden, the steel-area boxes and φ emptied.
     void chooseMode(bool check);
-    // A message without a title of its own (the program's title).
-    void tell(const QString& message);
-
-    std::optional<QStringList> sheet_;
 };
 
 }  // namespace kc::bridge::design

@@ -3,10 +3,7 @@
 #include "bridge/foundations/circular_eccentric.h"
 #include "bridge/foundations/foundations_messages.h"
 #include "common/number_rules.h"
-#include "framework/berel_program.h"
-#include "framework/contact_greeting.h"
 #include "framework/controls.h"
-#include "platform/ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -89,12 +85,7 @@ QStringList gradeTexts(const auto& rows)
 }  // namespace
 
 FrmYxpxgj::FrmYxpxgj(const framework::BerelContext& context)
-    : CalculatorWindow(context, [] {
-          framework::CalculatorSpec s;
-          s.rule = framework::ReportRule::ReportOnClose;
-          s.catchAll = notice(CircleCheckInputsMessage);
-          return s;
-      }())
+    : KeptSheetWindow(context, CircleCheckInputsMessage)
 {
 }
 
@@ -135,13 +126,7 @@ void FrmYxpxgj::buildControls(QWidget* host)
     connect(check, &QRadioButton::clicked, area, [area] { area->setVisible(true); });
     left->addWidget(frame4);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    QPushButton* run = makeButton(host, QStringLiteral("cmdrun"), QStringLiteral("计算"));
-    QPushButton* exit = makeButton(host, QStringLiteral("cmdexit"), QStringLiteral("关闭"));
-    buttons->addWidget(run);
-    buttons->addWidget(exit);
-    left->addLayout(buttons);
+    addButtonsAndGreeting(host, left, QStringLiteral("cmdrun"), QStringLiteral("cmdexit"), ContactGreetingLine);
     left->addStretch(1);
     layout->addLayout(left);
 
@@ -190,20 +175,6 @@ void FrmYxpxgj::buildControls(QWidget* host)
     }
     right->addWidget(frame3);
     layout->addLayout(right);
-
-    connectCompute(run);
-    connectClose(exit);
-    framework::installContactGreeting(host, ContactGreetingLine);
-}
-
-void FrmYxpxgj::loadStep()
-{
-    sheet_.reset();
-}
-
-void FrmYxpxgj::tell(const QString& message)
-{
-    platform::notice(this, message, framework::berelProgramTitle(), platform::Icon::Information);
 }
 
 Outcome FrmYxpxgj::compute()
@@ -281,20 +252,8 @@ Outcome FrmYxpxgj::compute()
 
     for (const auto& [name, text] : boxes)
         setControlText(name, text);
-    sheet_ = sheet;
+    keepSheet(sheet);
     return Outcome();
-}
-
-bool FrmYxpxgj::reportGuard() const
-{
-    // A computation has succeeded since the window was loaded (B = 0 at full compression
-    // is a valid result).
-    return sheet_.has_value();
-}
-
-Outcome FrmYxpxgj::closingSheet()
-{
-    return Outcome(*sheet_);
 }
 
 }  // namespace kc::bridge::foundations
