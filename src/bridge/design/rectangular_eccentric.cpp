@@ -177,9 +177,9 @@ double rectAreaCm2(double areaM2)
     return std::floor(checkedFinite(areaM2 * 10000000)) / 1000;
 }
 
-int rectBarCount(double areaCm2, double barArea)
+double rectBarCount(double areaCm2, double barArea)
 {
-    return int(std::floor(1 + areaCm2 / barArea));
+    return std::floor(1 + areaCm2 / barArea);
 }
 
 Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNotify& notify)

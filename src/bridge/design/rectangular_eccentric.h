@@ -94,8 +94,8 @@ struct RectDesign {
     double Apg = 0;  // m²
     double AgCm2 = 0;   // Int(Ag·10⁷)/1000
     double ApgCm2 = 0;  // Int(A'g·10⁷)/1000
-    std::array<int, 9> tensionBars{};      // 12, 14, 16, 18, 20, 22, 25, 28, 30 mm
-    std::array<int, 4> compressionBars{};  // 12, 14, 16, 18 mm
+    std::array<double, 9> tensionBars{};      // 12, 14, 16, 18, 20, 22, 25, 28, 30 mm
+    std::array<double, 4> compressionBars{};  // 12, 14, 16, 18 mm
     // For checks of the method:
     bool large = false;       // designed for large eccentricity
     double x = 0;             // compression depth of the symmetric or small-eccentricity design
@@ -130,6 +130,6 @@ double rectMomentCapacity(const RectInputs& in, const RectCommon& c, double x);
 
 // The area in cm² as shown, Int(A·10⁷)/1000, and the bar count Int(1 + A/a) of the shown area.
 double rectAreaCm2(double areaM2);
-int rectBarCount(double areaCm2, double barArea);
+double rectBarCount(double areaCm2, double barArea);
 
 }  // namespace kc::bridge::design

@@ -86,13 +86,6 @@ private:
         for (const auto& [box, text] : rest)
             d->type(box, text);
     }
-    QStringList texts(const QStringList& boxes) const
-    {
-        QStringList t;
-        for (const QString& b : boxes)
-            t << d->text(b);
-        return t;
-    }
 
 private slots:
     void loadsEmpty()
@@ -120,12 +113,12 @@ private slots:
         QVERIFY(!d->control("txtaf")->isVisibleTo(d->window()));
         QVERIFY(d->control("lbltxtagl")->isVisibleTo(d->window()));
         QVERIFY(d->control("txtagy")->isVisibleTo(d->window()));
-        QCOMPARE(texts(emptied), (QStringList{"", "", ""}));
+        QCOMPARE(d->texts(emptied), (QStringList{"", "", ""}));
         d->type("txtagy", "7");
         d->choose("optqd");
         QVERIFY(d->control("txtagl")->isVisibleTo(d->window()));
         QVERIFY(d->control("txtaf")->isVisibleTo(d->window()));
-        QCOMPARE(texts(emptied), (QStringList{"", "", ""}));
+        QCOMPARE(d->texts(emptied), (QStringList{"", "", ""}));
     }
 
     // Example 1 through the window: its boxes, then its sheet on closing.
@@ -136,8 +129,8 @@ private slots:
         QCOMPARE(d->messages(), QStringList());
         QCOMPARE(d->text("txtmjl"), QStringLiteral("25.014"));
         QCOMPARE(d->text("txtmjy"), QStringLiteral("11.172"));
-        QCOMPARE(texts(TensionBoxes), (QStringList{"23", "17", "13", "10", "8", "7", "6", "5", "4"}));
-        QCOMPARE(texts(CompressionBoxes), (QStringList{"10", "8", "6", "5"}));
+        QCOMPARE(d->texts(TensionBoxes), (QStringList{"23", "17", "13", "10", "8", "7", "6", "5", "4"}));
+        QCOMPARE(d->texts(CompressionBoxes), (QStringList{"10", "8", "6", "5"}));
         d->click("cmdexit");
         QVERIFY(!d->window()->isLoaded());
         KC_COMPARE_LINES(d->reportLines(), sheetHead(" 1000", " 400", " 0", " 25.014", " 11.172") + Example1Bars);

@@ -109,8 +109,8 @@ TEST(RectangularEccentric, Example1LargeEccentricity)
     EXPECT_TRUE(d.large);
     EXPECT_EQ(d.ApgCm2, 11.172);
     EXPECT_EQ(d.AgCm2, 25.014);
-    EXPECT_EQ(d.tensionBars, (std::array<int, 9>{23, 17, 13, 10, 8, 7, 6, 5, 4}));
-    EXPECT_EQ(d.compressionBars, (std::array<int, 4>{10, 8, 6, 5}));
+    EXPECT_EQ(d.tensionBars, (std::array<double, 9>{23, 17, 13, 10, 8, 7, 6, 5, 4}));
+    EXPECT_EQ(d.compressionBars, (std::array<double, 4>{10, 8, 6, 5}));
 }
 
 TEST(RectangularEccentric, Example2GivenSteelTooSmall)
@@ -228,20 +228,31 @@ TEST(RectangularEccentric, SmallEccentricityCapacityIsTheMomentCapacity)
     EXPECT_EQ(r.x, central.h);
     EXPECT_EQ(r.Nu, rectAxialCapacity(central, 0.56, 0.6));
     EXPECT_LT(r.Nu, rectMomentCapacity(central, rectCommon(central), 0.6));
-    // Nu does not jump where x/h0 crosses ξjg: scan the moment across the crossing.
-    double previous = 0;
-    bool previousSmall = false;
-    bool crossed = false;
-    for (double M = 200; M <= 600; M += 1) {
-        const RectCheck r = rectCheck(example(1000, M, 15, 15));
-        if (previous > 0 && r.small != previousSmall) {
-            crossed = true;
-            EXPECT_NEAR(r.Nu / previous, 1, 0.01) << M;
-        }
-        previous = r.Nu;
-        previousSmall = r.small;
+    // Nu does not jump where x/h0 crosses ξjg: find the moment of the crossing and compare
+    // the capacities just on either side of it.
+    auto small = [](double M) { return rectCheck(example(1000, M, 15, 15)).small; };
+    double largeM = 600, smallM = 200;  // large and small eccentricity at these moments
+    ASSERT_FALSE(small(largeM));
+    ASSERT_TRUE(small(smallM));
+    while (largeM - smallM > 1e-7) {
+        const double mid = (largeM + smallM) / 2;
+        (small(mid) ? smallM : largeM) = mid;
     }
-    EXPECT_TRUE(crossed);
+    const double NuSmall = rectCheck(example(1000, smallM, 15, 15)).Nu;
+    const double NuLarge = rectCheck(example(1000, largeM, 15, 15)).Nu;
+    EXPECT_NEAR(NuSmall / NuLarge, 1, 3e-4);
+}
+
+TEST(RectangularEccentric, BisectionLimits)
+{
+    // A new depth always beyond the old: the lower bound climbs to h and never settles;
+    // the limit ends it as a failed computation.
+    EXPECT_THROW(rectBisection(0.6, 50, [](double x) { return x + 1; }), kc::CalcError);
+    // x' = 0.3 at once: the first iteration (x = 0.3005) is not within 0.0001; it settles
+    // a few halvings later with the result x'.
+    const Bisection b = rectBisection(0.6, 50, [](double) { return 0.3; });
+    EXPECT_EQ(b.x, 0.3);
+    EXPECT_LT(std::fabs(b.lastX - 0.3), 0.0001);
 }
 
 TEST(RectangularEccentric, FailuresAndStops)

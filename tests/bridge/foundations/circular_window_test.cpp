@@ -86,13 +86,6 @@ private:
         for (const auto& [box, text] : boxes)
             d->type(box, text);
     }
-    QStringList texts(const QStringList& boxes) const
-    {
-        QStringList t;
-        for (const QString& b : boxes)
-            t << d->text(b);
-        return t;
-    }
 
 private slots:
     void loads()
@@ -116,10 +109,10 @@ private slots:
         open("optpj", "5000", "1500");
         d->click("cmdrun");
         QCOMPARE(d->messages(), QStringList());
-        QCOMPARE(texts(BarBoxes), DesignBoxTexts);
+        QCOMPARE(d->texts(BarBoxes), DesignBoxTexts);
         QCOMPARE(d->text("txtag2"), QStringLiteral(" 95.709"));
         QCOMPARE(d->text("txtpjl"), QStringLiteral(" .01219"));
-        QCOMPARE(texts(CoefficientBoxes), (QStringList{" .6364", " 1.60753", " .66632", " .72606", " 1.64355"}));
+        QCOMPARE(d->texts(CoefficientBoxes), (QStringList{" .6364", " 1.60753", " .66632", " .72606", " 1.64355"}));
         d->click("cmdexit");
         QVERIFY(!d->window()->isLoaded());
         KC_COMPARE_LINES(d->reportLines(), sheetHead(" 5000", " 1500") + DesignPart);
@@ -142,7 +135,7 @@ private slots:
         QCOMPARE(d->text("txtnq"), QStringLiteral(" 6097.562"));
         QCOMPARE(d->text("txtqjl"), QStringLiteral(" .0076"));
         QCOMPARE(d->text("txtjg"), QStringLiteral("重新配筋！"));
-        const QStringList coefficients = texts(CoefficientBoxes);
+        const QStringList coefficients = d->texts(CoefficientBoxes);
         const QString Mq = d->text("txtmq");
         d->click("cmdexit");
         const QStringList report = d->reportLines();
