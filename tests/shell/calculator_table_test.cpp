@@ -24,8 +24,6 @@ const QStringList StillToCome = {
     QStringLiteral("frmghqj"), QStringLiteral("frmsgwlt"), QStringLiteral("frmzdljjs"),  // highway/tools: planning
     QStringLiteral("frmyyqxnh"), QStringLiteral("frmdcnh"), QStringLiteral("frmxxfc"), QStringLiteral("frmdbxmj"),
     QStringLiteral("frmjfcjd"), QStringLiteral("frmcygs"),  // highway/tools: fitting, lines, areas, formulas
-    QStringLiteral("frmjxpxjs"),  // bridge/design: rectangular eccentric compression
-    QStringLiteral("frmyxpxgj"),  // bridge/foundations: circular eccentric compression
 };
 
 // Opens every window row through its menu item and checks it against the built areas.

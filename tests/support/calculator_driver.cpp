@@ -126,6 +126,14 @@ void CalculatorDriver::key(Qt::Key k, const QString& controlName)
     QTest::keyClick(target, k);
 }
 
+QStringList CalculatorDriver::texts(const QStringList& controlNames) const
+{
+    QStringList t;
+    for (const QString& name : controlNames)
+        t << text(name);
+    return t;
+}
+
 QString CalculatorDriver::text(const QString& controlName) const
 {
     if (auto* calculator = qobject_cast<framework::CalculatorWindow*>(window_))

@@ -89,6 +89,8 @@ public:
 
     // The text a control shows: a box, a drop-down list, a label, a button's caption.
     QString text(const QString& controlName) const;
+    // The texts of several controls, in the order named.
+    QStringList texts(const QStringList& controlNames) const;
     bool isChecked(const QString& controlName) const;
     // The lines of a list box (List1 unless named).
     QStringList list(const QString& listName = QStringLiteral("List1")) const;

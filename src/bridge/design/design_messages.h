@@ -40,3 +40,17 @@ inline const QString CrackWidthCheckInputsMessage = QStringLiteral("请检查输
 inline const QString StageCheckInputsMessage = QStringLiteral("请检查输入的原始数据后再试试");
 
 }  // namespace kc::bridge::design
+
+// The rectangular eccentric compression window (frmjxpxjs). Its failures are the notice
+// "请检查输入的数据后再试" titled "问题提示"; the three messages below have no title of
+// their own (the program's title shows).
+inline const QString RectCheckInputsMessage = QStringLiteral("请检查输入的数据后再试");
+inline const QString RectGivenSteelTooSmallMessage =
+    QStringLiteral("截面尺寸或受压钢筋面积偏小，现按受压钢筋面积为未知进行计算！");
+inline const QString RectNotSmallEccentricityMessage = QStringLiteral("不符合小偏心受压构件要求，按大偏心进行计算！");
+inline const QString RectSectionTooSmallMessage = QStringLiteral("混凝土截面过小，请重新拟定截面尺寸！");
+// The check's verdicts.
+inline const QString RectPassesText = QStringLiteral("通过复核！");
+inline const QString RectFailsText = QStringLiteral("未通过复核！");
+// The contact greeting's welcome line of this window.
+inline const QString RectGreetingLine = QStringLiteral("欢迎您使用本软件，有问题请联系我");

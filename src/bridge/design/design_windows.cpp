@@ -3,6 +3,7 @@
 #include "bridge/design/frm_chdwj.h"
 #include "bridge/design/frm_hzzh.h"
 #include "bridge/design/frm_jljs.h"
+#include "bridge/design/frm_jxpxjs.h"
 #include "bridge/design/frm_sgjdyl.h"
 #include "bridge/design/frm_swgj.h"
 #include "bridge/design/frm_swgjkl.h"
@@ -20,6 +21,7 @@ void registerWindows(framework::BerelCatalog& catalog)
     catalog.add(QStringLiteral("frmjljs"), [](const BerelContext& c) { return new FrmJljs(c); });
     catalog.add(QStringLiteral("frmswgjkl"), [](const BerelContext& c) { return new FrmSwgjkl(c); });
     catalog.add(QStringLiteral("frmsgjdyl"), [](const BerelContext& c) { return new FrmSgjdyl(c); });
+    catalog.add(QStringLiteral("frmjxpxjs"), [](const BerelContext& c) { return new FrmJxpxjs(c); });
 }
 
 }  // namespace kc::bridge::design

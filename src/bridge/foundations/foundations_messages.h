@@ -16,10 +16,14 @@ inline const QString MultiRowCheckInputsMessage = QStringLiteral("请检查输�
 // The units note of the pile windows.
 inline const QString PileUnitsNote = QStringLiteral("单位：为国际单位制，采用m、KN、KN.m。");
 
-// The contact greeting of a double click on a window's background: titled "提示", the
-// welcome line, CR LF, "电子邮箱：" and the program's contact address.
-inline const QString ContactGreetingTitle = QStringLiteral("提示");
+// The welcome line of the contact greeting of the foundation calculators.
 inline const QString ContactGreetingLine = QStringLiteral("欢迎你使用本程序，有问题请联系我");
-inline const QString ContactMailPrefix = QStringLiteral("电子邮箱：");
 
+// The circular eccentric compression window (frmyxpxgj): its failure, titled "问题提示";
+// the mode and section messages without a title of their own (the program's title).
+inline const QString CircleCheckInputsMessage = QStringLiteral("请检查输入的原始数据后再试试");
+inline const QString CircleChooseModeMessage = QStringLiteral("请选择计算类型《配筋计算或强度验算！》");
+inline const QString CircleEnlargeSectionMessage = QStringLiteral("应加大截面尺寸！");
+inline const QString CirclePassesText = QStringLiteral("通过验算！");
+inline const QString CircleFailsText = QStringLiteral("重新配筋！");
 }  // namespace kc::bridge::foundations

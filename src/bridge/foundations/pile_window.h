@@ -4,36 +4,24 @@
 // it echoes the inputs the results came from); the notice for a pile too short to count
 // as elastic; the units note with the compute and close buttons; the contact greeting on
 // a double click of the window's background.
-#include "framework/calculator_window.h"
-
-#include <optional>
+#include "bridge/design/kept_sheet_window.h"
 
 class QBoxLayout;
 
 namespace kc::bridge::foundations {
 
-class PileWindow : public framework::CalculatorWindow {
+class PileWindow : public design::KeptSheetWindow {
     Q_OBJECT
 public:
     // failureText: the window's message for every failed computation ("问题提示").
     PileWindow(const framework::BerelContext& context, const QString& failureText);
 
 protected:
-    // Forgets the sheet (the load step of a window starts without one).
-    void forgetSheet() { sheet_.reset(); }
-    // Keeps the sheet of a successful computation for the close button.
-    void keepSheet(const QStringList& lines) { sheet_ = lines; }
     // "不符合弹性桩的计算条件!" with the information icon and the program's title.
     void warnNotElastic();
     // The row of the units note and the compute and close buttons (connected), and the
     // contact greeting on host.
     void addUnitsAndButtons(QWidget* host, QBoxLayout* layout, const QString& computeName, const QString& closeName);
-
-    bool reportGuard() const override;
-    Outcome closingSheet() override;
-
-private:
-    std::optional<QStringList> sheet_;
 };
 
 }  // namespace kc::bridge::foundations

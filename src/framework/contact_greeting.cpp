@@ -1,6 +1,5 @@
-#include "bridge/foundations/contact_greeting.h"
+#include "framework/contact_greeting.h"
 
-#include "bridge/foundations/foundations_messages.h"
 #include "framework/berel_program.h"
 #include "platform/ui.h"
 
@@ -9,13 +8,13 @@
 #include <QObject>
 #include <QWidget>
 
-namespace kc::bridge::foundations {
+namespace kc::framework {
 
 namespace {
 
 class GreetingFilter : public QObject {
 public:
-    explicit GreetingFilter(QWidget* host) : QObject(host), host_(host) {}
+    GreetingFilter(QWidget* host, const QString& welcomeLine) : QObject(host), host_(host), line_(welcomeLine) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -25,7 +24,7 @@ protected:
             // Double clicks on labels and frames reach the host too: only its own
             // background counts.
             if (!host_->childAt(e->position().toPoint())) {
-                platform::notice(host_->window(), contactGreetingText(), ContactGreetingTitle,
+                platform::notice(host_->window(), contactGreetingText(line_), ContactGreetingTitle,
                                  platform::Icon::Information);
                 return true;
             }
@@ -35,18 +34,19 @@ protected:
 
 private:
     QWidget* host_;
+    QString line_;
 };
 
 }  // namespace
 
-QString contactGreetingText()
+QString contactGreetingText(const QString& welcomeLine)
 {
-    return ContactGreetingLine + QStringLiteral("\r\n") + ContactMailPrefix + framework::berelMailAddress();
+    return welcomeLine + QStringLiteral("\r\n") + ContactMailPrefix + berelMailAddress();
 }
 
-void installContactGreeting(QWidget* host)
+void installContactGreeting(QWidget* host, const QString& welcomeLine)
 {
-    host->installEventFilter(new GreetingFilter(host));
+    host->installEventFilter(new GreetingFilter(host, welcomeLine));
 }
 
-}  // namespace kc::bridge::foundations
+}  // namespace kc::framework

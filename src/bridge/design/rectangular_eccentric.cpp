@@ -1,0 +1,320 @@
+#include "bridge/design/rectangular_eccentric.h"
+
+#include "bridge/design/design_messages.h"
+#include "bridge/design/eccentricity_magnifier.h"
+#include "common/calc_error.h"
+
+#include <cmath>
+
+namespace kc::bridge::design {
+
+namespace {
+
+// The slenderness limit of the rectangular member.
+constexpr double SlendernessLimit = 8;
+// The areas of one bar, cm²: 12, 14, 16, 18, 20, 22, 25, 28 (6.158 here), 30 mm.
+constexpr std::array<double, 9> BarAreas = {1.131, 1.539, 2.011, 2.545, 3.142, 3.801, 4.909, 6.158, 7.069};
+constexpr double LowerDepth = 0.001;
+constexpr double DepthTolerance = 0.0001;
+// The iteration limits of the three bisections.
+constexpr int UnsymmetricLimit = 50;
+constexpr int SymmetricLimit = 500;
+constexpr int CheckLimit = 250;
+
+// The least area of a layer, 0.002·b·h0, multiplied left to right (4.48 cm² of a
+// 40 × 60 section shows as 4.48, not 4.479).
+double leastArea(const RectInputs& in, double h0)
+{
+    return 0.002 * in.b * h0;
+}
+
+double atLeast(double area, double least)
+{
+    // A smaller value, a negative one included, is replaced.
+    return area < least ? least : area;
+}
+
+// The compression steel that balances the moment about the tension steel at depth x:
+// (1.25·N·e/0.95 − Ra·b·x·(h0 − x/2)) / (R'g·(h0 − a')).
+double compressionSteelAt(const RectInputs& in, const RectCommon& c, double x)
+{
+    return checkedDiv(1.25 * in.N * c.e / 0.95 - in.Ra * in.b * x * (c.h0 - x / 2), in.Rpg * (c.h0 - in.ap));
+}
+
+// Large eccentricity, A'g unknown: the compression zone at its limit ξjg·h0.
+void designLargeUnknown(const RectInputs& in, const RectCommon& c, double least, double& Ag, double& Apg)
+{
+    const double xi = in.steel.xiLimit;
+    const double h0 = c.h0;
+    Apg = checkedDiv(in.N * c.e - 0.95 * in.Ra * in.b * h0 * h0 * xi * (1 - 0.5 * xi) / 1.25,
+                     0.95 * in.Rpg * (h0 - in.ap) / 1.25);
+    Apg = atLeast(Apg, least);  // before Ag is computed from it
+    Ag = checkedDiv(0.95 * in.Ra * in.b * h0 * xi / 1.25 + 0.95 * in.Rpg * Apg / 1.25 - in.N, 0.95 * in.Rg / 1.25);
+    Ag = atLeast(Ag, least);
+}
+
+// Large eccentricity with the given A'g (not 0); falls back to the unknown A'g with its
+// message when the given area is too small for the moment.
+void designLargeGiven(const RectInputs& in, const RectCommon& c, double least, double givenApg, double& Ag,
+                      double& Apg, const RectNotify& notify)
+{
+    const double h0 = c.h0;
+    const double Mp = 0.95 * in.Rpg * givenApg * (h0 - in.ap) / 1.25;
+    const double Mc = in.N * c.e - Mp;
+    const double A0 = checkedDiv(1.25 * Mc, 0.95 * in.Ra * in.b * h0 * h0);
+    const double xi = 1 - checkedSqrt(1 - 2 * A0);
+    if (xi > in.steel.xiLimit) {
+        if (notify)
+            notify(RectGivenSteelTooSmallMessage);
+        designLargeUnknown(in, c, least, Ag, Apg);
+        return;
+    }
+    Apg = givenApg;
+    if (xi * h0 >= 2 * in.ap) {
+        Ag = checkedDiv(1.25 * Mc, 0.95 * in.Rg * (1 - 0.5 * xi) * h0) + checkedDiv(in.Rpg * givenApg, in.Rg)
+             - checkedDiv(1.25 * in.N, 0.95 * in.Rg);
+    } else {
+        // Moments about the compression steel, and the section without compression steel;
+        // the smaller area (Ag1 when equal).
+        const double Ag1 = checkedDiv(1.25 * in.N * c.ep, 0.95 * in.Rg * (h0 - in.ap));
+        const double A0n = checkedDiv(1.25 * in.N * c.e, 0.95 * in.Ra * in.b * h0 * h0);
+        const double xin = 1 - checkedSqrt(1 - 2 * A0n);
+        const double Ag2 = checkedDiv(1.25 * in.N * c.e, 0.95 * in.Rg * (1 - 0.5 * xin) * h0)
+                           - checkedDiv(1.25 * in.N, 0.95 * in.Rg);
+        Ag = Ag2 < Ag1 ? Ag2 : Ag1;
+    }
+    Ag = atLeast(Ag, least);
+}
+
+// The large-eccentricity design: with a given A'g (unsymmetric design only) or designing it.
+void designLarge(const RectInputs& in, const RectCommon& c, double least, double givenApg, double& Ag, double& Apg,
+                 const RectNotify& notify)
+{
+    if (givenApg != 0)
+        designLargeGiven(in, c, least, givenApg, Ag, Apg, notify);
+    else
+        designLargeUnknown(in, c, least, Ag, Apg);
+}
+
+}  // namespace
+
+const std::array<RectConcreteGrade, 7>& rectConcreteGrades()
+{
+    static const std::array<RectConcreteGrade, 7> grades = {{
+        {u"15号", 15, 8500, 23000000},
+        {u"20号", 20, 11000, 26000000},
+        {u"25号", 25, 14500, 28500000},
+        {u"30号", 30, 17500, 30000000},
+        {u"40号", 40, 23000, 33000000},
+        {u"50号", 50, 28500, 35000000},
+        {u"60号", 60, 32500, 36500000},
+    }};
+    return grades;
+}
+
+std::optional<RectConcreteGrade> rectConcreteGrade(const QString& text)
+{
+    for (const RectConcreteGrade& g : rectConcreteGrades())
+        if (text == QString::fromUtf16(g.text))
+            return g;
+    return std::nullopt;
+}
+
+RectSteelRow rectSteelRow(double typedRgMpa)
+{
+    if (typedRgMpa == 240)
+        return {0.65, 210000000, 0.898};
+    if (typedRgMpa == 280)
+        return {0.6, 200000000, 0.88};
+    if (typedRgMpa == 380)
+        return {0.55, 200000000, 0.898};
+    return {0.55, 200000000, 0.862};
+}
+
+RectCommon rectCommon(const RectInputs& in)
+{
+    RectCommon c;
+    c.h0 = in.h - in.a;
+    c.e0 = checkedDiv(in.M, in.N);
+    c.I = checkedFinite(in.b * in.h * in.h * in.h / 12);
+    const double rho = checkedDiv(100 * (in.Ag + in.Apg), in.b * c.h0);
+    c.eta = eccentricityMagnifier(in.N, c.e0, in.l0, in.h, in.Eh, c.I, rho, SlendernessLimit);
+    c.e = checkedFinite(c.eta * c.e0 + in.h / 2 - in.a);
+    // The distance of the force from the compression steel, on either side of it.
+    c.ep = std::fabs(checkedFinite(c.eta * c.e0 - in.h / 2 + in.ap));
+    c.s = c.e <= c.h0 - in.ap ? 1 : -1;
+    return c;
+}
+
+double rectSteelStress(const RectInputs& in, double h0, double x)
+{
+    const double sigma = 0.003 * in.steel.Eg * (checkedDiv(in.steel.beta * h0, x) - 1);
+    return sigma > in.Rg ? in.Rg : sigma;
+}
+
+Bisection rectBisection(double h, int limit, const std::function<double(double)>& next)
+{
+    double lower = LowerDepth;
+    double upper = h;
+    int counter = 1;
+    for (;;) {
+        const double x = (lower + upper) / 2;
+        const double xn = checkedFinite(next(x));
+        if (x > xn)
+            upper = x;
+        else if (x < xn)
+            lower = x;
+        ++counter;
+        if (counter >= limit)
+            throw CalcError("bisection reached its iteration limit");
+        if (std::fabs(x - xn) < DepthTolerance)
+            return {xn, x, counter - 1};
+    }
+}
+
+double rectAreaCm2(double areaM2)
+{
+    return std::floor(checkedFinite(areaM2 * 10000000)) / 1000;
+}
+
+double rectBarCount(double areaCm2, double barArea)
+{
+    return std::floor(1 + areaCm2 / barArea);
+}
+
+Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNotify& notify)
+{
+    const RectCommon c = rectCommon(in);
+    const double h0 = c.h0;
+    const double least = leastArea(in, h0);
+    RectDesign d;
+    double Ag = 0;
+    double Apg = 0;
+    // The depth of the member's bisection, and whether it falls short of small eccentricity.
+    auto smallFallsShort = [&](const Bisection& b) {
+        d.x = b.x;
+        d.iterations = b.iterations;
+        return b.x / h0 < in.steel.xiLimit;
+    };
+    if (!symmetric) {
+        if (c.eta * c.e0 > 0.3 * h0) {
+            d.large = true;
+            designLarge(in, c, least, in.Apg, Ag, Apg, notify);
+        } else {
+            // Small eccentricity: the tension steel at its least; the compression steel
+            // and the depth found together.
+            Ag = least;
+            const Bisection b = rectBisection(in.h, UnsymmetricLimit, [&](double x) {
+                const double sigma = rectSteelStress(in, h0, x);
+                const double Apx = compressionSteelAt(in, c, x);
+                return checkedDiv(1.25 * in.N / 0.95 - in.Rpg * Apx + sigma * Ag, in.Ra * in.b);
+            });
+            if (smallFallsShort(b)) {
+                if (notify)
+                    notify(RectNotSmallEccentricityMessage);
+                d.large = true;
+                designLarge(in, c, least, in.Apg, Ag, Apg, notify);
+            } else {
+                Apg = atLeast(compressionSteelAt(in, c, b.x), least);
+            }
+        }
+    } else {
+        const double x = checkedDiv(1.25 * in.N, 0.95 * in.Ra * in.b);
+        if (x / h0 <= in.steel.xiLimit) {
+            d.large = true;
+            d.x = x;
+            const double As = x >= 2 * in.ap ? compressionSteelAt(in, c, x)
+                                             : checkedDiv(1.25 * in.N * c.ep, 0.95 * in.Rg * (h0 - in.ap));
+            Ag = Apg = atLeast(As, least);
+        } else {
+            const Bisection b = rectBisection(in.h, SymmetricLimit, [&](double x) {
+                const double sigma = rectSteelStress(in, h0, x);
+                const double As = compressionSteelAt(in, c, x);
+                return checkedDiv(1.25 * in.N / 0.95 - in.Rpg * As + sigma * As, in.Ra * in.b);
+            });
+            if (smallFallsShort(b)) {
+                if (notify)
+                    notify(RectNotSmallEccentricityMessage);
+                // The large-eccentricity design of both areas (a given area is not used
+                // with symmetric steel).
+                d.large = true;
+                designLarge(in, c, least, 0, Ag, Apg, notify);
+            } else {
+                Ag = Apg = atLeast(compressionSteelAt(in, c, b.x), least);
+            }
+        }
+    }
+
+    if (checkedDiv(Ag + Apg, in.b * h0) > 0.03)
+        return notice(RectSectionTooSmallMessage);
+    d.Ag = Ag;
+    d.Apg = Apg;
+    d.AgCm2 = rectAreaCm2(Ag);
+    d.ApgCm2 = rectAreaCm2(Apg);
+    for (size_t i = 0; i < BarAreas.size(); ++i)
+        d.tensionBars[i] = rectBarCount(d.AgCm2, BarAreas[i]);
+    for (size_t i = 0; i < d.compressionBars.size(); ++i)
+        d.compressionBars[i] = rectBarCount(d.ApgCm2, BarAreas[i]);
+    return d;
+}
+
+double rectAxialCapacity(const RectInputs& in, double h0, double x)
+{
+    const double sigma = rectSteelStress(in, h0, x);
+    return 0.95 * (in.Rpg * in.Apg - sigma * in.Ag) / 1.25 + 0.95 * in.Ra * in.b * x / 1.25;
+}
+
+double rectMomentCapacity(const RectInputs& in, const RectCommon& c, double x)
+{
+    return checkedDiv(0.95 * (in.Ra * in.b * x * (c.h0 - x / 2) + in.Rpg * in.Apg * (c.h0 - in.ap)), 1.25 * c.e);
+}
+
+RectCheck rectCheck(const RectInputs& in)
+{
+    const RectCommon c = rectCommon(in);
+    const double h0 = c.h0;
+    RectCheck r;
+    // The depth from the moment balance about the axial force.
+    const double he = h0 - c.e;
+    r.x = he + checkedSqrt(he * he + checkedDiv(2 * (in.Rg * in.Ag * c.e + c.s * in.Rpg * in.Apg * c.ep), in.Ra * in.b));
+    if (r.x / h0 <= in.steel.xiLimit) {
+        if (r.x >= 2 * in.ap) {
+            r.Nu = 0.95 * (in.Rpg * in.Apg - in.Rg * in.Ag) / 1.25 + 0.95 * in.Ra * in.b * r.x / 1.25;
+        } else {
+            const double N1 = checkedDiv(0.95 * in.Rg * in.Ag * (h0 - in.ap), 1.25 * c.ep);
+            const double x0 = he + checkedSqrt(he * he + checkedDiv(2 * in.Rg * in.Ag * c.e, in.Ra * in.b));
+            const double N2 = checkedDiv(0.95 * in.Ra * in.b * x0 * (h0 - x0 / 2), 1.25 * c.e);
+            r.Nu = N2 > N1 ? N2 : N1;
+        }
+    } else {
+        // Small eccentricity: the depth at which the force that the section carries in
+        // the plane (axial balance, steel stress σg(x)) equals the force that the moment
+        // about the tension steel allows, so that Nu is the capacity at the eccentricity e
+        // (never the applied N): x' = (1.25·Nm/0.95 − R'g·A'g + σg(x)·Ag)/(Ra·b).
+        r.small = true;
+        auto next = [&](double x) {
+            const double Nm = rectMomentCapacity(in, c, x);
+            const double sigma = rectSteelStress(in, h0, x);
+            return checkedDiv(1.25 * Nm / 0.95 - in.Rpg * in.Apg + sigma * in.Ag, in.Ra * in.b);
+        };
+        if (next(in.h) >= in.h) {
+            // The depth needed lies beyond the section: the whole section is compressed.
+            r.x = in.h;
+            r.Nu = rectAxialCapacity(in, h0, in.h);
+        } else {
+            const Bisection b = rectBisection(in.h, CheckLimit, next);
+            r.iterations = b.iterations;
+            r.x = b.x;
+            // σ of the last iteration, at the result depth.
+            const double sigma = rectSteelStress(in, h0, b.lastX);
+            r.Nu = 0.95 * (in.Rpg * in.Apg - sigma * in.Ag) / 1.25 + 0.95 * in.Ra * in.b * b.x / 1.25;
+        }
+    }
+    r.Nphi = 0.95 * in.phi * (in.Ra * in.b * h0 + in.Rpg * (in.Ag + in.Apg)) / 1.25;
+    checkedFinite(r.Nu);
+    checkedFinite(r.Nphi);
+    r.passes = in.N <= 1.05 * r.Nu && in.N <= 1.05 * r.Nphi;
+    return r;
+}
+
+}  // namespace kc::bridge::design

@@ -1,0 +1,230 @@
+#include "bridge/foundations/circular_eccentric.h"
+
+#include "bridge/design/eccentricity_magnifier.h"
+#include "bridge/foundations/foundations_messages.h"
+#include "common/angles_and_lists.h"
+#include "common/calc_error.h"
+#include "common/number_rules.h"
+
+#include <cmath>
+
+namespace kc::bridge::foundations {
+
+namespace {
+
+constexpr double Pi = ShortPi;
+// The slenderness limit of the circular member.
+constexpr double SlendernessLimit = 7;
+// The strain of the most compressed fibre.
+constexpr double UltimateStrain = 0.0033;
+// The areas of one bar, cm²: 12, 14, 16, 18, 20, 22, 25, 28, 32, 34, 36 mm (no 24 and 30).
+constexpr std::array<double, 11> BarAreas = {1.131, 1.539, 2.011, 2.545, 3.142, 3.801,
+                                             4.909, 6.158, 8.042, 9.079, 10.179};
+
+// The angle between 0 and π whose cosine is x, by the arctangent form inside −1…1 (its
+// digits carry into the results); 0 above 1 and π below −1, where no angle has that
+// cosine (no bar, or every bar, beyond the point the band describes). At x = 0 the form
+// divides by zero; its limit from both sides is π/2.
+double angleOfCosine(double x)
+{
+    if (x > 1)
+        return 0;
+    if (x < -1)
+        return Pi;
+    if (x == 0)
+        return Pi / 2;
+    const double t = std::atan(std::sqrt(std::fabs(x * x - 1)) / x);
+    return x < 0 ? t + Pi : t;
+}
+
+CircleCoefficients cut5(const CircleCoefficients& k)
+{
+    return {floorDecimals(k.A, 5), floorDecimals(k.B, 5), floorDecimals(k.C, 5), floorDecimals(k.D, 5)};
+}
+
+}  // namespace
+
+const std::array<CircleGrade, 7>& circleConcreteGrades()
+{
+    static const std::array<CircleGrade, 7> rows = {{
+        {u"15号", 8500, 2.3e7},
+        {u"20号", 11000, 2.6e7},
+        {u"25号", 14500, 2.85e7},
+        {u"30号", 17500, 3.0e7},
+        {u"40号", 23000, 3.3e7},
+        {u"50号", 28500, 3.5e7},
+        {u"60号", 32500, 3.65e7},
+    }};
+    return rows;
+}
+
+const std::array<CircleGrade, 5>& circleSteelGrades()
+{
+    static const std::array<CircleGrade, 5> rows = {{
+        {u"Ⅰ级", 240000, 2.1e8},
+        {u"Ⅱ级", 340000, 2.0e8},
+        {u"Ⅲ级", 380000, 2.0e8},
+        {u"Ⅳ级", 550000, 2.0e8},
+        {u"5号", 280000, 2.0e8},
+    }};
+    return rows;
+}
+
+namespace {
+
+template <size_t N>
+std::optional<CircleGrade> rowOf(const std::array<CircleGrade, N>& rows, const QString& text)
+{
+    for (const CircleGrade& g : rows)
+        if (text == QString::fromUtf16(g.text))
+            return g;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CircleGrade> circleConcreteGrade(const QString& text)
+{
+    return rowOf(circleConcreteGrades(), text);
+}
+
+std::optional<CircleGrade> circleSteelGrade(const QString& text)
+{
+    return rowOf(circleSteelGrades(), text);
+}
+
+CircleCoefficients circleCoefficients(double xi, double g, double Rg, double Eg)
+{
+    CircleCoefficients k;
+    // The concrete block.
+    double theta = Pi;  // ξ > 1.5: the whole section
+    if (xi <= 1.5) {
+        const double beta = xi <= 1 ? 0.8 : 1.06667 - 0.26667 * xi;
+        theta = angleOfCosine(1 - 2 * xi * beta);
+    }
+    k.A = (2 * theta - std::sin(2 * theta)) / 2;
+    const double st = std::sin(theta);
+    k.B = 2.0 / 3.0 * st * st * st;
+
+    // The bars.
+    const double kk = checkedDiv(2 * xi * Rg, g * UltimateStrain * Eg);
+    const double u = checkedDiv(1 - 2 * xi, g);
+    const double O = u + kk;
+    const double Q = u - kk;
+    const double phi1 = angleOfCosine(O);
+    const double phi2 = angleOfCosine(Q);
+    // The divisor of the elastic terms: 2ξ + g·cos φ1 − 1, which is g·k wherever O has an
+    // angle; g·k itself where it has none.
+    const double s = (O >= -1 && O <= 1) ? 2 * xi + g * std::cos(phi1) - 1 : g * kk;
+    const double w = 1 - 2 * xi;
+    k.C = (phi1 + phi2 - Pi) + checkedDiv(g * (std::sin(phi2) - std::sin(phi1)) - w * (phi2 - phi1), s);
+    k.D = std::sin(phi1) + std::sin(phi2)
+          + checkedDiv(g * ((phi2 - phi1) / 2 + (std::sin(2 * phi2) - std::sin(2 * phi1)) / 4)
+                           - w * (std::sin(phi2) - std::sin(phi1)),
+                       s);
+    checkedFinite(k.A);
+    checkedFinite(k.B);
+    return k;
+}
+
+Result<CircleSection> circleSection(const CircleInputs& in)
+{
+    CircleSection s;
+    s.g = checkedDiv(in.d - 2 * in.a, in.d);
+    s.r = in.d / 2;
+    s.I = checkedFinite(Pi * in.d * in.d * in.d * in.d / 64);
+    s.e0 = checkedDiv(in.M, in.N);
+    s.eta = 1;
+    if (checkedDiv(in.l0, in.d) > SlendernessLimit) {
+        // The steel ratio of the given area over the gross area (0 in the design).
+        const double rho = checkedDiv(checkedDiv(4 * in.Ag, Pi * in.d * in.d), 10000);
+        s.eta = design::eccentricityMagnifier(in.N, s.e0, in.l0, in.d, in.Eh, s.I, 100 * rho, SlendernessLimit);
+        if (s.eta < 0 || s.eta > 3)
+            return notice(CircleEnlargeSectionMessage);
+    }
+    return s;
+}
+
+namespace {
+
+CircleDesign design(const CircleInputs& in, const CircleSection& s)
+{
+    double xi = 0.55;
+    for (int round = 1;; ++round) {
+        if (round > CircleRoundLimit)
+            throw CalcError("the design's iteration reached its cap");
+        const CircleCoefficients k = circleCoefficients(xi, s.g, in.Rg, in.Eg);
+        double rho = checkedDiv(in.Ra * (k.B * s.r - k.A * s.eta * s.e0) / in.Rg, k.C * s.eta * s.e0 - k.D * s.g * s.r);
+        const double Nu = 0.95 * k.A * s.r * s.r * in.Ra / 1.25 + 0.95 * k.C * rho * s.r * s.r * in.Rg / 1.25;
+        const double L = checkedDiv(Nu, in.N);
+        if (std::fabs(L - 1) <= 0.001) {
+            double As = Pi * rho * in.d * in.d / 4;
+            if (rho < 0.004) {
+                rho = 0.004;
+                As = 0.001 * Pi * in.d * in.d;
+            }
+            As = checkedFinite(As * 10000);
+            CircleDesign d;
+            for (size_t i = 0; i < BarAreas.size(); ++i)
+                d.bars[i] = std::floor(As / BarAreas[i] + 0.9);  // from the uncut area
+            d.As = floorDecimals(As, 3);
+            d.rho = roundHalfUp(rho, 5);
+            d.k = cut5(k);
+            d.xi = floorDecimals(xi, 4);
+            d.rounds = round;
+            return d;
+        }
+        // The sum of the steps, step by step: the cut of ξ depends on it.
+        xi = L < 1 ? xi + 0.00156 : xi - 0.002;
+    }
+}
+
+CircleCheck check(const CircleInputs& in, const CircleSection& s)
+{
+    const double rho = checkedDiv(checkedDiv(4 * in.Ag, Pi * in.d * in.d), 10000);
+    const double ee = s.eta * s.e0;
+    double xi = 0.55;
+    for (int round = 1;; ++round) {
+        if (round > CircleRoundLimit)
+            throw CalcError("the check's iteration reached its cap");
+        const CircleCoefficients k = circleCoefficients(xi, s.g, in.Rg, in.Eg);
+        // The eccentricity the section resists at ξ.
+        const double e = checkedDiv(s.r * (k.B * in.Ra + k.D * rho * s.g * in.Rg), k.A * in.Ra + k.C * rho * in.Rg);
+        const double L = checkedDiv(ee, e);
+        if (std::fabs(L - 1) < 0.001) {
+            const double r2 = s.r * s.r;
+            const double r3 = r2 * s.r;
+            const double Nq = 0.95 * k.A * r2 * in.Ra / 1.25 + 0.95 * k.C * rho * r2 * in.Rg / 1.25;
+            const double Mq = checkedDiv(0.95 * k.B * r3 * in.Ra / 1.25, s.eta)
+                              + checkedDiv(0.95 * k.D * rho * s.g * r3 * in.Rg / 1.25, s.eta);
+            CircleCheck c;
+            c.k = cut5(k);
+            c.xi = floorDecimals(xi, 4);
+            c.Nq = floorDecimals(checkedFinite(Nq), 3);
+            c.Mq = floorDecimals(checkedFinite(Mq), 3);
+            c.rho = floorDecimals(rho, 4);
+            c.passes = c.Nq >= in.N;  // on the cut value
+            c.rounds = round;
+            return c;
+        }
+        xi = L < 1 ? xi + 0.02 : xi - 0.0156;
+    }
+}
+
+}  // namespace
+
+Result<CircleResult> circleCompute(const CircleInputs& in)
+{
+    const Result<CircleSection> s = circleSection(in);
+    if (!s.ok())
+        return s.failure();
+    CircleResult r;
+    r.section = s.value();
+    if (in.Ag == 0)
+        r.design = design(in, r.section);
+    else
+        r.check = check(in, r.section);
+    return r;
+}
+
+}  // namespace kc::bridge::foundations

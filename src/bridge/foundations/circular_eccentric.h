@@ -1,0 +1,101 @@
+#pragma once
+// Reinforced-concrete members of circular section (piles, columns) with their bars evenly
+// spaced on a circle, under an axial force and a moment: the design of the steel ratio and
+// area, or the check of a given area, by the coefficient method. With r the radius, g·r the
+// radius of the bar circle, Ra and Rg the design strengths and ρ the steel ratio, the
+// section carries 0.95·(A·r²·Ra + C·ρ·r²·Rg)/1.25 and the moment
+// 0.95·(B·r³·Ra + D·ρ·g·r³·Rg)/1.25, with A, B, C, D functions of the relative depth ξ of
+// the compression zone. Units: kN, kN·m, m, kPa; steel areas in cm²; ρ a plain fraction.
+// π is ShortPi throughout.
+#include "common/outcome.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace kc::bridge::foundations {
+
+// The grade rows of this calculator, in kPa, by the exact list text.
+struct CircleGrade {
+    const char16_t* text;
+    double strength;  // Ra or Rg, kPa
+    double modulus;   // Eh or Eg, kPa
+};
+const std::array<CircleGrade, 7>& circleConcreteGrades();  // "15号" … "60号"
+const std::array<CircleGrade, 5>& circleSteelGrades();     // "Ⅰ级" … "Ⅳ级", "5号"
+std::optional<CircleGrade> circleConcreteGrade(const QString& text);
+std::optional<CircleGrade> circleSteelGrade(const QString& text);
+
+// The coefficients at ξ (ξ·d the depth of the neutral axis below the most compressed
+// fibre, ξ > 0):
+//   block factor β = 0.8 (ξ <= 1), 1.06667 − 0.26667·ξ (1 < ξ <= 1.5); above 1.5 the
+//   concrete block is the whole section (θ = π);
+//   c = 1 − 2·ξ·β, θ the angle whose cosine is c; A = (2θ − sin 2θ)/2, B = (2/3)·sin³θ: area
+//   and first moment about the centre of the compressed segment, over r² and r³;
+//   k = 2ξ·Rg/(g·0.0033·Eg); O = (1 − 2ξ)/g + k, Q = (1 − 2ξ)/g − k; φ1, φ2 the angles whose
+//   cosines are O and Q (bars yield in compression from the top to φ1, in tension from φ2
+//   to the bottom, elastic between);
+//   C, D: the integrals over the half ring of the bar stress over Rg, and of it times cos φ.
+// Inside −1…1 an angle is arctan(√|x² − 1|/x), plus π when x < 0 (0 gives π/2); above 1 it is
+// 0, below −1 it is π. g > 0, Rg and Eg > 0; throws kc::CalcError otherwise.
+struct CircleCoefficients {
+    double A = 0, B = 0, C = 0, D = 0;
+};
+CircleCoefficients circleCoefficients(double xi, double g, double Rg, double Eg);
+
+struct CircleInputs {
+    double Ra = 0, Eh = 0;  // concrete, kPa (Eh used only when l0/d > 7)
+    double Rg = 0, Eg = 0;  // steel, kPa
+    double N = 0;    // axial force, kN (not 0)
+    double M = 0;    // moment, kN·m
+    double d = 0;    // diameter, m (> 0)
+    double a = 0;    // edge of the section to the bar circle, m (< d/2)
+    double l0 = 0;   // effective length, m
+    double Ag = 0;   // given steel area, cm²: 0 designs, otherwise checks
+};
+
+// The section values shared by the design and the check.
+struct CircleSection {
+    double g = 0, r = 0, I = 0, e0 = 0, eta = 1;
+};
+
+struct CircleDesign {
+    double xi = 0;   // cut to 4 decimals (the sum of the steps before the cut)
+    double rho = 0;  // at least 0.004, rounded half up to 5 decimals
+    double As = 0;   // cm², cut to 3 decimals
+    std::array<double, 11> bars{};  // 12, 14, 16, 18, 20, 22, 25, 28, 32, 34, 36 mm: Int(As/a + 0.9) of the uncut As
+    CircleCoefficients k;  // each cut to 5 decimals
+    int rounds = 0;        // coefficient evaluations of the iteration
+};
+
+struct CircleCheck {
+    double xi = 0;   // cut to 4 decimals
+    double rho = 0;  // cut to 4 decimals
+    double Nq = 0;   // kN, cut to 3 decimals
+    double Mq = 0;   // kN·m, cut to 3 decimals
+    bool passes = false;  // the cut Nq >= N
+    CircleCoefficients k;  // each cut to 5 decimals
+    int rounds = 0;
+};
+
+struct CircleResult {
+    CircleSection section;
+    std::optional<CircleDesign> design;  // Ag = 0
+    std::optional<CircleCheck> check;    // Ag given
+};
+
+// The iterations' cap on their rounds.
+inline constexpr int CircleRoundLimit = 100000;
+
+// The magnified eccentricity: η by the eccentricity magnifier with the limit 7 and the
+// steel ratio of the given area; η below 0 or above 3 stops with the notice
+// "应加大截面尺寸！".
+Result<CircleSection> circleSection(const CircleInputs& in);
+
+// The design (Ag = 0) or the check: from ξ = 0.55, the design steps +0.00156 / −0.002 until
+// |Nu/N − 1| <= 0.001, the check +0.02 / −0.0156 until |η·e0/e − 1| < 0.001. The cap of
+// CircleRoundLimit rounds, a division by zero or a non-finite value throws kc::CalcError.
+Result<CircleResult> circleCompute(const CircleInputs& in);
+
+}  // namespace kc::bridge::foundations

@@ -1,0 +1,266 @@
+// The rectangular eccentric compression window frmjxpxjs driven through the bridge main
+// window offscreen: the worked examples typed in, computed by option, the result boxes
+// read, the sheet read back from the report on closing; the option clicks, the messages
+// and their titles, the runs that do not count, and the contact greeting.
+#include "calculator_driver.h"
+
+#include "framework/form_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using kc::test::lines;
+
+namespace {
+
+using Boxes = QList<QPair<QString, QString>>;  // box name, text typed
+
+const QString ProgramTitle = QStringLiteral("berel");
+const QString CheckInputs = QStringLiteral("请检查输入的数据后再试");
+
+// The worked member: 25号, Rg = R'g = 340 MPa, a = a' = 4 cm, 40 × 60 cm, l0 = 600 cm.
+const Boxes Member{{"txtrgl", "340"}, {"txtbcl", "4"}, {"txtrgy", "340"}, {"txtbcy", "4"},
+                   {"txtbj", "40"},   {"txthj", "60"}, {"txtl0", "600"}};
+
+QStringList sheetHead(const QString& N, const QString& M, const QString& phi, const QString& Ag,
+                      const QString& Apg, const QString& l0 = " 600")
+{
+    return lines({
+        "       －－－－－－矩形偏心受压构件计算结果－－－－－－",
+        "       ",
+        "                 原始数据：",
+        "       混凝土标号          ＝ 25",
+        "       混凝土强度(kpa)     ＝ 14500",
+        "       受拉钢筋强度(kpa)   ＝ 340000",
+        "       受拉钢筋保护层厚(cm)＝ 4",
+        "       受压钢筋强度(kpa)   ＝ 340000",
+        "       受压钢筋保护层厚(cm)＝ 4",
+        "       截面宽度(cm)        ＝ 40",
+        "       截面高度(cm)        ＝ 60",
+    }) << QStringLiteral("       计算长度(cm)        ＝") + l0
+       << QStringLiteral("       纵向计算力Nj(kN)    ＝") + N << QStringLiteral("       计算弯距Mj(kN.m)    ＝") + M
+       << QStringLiteral("       纵向弯曲系数Φ      ＝") + phi << QStringLiteral("       受拉钢筋面积(cm2)   ＝") + Ag
+       << QStringLiteral("       受压钢筋面积(cm2)   ＝") + Apg << QStringLiteral("       ")
+       << QStringLiteral("                 计算结果：");
+}
+
+const QStringList Example1Bars = lines({
+    "       受拉主筋根数(根)",
+    "                      Φ12＝ 23",
+    "                      Φ14＝ 17",
+    "                      Φ16＝ 13",
+    "                      Φ18＝ 10",
+    "                      Φ20＝ 8",
+    "                      Φ22＝ 7",
+    "                      Φ25＝ 6",
+    "                      Φ28＝ 5",
+    "                      Φ30＝ 4",
+    "       受压主筋根数(根)",
+    "                      Φ12＝ 10",
+    "                      Φ14＝ 8",
+    "                      Φ16＝ 6",
+    "                      Φ18＝ 5",
+    "       ",
+});
+
+const QStringList TensionBoxes{"txtl12", "txtl14", "txtl16", "txtl18", "txtl20", "txtl22", "txtl25", "txtl28", "txtl30"};
+const QStringList CompressionBoxes{"txty12", "txty14", "txty16", "txty18"};
+
+}  // namespace
+
+class EccentricWindowTest : public kc::test::CalculatorTestCase {
+    Q_OBJECT
+public:
+    EccentricWindowTest() : CalculatorTestCase(kc::test::Program::Berel) {}
+
+private:
+    // Opens the window, picks 25号, chooses the option and types the member and the rest.
+    void open(const QString& option, const Boxes& rest)
+    {
+        QVERIFY(d->open(QStringLiteral("jxpxsj")));
+        d->pick(QStringLiteral("cbohnt"), QStringLiteral("25号"));
+        d->choose(option);
+        for (const auto& [box, text] : Member)
+            d->type(box, text);
+        for (const auto& [box, text] : rest)
+            d->type(box, text);
+    }
+
+private slots:
+    void loadsEmpty()
+    {
+        QVERIFY(d->open(QStringLiteral("jxpxsj")));
+        QCOMPARE(d->window()->windowTitle(), QStringLiteral("矩形偏心受压构件"));
+        QCOMPARE(d->text("cbohnt"), QString());
+        QVERIFY(!d->isChecked("optpj") && !d->isChecked("optqd") && !d->isChecked("chkdc"));
+        QVERIFY(d->control("txtagl")->isVisibleTo(d->window()));
+        QVERIFY(d->control("txtaf")->isVisibleTo(d->window()));
+        QCOMPARE(d->control("txtrgl")->toolTip(),
+                 QStringLiteral("Ⅰ－240mpa、Ⅱ－340mpa、Ⅲ－380mpa、5号－280mpa、Ⅱd≥28mm－320mpa。"));
+    }
+
+    // "配筋计算" hides the check's boxes (not their labels) and empties the steel and φ;
+    // "强度复核" shows them and empties the same boxes.
+    void optionClicks()
+    {
+        QVERIFY(d->open(QStringLiteral("jxpxsj")));
+        const QStringList emptied{"txtaf", "txtagl", "txtagy"};
+        for (const QString& b : emptied)
+            d->type(b, "5");
+        d->choose("optpj");
+        QVERIFY(!d->control("txtagl")->isVisibleTo(d->window()));
+        QVERIFY(!d->control("txtaf")->isVisibleTo(d->window()));
+        QVERIFY(d->control("lbltxtagl")->isVisibleTo(d->window()));
+        QVERIFY(d->control("txtagy")->isVisibleTo(d->window()));
+        QCOMPARE(d->texts(emptied), (QStringList{"", "", ""}));
+        d->type("txtagy", "7");
+        d->choose("optqd");
+        QVERIFY(d->control("txtagl")->isVisibleTo(d->window()));
+        QVERIFY(d->control("txtaf")->isVisibleTo(d->window()));
+        QCOMPARE(d->texts(emptied), (QStringList{"", "", ""}));
+    }
+
+    // Example 1 through the window: its boxes, then its sheet on closing.
+    void designExample1()
+    {
+        open("optpj", {{"txtnj", "1000"}, {"txtmj", "400"}});
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList());
+        QCOMPARE(d->text("txtmjl"), QStringLiteral("25.014"));
+        QCOMPARE(d->text("txtmjy"), QStringLiteral("11.172"));
+        QCOMPARE(d->texts(TensionBoxes), (QStringList{"23", "17", "13", "10", "8", "7", "6", "5", "4"}));
+        QCOMPARE(d->texts(CompressionBoxes), (QStringList{"10", "8", "6", "5"}));
+        d->click("cmdexit");
+        QVERIFY(!d->window()->isLoaded());
+        KC_COMPARE_LINES(d->reportLines(), sheetHead(" 1000", " 400", " 0", " 25.014", " 11.172") + Example1Bars);
+    }
+
+    // Example 2: the given A'g is too small; the message has the program's title.
+    void designExample2Message()
+    {
+        open("optpj", {{"txtnj", "1000"}, {"txtmj", "400"}, {"txtagy", "10"}});
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList{"截面尺寸或受压钢筋面积偏小，现按受压钢筋面积为未知进行计算！"});
+        QCOMPARE(d->messageTitles(), QStringList{ProgramTitle});
+        QCOMPARE(d->text("txtmjl"), QStringLiteral("25.014"));
+        QCOMPARE(d->text("txtmjy"), QStringLiteral("11.172"));
+    }
+
+    // Example 5, symmetric, small eccentricity; example 3's least area shows as 4.48.
+    void designSymmetricAndLeastArea()
+    {
+        open("optpj", {{"txtnj", "3000"}, {"txtmj", "150"}});
+        d->tick("chkdc", true);
+        d->click("cmdrun");
+        QCOMPARE(d->text("txtmjl"), QStringLiteral("20.148"));
+        QCOMPARE(d->text("txtmjy"), QStringLiteral("20.148"));
+        d->tick("chkdc", false);
+        d->click("cmdrun");
+        QCOMPARE(d->text("txtmjl"), QStringLiteral("4.48"));
+        QCOMPARE(d->text("txtmjy"), QStringLiteral("20.086"));
+        QCOMPARE(d->messages(), QStringList());
+    }
+
+    // Example 6 through the window: the capacity 485.660 shows as " 485.66"; the check's
+    // sheet.
+    void checkExample6()
+    {
+        open("optqd", {{"txtnj", "600"}, {"txtmj", "480"}, {"txtagl", "25"}, {"txtagy", "11"}, {"txtaf", "0.9"}});
+        d->click("cmdrun");
+        QCOMPARE(d->text("txtnpd"), QStringLiteral(" 485.66"));
+        QCOMPARE(d->text("txtnpj"), QStringLiteral(" 3058.848"));
+        QCOMPARE(d->text("txtpd"), QStringLiteral("未通过复核！"));
+        QCOMPARE(d->text("txtmjl"), QString());
+        d->click("cmdexit");
+        KC_COMPARE_LINES(d->reportLines(), sheetHead(" 600", " 480", " .9", " 25", " 11") + lines({
+                                               "       判断结果           ＝未通过复核！",
+                                               "       竖直力(kN)         ＝ 485.66",
+                                               "       弯距作用平面(kN)   ＝ 3058.848",
+                                               "       ",
+                                           }));
+    }
+
+    // Example 7 passes; M = 0 is a valid moment and its run is reported.
+    void checkExample7AndZeroMoment()
+    {
+        open("optqd", {{"txtnj", "100"}, {"txtmj", "300"}, {"txtagl", "20"}, {"txtagy", "20"}, {"txtaf", "0.9"}});
+        d->type("txtl0", "400");
+        d->click("cmdrun");
+        QCOMPARE(d->text("txtnpd"), QStringLiteral(" 98.078"));
+        QCOMPARE(d->text("txtnpj"), QStringLiteral(" 3151.872"));
+        QCOMPARE(d->text("txtpd"), QStringLiteral("通过复核！"));
+        d->type("txtmj", "0");
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList());
+        d->click("cmdexit");
+        const QStringList report = d->reportLines();
+        QVERIFY(report.contains(QStringLiteral("       计算弯距Mj(kN.m)    ＝ 0")));
+    }
+
+    // Runs that do not count: no option, a grade of no row, a failed computation. The
+    // sheet stays that of the last successful run, in the mode it ran.
+    void runsThatDoNotCount()
+    {
+        QVERIFY(d->open(QStringLiteral("jxpxsj")));
+        for (const auto& [box, text] : Member)
+            d->type(box, text);
+        d->type("txtnj", "1000");
+        d->type("txtmj", "400");
+        d->type("cbohnt", "25号");
+        d->click("cmdrun");  // no option: nothing
+        QCOMPARE(d->messages(), QStringList());
+        d->click("cmdexit");
+        QCOMPARE(d->reportLines(), QStringList());
+
+        open("optpj", {{"txtnj", "1000"}, {"txtmj", "400"}});
+        d->click("cmdrun");
+        // A typed grade of no row, then N = 0: the window's message, nothing changes.
+        d->type("cbohnt", "25");
+        d->choose("optqd");
+        d->click("cmdrun");
+        d->type("cbohnt", "25号");
+        d->type("txtnj", "0");
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), (QStringList{CheckInputs, CheckInputs}));
+        QCOMPARE(d->messageTitles(), (QStringList{"问题提示", "问题提示"}));
+        QCOMPARE(d->text("txtmjl"), QStringLiteral("25.014"));
+        // Closing with the check chosen still reports the design that ran.
+        d->click("cmdexit");
+        KC_COMPARE_LINES(d->reportLines(), sheetHead(" 1000", " 400", " 0", " 25.014", " 11.172") + Example1Bars);
+        // Reopened: nothing computed since, nothing written.
+        QVERIFY(d->open(QStringLiteral("jxpxsj")));
+        d->click("cmdexit");
+        QCOMPARE(d->reportLines().size(), sheetHead("", "", "", "", "").size() + Example1Bars.size());
+    }
+
+    // Too much steel for the section: the message with the program's title; the areas
+    // are not written.
+    void sectionTooSmall()
+    {
+        open("optpj", {{"txtnj", "6000"}, {"txtmj", "1500"}});
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList{"混凝土截面过小，请重新拟定截面尺寸！"});
+        QCOMPARE(d->messageTitles(), QStringList{ProgramTitle});
+        QCOMPARE(d->text("txtmjl"), QString());
+        d->click("cmdexit");
+        QCOMPARE(d->reportLines(), QStringList());
+    }
+
+    // A double click on the background greets; one on a label does not.
+    void contactGreeting()
+    {
+        kc::framework::FormWindow* w = d->open(QStringLiteral("jxpxsj"));
+        QVERIFY(w);
+        auto* host = w->findChild<QWidget*>(QStringLiteral("formHost"), Qt::FindDirectChildrenOnly);
+        QVERIFY(host);
+        QVERIFY(!host->childAt(QPoint(1, 1)));
+        QTest::mouseDClick(host, Qt::LeftButton, {}, QPoint(1, 1));
+        QTest::mouseDClick(d->control("lbltxtmjl"), Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(d->messages(), QStringList{"欢迎您使用本软件，有问题请联系我\r\n电子邮箱：bridge@kelvra.example"});
+        QCOMPARE(d->messageTitles(), QStringList{"提示"});
+    }
+};
+
+QTEST_MAIN(EccentricWindowTest)
+#include "eccentric_window_test.moc"

@@ -1,0 +1,190 @@
+// The circular eccentric compression core: the worked design and check examples, the
+// least steel ratio, the section that must be enlarged, the coefficients against a
+// numerical integration over the half ring, the check giving back the design force, the
+// approach to the axial capacity as the eccentricity shrinks, and the capped iterations.
+#include "bridge/design/eccentricity_magnifier.h"
+#include "bridge/foundations/circular_eccentric.h"
+#include "bridge/foundations/foundations_messages.h"
+#include "common/calc_error.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+using namespace kc::bridge::foundations;
+using kc::Result;
+
+namespace {
+
+constexpr double Pi = 3.1415926;
+
+// 25号 and Ⅱ级 with the given member.
+CircleInputs member(double N, double M, double d, double a, double l0, double Ag = 0)
+{
+    CircleInputs in;
+    const CircleGrade c = *circleConcreteGrade(QStringLiteral("25号"));
+    const CircleGrade s = *circleSteelGrade(QStringLiteral("Ⅱ级"));
+    in.Ra = c.strength;
+    in.Eh = c.modulus;
+    in.Rg = s.strength;
+    in.Eg = s.modulus;
+    in.N = N;
+    in.M = M;
+    in.d = d;
+    in.a = a;
+    in.l0 = l0;
+    in.Ag = Ag;
+    return in;
+}
+
+CircleResult compute(const CircleInputs& in)
+{
+    const Result<CircleResult> r = circleCompute(in);
+    EXPECT_TRUE(r.ok());
+    return r.ok() ? r.value() : CircleResult{};
+}
+
+}  // namespace
+
+TEST(CircularEccentric, Grades)
+{
+    EXPECT_EQ(circleConcreteGrade(QStringLiteral("60号"))->strength, 32500);
+    EXPECT_EQ(circleConcreteGrade(QStringLiteral("60号"))->modulus, 3.65e7);
+    EXPECT_EQ(circleSteelGrade(QStringLiteral("Ⅳ级"))->strength, 550000);
+    EXPECT_EQ(circleSteelGrade(QStringLiteral("Ⅰ级"))->modulus, 2.1e8);
+    EXPECT_FALSE(circleConcreteGrade(QStringLiteral(" ")).has_value());
+    EXPECT_FALSE(circleSteelGrade(QStringLiteral("Ⅱ")).has_value());
+}
+
+TEST(CircularEccentric, DesignExample)
+{
+    // N = 5000 kN, M = 1500 kN·m, d = 1.0 m, a = 0.05 m, l0 = 5 m (η = 1).
+    const CircleResult r = compute(member(5000, 1500, 1.0, 0.05, 5));
+    ASSERT_TRUE(r.design.has_value());
+    const CircleDesign& d = *r.design;
+    EXPECT_EQ(r.section.eta, 1);
+    EXPECT_EQ(d.rounds, 61);
+    EXPECT_EQ(d.xi, 0.6364);
+    EXPECT_EQ(d.As, 95.709);
+    EXPECT_EQ(d.rho, 0.01219);
+    EXPECT_EQ(d.bars, (std::array<double, 11>{85, 63, 48, 38, 31, 26, 20, 16, 12, 11, 10}));
+    EXPECT_EQ(d.k.A, 1.60753);
+    EXPECT_EQ(d.k.B, 0.66632);
+    EXPECT_EQ(d.k.C, 0.72606);
+    EXPECT_EQ(d.k.D, 1.64355);
+}
+
+TEST(CircularEccentric, DesignWithTheLeastRatio)
+{
+    // A small moment: the ratio comes out negative, so 0.004 and 0.001·π·d².
+    const CircleResult r = compute(member(3000, 900, 1.2, 0.06, 10));
+    ASSERT_TRUE(r.design.has_value());
+    EXPECT_NEAR(r.section.eta, 1.04372, 5e-6);
+    EXPECT_EQ(r.design->rho, 0.004);
+    EXPECT_EQ(r.design->As, 45.238);
+    EXPECT_EQ(r.design->xi, 0.3495);
+    EXPECT_EQ(r.design->bars[0], std::floor(0.001 * Pi * 1.44 * 10000 / 1.131 + 0.9));
+}
+
+TEST(CircularEccentric, CheckExamples)
+{
+    const CircleResult r = compute(member(8000, 1500, 1.0, 0.05, 5, 200));
+    ASSERT_TRUE(r.check.has_value());
+    EXPECT_EQ(r.check->rho, 0.0254);
+    EXPECT_EQ(r.check->xi, 0.81);
+    EXPECT_EQ(r.check->Nq, 8613.371);
+    EXPECT_EQ(r.check->Mq, 1615.814);
+    EXPECT_TRUE(r.check->passes);
+    EXPECT_NEAR(r.check->Mq / r.check->Nq, 0.1875, 0.1875 * 0.001);
+    const CircleResult r60 = compute(member(8000, 1500, 1.0, 0.05, 5, 60));
+    EXPECT_EQ(r60.check->rho, 0.0076);
+    EXPECT_EQ(r60.check->Nq, 6097.562);
+    EXPECT_FALSE(r60.check->passes);
+}
+
+TEST(CircularEccentric, SectionToEnlarge)
+{
+    // d = 0.8 m, l0 = 30 m, N = 5000 kN, M = 1500 kN·m: η = −0.392.
+    const CircleInputs in = member(5000, 1500, 0.8, 0.05, 30);
+    const double I = Pi * 0.8 * 0.8 * 0.8 * 0.8 / 64;
+    EXPECT_NEAR(kc::bridge::design::eccentricityMagnifier(5000, 0.3, 30, 0.8, 2.85e7, I, 0, 7), -0.392, 5e-4);
+    const Result<CircleResult> r = circleCompute(in);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.failure().text, CircleEnlargeSectionMessage);
+    // l0/d = 7 exactly leaves η = 1.
+    EXPECT_EQ(compute(member(5000, 1500, 1.0, 0.05, 7)).section.eta, 1);
+}
+
+TEST(CircularEccentric, CoefficientsMatchAnIntegrationOverTheHalfRing)
+{
+    // C = ∫₀^π f(φ) dφ and D = ∫₀^π f(φ)·cos φ dφ with the bar stress over Rg
+    // f = clamp((2ξ − 1 + g·cos φ)/(g·k), −1, 1); A and B the segment of depth 2βξr.
+    const double g = 0.9, Rg = 340000, Eg = 2e8;
+    for (double xi = 0.05; xi <= 3.0001; xi += 0.05) {
+        const CircleCoefficients c = circleCoefficients(xi, g, Rg, Eg);
+        const double k = 2 * xi * Rg / (g * 0.0033 * Eg);
+        const int n = 200000;
+        double C = 0, D = 0;
+        for (int i = 0; i < n; ++i) {
+            const double phi = (i + 0.5) * Pi / n;
+            const double f = std::clamp((2 * xi - 1 + g * std::cos(phi)) / (g * k), -1.0, 1.0);
+            C += f * Pi / n;
+            D += f * std::cos(phi) * Pi / n;
+        }
+        EXPECT_NEAR(c.C, C, 1e-6) << xi;
+        EXPECT_NEAR(c.D, D, 1e-6) << xi;
+        const double beta = xi <= 1 ? 0.8 : 1.06667 - 0.26667 * xi;
+        const double depth = xi > 1.5 ? 2 : std::min(2.0, 2 * beta * xi);  // over r
+        // The segment of the unit circle above the line y = 1 − depth.
+        const double yc = 1 - depth;
+        double A = 0, B = 0;
+        const int m = 200000;
+        for (int i = 0; i < m; ++i) {
+            const double y = yc + (i + 0.5) * depth / m;
+            const double w = 2 * std::sqrt(std::max(0.0, 1 - y * y));
+            A += w * depth / m;
+            B += w * y * depth / m;
+        }
+        EXPECT_NEAR(c.A, A, 1e-6) << xi;
+        EXPECT_NEAR(c.B, B, 1e-6) << xi;
+    }
+}
+
+TEST(CircularEccentric, CheckingTheDesignGivesBackItsForce)
+{
+    // The design example's 95.709 cm² carries 5000 kN at e0 = 0.3 m.
+    const CircleResult r = compute(member(5000, 1500, 1.0, 0.05, 5, 95.709));
+    ASSERT_TRUE(r.check.has_value());
+    EXPECT_NEAR(r.check->Nq / 5000, 1, 0.001);
+}
+
+TEST(CircularEccentric, SmallEccentricityNearsTheAxialCapacity)
+{
+    // The check example's member with 100 cm²: 0.95·(π·r²·Ra + As·Rg)/1.25.
+    const double axial = 0.95 * (Pi * 0.25 * 14500 + 0.01 * 340000) / 1.25;
+    const CircleResult r100 = compute(member(8000, 100, 1.0, 0.05, 5, 100));
+    const CircleResult r20 = compute(member(8000, 20, 1.0, 0.05, 5, 100));
+    EXPECT_GT(r100.check->Nq / axial, 0.97);
+    EXPECT_LT(r100.check->Nq / axial, 1.0);
+    EXPECT_GT(r20.check->Nq / axial, 0.99);
+    EXPECT_LT(r20.check->Nq / axial, 1.0);
+    EXPECT_GT(r20.check->Nq, r100.check->Nq);
+}
+
+TEST(CircularEccentric, FailuresThrow)
+{
+    EXPECT_THROW(circleCompute(member(0, 1500, 1.0, 0.05, 5)), kc::CalcError);    // e0 = M/N
+    EXPECT_THROW(circleCompute(member(5000, 1500, 0, 0.05, 5)), kc::CalcError);   // d = 0
+    CircleInputs noSteel = member(5000, 1500, 1.0, 0.05, 5);
+    noSteel.Rg = noSteel.Eg = 0;
+    EXPECT_THROW(circleCompute(noSteel), kc::CalcError);
+    // No concrete strength: Nu = 0 at every ξ, the design never settles; the cap ends it
+    // quickly.
+    CircleInputs noConcrete = member(5000, 1500, 1.0, 0.05, 5);
+    noConcrete.Ra = 0;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(circleCompute(noConcrete), kc::CalcError);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+}

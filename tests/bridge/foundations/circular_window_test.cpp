@@ -1,0 +1,238 @@
+// The circular eccentric compression window frmyxpxgj driven through the bridge main
+// window offscreen: the worked design and check typed in, computed, their boxes read and
+// their sheets read back from the report; the mode and section messages, the grades that
+// must be chosen, the check without an area, the runs that do not count, the greeting.
+#include "calculator_driver.h"
+
+#include "framework/form_window.h"
+
+#include <QTest>
+
+using kc::test::lines;
+
+namespace {
+
+using Boxes = QList<QPair<QString, QString>>;  // box name, text typed
+
+const QString ProgramTitle = QStringLiteral("berel");
+const QString CheckInputs = QStringLiteral("请检查输入的原始数据后再试试");
+
+const QStringList BarBoxes{"txtd12", "txtd14", "txtd16", "txtd18", "txtd20", "txtd22",
+                           "txtd25", "txtd28", "txtd32", "txtd34", "txtd36"};
+const QStringList CoefficientBoxes{"txtss", "txtsa", "txtsb", "txtsc", "txtsd"};
+
+QStringList sheetHead(const QString& N, const QString& M)
+{
+    return lines({
+        "       －－－－－－圆形偏心构件计算结果－－－－－－",
+        "       ",
+        "                 原始数据：",
+        "       混凝土标号(KPa)    ＝ 14500",
+        "       混凝土弹性模量(KPa)＝ 28500000",
+        "       钢筋强度(KPa)      ＝ 340000",
+        "       钢筋弹性模量(KPa)  ＝ 200000000",
+    }) << QStringLiteral("       纵向力(KN)       Nj＝") + N << QStringLiteral("       弯矩(KN-m)       Mj＝") + M
+       << lines({
+              "       直径(m)            ＝ 1",
+              "       保护层厚度(M)      ＝ .05",
+              "       计算长度(M)        ＝ 5",
+              "       ",
+              "                 计算结果：",
+          });
+}
+
+const QStringList DesignPart = lines({
+    "       钢筋直径(根)",
+    "                  D12＝ 85",
+    "                  D14＝ 63",
+    "                  D16＝ 48",
+    "                  D18＝ 38",
+    "                  d20＝ 31",
+    "                  D22＝ 26",
+    "                  D25＝ 20",
+    "                  D28＝ 16",
+    "                  D32＝ 12",
+    "                  D34＝ 11",
+    "                  D36＝ 10",
+    "       纵向钢筋面积(cm2)＝ 95.709",
+    "       配筋率           ＝ .01219",
+    "       系数ξ           ＝ .6364",
+    "           A            ＝ 1.60753",
+    "           B            ＝ .66632",
+    "           C            ＝ .72606",
+    "           D            ＝ 1.64355",
+    "       ",
+});
+
+const QStringList DesignBoxTexts{" 85", " 63", " 48", " 38", " 31", " 26", " 20", " 16", " 12", " 11", " 10"};
+
+}  // namespace
+
+class CircularWindowTest : public kc::test::CalculatorTestCase {
+    Q_OBJECT
+public:
+    CircularWindowTest() : CalculatorTestCase(kc::test::Program::Berel) {}
+
+private:
+    // Opens the window, picks 25号 and Ⅱ级, chooses the option and types the member of
+    // the examples (d = 1.0 m, a = 0.05 m, l0 = 5 m) with N and M.
+    void open(const QString& option, const QString& N, const QString& M)
+    {
+        QVERIFY(d->open(QStringLiteral("yxpxsj")));
+        d->pick(QStringLiteral("cbohnt"), QStringLiteral("25号"));
+        d->pick(QStringLiteral("cbogj"), QStringLiteral("Ⅱ级"));
+        d->choose(option);
+        const Boxes boxes{{"txtnj", N}, {"txtmj", M}, {"txtzd", "1.0"}, {"txtbc", "0.05"}, {"txtlj", "5"}};
+        for (const auto& [box, text] : boxes)
+            d->type(box, text);
+    }
+
+private slots:
+    void loads()
+    {
+        QVERIFY(d->open(QStringLiteral("yxpxsj")));
+        QCOMPARE(d->window()->windowTitle(), QStringLiteral("圆形偏心构件计算"));
+        QCOMPARE(d->text("cbohnt"), QStringLiteral(" "));
+        QCOMPARE(d->text("cbogj"), QStringLiteral(" "));
+        QVERIFY(!d->isChecked("optpj") && !d->isChecked("optqd"));
+        QVERIFY(d->control("txtag1")->isVisibleTo(d->window()));
+        d->choose("optpj");
+        QVERIFY(!d->control("txtag1")->isVisibleTo(d->window()));
+        QVERIFY(d->control("lbltxtag1")->isVisibleTo(d->window()));
+        d->choose("optqd");
+        QVERIFY(d->control("txtag1")->isVisibleTo(d->window()));
+    }
+
+    // The design example through the window: 61 rounds, ξ .6364, As 95.709 cm².
+    void designExample()
+    {
+        open("optpj", "5000", "1500");
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList());
+        QCOMPARE(d->texts(BarBoxes), DesignBoxTexts);
+        QCOMPARE(d->text("txtag2"), QStringLiteral(" 95.709"));
+        QCOMPARE(d->text("txtpjl"), QStringLiteral(" .01219"));
+        QCOMPARE(d->texts(CoefficientBoxes), (QStringList{" .6364", " 1.60753", " .66632", " .72606", " 1.64355"}));
+        d->click("cmdexit");
+        QVERIFY(!d->window()->isLoaded());
+        KC_COMPARE_LINES(d->reportLines(), sheetHead(" 5000", " 1500") + DesignPart);
+    }
+
+    // The check example: 200 cm² passes, then 60 cm² does not; the sheet of the last.
+    void checkExample()
+    {
+        open("optqd", "8000", "1500");
+        d->type("txtag1", "200");
+        d->click("cmdrun");
+        QCOMPARE(d->text("txtnq"), QStringLiteral(" 8613.371"));
+        QCOMPARE(d->text("txtmq"), QStringLiteral(" 1615.814"));
+        QCOMPARE(d->text("txtqjl"), QStringLiteral(" .0254"));
+        QCOMPARE(d->text("txtjg"), QStringLiteral("通过验算！"));
+        QCOMPARE(d->text("txtss"), QStringLiteral(" .81"));
+        QCOMPARE(d->text("txtag2"), QString());
+        d->type("txtag1", "60");
+        d->click("cmdrun");
+        QCOMPARE(d->text("txtnq"), QStringLiteral(" 6097.562"));
+        QCOMPARE(d->text("txtqjl"), QStringLiteral(" .0076"));
+        QCOMPARE(d->text("txtjg"), QStringLiteral("重新配筋！"));
+        const QStringList coefficients = d->texts(CoefficientBoxes);
+        const QString Mq = d->text("txtmq");
+        d->click("cmdexit");
+        const QStringList report = d->reportLines();
+        const QStringList head = sheetHead(" 8000", " 1500");
+        QCOMPARE(report.mid(0, head.size()), head);
+        KC_COMPARE_LINES(report.mid(head.size()), lines({
+                                                      "       竖直力(KPa)    Nq＝ 6097.562",
+                                                  }) << QStringLiteral("       弯矩(KN-m)     Mq＝") + Mq
+                                                     << QStringLiteral("       配筋率           ＝ .0076")
+                                                     << QStringLiteral("       校核结果         ＝重新配筋！")
+                                                     << QStringLiteral("       系数ξ           ＝") + coefficients[0]
+                                                     << QStringLiteral("           A            ＝") + coefficients[1]
+                                                     << QStringLiteral("           B            ＝") + coefficients[2]
+                                                     << QStringLiteral("           C            ＝") + coefficients[3]
+                                                     << QStringLiteral("           D            ＝") + coefficients[4]
+                                                     << QStringLiteral("       "));
+    }
+
+    // "强度校核" without an area runs the design, and the design is reported.
+    void checkWithoutAreaDesigns()
+    {
+        open("optqd", "5000", "1500");
+        d->click("cmdrun");
+        QCOMPARE(d->text("txtag2"), QStringLiteral(" 95.709"));
+        QCOMPARE(d->text("txtnq"), QString());
+        d->click("cmdexit");
+        KC_COMPARE_LINES(d->reportLines(), sheetHead(" 5000", " 1500") + DesignPart);
+    }
+
+    // No mode, a blank grade, a section to enlarge, a failure: their messages; nothing
+    // changes, and none of them counts for the report.
+    void runsThatDoNotCount()
+    {
+        QVERIFY(d->open(QStringLiteral("yxpxsj")));
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList{"请选择计算类型《配筋计算或强度验算！》"});
+        QCOMPARE(d->messageTitles(), QStringList{ProgramTitle});
+        d->clearMessages();
+        // The concrete grade left blank.
+        d->pick(QStringLiteral("cbogj"), QStringLiteral("Ⅱ级"));
+        d->choose("optpj");
+        d->type("txtnj", "5000");
+        d->type("txtmj", "1500");
+        d->type("txtzd", "1.0");
+        d->type("txtbc", "0.05");
+        d->type("txtlj", "5");
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList{CheckInputs});
+        QCOMPARE(d->messageTitles(), QStringList{"问题提示"});
+        d->clearMessages();
+        d->click("cmdexit");
+        QCOMPARE(d->reportLines(), QStringList());
+
+        // A success, then a slender member (η −0.392) and a zero force: the results and
+        // the sheet stay those of the success.
+        open("optpj", "5000", "1500");
+        d->click("cmdrun");
+        d->type("txtzd", "0.8");
+        d->type("txtlj", "30");
+        d->click("cmdrun");
+        d->type("txtzd", "1.0");
+        d->type("txtlj", "5");
+        d->type("txtnj", "0");
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), (QStringList{"应加大截面尺寸！", CheckInputs}));
+        QCOMPARE(d->messageTitles(), (QStringList{ProgramTitle, "问题提示"}));
+        QCOMPARE(d->text("txtag2"), QStringLiteral(" 95.709"));
+        d->click("cmdexit");
+        KC_COMPARE_LINES(d->reportLines(), sheetHead(" 5000", " 1500") + DesignPart);
+        // Reopened: the lists show a blank again, and a run needs grades chosen anew.
+        QVERIFY(d->open(QStringLiteral("yxpxsj")));
+        d->choose("optpj");
+        d->type("txtnj", "5000");
+        d->type("txtmj", "1500");
+        d->type("txtzd", "1.0");
+        d->type("txtbc", "0.05");
+        d->type("txtlj", "5");
+        d->clearMessages();
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList{CheckInputs});
+        d->click("cmdexit");
+        QCOMPARE(d->reportLines().size(), sheetHead("", "").size() + DesignPart.size());
+    }
+
+    void contactGreeting()
+    {
+        kc::framework::FormWindow* w = d->open(QStringLiteral("yxpxsj"));
+        QVERIFY(w);
+        auto* host = w->findChild<QWidget*>(QStringLiteral("formHost"), Qt::FindDirectChildrenOnly);
+        QVERIFY(host);
+        QVERIFY(!host->childAt(QPoint(1, 1)));
+        QTest::mouseDClick(host, Qt::LeftButton, {}, QPoint(1, 1));
+        QTest::mouseDClick(d->control("lbltxtnj"), Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(d->messages(), QStringList{"欢迎你使用本程序，有问题请联系我\r\n电子邮箱：bridge@kelvra.example"});
+        QCOMPARE(d->messageTitles(), QStringList{"提示"});
+    }
+};
+
+QTEST_MAIN(CircularWindowTest)
+#include "circular_window_test.moc"
