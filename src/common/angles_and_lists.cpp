@@ -51,6 +51,11 @@ DmsParts dmsSplit(double dms, DmsPrecision precision)
     p.degrees = degrees;
     p.minutes = hundreds - 100.0 * degrees;
     p.seconds = (s - 10000.0 * p.degrees) - 100.0 * p.minutes;
+    // Beyond 2^53 in 10000·X the differences above are rounding residue of either sign.
+    if (p.minutes < 0.0)
+        p.minutes = 0.0;
+    if (p.seconds < 0.0)
+        p.seconds = 0.0;
     p.decimalDegrees = (p.minutes / 60.0 + p.degrees) + p.seconds / 3600.0;
     p.radians = p.decimalDegrees * ShortPi / 180.0;
     return p;

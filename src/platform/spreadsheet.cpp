@@ -129,8 +129,9 @@ double Sheet::fittedWidth(int col) const
     for (const auto& [at, text] : cells) {
         if (at.second != col || text.isEmpty())
             continue;
+        const int row = at.first, column = at.second;
         const bool merged = std::any_of(merges.begin(), merges.end(),
-                                        [&](const SheetRange& m) { return m.contains(at.first, at.second); });
+                                        [&](const SheetRange& m) { return m.contains(row, column); });
         if (merged)
             continue;
         const double size = cellStyle(at.first, at.second).fontSize.value_or(DefaultFontSize);
@@ -193,8 +194,9 @@ bool writeWorkbook(const Sheet& sheet, const QString& path)
     for (const auto& [r, c] : at) {
         if (r < 1 || c < 1)
             continue;
+        const int row = r, column = c;
         const bool merged = std::any_of(sheet.merges.begin(), sheet.merges.end(),
-                                        [&](const SheetRange& m) { return m.contains(r, c); });
+                                        [&](const SheetRange& m) { return m.contains(row, column); });
         if (merged)
             continue;
         lxw_format* f = formats.of(sheet.cellStyle(r, c));

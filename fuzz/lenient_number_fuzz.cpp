@@ -1,0 +1,104 @@
+// lenientNumber against a reference reading of the same rule written here: blanks, tabs and
+// line feeds ignored; "&H"/"&O" whole numbers of ASCII digits, 16-bit below five hex digits
+// (or up to 0177777), else 32-bit; otherwise sign, ASCII digits with one point, an optional
+// exponent with digits; 0 without digits; an overflow is a calculation failure.
+#include "fuzz_input.h"
+
+#include "common/calc_error.h"
+#include "common/number_rules.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+std::optional<double> reference(const QString& text)
+{
+    std::u16string s;
+    for (QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n')
+            s += c.unicode();
+    if (s.size() >= 2 && s[0] == u'&' && (s[1] == u'H' || s[1] == u'h' || s[1] == u'O' || s[1] == u'o')) {
+        const bool hex = s[1] == u'H' || s[1] == u'h';
+        uint64_t v = 0;
+        int digits = 0;
+        for (size_t i = 2; i < s.size(); ++i) {
+            const char16_t c = s[i];
+            int d;
+            if (isDigit(c))
+                d = c - u'0';
+            else if (hex && c >= u'A' && c <= u'F')
+                d = c - u'A' + 10;
+            else if (hex && c >= u'a' && c <= u'f')
+                d = c - u'a' + 10;
+            else
+                break;
+            if (!hex && d > 7)
+                break;
+            v = v * (hex ? 16 : 8) + d;
+            ++digits;
+            if (v > 0xFFFFFFFFull)
+                return std::nullopt;
+        }
+        if (v <= 0xFFFF && (hex ? digits <= 4 : v <= 0177777))
+            return double(int16_t(uint16_t(v)));
+        return double(int32_t(uint32_t(v)));
+    }
+    std::string num;
+    size_t i = 0;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
+        num += char(s[i++]);
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        if (isDigit(s[i])) {
+            num += char(s[i]);
+            digits = true;
+        } else if (s[i] == u'.' && !point) {
+            num += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+        std::string e = "e";
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-'))
+            e += char(s[j++]);
+        bool ed = false;
+        for (; j < s.size() && isDigit(s[j]); ++j) {
+            e += char(s[j]);
+            ed = true;
+        }
+        if (ed)
+            num += e;
+    }
+    const double v = std::strtod(num.c_str(), nullptr);
+    if (!std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    kc::fuzz::Input in(data, size);
+    const QString text = in.restAsText();
+    std::optional<double> got;
+    try {
+        got = kc::lenientNumber(text);
+    } catch (const kc::CalcError&) {
+    }
+    const std::optional<double> want = reference(text);
+    if (got.has_value() != want.has_value() || (got && !(*got == *want || (std::isnan(*got) && std::isnan(*want)))))
+        std::abort();
+    return 0;
+}
