@@ -28,7 +28,6 @@ const QStringList StillToCome = {
     QStringLiteral("frmhwxjzb"), QStringLiteral("frmsqxjs"), QStringLiteral("frmjiakcg"),
     QStringLiteral("frmzhbzh"),  // highway/alignment: polar, vertical curve, widening, transformation
     QStringLiteral("frmzzddzb"), QStringLiteral("frmhjinj"),  // highway/alignment: centre stakes, sight clearance
-    QStringLiteral("frmjsq"),    // highway/tools: expression calculator
     QStringLiteral("frmghqj"), QStringLiteral("frmsgwlt"), QStringLiteral("frmzdljjs"),  // highway/tools: planning
     QStringLiteral("frmyyqxnh"), QStringLiteral("frmdcnh"), QStringLiteral("frmxxfc"), QStringLiteral("frmdbxmj"),
     QStringLiteral("frmjfcjd"), QStringLiteral("frmcygs"),  // highway/tools: fitting, lines, areas, formulas
