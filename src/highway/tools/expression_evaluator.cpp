@@ -119,33 +119,33 @@ QString Evaluator::replaceText(const QString& source, const QString& find, const
     const qsizetype limit = 64 * (source.size() + 1);
     qsizetype replacements = 0;
 
-    QString out;
-    out.reserve(source.size());
+    std::u16string out;
+    out.reserve(size_t(source.size()));
     std::vector<qsizetype> state;
     state.reserve(size_t(source.size()));
+    const auto* f = reinterpret_cast<const char16_t*>(find.constData());
     while (!pending.empty()) {
-        const QChar c(pending.back());
+        const char16_t c = pending.back();
         pending.pop_back();
         qsizetype k = state.empty() ? 0 : state.back();
-        while (k > 0 && find[k] != c)
+        while (k > 0 && f[k] != c)
             k = fail[size_t(k - 1)];
-        if (find[k] == c)
+        if (f[k] == c)
             ++k;
-        out.append(c);
+        out.push_back(c);
         state.push_back(k);
         if (k == m) {
-            out.chop(m);
+            out.resize(out.size() - size_t(m));
             state.resize(state.size() - size_t(m));
             if (growing && ++replacements > limit) {
-                out.append(insert);
+                out.append(reinterpret_cast<const char16_t*>(insert.constData()), size_t(insert.size()));
                 break;
             }
             pending.append(reversedInsert);
         }
     }
-    for (auto it = pending.rbegin(); it != pending.rend(); ++it)
-        out.append(QChar(*it));
-    return out;
+    out.append(pending.rbegin(), pending.rend());
+    return QString(reinterpret_cast<const QChar*>(out.data()), qsizetype(out.size()));
 }
 
 QString Evaluator::stripBlanks(const QString& text)

@@ -205,6 +205,7 @@ private slots:
         QVERIFY(w);
         d->type("Text1", "2*3");
         QCOMPARE(d->text("Text2"), QStringLiteral("6"));
+        w->move(50, 60);  // moved by the user
         d->click("Command1");
         QCOMPARE(d->reportLines(), block(QStringLiteral("2*3＝6")));
         QVERIFY(!w->isVisible());
@@ -212,6 +213,7 @@ private slots:
         // Reopened: the same texts, no load step; a second "确定" appends the block again.
         QCOMPARE(openCalculator(), w);
         QVERIFY(w->isVisible());
+        QCOMPARE(w->pos(), QPoint(50, 60));
         QCOMPARE(d->text("Text1"), QStringLiteral("2*3"));
         QCOMPARE(d->text("Text2"), QStringLiteral("6"));
         d->click("Command1");
