@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace kc::test {
@@ -68,6 +69,10 @@ void CalculatorDriver::type(const QString& boxName, const QString& text)
 {
     QWidget* w = control(boxName);
     QVERIFY2(w, qPrintable(QStringLiteral("no box ") + boxName));
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+        typeIntoPlainText(plain, text);
+        return;
+    }
     auto* edit = qobject_cast<QLineEdit*>(w);
     if (auto* combo = qobject_cast<QComboBox*>(w))
         edit = combo->lineEdit();
@@ -81,6 +86,28 @@ void CalculatorDriver::type(const QString& boxName, const QString& text)
         edit->selectAll();
         edit->del();
         edit->insert(text);
+    }
+}
+
+void CalculatorDriver::typeIntoPlainText(QPlainTextEdit* box, const QString& text)
+{
+    // A multi-line box: the old text selected and replaced, key by key for ASCII text (a line
+    // break as a Return key), otherwise in one insertion.
+    box->setFocus();
+    box->selectAll();
+    box->textCursor().removeSelectedText();
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 128;
+    if (!ascii) {
+        box->insertPlainText(text);
+        return;
+    }
+    for (QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::keyClicks(box, QString(c));
     }
 }
 
@@ -143,6 +170,8 @@ QString CalculatorDriver::text(const QString& controlName) const
         return e->text();
     if (auto* c = qobject_cast<QComboBox*>(w))
         return c->currentText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        return p->toPlainText();
     if (auto* b = qobject_cast<QAbstractButton*>(w))
         return b->text();
     if (w)

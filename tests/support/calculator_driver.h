@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -76,6 +77,7 @@ public:
     // Types into a box or an editable list as a user does: the old text selected and
     // replaced, key by key (text outside ASCII in one insertion, as an input method does).
     void type(const QString& boxName, const QString& text);
+    // A multi-line box (QPlainTextEdit) is typed into the same way.
     // Clicks a button, check box or option button.
     void click(const QString& buttonName);
     // Sets a check box to on or off by clicking it when it is not so already.
@@ -121,6 +123,8 @@ public:
     std::unique_ptr<shell::ReportMainWindow> main;
 
 private:
+    static void typeIntoPlainText(QPlainTextEdit* box, const QString& text);
+
     framework::FormWindow* window_ = nullptr;
 };
 
