@@ -2,6 +2,7 @@
 
 #include "common/calc_error.h"
 #include "common/number_rules.h"
+#include "common/report_text.h"
 
 namespace kc::bridge::design {
 
@@ -9,16 +10,6 @@ namespace {
 
 constexpr int ResultDecimals = 3;
 
-// Leading and trailing ASCII blanks removed.
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 double generalCrowdLoad(double span)
 {

@@ -36,16 +36,6 @@ constexpr Place Command3Place{4560, 3120, 975, 375};
 
 constexpr double TwipsPerInch = 1440;
 
-// A text without its leading and trailing blanks (U+0020 only; other white space stays).
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 }  // namespace
 
