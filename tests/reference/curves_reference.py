@@ -58,7 +58,10 @@ def num3(x):
 
 def plain_length(x):
     """Length of the plain decimal text (zero before the point, no leading blank)."""
-    return len('%.15g' % x)
+    s = '%.15g' % x
+    if 'e' in s:
+        s = format(Decimal(s), 'f')
+    return len(s)
 
 
 def f32(x):
@@ -645,6 +648,23 @@ def main():
     section('inverse_spiral_test: InverseStakes.CountEndsTheTableAndPadsFollowTheTexts')
     st = dict(R=500.0, Ls=20.0, p=0.0, q=0.0, ZH=1001.0, HY=1021.0, QZ=1026.0, YH=1031.0, HZ=1051.0, b0=0.02)
     show(inverse_stakes(st, 20, False))
+
+    section('inverse_spiral_test: InverseStakes.RowPads')
+    for jz, x in ((5, 1), (25, 12.5), (125, 0.25), (1250, 123.456), (12500, 12345.678),
+                  (1250.5, -1.5)):
+        print('"%s",' % inverse_row(jz, x, 0))
+
+    section('layout_test: StakeRow.CellsAndPadding / PlainNumberLength')
+    for jz, x, y, th in ((820, 4.25, 0, 184.25), (1000.5, 0.05, -0.25, 10), (1020.0004, 1, 1, 5),
+                         (1000, rhu(1.0625), rhu(0.0005), 2)):
+        print('"%s",' % stake_row(jz, x, y, th))
+    print(', '.join('%s: %d' % (x, plain_length(x))
+                    for x in (820, 4.25, 0.05, 0, -1.5, -0.25, 1020.0004, 0.00001, 123456.789)))
+
+    section('unified_coordinates_test: UnifiedCoordinates.RowPadding')
+    for jz, X, Y in ((5, 12.5, 3.25), (12345, 12.5, 3.25), (f32(1020.25), 12.5, 3.25),
+                     (f32(1020.25), 123456.789, 0), (1000, -0.25, -0.0004)):
+        print('"%s",' % unified_row(jz, X, Y))
 
     section('unified_coordinates_test: UnifiedCoordinates.WorkedExample '
             '(worked_examples.h unifiedElementsExample, unifiedStakesExample)')
