@@ -196,6 +196,11 @@ def station_lines(ZH, HY, QZ, YH, HZ):
         '    %s=   %s' % (n, num3(v)) for n, v in zip(('ZH', 'HY', 'QZ', 'YH', 'HZ'), (ZH, HY, QZ, YH, HZ))]
 
 
+def element_heading(JD, PJ, R):
+    return ['', '        ～～～～～～～曲线要素～～～～～～～', '    路线交点     （m）JD＝  ' + num(JD),
+            '    路线偏角（°′″）PJ＝  ' + num(PJ), '    圆曲线半径   （m）R ＝  ' + num3(R)]
+
+
 def symmetric_layout(JD, PJ, R, Ls):
     a = dms_radians(PJ)
     p = Ls * Ls / (24 * R)                      # one-term p
@@ -210,15 +215,12 @@ def symmetric_layout(JD, PJ, R, Ls):
     QZ = HY + Ly / 2
     YH = HY + Ly
     HZ = YH + Ls
-    lines = ['', '        ～～～～～～～曲线要素～～～～～～～',
-             '    路线交点     （m）JD＝  ' + num(JD),
-             '    路线偏角（°′″）PJ＝  ' + num(PJ),
-             '    圆曲线半径   （m）R ＝  ' + num3(R),
-             '    缓和曲线长度 （m）Ls＝  ' + num3(Ls),
-             '    切线长度     （m）Th＝  ' + num3(Th),
-             '    外距长度     （m）Eh＝  ' + num3(Eh),
-             '    中间圆曲线长 （m）Ly＝  ' + num3(Ly),
-             '    平曲线全长   （m）Lh＝  ' + num3(Lh)] + station_lines(ZH, HY, QZ, YH, HZ)
+    lines = element_heading(JD, PJ, R) + [
+        '    缓和曲线长度 （m）Ls＝  ' + num3(Ls),
+        '    切线长度     （m）Th＝  ' + num3(Th),
+        '    外距长度     （m）Eh＝  ' + num3(Eh),
+        '    中间圆曲线长 （m）Ly＝  ' + num3(Ly),
+        '    平曲线全长   （m）Lh＝  ' + num3(Lh)] + station_lines(ZH, HY, QZ, YH, HZ)
     side = (Ls, p, q, Th)
     return lines, Curve(R, ZH, HY, QZ, YH, HZ, side, side), a
 
@@ -239,16 +241,13 @@ def asymmetric_layout(JD, PJ, R, Ls1, Ls2):
     QZ = HY + Ly / 2
     YH = (ZH + Lh) - Ls2
     HZ = ZH + Lh
-    lines = ['', '        ～～～～～～～曲线要素～～～～～～～',
-             '    路线交点     （m）JD＝  ' + num(JD),
-             '    路线偏角（°′″）PJ＝  ' + num(PJ),
-             '    圆曲线半径   （m）R ＝  ' + num3(R),
-             '    缓和曲线长度 （m）Ls1＝ ' + num3(Ls1),
-             '    缓和曲线长度 （m）Ls2＝ ' + num3(Ls2),
-             '    切线长度     （m）Th1＝ ' + num3(Th1),
-             '    切线长度     （m）Th2＝ ' + num3(Th2),
-             '    中间圆曲线长 （m）Ly＝  ' + num3(Ly),
-             '    平曲线全长   （m）Lh＝  ' + num3(Lh)] + station_lines(ZH, HY, QZ, YH, HZ)
+    lines = element_heading(JD, PJ, R) + [
+        '    缓和曲线长度 （m）Ls1＝ ' + num3(Ls1),
+        '    缓和曲线长度 （m）Ls2＝ ' + num3(Ls2),
+        '    切线长度     （m）Th1＝ ' + num3(Th1),
+        '    切线长度     （m）Th2＝ ' + num3(Th2),
+        '    中间圆曲线长 （m）Ly＝  ' + num3(Ly),
+        '    平曲线全长   （m）Lh＝  ' + num3(Lh)] + station_lines(ZH, HY, QZ, YH, HZ)
     return lines, Curve(R, ZH, HY, QZ, YH, HZ, (Ls1, p1, q1, Th1), (Ls2, p2, q2, Th2))
 
 

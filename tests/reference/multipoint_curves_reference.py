@@ -19,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from curves_reference import (  # noqa: E402
-    Curve, SHORT_PI, added_stake, design_lines, dms_radians, num, num3, quadratic_root, rhu,
+    Curve, SHORT_PI, added_stake, clothoid, design_lines, dms_radians, num, num3, quadratic_root, rhu,
     section, show, stake_table, station_lines)
 
 
@@ -338,15 +338,7 @@ def integrated_centre(A, R, steps=20000):
     """Centre of the osculating circle of signed radius R on the clothoid of parameter A, by
     Simpson's rule from the inflection point (heading 0 at the origin)."""
     s_end = A * A / R
-    h = s_end / steps
-    sx = sy = 0.0
-    for i in range(steps + 1):
-        t = i * h
-        th = t * t / (2 * A * A)
-        w = 1 if i in (0, steps) else (4 if i % 2 else 2)
-        sx += w * math.cos(th)
-        sy += w * math.sin(th)
-    x, y = sx * h / 3, sy * h / 3
+    x, y = clothoid(s_end, A * A, 1.0, steps)  # direction s²/(2·A²)
     th = s_end * s_end / (2 * A * A)
     return x - R * math.sin(th), y + R * math.cos(th)
 
