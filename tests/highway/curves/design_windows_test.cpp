@@ -1,5 +1,7 @@
 // The radius-design windows frmwjkzh, frmqxckz and frmzjkz driven through the main window:
 // inputs typed, 计算 clicked, List1 read, 关闭 clicked, the block read from the report.
+// Reference script: tests/reference/curves_reference.py (design_by_external, design_by_tangent,
+// design_by_offset).
 #include "calculator_driver.h"
 #include "worked_examples.h"
 

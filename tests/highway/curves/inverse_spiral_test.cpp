@@ -1,5 +1,7 @@
 // The inverse spiral-curve calculation: five modes, its deflection split, its stake part.
 // Expected lines were calculated independently of the code under test (worked_examples.h).
+// Reference script: tests/reference/curves_reference.py (inverse_mode, inverse_stakes,
+// inverse_row).
 #include "common/calc_error.h"
 #include "highway/curves/inverse_spiral.h"
 #include "gtest_lines.h"

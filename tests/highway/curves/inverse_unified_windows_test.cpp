@@ -1,5 +1,7 @@
 // The windows frmqxfsu (inverse calculation, five modes) and frmtyzhb (unified coordinates)
 // driven through the main window.
+// Reference script: tests/reference/curves_reference.py (inverse_mode, inverse_stakes; unified,
+// unified_stakes, unified_xy).
 #include "calculator_driver.h"
 #include "worked_examples.h"
 

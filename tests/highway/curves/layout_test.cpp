@@ -1,6 +1,8 @@
 // Symmetric and asymmetric layout: result lines, stake tables and added stakes.
 // Expected lines were calculated independently of the code under test (worked_examples.h);
 // the stake rows are also checked against the exact clothoid curve.
+// Reference script: tests/reference/curves_reference.py (symmetric_layout, asymmetric_layout,
+// stake_table, added_stake, stake_row; exact_offsets integrates the clothoid).
 #include "clothoid_reference.h"
 #include "common/calc_error.h"
 #include "common/angles_and_lists.h"

@@ -1,5 +1,7 @@
 // The layout windows frmpqxfs and frmfdcfs driven through the main window: compute, stake
 // table, added stakes, refused curves, reopening, and the block on closing.
+// Reference script: tests/reference/curves_reference.py (symmetric_layout, asymmetric_layout,
+// stake_table, added_stake).
 #include "calculator_driver.h"
 #include "worked_examples.h"
 

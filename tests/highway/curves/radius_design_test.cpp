@@ -1,6 +1,8 @@
 // Radius design by external distance, tangent length and offset control.
 // Expected lines were calculated independently of the code under test (worked_examples.h);
 // beside them, the designed curves are checked against their control conditions.
+// Reference script: tests/reference/curves_reference.py (design_by_external, design_by_tangent,
+// design_by_offset).
 #include "common/calc_error.h"
 #include "common/angles_and_lists.h"
 #include "highway/curves/offset_control.h"

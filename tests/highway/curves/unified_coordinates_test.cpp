@@ -2,6 +2,8 @@
 // stakes, the single-precision deflection split and the bounded stake loop. Expected lines
 // were calculated in single precision independently of the code under test
 // (worked_examples.h); the coordinates are also checked against the exact clothoid curve.
+// Reference script: tests/reference/curves_reference.py (unified, unified_stakes, unified_xy,
+// unified_row).
 #include "clothoid_reference.h"
 #include "common/calc_error.h"
 #include "highway/curves/unified_coordinates.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The worked examples of the curve calculators: their exact list lines, shared by the core
 // tests and the window tests. Each was calculated independently of the code under test, by a
-// separate script written from the formulas (and spot-checked by hand).
+// separate script written from the formulas (and spot-checked by hand):
+// tests/reference/curves_reference.py prints every list below, each under its name.
 #include "common/outcome.h"
 #include "common/report_text.h"
 #include "lines.h"
@@ -26,6 +27,7 @@ inline QString block(const QString& heading, const QStringList& lines)
     return QStringLiteral("\r\n") + all.join(QStringLiteral("\r\n"));
 }
 
+// curves_reference.py prints these as design(...) calls: design_call.
 // The eight result lines of a radius design (PJ as typed, the rest to 3 decimals).
 inline QStringList design(const char* pj, const char* r, const char* ls, const char* th, const char* eh,
                    const char* ly, const char* lh)
@@ -40,6 +42,7 @@ inline QStringList design(const char* pj, const char* r, const char* ls, const c
                        QStringLiteral("    平曲线全长   （m）Lh＝  ") + QString::fromUtf8(lh)};
 }
 
+// curves_reference.py: symmetric_layout, stake_table
 // ---- symmetric layout ----------------------------------------------------------------------
 // JD 2345.678, PJ 36°15′45″, R 500, Ls 80, Lj 20.
 inline const QStringList symmetricExample = lines({
@@ -86,6 +89,7 @@ inline const QStringList symmetricStakes = lines({
     "    JZ= 2520         X= 18.235   Y= .025    Th-X= 185.658",
 });
 
+// curves_reference.py: asymmetric_layout, stake_table
 // ---- asymmetric layout ---------------------------------------------------------------------
 // JD 2345.678, PJ 36°15′45″, R 500, Ls1 80, Ls2 60, Lj 50.
 inline const QStringList asymmetricExample = lines({
@@ -119,6 +123,7 @@ inline const QStringList asymmetricExample = lines({
     "    JZ= 2500         X= 28.629   Y= .13     Th-X= 165.587",
 });
 
+// curves_reference.py: inverse_mode, inverse_stakes
 // ---- inverse calculation, JD 1000, PJ 36°15′45″ --------------------------------------------
 // mode 1: R 200, Lj 20; mode 2: R 200, Ls1 100, Lj 25; mode 3: R 500, Th 200, Lj 50;
 // mode 4: Ls 80, Th 200, Lj 50; mode 5: Ls 80, Eh 30, Lj 50.
@@ -182,6 +187,7 @@ inline const QStringList inverseRadiusFromSpiralExternal = lines({
         "    JZ＝1100 X＝112.125  Y＝5.098", "    JZ＝1150 X＝62.318   Y＝.893",
         "    JZ＝1200 X＝12.329   Y＝.007"});
 
+// curves_reference.py: unified, unified_stakes
 // ---- unified coordinates: JD 1000, R 500, AL 36.1545, LS 80, Lj 20 ---------------------------
 inline const QStringList unifiedElementsExample = lines({
     "原始数据：－－－－－－－－－－", "交点桩号JD＝ 1000", "曲线半径R ＝ 500",

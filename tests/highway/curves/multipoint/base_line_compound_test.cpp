@@ -1,6 +1,8 @@
 // The curve tangent to a base line and the compound curve: the listed lines of worked examples
 // (expected values from an independent evaluation of the formulas), the geometry they describe
 // checked in the plane, and the refusals.
+// Reference script: tests/reference/multipoint_curves_reference.py (base_line_curve,
+// compound_curve).
 #include "multipoint_test_support.h"
 
 #include "common/calc_error.h"

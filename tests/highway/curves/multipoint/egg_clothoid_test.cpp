@@ -2,6 +2,8 @@
 // examples (expected values from an independent evaluation of the formulas), the properties
 // the design must have, the clothoid parameter checked against a numerically integrated
 // clothoid, and the refusals.
+// Reference script: tests/reference/multipoint_curves_reference.py (egg_curve; exact_clothoid,
+// checked by integrated_centre).
 #include "multipoint_test_support.h"
 
 #include "common/calc_error.h"

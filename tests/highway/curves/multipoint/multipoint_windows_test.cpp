@@ -1,6 +1,9 @@
 // The special-curve windows driven offscreen as a user drives them: typing into the boxes,
 // ticking options, pressing 计算, 加桩 and 关闭/确定, reading List1, the messages and the
 // block appended to the report.
+// Reference script: tests/reference/multipoint_curves_reference.py (one function per window:
+// base_line_curve, compound_curve, virtual_curve, s_curve, convex_curve, egg_curve, exact_clothoid,
+// three_point_curve).
 #include "calculator_driver.h"
 
 #include "common/report_text.h"

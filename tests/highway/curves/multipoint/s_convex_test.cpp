@@ -1,6 +1,7 @@
 // The S-shaped curve and the convex curve: the listed lines of worked examples (expected values
 // from an independent evaluation of the formulas), the properties the fit and the closed forms
 // must have, and the refusals.
+// Reference script: tests/reference/multipoint_curves_reference.py (s_curve, convex_curve).
 #include "multipoint_test_support.h"
 
 #include "common/calc_error.h"

@@ -2,6 +2,8 @@
 // three-point curve: the listed lines of worked examples (expected values from an independent
 // evaluation of the formulas), the distances to the virtual point checked by intersecting the
 // tangents in the plane, the values held between computations, and the refusals.
+// Reference script: tests/reference/multipoint_curves_reference.py (virtual_curve with the stake
+// table and added stakes of curves_reference.py; three_point_curve, three_point_in_the_plane).
 #include "multipoint_test_support.h"
 
 #include "common/calc_error.h"
