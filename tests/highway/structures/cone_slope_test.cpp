@@ -132,7 +132,7 @@ TEST(QuarterCone, VolumeIsTheIntegralOfQuarterEllipses)
     // p·z and q·z, area π·p·z·q·z/4; Simpson's rule over the height.
     for (const auto& [p, q, X] : {std::tuple{1.0, 1.5, 2.0}, {1.75, 0.5, 3.2}, {2.0, 2.0, 0.7}}) {
         const int steps = 1000;
-        auto area = [&](double z) { return kc::ShortPi * (p * z) * (q * z) / 4; };
+        auto area = [p = p, q = q](double z) { return kc::ShortPi * (p * z) * (q * z) / 4; };
         double sum = area(0) + area(X);
         for (int i = 1; i < steps; ++i)
             sum += area(X * i / steps) * (i % 2 ? 4 : 2);
