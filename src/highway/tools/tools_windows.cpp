@@ -1,10 +1,13 @@
 #include "highway/tools/tools_windows.h"
 
+#include "highway/tools/frm_zdljjs.h"
+
 namespace kc::highway::tools {
 
 void registerWindows(framework::VantoCatalog& catalog)
 {
-    (void)catalog;
+    using framework::VantoContext;
+    catalog.add(QStringLiteral("frmzdljjs"), [](const VantoContext& c) { return new FrmZdljjs(c); });
 }
 
 }  // namespace kc::highway::tools
