@@ -1,5 +1,6 @@
 #include "highway/tools/tools_windows.h"
 
+#include "highway/tools/frm_ghqj.h"
 #include "highway/tools/frm_zdljjs.h"
 
 namespace kc::highway::tools {
@@ -7,6 +8,7 @@ namespace kc::highway::tools {
 void registerWindows(framework::VantoCatalog& catalog)
 {
     using framework::VantoContext;
+    catalog.add(QStringLiteral("frmghqj"), [](const VantoContext& c) { return new FrmGhqj(c); });
     catalog.add(QStringLiteral("frmzdljjs"), [](const VantoContext& c) { return new FrmZdljjs(c); });
 }
 
