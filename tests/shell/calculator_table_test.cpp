@@ -21,7 +21,6 @@ namespace {
 // stand-ins until then. Remove a name here when its window is built.
 const QStringList StillToCome = {
     QStringLiteral("frmjsq"),    // highway/tools: expression calculator
-    QStringLiteral("frmsgwlt"),  // highway/tools: planning
     QStringLiteral("frmyyqxnh"), QStringLiteral("frmdcnh"), QStringLiteral("frmxxfc"), QStringLiteral("frmdbxmj"),
     QStringLiteral("frmjfcjd"), QStringLiteral("frmcygs"),  // highway/tools: fitting, lines, areas, formulas
     QStringLiteral("frmswgj"), QStringLiteral("frmjljs"), QStringLiteral("frmswgjkl"),
