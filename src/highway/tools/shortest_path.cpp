@@ -26,57 +26,69 @@ std::optional<int> wholeIn(double v, int lo, int hi)
     return int(v);
 }
 
-// The nodes waiting to be scanned, as bits, with one summary bit per non-empty word, so
-// that the next waiting node after any node is found without walking every node between:
-// a pass over a large network with few waiting nodes costs little.
+// The nodes waiting to be scanned, as a bit set with summary levels above it (a bit of a
+// level says that word of the level below is not empty), so that the next waiting node
+// after any node is found in a few steps, without walking every node between: a pass over
+// a large network with few waiting nodes costs little.
 class WaitingNodes {
 public:
-    explicit WaitingNodes(int size) : bits_(words(size), 0), summary_(words(int(bits_.size())), 0) {}
     static constexpr int None = -1;
 
+    explicit WaitingNodes(int size)
+    {
+        size_t words = size_t(size) / 64 + 1;
+        levels_.emplace_back(words, 0);
+        while (words > 1) {
+            words = words / 64 + 1;
+            levels_.emplace_back(words, 0);
+        }
+    }
     void add(int n)
     {
-        uint64_t& w = bits_[size_t(n >> 6)];
-        if (!(w & bit(n))) {
+        ++count_;
+        for (auto& level : levels_) {
+            uint64_t& w = level[size_t(n >> 6)];
+            const bool wasEmpty = w == 0;
             w |= bit(n);
-            summary_[size_t(n >> 12)] |= bit(n >> 6);
-            ++count_;
+            if (!wasEmpty)
+                return;
+            n >>= 6;
         }
     }
     void remove(int n)
     {
-        uint64_t& w = bits_[size_t(n >> 6)];
-        if (w & bit(n)) {
+        --count_;
+        for (auto& level : levels_) {
+            uint64_t& w = level[size_t(n >> 6)];
             w &= ~bit(n);
-            if (!w)
-                summary_[size_t(n >> 12)] &= ~bit(n >> 6);
-            --count_;
+            if (w != 0)
+                return;
+            n >>= 6;
         }
     }
+    bool contains(int n) const { return (levels_[0][size_t(n >> 6)] & bit(n)) != 0; }
     bool empty() const { return count_ == 0; }
     // The smallest waiting node from n on, or None.
-    int nextFrom(int n) const
-    {
-        int w = n >> 6;
-        if (size_t(w) >= bits_.size())
-            return None;
-        if (const uint64_t rest = bits_[size_t(w)] & (~uint64_t(0) << (n & 63)))
-            return (w << 6) + std::countr_zero(rest);
-        // The next non-empty word after w, by the summary.
-        for (int s = (w + 1) >> 6, from = (w + 1) & 63; size_t(s) < summary_.size(); ++s, from = 0) {
-            if (const uint64_t rest = summary_[size_t(s)] & (~uint64_t(0) << from)) {
-                const int word = (s << 6) + std::countr_zero(rest);
-                return (word << 6) + std::countr_zero(bits_[size_t(word)]);
-            }
-        }
-        return None;
-    }
+    int nextFrom(int n) const { return nextSet(0, n); }
 
 private:
-    static size_t words(int bitsCount) { return size_t(bitsCount / 64 + 1); }
     static uint64_t bit(int n) { return uint64_t(1) << (n & 63); }
-    std::vector<uint64_t> bits_;
-    std::vector<uint64_t> summary_;
+    // The smallest set bit from pos on at a level, or None.
+    int nextSet(size_t level, int pos) const
+    {
+        const std::vector<uint64_t>& words = levels_[level];
+        const size_t w = size_t(pos >> 6);
+        if (w >= words.size())
+            return None;
+        if (const uint64_t rest = words[w] & (~uint64_t(0) << (pos & 63)))
+            return int(w << 6) + std::countr_zero(rest);
+        if (level + 1 == levels_.size())
+            return None;  // the top level is a single word
+        const int next = nextSet(level + 1, int(w) + 1);
+        return next == None ? None : (next << 6) + std::countr_zero(words[size_t(next)]);
+    }
+
+    std::vector<std::vector<uint64_t>> levels_;
     int count_ = 0;
 };
 
@@ -142,12 +154,12 @@ Result<ShortestPath> shortestPath(const ShortestPathInputs& in)
                 if (!dj || *dj >= c) {
                     dj = c;
                     predecessor[size_t(link.to)] = i;
-                    if (link.to >= 1 && link.to <= n)
+                    if (link.to >= 1 && link.to <= n && !waiting.contains(link.to))
                         waiting.add(link.to);
                 }
             }
         }
-        if (i >= 1 && i <= n)
+        if (i >= 1 && i <= n && waiting.contains(i))
             waiting.remove(i);
         if (waiting.empty())
             break;

@@ -1,6 +1,7 @@
 // Shortest path: the calculator's worked networks, the mended unreachable end and endless
-// cycles, the checks on node numbers and counts, and distances against Dijkstra's
-// algorithm (written here independently) on random networks with positive lengths.
+// cycles, the checks on node numbers and counts, and on random networks with positive
+// lengths the distances against Dijkstra's algorithm and the routes (ties included)
+// against the scan as described, both written here independently.
 #include "highway/tools/shortest_path.h"
 
 #include "highway/tools/tools_messages.h"
@@ -112,16 +113,73 @@ TEST(ShortestPath, OverflowingLengthIsRefused)
     EXPECT_THROW(shortestPath(in), kc::CalcError);
 }
 
+namespace {
+
+// The scan exactly as the calculator describes it, with the infinite distance 1000000 and
+// the return counter, for networks where that is safe (positive lengths, every route
+// short): the route of every reached node, end node first.
+std::vector<std::vector<int>> literalScanRoutes(int n, const std::vector<Link>& links, int s)
+{
+    std::vector<int> state(size_t(n) + 2, 0), pred(size_t(n) + 2, 0), first(size_t(n) + 2, 0);
+    std::vector<double> dist(size_t(n) + 2, 0);
+    std::vector<int> next(links.size() + 1, 0);
+    for (int i = 1; i <= n; ++i) {
+        state[size_t(i)] = 1;
+        dist[size_t(i)] = 1000000;
+    }
+    dist[size_t(s)] = 0;
+    for (size_t k = 1; k <= links.size(); ++k) {
+        next[k] = first[size_t(links[k - 1].from)];
+        first[size_t(links[k - 1].from)] = int(k);
+    }
+    int i = s;
+    for (;;) {
+        for (int k = first[size_t(i)]; k != 0; k = next[size_t(k)]) {
+            const Link& l = links[size_t(k) - 1];
+            const double c = dist[size_t(i)] + l.length;
+            if (dist[size_t(l.to)] >= c) {
+                dist[size_t(l.to)] = c;
+                pred[size_t(l.to)] = i;
+                state[size_t(l.to)] = 1;
+            }
+        }
+        state[size_t(i)] = 0;
+        int counter = 0;
+        bool found = false;
+        while (!found) {
+            if (++i > n) {
+                i = 1;
+                if (++counter == 2)
+                    break;
+            }
+            found = state[size_t(i)] == 1;
+        }
+        if (!found)
+            break;
+    }
+    std::vector<std::vector<int>> routes(size_t(n) + 1);
+    for (int e = 1; e <= n; ++e)
+        if (dist[size_t(e)] < 1000000)
+            for (int v = e;; v = pred[size_t(v)]) {
+                routes[size_t(e)].push_back(v);
+                if (pred[size_t(v)] == 0)
+                    break;
+            }
+    return routes;
+}
+
+}  // namespace
+
 TEST(ShortestPath, DistancesAgreeWithDijkstra)
 {
     std::mt19937 rng(19);
-    for (int trial = 0; trial < 200; ++trial) {
+    for (int trial = 0; trial < 300; ++trial) {
         const int n = std::uniform_int_distribution<int>(2, 30)(rng);
         const int m = std::uniform_int_distribution<int>(0, 4 * n)(rng);
         std::vector<Link> links;
         std::uniform_int_distribution<int> node(1, n);
         for (int k = 0; k < m; ++k)
-            links.push_back({double(node(rng)), double(node(rng)), double(std::uniform_int_distribution<int>(1, 50)(rng))});
+            links.push_back({double(node(rng)), double(node(rng)), double(std::uniform_int_distribution<int>(1, 5)(rng))});
         const int start = node(rng);
         // Dijkstra over the same links.
         std::vector<double> dist(size_t(n) + 1, -1);
@@ -138,6 +196,7 @@ TEST(ShortestPath, DistancesAgreeWithDijkstra)
                 if (l.from == u && dist[size_t(l.to)] < 0)
                     queue.push({d + l.length, int(l.to)});
         }
+        const std::vector<std::vector<int>> literal = literalScanRoutes(n, links, start);
         for (int end = 1; end <= n; ++end) {
             SCOPED_TRACE(testing::Message() << "trial " << trial << " end " << end);
             const kc::Result<ShortestPath> p = shortestPath(network(n, links, start, end));
@@ -149,6 +208,8 @@ TEST(ShortestPath, DistancesAgreeWithDijkstra)
             // The route runs from the end back to the start over real links summing to it.
             ASSERT_EQ(p->route.front(), end);
             ASSERT_EQ(p->route.back(), start);
+            // Of equal routes, the one the described scan keeps.
+            EXPECT_EQ(p->route, literal[size_t(end)]);
             double sum = 0;
             for (size_t k = 0; k + 1 < p->route.size(); ++k) {
                 double best = -1;
@@ -161,4 +222,17 @@ TEST(ShortestPath, DistancesAgreeWithDijkstra)
             EXPECT_EQ(sum, p->distance);
         }
     }
+}
+
+TEST(ShortestPath, LargestNetworkEndsQuickly)
+{
+    // A zero cycle in a network of a million nodes reaches the pass cap in millions of
+    // passes; each pass costs only the nodes it scans.
+    const kc::Result<ShortestPath> cycle = shortestPath(network(1000000, {{1, 2, 0}, {2, 1, 0}}, 1, 2));
+    ASSERT_FALSE(cycle);
+    EXPECT_EQ(cycle.failure().text, ShortestPathCheckMessage);
+    const kc::Result<ShortestPath> wrap = shortestPath(network(1000000, {{1000000, 1, 5}, {1, 999999, 2}}, 1000000, 999999));
+    ASSERT_TRUE(wrap);
+    EXPECT_EQ(shortestPathText(1000000, 999999, *wrap),
+              QStringLiteral("从起点1000000到终点999999的最短路径长度是7最短路径为：999999←1←1000000"));
 }
