@@ -65,12 +65,6 @@ void FrmGhqj::loadStep()
     grid->setColWidthTwips(0, 500);
 }
 
-QString FrmGhqj::boxText(const char* name) const
-{
-    const auto* box = host()->findChild<QLineEdit*>(QString::fromLatin1(name));
-    return box ? box->text() : QString();
-}
-
 void FrmGhqj::variableCountChanged(const QString& text)
 {
     // At least one variable: n + 3 columns headed x1, x2, …; a count whose columns would
@@ -104,8 +98,8 @@ void FrmGhqj::compute()
         const auto* option2 = host()->findChild<QRadioButton*>(QStringLiteral("Option2"));
         in.sense = option1->isChecked() ? Sense::Maximum : option2->isChecked() ? Sense::Minimum : Sense::Unchosen;
         if (in.sense != Sense::Unchosen) {
-            in.variableCount = countFromText(boxText("Text1")).value_or(qInf());
-            in.constraintCount = countFromText(boxText("Text2")).value_or(qInf());
+            in.variableCount = countFromText(controlText(host(), "Text1")).value_or(qInf());
+            in.constraintCount = countFromText(controlText(host(), "Text2")).value_or(qInf());
             const platform::Grid* grid = planningGrid(host());
             in.grid = gridCells(*grid, 0, 0, grid->cols() - 1);
         }
@@ -125,8 +119,8 @@ void FrmGhqj::reportAndClose()
 {
     const QStringList list = listLines();
     if (list.size() > 1) {
-        QStringList block{QString(), SimplexReportTitle, QStringLiteral("    变量个数    ＝") + boxText("Text1"),
-                          QStringLiteral("    约束方程个数＝") + boxText("Text2")};
+        QStringList block{QString(), SimplexReportTitle, QStringLiteral("    变量个数    ＝") + controlText(host(), "Text1"),
+                          QStringLiteral("    约束方程个数＝") + controlText(host(), "Text2")};
         for (const QString& line : list)
             block << QStringLiteral("  ") + line;
         block << ReportSeparator;

@@ -20,7 +20,6 @@ private:
     void constraintCountChanged(const QString& text);
     void compute();
     void reportAndClose();
-    QString boxText(const char* name) const;
 };
 
 }  // namespace kc::highway::tools

@@ -88,15 +88,6 @@ void FrmSgwlt::loadStep()
     grid->setMergeCol(11, true);
 }
 
-QString FrmSgwlt::controlText(const char* name) const
-{
-    if (const auto* box = host()->findChild<QLineEdit*>(QString::fromLatin1(name)))
-        return box->text();
-    if (const auto* label = host()->findChild<QLabel*>(QString::fromLatin1(name)))
-        return label->text();
-    return QString();
-}
-
 void FrmSgwlt::compute()
 {
     platform::Grid* grid = planningGrid(host());
@@ -106,8 +97,8 @@ void FrmSgwlt::compute()
             grid->setText(r, c, QString());
     runGuarded([this, grid] {
         NetworkInputs in;
-        in.nodeCount = countFromText(controlText("Text1")).value_or(qInf());
-        in.activityCount = countFromText(controlText("Text2")).value_or(qInf());
+        in.nodeCount = countFromText(controlText(host(), "Text1")).value_or(qInf());
+        in.activityCount = countFromText(controlText(host(), "Text2")).value_or(qInf());
         in.activityRows = gridCells(*grid, 2, 2, 4);
         const Result<NetworkSchedule> plan = scheduleNetwork(in);
         if (!plan) {
@@ -155,9 +146,9 @@ QStringList FrmSgwlt::reportBlock(const QString& nodeCount, const QString& activ
 
 void FrmSgwlt::reportAndClose()
 {
-    const QStringList block = reportBlock(controlText("Text1"), controlText("Text2"),
-                                          gridCells(*planningGrid(host()), 0, 0, 10), controlText("Label3"),
-                                          controlText("Label4"));
+    const QStringList block = reportBlock(controlText(host(), "Text1"), controlText(host(), "Text2"),
+                                          gridCells(*planningGrid(host()), 0, 0, 10), controlText(host(), "Label3"),
+                                          controlText(host(), "Label4"));
     for (const QString& line : block)
         appendReportLine(line);
     unload();

@@ -25,7 +25,6 @@ protected:
 private:
     void compute();
     void reportAndClose();
-    QString controlText(const char* name) const;
 };
 
 }  // namespace kc::highway::tools

@@ -69,12 +69,6 @@ void FrmZdljjs::loadStep()
     }
 }
 
-QString FrmZdljjs::boxText(const char* name) const
-{
-    const auto* box = host()->findChild<QLineEdit*>(QString::fromLatin1(name));
-    return box ? box->text() : QString();
-}
-
 void FrmZdljjs::linkCountChanged(const QString& text)
 {
     // More than one link gives the grid its rows; anything else changes nothing.
@@ -88,10 +82,10 @@ void FrmZdljjs::compute()
     runGuarded(
         [this] {
             ShortestPathInputs in;
-            in.nodeCount = lenientNumber(boxText("Text1"));
-            in.linkCount = lenientNumber(boxText("Text2"));
-            in.startNode = lenientNumber(boxText("Text3"));
-            in.endNode = lenientNumber(boxText("Text4"));
+            in.nodeCount = lenientNumber(controlText(host(), "Text1"));
+            in.linkCount = lenientNumber(controlText(host(), "Text2"));
+            in.startNode = lenientNumber(controlText(host(), "Text3"));
+            in.endNode = lenientNumber(controlText(host(), "Text4"));
             in.linkRows = gridCells(*planningGrid(host()), 1, 1, 3);
             const Result<ShortestPath> path = shortestPath(in);
             if (!path) {
@@ -121,7 +115,9 @@ QStringList FrmZdljjs::reportBlock(const QStringList& boxTexts, const QList<QStr
 
 void FrmZdljjs::reportAndClose()
 {
-    const QStringList boxes{boxText("Text1"), boxText("Text2"), boxText("Text3"), boxText("Text4")};
+    QStringList boxes;
+    for (const auto& box : InputBoxes)
+        boxes << controlText(host(), box[0]);
     const QStringList block = reportBlock(boxes, gridCells(*planningGrid(host()), 0, 0, 3));
     for (const QString& line : block)
         appendReportLine(line);

@@ -25,7 +25,6 @@ private:
     void linkCountChanged(const QString& text);
     void compute();
     void reportAndClose();
-    QString boxText(const char* name) const;
 };
 
 }  // namespace kc::highway::tools

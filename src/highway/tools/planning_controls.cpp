@@ -3,6 +3,9 @@
 #include "common/number_rules.h"
 #include "platform/grid.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 #include <exception>
 
 namespace kc::highway::tools {
@@ -23,6 +26,17 @@ platform::Grid* makePlanningGrid(QWidget* parent, int cols, int rows, int fixedR
 platform::Grid* planningGrid(const QWidget* host)
 {
     return host ? host->findChild<platform::Grid*>(QStringLiteral("VSFlexGrid1")) : nullptr;
+}
+
+QString controlText(const QWidget* host, const char* name)
+{
+    if (!host)
+        return QString();
+    if (const auto* box = host->findChild<QLineEdit*>(QString::fromLatin1(name)))
+        return box->text();
+    if (const auto* label = host->findChild<QLabel*>(QString::fromLatin1(name)))
+        return label->text();
+    return QString();
 }
 
 std::optional<double> countFromText(const QString& text)

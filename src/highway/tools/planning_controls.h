@@ -21,6 +21,9 @@ platform::Grid* makePlanningGrid(QWidget* parent, int cols, int rows, int fixedR
 // The grid `VSFlexGrid1` of a loaded window (nullptr when not loaded).
 platform::Grid* planningGrid(const QWidget* host);
 
+// The text of a box or label of a loaded window by name ("" when there is none).
+QString controlText(const QWidget* host, const char* name);
+
 // A count box's text by LenientNumber, or nothing when it is too large to read.
 std::optional<double> countFromText(const QString& text);
 
