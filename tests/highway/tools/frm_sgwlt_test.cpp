@@ -64,6 +64,7 @@ private slots:
         QCOMPARE(g->text(1, 10), QStringLiteral("自由时差FF"));
         QVERIFY(g->mergeRow(0) && g->mergeCol(0) && g->mergeCol(11));
         QCOMPARE(g->colWidthTwips(11), 0);
+        QVERIFY(g->isColumnHidden(11) || g->columnWidth(11) == 0);  // the column is not seen
         QCOMPARE(g->rowHeightTwips(1), 500);
         d->type("Text2", "1");  // below two activities: nothing changes
         QCOMPARE(g->rows(), 3);
