@@ -20,7 +20,6 @@ namespace {
 // Windows of a built area that are still to come (their issue builds them later): they open
 // stand-ins until then. Remove a name here when its window is built.
 const QStringList StillToCome = {
-    QStringLiteral("frmghqj"), QStringLiteral("frmsgwlt"), QStringLiteral("frmzdljjs"),  // highway/tools: planning
     QStringLiteral("frmyyqxnh"), QStringLiteral("frmdcnh"), QStringLiteral("frmxxfc"), QStringLiteral("frmdbxmj"),
     QStringLiteral("frmjfcjd"), QStringLiteral("frmcygs"),  // highway/tools: fitting, lines, areas, formulas
 };

@@ -1,0 +1,133 @@
+#include "highway/tools/frm_ghqj.h"
+
+#include "highway/tools/planning_controls.h"
+#include "highway/tools/simplex.h"
+#include "highway/tools/tools_messages.h"
+#include "common/report_text.h"
+#include "framework/controls.h"
+#include "platform/grid.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kc::highway::tools {
+
+FrmGhqj::FrmGhqj(const framework::VantoContext& context) : CalculatorDialog(context) {}
+
+void FrmGhqj::buildControls(QWidget* host)
+{
+    auto* layout = new QVBoxLayout(host);
+    QGroupBox* frame1 = framework::makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("原始数据"));
+    auto* inputs = new QGridLayout(frame1);
+    QLineEdit* text1 = framework::addLabelledRow(inputs, 0, 0, QStringLiteral("Label1"), QStringLiteral("变量个数＝"),
+                                                 makeInputBox(frame1, QStringLiteral("Text1")));
+    QLineEdit* text2 = framework::addLabelledRow(inputs, 1, 0, QStringLiteral("Label2"), QStringLiteral("约束方程个数＝"),
+                                                 makeInputBox(frame1, QStringLiteral("Text2")));
+    auto* option1 = new QRadioButton(QStringLiteral("求最大值"), frame1);
+    option1->setObjectName(QStringLiteral("Option1"));
+    auto* option2 = new QRadioButton(QStringLiteral("求最小值"), frame1);
+    option2->setObjectName(QStringLiteral("Option2"));
+    inputs->addWidget(option1, 0, 2);
+    inputs->addWidget(option2, 1, 2);
+    layout->addWidget(frame1);
+
+    platform::Grid* grid = makePlanningGrid(host, 3, 2, 1);
+    grid->setMinimumSize(520, 200);
+    layout->addWidget(grid);
+
+    QGroupBox* frame2 = framework::makeFrame(host, QStringLiteral("Frame2"), QStringLiteral("计算结果"));
+    auto* results = new QVBoxLayout(frame2);
+    results->addWidget(makeResultList(frame2));
+    layout->addWidget(frame2);
+
+    auto* buttons = new QHBoxLayout;
+    const QList<QPushButton*> b = framework::addButtonRow(
+        buttons, host, {{QStringLiteral("Command1"), QStringLiteral("计算")}, {QStringLiteral("Command2"), QStringLiteral("关闭")}});
+    layout->addLayout(buttons);
+
+    connect(text1, &QLineEdit::textChanged, this, [this](const QString& text) { variableCountChanged(text); });
+    connect(text2, &QLineEdit::textChanged, this, [this](const QString& text) { constraintCountChanged(text); });
+    connect(b[0], &QPushButton::clicked, this, [this] { compute(); });
+    connect(b[1], &QPushButton::clicked, this, [this] { reportAndClose(); });
+}
+
+void FrmGhqj::loadStep()
+{
+    platform::Grid* grid = planningGrid(host());
+    grid->setText(0, 0, QStringLiteral("序号"));
+    grid->setColAlignment(0, Qt::AlignCenter);
+    grid->setColWidthTwips(0, 500);
+}
+
+void FrmGhqj::variableCountChanged(const QString& text)
+{
+    // At least one variable: n + 3 columns headed x1, x2, …; a count whose columns would
+    // pass the grid's cap changes nothing.
+    const std::optional<double> count = countFromText(text);
+    const std::optional<int> cols = count ? gridRowTotal(*count, 3, 1) : std::nullopt;
+    if (!cols)
+        return;
+    platform::Grid* grid = planningGrid(host());
+    grid->setCols(*cols);
+    for (int j = 1; j < *cols; ++j) {
+        grid->setText(0, j, QStringLiteral("x") + QString::number(j));
+        grid->setColAlignment(j, Qt::AlignCenter);
+    }
+}
+
+void FrmGhqj::constraintCountChanged(const QString& text)
+{
+    // At least two constraints: m + 2 rows, numbered 1 to m, the last one "Ci".
+    const std::optional<double> count = countFromText(text);
+    platform::Grid* grid = planningGrid(host());
+    if (count && grid->setRowsFromCount(*count, 2, 1))
+        grid->setText(grid->rows() - 1, 0, QStringLiteral("Ci"));
+}
+
+void FrmGhqj::compute()
+{
+    runGuarded([this] {
+        SimplexInputs in;
+        const auto* option1 = host()->findChild<QRadioButton*>(QStringLiteral("Option1"));
+        const auto* option2 = host()->findChild<QRadioButton*>(QStringLiteral("Option2"));
+        in.sense = option1->isChecked() ? Sense::Maximum : option2->isChecked() ? Sense::Minimum : Sense::Unchosen;
+        if (in.sense != Sense::Unchosen) {
+            in.variableCount = countFromText(controlText(host(), "Text1")).value_or(qInf());
+            in.constraintCount = countFromText(controlText(host(), "Text2")).value_or(qInf());
+            const platform::Grid* grid = planningGrid(host());
+            in.grid = gridCells(*grid, 0, 0, grid->cols() - 1);
+        }
+        const Result<SimplexSolution> solution = solveSimplex(in);
+        if (!solution) {
+            showFailure(solution.failure());
+            return;
+        }
+        if (solution->solved)
+            setListLines(simplexLines(*solution, in.sense));
+        else
+            addListLine(SimplexNoSolutionLine);
+    });
+}
+
+void FrmGhqj::reportAndClose()
+{
+    const QStringList list = listLines();
+    if (list.size() > 1) {
+        QStringList block{QString(), SimplexReportTitle, QStringLiteral("    变量个数    ＝") + controlText(host(), "Text1"),
+                          QStringLiteral("    约束方程个数＝") + controlText(host(), "Text2")};
+        for (const QString& line : list)
+            block << QStringLiteral("  ") + line;
+        block << ReportSeparator;
+        for (const QString& line : block)
+            appendReportLine(line);
+    }
+    unload();
+}
+
+}  // namespace kc::highway::tools

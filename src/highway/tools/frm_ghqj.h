@@ -1,0 +1,25 @@
+#pragma once
+// frmghqj: linear programming. The counts shape the coefficient grid, an option button
+// chooses the maximum or the minimum, "计算" fills the result list (or adds the no-solution
+// line below it), "关闭" appends the result block.
+#include "framework/calculator_dialog.h"
+
+namespace kc::highway::tools {
+
+class FrmGhqj : public framework::CalculatorDialog {
+    Q_OBJECT
+public:
+    explicit FrmGhqj(const framework::VantoContext& context);
+
+protected:
+    void buildControls(QWidget* host) override;
+    void loadStep() override;
+
+private:
+    void variableCountChanged(const QString& text);
+    void constraintCountChanged(const QString& text);
+    void compute();
+    void reportAndClose();
+};
+
+}  // namespace kc::highway::tools

@@ -1,0 +1,66 @@
+#pragma once
+// Time parameters of a construction schedule drawn as an activity-on-arrow network: per
+// activity its earliest and latest start and finish, total float and free float; the total
+// duration; the critical path and the rows it marks.
+//
+// The network: nodes numbered 1 to N, node 1 the start and node N the end; activity k
+// leads from its start node I to its end node J and lasts T (days, any finite number).
+// An extra activity from node N to node N + 1 of duration 1 (the sentinel) follows the
+// last real one, so the end of the network is node N + 1 and the total duration is
+// E(N + 1) − 1.
+//
+// The nodes are taken in a dependency order (ascending numbers when every activity leads
+// to a higher number, else the order that always takes the smallest node whose
+// predecessors are all taken) and the activities stably in the order of their start
+// nodes; the earliest event times E follow that order forward, the latest event times L
+// backward. Free float uses S = the smaller of E(N + 1) and E(J) when some activity, the
+// sentinel included, starts at J, else E(N + 1). A list in that order already (ascending
+// start nodes, each activity to a higher number) gives exactly the values of a single pass
+// over the list as typed.
+#include "common/outcome.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace kc::highway::tools {
+
+struct NetworkInputs {
+    // As typed (LenientNumber), taken to the nearest whole number (a half to the even one).
+    // Node count N: 1 to 1000. Activity count A: 0 to 2000.
+    double nodeCount = 0;
+    double activityCount = 0;
+    // Every activity row of the grid in order: the start node, end node and duration texts
+    // (LenientNumber). Row k is activity k − 1; a row A + 1 takes the sentinel's place (as
+    // the grid rows beyond the count do), rows after it are read but not used. Node numbers
+    // of the activities used: whole numbers from 1 to 1001; at most 2001 rows.
+    QList<QStringList> activityRows;
+};
+
+struct ActivityTimes {
+    double es = 0, ef = 0, ls = 0, lf = 0, tf = 0, ff = 0;
+};
+
+struct NetworkSchedule {
+    std::vector<ActivityTimes> activities;  // the A real activities, in row order
+    double totalDuration = 0;               // E(N + 1) − 1
+    // The end node of every activity with a total float of exactly 0, in the order of the
+    // activities by their start nodes, as many as the node count (at most 1000 in all).
+    std::vector<double> criticalNodes;
+    std::vector<int> markedRows;  // indexes into activityRows of the rows on the critical path
+};
+
+// Failure CheckInputsText: a count or node number outside its range, a node number not
+// whole, a missing activity row, more than 1000 critical activities, a cycle of
+// activities, an overflow, or a text too large to read.
+Result<NetworkSchedule> scheduleNetwork(const NetworkInputs& inputs);
+
+// "总工期 T=10天"
+QString totalDurationText(double totalDuration);
+// "关键线路：1→2→4→6": "1", then every critical node.
+QString criticalPathText(const std::vector<double>& criticalNodes);
+// The six cell texts of an activity (ES, EF, LS, LF, TF, FF), plain decimal, unrounded.
+QStringList activityCells(const ActivityTimes& times);
+
+}  // namespace kc::highway::tools

@@ -1,0 +1,60 @@
+#pragma once
+// Linear programming by the two-phase simplex method on a full tableau: the maximum or the
+// minimum of c1·x1 + … + cn·xn over x ≥ 0 under m constraints, each ≤, ≥ or =.
+//
+// The problem is typed as a grid of n + 3 columns and m + 2 rows (row 0 and column 0 are
+// headings): row i (1 to m) holds the coefficients of constraint i in columns 1 to n, its
+// slack coefficient in column n + 1 (1 for ≤, −1 for ≥, 0 for an equation) and its
+// right-hand side in column n + 2; the last row holds the objective coefficients in columns
+// 1 to n (columns n + 1 and n + 2 are taken into the objective row as typed, empty in
+// normal use). Every cell is read by LenientNumber.
+//
+// Method: a row with a negative right-hand side is negated (coefficients, slack
+// coefficient, right-hand side); each row whose slack coefficient is not exactly 1 starts
+// with an artificial variable, and phase one drives the sum of those rows out before the
+// objective phase. The entering column is the most negative entry of the working row
+// (tolerance eps = 0.0001; ties keep the earlier column in the objective phase and pass
+// to the later one in phase one, unless the objective entries differ by exactly −eps);
+// the leaving row has the smallest ratio, the earlier row kept on a tie. Every candidate
+// column examined counts; the 20000th ends the run without a solution.
+#include "common/outcome.h"
+
+#include <QList>
+#include <QStringList>
+#include <vector>
+
+namespace kc::highway::tools {
+
+enum class Sense { Unchosen, Maximum, Minimum };
+
+struct SimplexInputs {
+    // The variable count n and the constraint count m as typed (LenientNumber), taken to
+    // the nearest whole number (a half to the even one). The tableau has (m + 3) rows and
+    // (n + m + 2) columns; one of more than 10,000,000 cells, or a negative size, is refused.
+    double variableCount = 0;
+    double constraintCount = 0;
+    Sense sense = Sense::Unchosen;
+    // Every row of the grid from row 0, every column from column 0, as the cells hold them.
+    // The tableau is filled by the grid's own size; a cell that falls outside it (a grid
+    // that does not match the counts) is refused.
+    QList<QStringList> grid;
+};
+
+struct SimplexSolution {
+    bool solved = false;          // false: no solution (unbounded, infeasible, or 20000 candidates)
+    double optimum = 0;           // F
+    std::vector<double> values;   // X1 … Xn (0 for a variable that is not basic at the end)
+};
+
+// Failures: SimplexSenseMissingMessage when no sense is chosen; CheckInputsText when the
+// tableau cannot be built from the grid and counts, a value overflows, or a cell is too
+// large to read.
+Result<SimplexSolution> solveSimplex(const SimplexInputs& inputs);
+
+// The result list of a solution: "  目标函数的最优解为：", "  Fmax= 36" (or "Fmin"), an
+// empty line, "  最优解时各变量的数值为：" and "  X1＝ 2" for every variable, each value as
+// NumberText after RoundHalfUp to 3 decimals. Throws kc::CalcError when a value is too large
+// to round.
+QStringList simplexLines(const SimplexSolution& solution, Sense sense);
+
+}  // namespace kc::highway::tools

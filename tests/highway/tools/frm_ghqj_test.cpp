@@ -1,0 +1,140 @@
+// The linear-programming window driven as a user does: the counts shape the grid, the
+// sense must be chosen, the worked maximum 36 into the list, a later problem without a
+// solution adds its line below, and the report block on closing. Expected texts are the
+// calculator's worked examples.
+#include "calculator_driver.h"
+
+#include "platform/grid.h"
+
+#include <QTest>
+
+using kc::test::lines;
+
+namespace {
+
+const QString Grid1 = QStringLiteral("VSFlexGrid1");
+
+const QStringList Max36 = lines({"  目标函数的最优解为：", "  Fmax= 36", "", "  最优解时各变量的数值为：", "  X1＝ 2", "  X2＝ 6"});
+
+}  // namespace
+
+class FrmGhqjTest : public kc::test::CalculatorTestCase {
+    Q_OBJECT
+public:
+    FrmGhqjTest() : CalculatorTestCase(kc::test::Program::Vanto) {}
+
+private:
+    void typeRows(const QList<QStringList>& rows)
+    {
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                if (!rows[r][c].isEmpty())
+                    d->typeIntoCell(Grid1, r + 1, c + 1, rows[r][c]);
+    }
+    // Maximum of 3·x1 + 5·x2 with x1 ≤ 4, 2·x2 ≤ 12, 3·x1 + 2·x2 ≤ 18.
+    void typeMax36()
+    {
+        QVERIFY(d->open(QStringLiteral("xxghqj")));
+        d->type("Text1", "2");
+        d->type("Text2", "3");
+        typeRows({{"1", "0", "1", "4"}, {"0", "2", "1", "12"}, {"3", "2", "1", "18"}, {"3", "5"}});
+    }
+
+private slots:
+    void countsShapeTheGrid()
+    {
+        QVERIFY(d->open(QStringLiteral("xxghqj")));
+        QCOMPARE(d->window()->windowTitle(), QStringLiteral("线形规划求解"));
+        kc::platform::Grid* g = d->grid(Grid1);
+        QCOMPARE(g->rows(), 2);
+        QCOMPARE(g->cols(), 3);
+        QCOMPARE(g->text(0, 0), QStringLiteral("序号"));
+        QCOMPARE(g->colWidthTwips(0), 500);
+        QVERIFY(!d->isChecked("Option1") && !d->isChecked("Option2"));
+        d->type("Text1", "0.4");  // below one variable: nothing changes
+        d->type("Text2", "1");    // below two constraints: nothing changes
+        QCOMPARE(g->cols(), 3);
+        QCOMPARE(g->rows(), 2);
+        d->type("Text1", "2");
+        d->type("Text2", "3");
+        QCOMPARE(g->rowTexts(0), QStringList({"序号", "x1", "x2", "x3", "x4"}));
+        QCOMPARE(g->rows(), 5);
+        QCOMPARE(g->text(3, 0), QStringLiteral("3"));
+        QCOMPARE(g->text(4, 0), QStringLiteral("Ci"));
+        d->control<QLineEdit>("Text1")->setText(QStringLiteral("200000"));  // past the grid's cap
+        QCOMPARE(g->cols(), 5);
+    }
+
+    void senseFirstThenMaximumThenNoSolutionBelow()
+    {
+        typeMax36();
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList({"请选定求最大值还是求最小值，然后再计算。"}));
+        QVERIFY(d->list().isEmpty());
+        d->choose("Option1");
+        d->click("Command1");
+        KC_COMPARE_LINES(d->list(), Max36);
+        // x1 + x2 ≥ 40 cannot hold with the others: the line goes below the earlier result.
+        d->typeIntoCell(Grid1, 3, 3, "-1");
+        d->typeIntoCell(Grid1, 3, 4, "40");
+        d->typeIntoCell(Grid1, 3, 1, "1");
+        d->typeIntoCell(Grid1, 3, 2, "1");
+        d->click("Command1");
+        KC_COMPARE_LINES(d->list(), Max36 + lines({"    本题目无解"}));
+        d->click("Command2");
+        KC_COMPARE_LINES(d->reportLines(),
+                         lines({"", "    《线性规划求解计算结果》：", "    变量个数    ＝2", "    约束方程个数＝3",
+                                "    目标函数的最优解为：", "    Fmax= 36", "  ", "    最优解时各变量的数值为：",
+                                "    X1＝ 2", "    X2＝ 6", "      本题目无解", "    --------------------------------------"}));
+        QVERIFY(!d->window()->isLoaded());
+    }
+
+    void minimumThroughPhaseOne()
+    {
+        QVERIFY(d->open(QStringLiteral("xxghqj")));
+        d->type("Text1", "2");
+        d->type("Text2", "2");
+        typeRows({{"1", "1", "-1", "4"}, {"1", "3", "-1", "6"}, {"2", "3"}});
+        d->choose("Option2");
+        d->click("Command1");
+        KC_COMPARE_LINES(d->list(), lines({"  目标函数的最优解为：", "  Fmin= 9", "", "  最优解时各变量的数值为：",
+                                           "  X1＝ 3", "  X2＝ 1"}));
+    }
+
+    void gridNotMatchingTheCountsIsRefused()
+    {
+        typeMax36();
+        d->choose("Option1");
+        d->click("Command1");
+        d->type("Text2", "1.2");  // below the minimum: the grid keeps three constraint rows
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList({"请检查输入的数据后再计算。"}));
+        KC_COMPARE_LINES(d->list(), Max36);
+    }
+
+    void onlyTheNoSolutionLineWritesNoBlock()
+    {
+        QVERIFY(d->open(QStringLiteral("xxghqj")));
+        d->type("Text1", "1");
+        d->type("Text2", "2");
+        typeRows({{"1", "1", "2"}, {"-1", "1", "3"}, {"1"}});  // maximum of x1 with x1 ≤ 2, −x1 ≤ 3
+        d->choose("Option1");
+        d->click("Command1");
+        QCOMPARE(d->list().size(), 5);
+        d->click("Command2");
+        QCOMPARE(d->reportLines().size(), 10);
+        QVERIFY(d->open(QStringLiteral("xxghqj")));
+        QVERIFY(d->list().isEmpty());
+        d->type("Text1", "1");
+        d->type("Text2", "2");
+        typeRows({{"-1", "1", "2"}, {"-1", "1", "3"}, {"1"}});  // −x1 ≤ 2, −x1 ≤ 3: unbounded
+        d->choose("Option1");
+        d->click("Command1");
+        KC_COMPARE_LINES(d->list(), lines({"    本题目无解"}));
+        d->click("Command2");
+        QCOMPARE(d->reportLines().size(), 10);
+    }
+};
+
+QTEST_MAIN(FrmGhqjTest)
+#include "frm_ghqj_test.moc"

@@ -1,0 +1,165 @@
+// The network-planning window driven as a user does: the grid's headings and count box,
+// editing only in the input columns, the seven-activity worked example computed into the
+// grid, labels and marks, marks kept across computes, a cycle refused, and the report
+// block on closing. Expected texts are the calculator's worked examples, padded by hand.
+#include "calculator_driver.h"
+
+#include "platform/grid.h"
+
+#include <QLabel>
+#include <QTest>
+
+using kc::test::lines;
+
+namespace {
+
+const QString Grid1 = QStringLiteral("VSFlexGrid1");
+const QColor Mark(192, 255, 255);
+const char* const Seven[7][3] = {{"1", "2", "3"}, {"1", "3", "2"}, {"2", "4", "4"}, {"3", "4", "3"},
+                                 {"3", "5", "2"}, {"4", "6", "3"}, {"5", "6", "1"}};
+
+}  // namespace
+
+class FrmSgwltTest : public kc::test::CalculatorTestCase {
+    Q_OBJECT
+public:
+    FrmSgwltTest() : CalculatorTestCase(kc::test::Program::Vanto) {}
+
+private:
+    kc::platform::Grid* grid() const { return d->grid(Grid1); }
+    void typeSeven()
+    {
+        QVERIFY(d->open(QStringLiteral("sgwltjs")));
+        d->type("Text1", "6");
+        d->type("Text2", "7");
+        for (int k = 0; k < 7; ++k)
+            for (int c = 0; c < 3; ++c)
+                d->typeIntoCell(Grid1, k + 2, c + 2, QString::fromLatin1(Seven[k][c]));
+    }
+    QList<int> markedRows() const
+    {
+        QList<int> rows;
+        for (int r = 2; r < grid()->rows(); ++r) {
+            // A marked row has all three of its columns marked.
+            const bool marked = grid()->cellBackground(r, 1) == Mark && grid()->cellBackground(r, 2) == Mark
+                                && grid()->cellBackground(r, 3) == Mark;
+            const bool any = grid()->cellBackground(r, 1) == Mark || grid()->cellBackground(r, 2) == Mark
+                             || grid()->cellBackground(r, 3) == Mark;
+            if (any && !marked)
+                rows << -r;
+            if (marked)
+                rows << r;
+        }
+        return rows;
+    }
+
+private slots:
+    void headingsAndEditableColumns()
+    {
+        QVERIFY(d->open(QStringLiteral("sgwltjs")));
+        kc::platform::Grid* g = grid();
+        QCOMPARE(g->rows(), 3);
+        QCOMPARE(g->cols(), 12);
+        QCOMPARE(g->text(0, 5), QStringLiteral("各工序时间参数计算结果"));
+        QCOMPARE(g->text(1, 10), QStringLiteral("自由时差FF"));
+        QVERIFY(g->mergeRow(0) && g->mergeCol(0) && g->mergeCol(11));
+        QCOMPARE(g->colWidthTwips(11), 0);
+        QVERIFY(g->isColumnHidden(11) || g->columnWidth(11) == 0);  // the column is not seen
+        QCOMPARE(g->rowHeightTwips(1), 500);
+        d->type("Text2", "1");  // below two activities: nothing changes
+        QCOMPARE(g->rows(), 3);
+        d->type("Text2", "3");
+        QCOMPARE(g->rows(), 5);
+        QCOMPARE(g->text(4, 0), QStringLiteral("3"));
+        g->setCurrentCell(2, 6);
+        QVERIFY(!g->editable());
+        QVERIFY(g->colReadOnly(6));
+        g->setCurrentCell(2, 3);
+        QVERIFY(g->editable());
+        d->typeIntoCell(Grid1, 2, 4, "2.5");
+        QCOMPARE(g->text(2, 4), QStringLiteral("2.5"));
+    }
+
+    void sevenActivitiesIntoGridLabelsMarksAndReport()
+    {
+        typeSeven();
+        // A name of exactly 13 characters takes no blanks; a longer one takes as many as the
+        // cell written before it (the last cell of the row above).
+        d->typeIntoCell(Grid1, 2, 1, "Excavation-K1");
+        d->typeIntoCell(Grid1, 3, 1, "Foundation-work");
+        d->click("Command1");
+        QVERIFY(d->messages().isEmpty());
+        const char* const values[7] = {"0 3 0 3 0 0", "0 2 2 4 2 0", "3 7 3 7 0 0", "2 5 4 7 2 2",
+                                       "2 4 7 9 5 0", "7 10 7 10 0 0", "4 5 9 10 5 5"};
+        for (int k = 0; k < 7; ++k)
+            QCOMPARE(grid()->rowTexts(k + 2).mid(5, 6).join(QLatin1Char(' ')), QString::fromLatin1(values[k]));
+        QCOMPARE(d->text("Label3"), QStringLiteral("总工期 T=10天"));
+        QCOMPARE(d->text("Label4"), QStringLiteral("关键线路：1→2→4→6"));
+        QCOMPARE(markedRows(), QList<int>({2, 4, 7}));
+        d->click("Command2");
+        KC_COMPARE_LINES(
+            d->reportLines(),
+            lines({"",
+                   "    《施工网络图计算结果》",
+                   "",
+                   "    网络图节点数目＝  6",
+                   "    网络图工序数目＝  7",
+                   "",
+                   "    序号    工序名称    始节点I    终节点J    持续时间T    最早开始ES    最早结束EF    最迟开始LS    "
+                   "最迟结束LF    总时差TF    自由时差FF    ",
+                   "    1       Excavation-K11            2            3            0            3            0            3            0            0            ",
+                   "    2       Foundation-work            1            3            2            0            2            2            4            2            0            ",
+                   "    3                    2            4            4            3            7            3            7            0            0            ",
+                   "    4                    3            4            3            2            5            4            7            2            2            ",
+                   "    5                    3            5            2            2            4            7            9            5            0            ",
+                   "    6                    4            6            3            7            10           7            10           0            0            ",
+                   "    7                    5            6            1            4            5            9            10           5            5            ",
+                   "",
+                   "    总工期  T     ＝  总工期 T=10天",
+                   "    关键线路：    ＝  关键线路：1→2→4→6",
+                   "    --------------------------------------"}));
+    }
+
+    void marksStayAcrossComputesAndACycleIsRefused()
+    {
+        typeSeven();
+        d->click("Command1");
+        // 1→2 now lasts 0.5: the critical path runs 1→3→4→6, the old marks stay.
+        d->typeIntoCell(Grid1, 2, 4, "0.5");
+        d->click("Command1");
+        QCOMPARE(d->text("Label4"), QStringLiteral("关键线路：1→3→4→6"));
+        QCOMPARE(d->text("Label3"), QStringLiteral("总工期 T=8天"));
+        QCOMPARE(markedRows(), QList<int>({2, 3, 4, 5, 7}));
+        // 4→6 turned into 4→3 closes a cycle: the message, the result cells emptied.
+        d->typeIntoCell(Grid1, 7, 3, "3");
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList({"请检查输入的数据后再计算。"}));
+        QCOMPARE(grid()->text(2, 5), QString());
+        QCOMPARE(d->text("Label3"), QStringLiteral("总工期 T=8天"));
+    }
+
+    void blockWithoutComputeAndNoneForThreeRows()
+    {
+        QVERIFY(d->open(QStringLiteral("sgwltjs")));
+        d->type("Text1", "2");
+        d->click("Command2");
+        QVERIFY(d->reportLines().isEmpty());
+        QVERIFY(d->open(QStringLiteral("sgwltjs")));
+        d->type("Text1", "3");
+        d->type("Text2", "2");
+        d->typeIntoCell(Grid1, 2, 2, "1");
+        d->click("Command2");
+        KC_COMPARE_LINES(d->reportLines().mid(6, 3),
+                         lines({"    序号    工序名称    始节点I    终节点J    持续时间T    最早开始ES    最早结束EF    "
+                                "最迟开始LS    最迟结束LF    总时差TF    自由时差FF    ",
+                                "    1                    1                                            "
+                                "                                                                        ",
+                                "    2                                                                 "
+                                "                                                                        "}));
+        QCOMPARE(d->reportLines().mid(10, 2),
+                 QStringList({"    总工期  T     ＝  ", "    关键线路：    ＝  "}));
+    }
+};
+
+QTEST_MAIN(FrmSgwltTest)
+#include "frm_sgwlt_test.moc"
