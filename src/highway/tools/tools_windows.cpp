@@ -1,10 +1,13 @@
 #include "highway/tools/tools_windows.h"
 
+#include "highway/tools/frm_xxfc.h"
+
 namespace kc::highway::tools {
 
 void registerWindows(framework::VantoCatalog& catalog)
 {
-    (void)catalog;
+    using framework::VantoContext;
+    catalog.add(QStringLiteral("frmxxfc"), [](const VantoContext& c) { return new FrmXxfc(c); });
 }
 
 }  // namespace kc::highway::tools
