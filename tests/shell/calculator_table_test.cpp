@@ -23,7 +23,7 @@ const QStringList StillToCome = {
     QStringLiteral("frmjsq"),    // highway/tools: expression calculator
     QStringLiteral("frmghqj"), QStringLiteral("frmsgwlt"), QStringLiteral("frmzdljjs"),  // highway/tools: planning
     QStringLiteral("frmyyqxnh"), QStringLiteral("frmdcnh"), QStringLiteral("frmdbxmj"),
-    QStringLiteral("frmjfcjd"), QStringLiteral("frmcygs"),  // highway/tools: fitting, lines, areas, formulas
+    QStringLiteral("frmcygs"),  // highway/tools: fitting, lines, areas, formulas
     QStringLiteral("frmswgj"), QStringLiteral("frmjljs"), QStringLiteral("frmswgjkl"),
     QStringLiteral("frmsgjdyl"),  // bridge/design: reinforcement
     QStringLiteral("frmjxpxjs"),  // bridge/design: rectangular eccentric compression

@@ -26,7 +26,7 @@ constexpr int PointSlopeTab = 1;
 
 }  // namespace
 
-FrmXxfc::FrmXxfc(const framework::VantoContext& context) : CalculatorDialog(context)
+FrmXxfc::FrmXxfc(const framework::VantoContext& context) : ToolsDialog(context)
 {
     captions_ = {QStringLiteral("X1＝"), QStringLiteral("Y1＝"), QStringLiteral("X2＝"),
                  QStringLiteral("Y2＝"), QStringLiteral("X1＝"), QStringLiteral("Y1＝"),
@@ -74,7 +74,7 @@ void FrmXxfc::buildControls(QWidget* host)
     layout->addLayout(buttons);
 
     connect(made[0], &QPushButton::clicked, this, [this] { compute(); });
-    connect(made[1], &QPushButton::clicked, this, [this] { reportAndClose(); });
+    connect(made[1], &QPushButton::clicked, this, [this] { spacedBlockAndClose(QStringLiteral("    《线性方程计算结果》")); });
     connect(command3, &QPushButton::clicked, this, [this] { interpolate(true); });
     connect(command4, &QPushButton::clicked, this, [this] { interpolate(false); });
     // The first box of the tab shown takes the focus.
@@ -144,18 +144,5 @@ void FrmXxfc::interpolate(bool yFromX)
         addListLine(line);
 }
 
-void FrmXxfc::reportAndClose()
-{
-    const QStringList lines = listLines();
-    if (lines.size() > 1) {
-        appendReportLine(QString());
-        appendReportLine(QStringLiteral("    《线性方程计算结果》"));
-        appendReportLine(QString());
-        for (const QString& line : lines)
-            appendReportLine(line);
-        appendReportLine(ReportSeparator);
-    }
-    unload();
-}
 
 }  // namespace kc::highway::tools

@@ -1,7 +1,7 @@
 #pragma once
 // frmxxfc: the straight-line equation through two points or a point and a slope, and
 // interpolation on the last line computed.
-#include "framework/calculator_dialog.h"
+#include "highway/tools/tools_dialog.h"
 
 #include <array>
 #include <optional>
@@ -11,7 +11,7 @@ class QTabWidget;
 
 namespace kc::highway::tools {
 
-class FrmXxfc : public framework::CalculatorDialog {
+class FrmXxfc : public ToolsDialog {
     Q_OBJECT
 public:
     explicit FrmXxfc(const framework::VantoContext& context);
@@ -23,7 +23,6 @@ protected:
 private:
     void compute();
     void interpolate(bool yFromX);
-    void reportAndClose();
 
     QTabWidget* tabs_ = nullptr;
     std::array<QLineEdit*, 9> boxes_{};  // Text1 … Text9

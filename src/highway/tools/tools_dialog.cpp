@@ -1,0 +1,21 @@
+#include "highway/tools/tools_dialog.h"
+
+#include "common/report_text.h"
+
+namespace kc::highway::tools {
+
+void ToolsDialog::spacedBlockAndClose(const QString& heading)
+{
+    const QStringList lines = listLines();
+    if (lines.size() > 1) {
+        appendReportLine(QString());
+        appendReportLine(heading);
+        appendReportLine(QString());
+        for (const QString& line : lines)
+            appendReportLine(line);
+        appendReportLine(ReportSeparator);
+    }
+    unload();
+}
+
+}  // namespace kc::highway::tools

@@ -1,0 +1,19 @@
+#pragma once
+// The common form of the tools windows: a CalculatorDialog with the report block of the
+// windows that put an empty line on both sides of their heading.
+#include "framework/calculator_dialog.h"
+
+namespace kc::highway::tools {
+
+class ToolsDialog : public framework::CalculatorDialog {
+    Q_OBJECT
+public:
+    using CalculatorDialog::CalculatorDialog;
+
+protected:
+    // When List1 holds more than one line: an empty line, the heading, an empty line, every
+    // list line as it reads and the separator; then the window unloads.
+    void spacedBlockAndClose(const QString& heading);
+};
+
+}  // namespace kc::highway::tools
