@@ -18,4 +18,19 @@ void ToolsDialog::spacedBlockAndClose(const QString& heading)
     unload();
 }
 
+void ToolsDialog::indentedBlockAndClose(const QString& heading, const QStringList& head)
+{
+    const QStringList lines = listLines();
+    if (lines.size() > 1) {
+        appendReportLine(QString());
+        appendReportLine(heading);
+        for (const QString& line : head)
+            appendReportLine(line);
+        for (const QString& line : lines)
+            appendReportLine(QStringLiteral("    ") + line);
+        appendReportLine(ReportSeparator);
+    }
+    unload();
+}
+
 }  // namespace kc::highway::tools

@@ -14,6 +14,9 @@ protected:
     // When List1 holds more than one line: an empty line, the heading, an empty line, every
     // list line as it reads and the separator; then the window unloads.
     void spacedBlockAndClose(const QString& heading);
+    // When List1 holds more than one line: an empty line, the heading, the lines of head,
+    // every list line after four blanks and the separator; then the window unloads.
+    void indentedBlockAndClose(const QString& heading, const QStringList& head = {});
 };
 
 }  // namespace kc::highway::tools

@@ -1,5 +1,6 @@
 #include "highway/tools/tools_windows.h"
 
+#include "highway/tools/frm_dbxmj.h"
 #include "highway/tools/frm_jfcjd.h"
 #include "highway/tools/frm_xxfc.h"
 
@@ -8,6 +9,7 @@ namespace kc::highway::tools {
 void registerWindows(framework::VantoCatalog& catalog)
 {
     using framework::VantoContext;
+    catalog.add(QStringLiteral("frmdbxmj"), [](const VantoContext& c) { return new FrmDbxmj(c); });
     catalog.add(QStringLiteral("frmjfcjd"), [](const VantoContext& c) { return new FrmJfcjd(c); });
     catalog.add(QStringLiteral("frmxxfc"), [](const VantoContext& c) { return new FrmXxfc(c); });
 }

@@ -1,0 +1,32 @@
+#pragma once
+// The data grid `VSFlexGrid1` of the tools windows.
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+namespace kc::platform {
+class Grid;
+}
+
+namespace kc::highway::tools {
+
+struct GridColumn {
+    QString heading;
+    int widthTwips = 0;
+};
+
+// A grid of the columns given and rows rows, the heading row and column 0 fixed, the other
+// cells editable by keyboard and mouse, in 宋体 9 pt: row 0 holds the headings, every
+// column is centred and takes its width.
+platform::Grid* makeDataGrid(QWidget* parent, const QList<GridColumn>& columns, int rows);
+
+// Column 0 of rows 1 to the last receives "1", "2", ….
+void numberDataRows(platform::Grid& grid);
+
+// LenientNumber of cells (1, col) to (n, col): n values; an empty cell reads 0.
+std::vector<double> columnNumbers(const platform::Grid& grid, int col, int n);
+
+}  // namespace kc::highway::tools
