@@ -2,6 +2,7 @@
 
 #include "common/calc_error.h"
 #include "common/number_rules.h"
+#include "highway/tools/tools_grid.h"
 
 #include <cmath>
 
@@ -21,7 +22,7 @@ double polygonArea(const std::vector<double>& x, const std::vector<double>& y)
 
 std::optional<int> polygonVertexCount(double count, int vertexRows)
 {
-    const double n = std::nearbyint(count + 1) - 1;  // default rounding mode: half to even
+    const double n = dataRowsForCount(count);
     if (!(n >= 1) || n > vertexRows)
         return std::nullopt;
     return int(n);

@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+#include <cmath>
+
 namespace kc::highway::tools {
 
 platform::Grid* makeDataGrid(QWidget* parent, const QList<GridColumn>& columns, int rows)
@@ -23,6 +25,11 @@ platform::Grid* makeDataGrid(QWidget* parent, const QList<GridColumn>& columns, 
         grid->setColAlignment(c, Qt::AlignCenter);
     }
     return grid;
+}
+
+double dataRowsForCount(double count)
+{
+    return std::nearbyint(count + 1) - 1;  // default rounding mode: half to even
 }
 
 void numberDataRows(platform::Grid& grid)

@@ -23,6 +23,11 @@ struct GridColumn {
 // column is centred and takes its width.
 platform::Grid* makeDataGrid(QWidget* parent, const QList<GridColumn>& columns, int rows);
 
+// The number of data rows a grid with one heading row takes from a count box: count + 1
+// rounded to the nearest whole number (a half to the even one) less the heading row. A
+// count that is not a whole number is read so by the computations too.
+double dataRowsForCount(double count);
+
 // Column 0 of rows 1 to the last receives "1", "2", ….
 void numberDataRows(platform::Grid& grid);
 

@@ -3,6 +3,7 @@
 #include "highway/tools/frm_dbxmj.h"
 #include "highway/tools/frm_jfcjd.h"
 #include "highway/tools/frm_xxfc.h"
+#include "highway/tools/frm_yyqxnh.h"
 
 namespace kc::highway::tools {
 
@@ -11,6 +12,7 @@ void registerWindows(framework::VantoCatalog& catalog)
     using framework::VantoContext;
     catalog.add(QStringLiteral("frmdbxmj"), [](const VantoContext& c) { return new FrmDbxmj(c); });
     catalog.add(QStringLiteral("frmjfcjd"), [](const VantoContext& c) { return new FrmJfcjd(c); });
+    catalog.add(QStringLiteral("frmyyqxnh"), [](const VantoContext& c) { return new FrmYyqxnh(c); });
     catalog.add(QStringLiteral("frmxxfc"), [](const VantoContext& c) { return new FrmXxfc(c); });
 }
 
