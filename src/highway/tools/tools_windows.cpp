@@ -1,6 +1,7 @@
 #include "highway/tools/tools_windows.h"
 
 #include "highway/tools/frm_dbxmj.h"
+#include "highway/tools/frm_dcnh.h"
 #include "highway/tools/frm_jfcjd.h"
 #include "highway/tools/frm_xxfc.h"
 #include "highway/tools/frm_yyqxnh.h"
@@ -10,6 +11,7 @@ namespace kc::highway::tools {
 void registerWindows(framework::VantoCatalog& catalog)
 {
     using framework::VantoContext;
+    catalog.add(QStringLiteral("frmdcnh"), [](const VantoContext& c) { return new FrmDcnh(c); });
     catalog.add(QStringLiteral("frmdbxmj"), [](const VantoContext& c) { return new FrmDbxmj(c); });
     catalog.add(QStringLiteral("frmjfcjd"), [](const VantoContext& c) { return new FrmJfcjd(c); });
     catalog.add(QStringLiteral("frmyyqxnh"), [](const VantoContext& c) { return new FrmYyqxnh(c); });
