@@ -22,7 +22,6 @@ namespace {
 const QStringList StillToCome = {
     QStringLiteral("frmjsq"),    // highway/tools: expression calculator
     QStringLiteral("frmghqj"), QStringLiteral("frmsgwlt"), QStringLiteral("frmzdljjs"),  // highway/tools: planning
-    QStringLiteral("frmcygs"),  // highway/tools: fitting, lines, areas, formulas
     QStringLiteral("frmswgj"), QStringLiteral("frmjljs"), QStringLiteral("frmswgjkl"),
     QStringLiteral("frmsgjdyl"),  // bridge/design: reinforcement
     QStringLiteral("frmjxpxjs"),  // bridge/design: rectangular eccentric compression

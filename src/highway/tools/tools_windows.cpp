@@ -1,5 +1,6 @@
 #include "highway/tools/tools_windows.h"
 
+#include "highway/tools/frm_cygs.h"
 #include "highway/tools/frm_dbxmj.h"
 #include "highway/tools/frm_dcnh.h"
 #include "highway/tools/frm_jfcjd.h"
@@ -11,6 +12,7 @@ namespace kc::highway::tools {
 void registerWindows(framework::VantoCatalog& catalog)
 {
     using framework::VantoContext;
+    catalog.add(QStringLiteral("frmcygs"), [](const VantoContext& c) { return new FrmCygs(c); });
     catalog.add(QStringLiteral("frmdcnh"), [](const VantoContext& c) { return new FrmDcnh(c); });
     catalog.add(QStringLiteral("frmdbxmj"), [](const VantoContext& c) { return new FrmDbxmj(c); });
     catalog.add(QStringLiteral("frmjfcjd"), [](const VantoContext& c) { return new FrmJfcjd(c); });
