@@ -49,12 +49,7 @@ void FrmDbxmj::buildControls(QWidget* host)
     layout->addLayout(left);
 
     auto* right = new QVBoxLayout;
-    QGroupBox* frame2 = framework::makeFrame(host, QStringLiteral("Frame2"), QStringLiteral("计算结果"));
-    auto* frame2Layout = new QVBoxLayout(frame2);
-    QListWidget* list = makeResultList(frame2);
-    list->setMinimumSize(260, 240);
-    frame2Layout->addWidget(list);
-    right->addWidget(frame2);
+    right->addWidget(makeResultFrame(host, QStringLiteral("Frame2"), QSize(260, 240)));
     auto* buttons = new QHBoxLayout;
     const QList<QPushButton*> made = framework::addButtonRow(buttons, host,
                                                              {{QStringLiteral("Command2"), QStringLiteral("计算")},
@@ -71,6 +66,7 @@ void FrmDbxmj::buildControls(QWidget* host)
     onEnterKey(text2_, [this] { rowsFromCount(); });
     connect(grid_, &platform::Grid::afterEdit, this, [this](int row, int col) { afterCellEdit(row, col); });
     // A double click removes the selected line, the header line too.
+    QListWidget* list = resultList();
     connect(list, &QListWidget::itemDoubleClicked, this, [list](QListWidgetItem* item) {
         if (item && item->isSelected())
             delete list->takeItem(list->row(item));
@@ -93,11 +89,7 @@ void FrmDbxmj::loadStep()
 
 void FrmDbxmj::rowsFromCount()
 {
-    // GridRowsFromCount with the minimum count 3; a count that cannot be read changes nothing.
-    try {
-        grid_->setRowsFromCount(lenientNumber(text2_->text()), 3);
-    } catch (const std::exception&) {
-    }
+    rowsFromCountText(*grid_, text2_->text(), 3);
 }
 
 void FrmDbxmj::afterCellEdit(int row, int col)

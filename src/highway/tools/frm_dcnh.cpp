@@ -37,12 +37,7 @@ void FrmDcnh::buildControls(QWidget* host)
     layout->addLayout(left);
 
     auto* right = new QVBoxLayout;
-    QGroupBox* frame2 = framework::makeFrame(host, QStringLiteral("Frame2"), QStringLiteral("计算结果"));
-    auto* frame2Layout = new QVBoxLayout(frame2);
-    QListWidget* list = makeResultList(frame2);
-    list->setMinimumSize(320, 300);
-    frame2Layout->addWidget(list);
-    right->addWidget(frame2);
+    right->addWidget(makeResultFrame(host, QStringLiteral("Frame2"), QSize(320, 300)));
     auto* buttons = new QHBoxLayout;
     const QList<QPushButton*> made = framework::addButtonRow(
         buttons, host, {{QStringLiteral("Command1"), QStringLiteral("计算")}, {QStringLiteral("Command2"), QStringLiteral("关闭")}});
@@ -53,12 +48,7 @@ void FrmDcnh::buildControls(QWidget* host)
     connect(made[1], &QPushButton::clicked, this,
             [this] { indentedBlockAndClose(QStringLiteral("    《n次多次项拟合计算结果》：")); });
     // GridRowsFromCount with the minimum count 2, on every change (typed or written).
-    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        try {
-            grid_->setRowsFromCount(lenientNumber(text), 2);
-        } catch (const std::exception&) {
-        }
-    });
+    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& text) { rowsFromCountText(*grid_, text, 2); });
 }
 
 void FrmDcnh::loadStep()

@@ -61,12 +61,7 @@ void FrmXxfc::buildControls(QWidget* host)
     static_cast<QGridLayout*>(pages[2]->layout())->addLayout(interpolationButtons, 2, 0, 1, 2);
     layout->addWidget(tabs_);
 
-    QGroupBox* frame1 = framework::makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("计算结果"));
-    auto* frameLayout = new QVBoxLayout(frame1);
-    QListWidget* list = makeResultList(frame1);
-    list->setMinimumSize(320, 180);
-    frameLayout->addWidget(list);
-    layout->addWidget(frame1);
+    layout->addWidget(makeResultFrame(host, QStringLiteral("Frame1"), QSize(320, 180)));
 
     auto* buttons = new QHBoxLayout;
     const QList<QPushButton*> made = framework::addButtonRow(

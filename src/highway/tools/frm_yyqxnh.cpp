@@ -47,12 +47,7 @@ void FrmYyqxnh::buildControls(QWidget* host)
         connect(option, &QRadioButton::clicked, this, [this, f] { chooseFamily(f); });
     }
     right->addWidget(frame2);
-    QGroupBox* frame3 = framework::makeFrame(host, QStringLiteral("Frame3"), QStringLiteral("计算结果"));
-    auto* frame3Layout = new QVBoxLayout(frame3);
-    QListWidget* list = makeResultList(frame3);
-    list->setMinimumSize(360, 200);
-    frame3Layout->addWidget(list);
-    right->addWidget(frame3);
+    right->addWidget(makeResultFrame(host, QStringLiteral("Frame3"), QSize(360, 200)));
     QGroupBox* frame4 = framework::makeFrame(host, QStringLiteral("Frame4"), QStringLiteral("推测数据"));
     auto* frame4Layout = new QGridLayout(frame4);
     text3_ = framework::addLabelledRow(frame4Layout, 0, 0, QStringLiteral("Label3"), QStringLiteral("原始数据Xi＝"),
@@ -71,12 +66,7 @@ void FrmYyqxnh::buildControls(QWidget* host)
     connect(made[1], &QPushButton::clicked, this, [this] { predict(); });
     connect(made[2], &QPushButton::clicked, this, [this] { reportAndClose(); });
     // GridRowsFromCount with the minimum count 1, on every change (typed or written).
-    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        try {
-            grid_->setRowsFromCount(lenientNumber(text), 1);
-        } catch (const std::exception&) {
-        }
-    });
+    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& text) { rowsFromCountText(*grid_, text, 1); });
 }
 
 void FrmYyqxnh::loadStep()

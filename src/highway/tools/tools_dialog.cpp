@@ -1,8 +1,23 @@
 #include "highway/tools/tools_dialog.h"
 
 #include "common/report_text.h"
+#include "framework/controls.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QVBoxLayout>
 
 namespace kc::highway::tools {
+
+QGroupBox* ToolsDialog::makeResultFrame(QWidget* parent, const QString& frameName, QSize listSize)
+{
+    QGroupBox* frame = framework::makeFrame(parent, frameName, QStringLiteral("计算结果"));
+    auto* layout = new QVBoxLayout(frame);
+    QListWidget* list = makeResultList(frame);
+    list->setMinimumSize(listSize);
+    layout->addWidget(list);
+    return frame;
+}
 
 void ToolsDialog::spacedBlockAndClose(const QString& heading)
 {

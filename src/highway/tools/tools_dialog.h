@@ -3,6 +3,10 @@
 // windows that put an empty line on both sides of their heading.
 #include "framework/calculator_dialog.h"
 
+#include <QSize>
+
+class QGroupBox;
+
 namespace kc::highway::tools {
 
 class ToolsDialog : public framework::CalculatorDialog {
@@ -11,6 +15,9 @@ public:
     using CalculatorDialog::CalculatorDialog;
 
 protected:
+    // The frame "计算结果" (objectName frameName) holding the result list List1 of the least
+    // size given.
+    QGroupBox* makeResultFrame(QWidget* parent, const QString& frameName, QSize listSize);
     // When List1 holds more than one line: an empty line, the heading, an empty line, every
     // list line as it reads and the separator; then the window unloads.
     void spacedBlockAndClose(const QString& heading);

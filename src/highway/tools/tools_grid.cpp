@@ -6,6 +6,7 @@
 #include <QFont>
 
 #include <cmath>
+#include <exception>
 
 namespace kc::highway::tools {
 
@@ -30,6 +31,14 @@ platform::Grid* makeDataGrid(QWidget* parent, const QList<GridColumn>& columns, 
 double dataRowsForCount(double count)
 {
     return std::nearbyint(count + 1) - 1;  // default rounding mode: half to even
+}
+
+void rowsFromCountText(platform::Grid& grid, const QString& countText, double minimumCount)
+{
+    try {
+        grid.setRowsFromCount(lenientNumber(countText), minimumCount);
+    } catch (const std::exception&) {
+    }
 }
 
 void numberDataRows(platform::Grid& grid)

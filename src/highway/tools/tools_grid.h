@@ -28,6 +28,10 @@ platform::Grid* makeDataGrid(QWidget* parent, const QList<GridColumn>& columns, 
 // count that is not a whole number is read so by the computations too.
 double dataRowsForCount(double count);
 
+// GridRowsFromCount from a count box's text: a text that cannot be read (an overflow) or a
+// count below the minimum changes nothing.
+void rowsFromCountText(platform::Grid& grid, const QString& countText, double minimumCount);
+
 // Column 0 of rows 1 to the last receives "1", "2", ….
 void numberDataRows(platform::Grid& grid);
 

@@ -1,7 +1,7 @@
 // The polynomial fitting window, driven through the main window's menu item.
 // Expected values: the window's worked examples; the reversed data are the first example's
 // pairs typed the other way round, whose fit is the same.
-#include "calculator_driver.h"
+#include "typing.h"
 #include "platform/grid.h"
 
 #include <QTest>
@@ -14,14 +14,7 @@ public:
     FrmDcnhTest() : CalculatorTestCase(kc::test::Program::Vanto) {}
 
 private:
-    void typePairs(const QStringList& xs, const QStringList& ys)
-    {
-        d->type("Text1", QString::number(xs.size()));
-        for (int i = 0; i < xs.size(); ++i) {
-            d->typeIntoCell("VSFlexGrid1", i + 1, 1, xs[i]);
-            d->typeIntoCell("VSFlexGrid1", i + 1, 2, ys[i]);
-        }
-    }
+    void typePairs(const QStringList& xs, const QStringList& ys) { kc::test::typePairs(*d, xs, ys); }
     const QStringList FirstExample = lines({"拟合曲线为： 2次多项式，各项系数为：", "A0＝ 3.0714", "A1＝-3.0429",
                                             "A2＝ .7857", "", "拟合曲线段内Ymax＝ 3.5", "对应的      Xman＝ 4",
                                             "Y的极小值   Ymin＝ 0", "对应的      Xmin＝ 2"});

@@ -1,7 +1,7 @@
 // The curve fitting window, driven through the main window's menu item.
 // Expected values: the window's worked examples; the prediction and family 6 values are hand
 // calculations noted beside them.
-#include "calculator_driver.h"
+#include "typing.h"
 #include "platform/grid.h"
 
 #include <QTest>
@@ -20,14 +20,7 @@ public:
     FrmYyqxnhTest() : CalculatorTestCase(kc::test::Program::Vanto) {}
 
 private:
-    void typePairs(const QStringList& xs, const QStringList& ys)
-    {
-        d->type("Text1", QString::number(xs.size()));
-        for (int i = 0; i < xs.size(); ++i) {
-            d->typeIntoCell("VSFlexGrid1", i + 1, 1, xs[i]);
-            d->typeIntoCell("VSFlexGrid1", i + 1, 2, ys[i]);
-        }
-    }
+    void typePairs(const QStringList& xs, const QStringList& ys) { kc::test::typePairs(*d, xs, ys); }
     bool hidden(const char* name) const { return d->control(QString::fromLatin1(name))->isHidden(); }
 
 private slots:
