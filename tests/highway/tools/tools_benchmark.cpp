@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 
 using namespace kc::highway::tools;
 
@@ -58,9 +59,24 @@ int main(int argc, char** argv)
         const std::vector<double> x = columnNumbers(*polygon, 1, n), y = columnNumbers(*polygon, 2, n);
         polygonAreaLine(QStringLiteral("K0"), polygonArea(x, y));
     });
+    // The largest degree taken, on x in [0, 1] where no power sum overflows: the longest
+    // elimination a typed degree can ask for.
+    std::vector<double> wx, wy;
+    for (int i = 0; i <= MostPolynomialDegree; ++i) {
+        wx.push_back(double(i) / MostPolynomialDegree);
+        wy.push_back(std::sin(7.0 * i / MostPolynomialDegree));
+    }
+    const double worst = seconds([&] {
+        try {
+            polynomialFitLines(wx, wy, MostPolynomialDegree);
+        } catch (const std::exception&) {
+            // a singular or overflowing system is refused; only the time counts here
+        }
+    });
     std::printf("curve fit, 100000 pairs (family 1, with the listed lines): %.3f s\n", curve);
     std::printf("polynomial fit, 100000 pairs, degree 5 (with the scan):     %.3f s\n", polynomial);
     std::printf("polygon area, 100000 vertices:                              %.3f s\n", area);
+    std::printf("polynomial fit, 1001 pairs, degree 1000 (the limit):         %.3f s\n", worst);
     delete pairs;
     delete polygon;
     return 0;
