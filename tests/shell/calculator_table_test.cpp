@@ -20,8 +20,6 @@ namespace {
 // Windows of a built area that are still to come (their issue builds them later): they open
 // stand-ins until then. Remove a name here when its window is built.
 const QStringList StillToCome = {
-    QStringLiteral("frmyyqxnh"), QStringLiteral("frmdcnh"), QStringLiteral("frmxxfc"), QStringLiteral("frmdbxmj"),
-    QStringLiteral("frmjfcjd"), QStringLiteral("frmcygs"),  // highway/tools: fitting, lines, areas, formulas
 };
 
 // Opens every window row through its menu item and checks it against the built areas.

@@ -151,7 +151,7 @@ void FrmJsq::reportAndHide()
             for (const QString& line : block)
                 report_->appendReportLine(line);
         } catch (const std::exception&) {
-            platform::notice(this, ReportFailedText, ReportFailedTitle, platform::Icon::Information);
+            platform::notice(this, ReportFailedText, InfoTitle, platform::Icon::Information);
             return;
         }
     }

@@ -5,6 +5,11 @@
 
 namespace kc::highway::tools {
 
+// The title of the expression calculator's report failure and of the straight-line and
+// line-intersection windows' failure messages (the other tools windows use the program's
+// "问题提示").
+inline const QString InfoTitle = QStringLiteral("信息提示");
+
 // ---- expression calculator (frmjsq) ----
 
 // The result box's text for each evaluator error code (see expression_evaluator.h).
@@ -21,9 +26,8 @@ inline const QString ComputeFailedText = QStringLiteral("计算出错");
 inline const QString CalculatorReportHeading = QStringLiteral("    计算器计算结果：");
 inline const QString CalculatorReportEquals = QStringLiteral("＝");
 
-// Shown when appending to the report failed; the calculator stays visible.
+// Shown, titled InfoTitle, when appending to the report failed; the calculator stays visible.
 inline const QString ReportFailedText = QStringLiteral("在保存数量时出错，请再试试。");
-inline const QString ReportFailedTitle = QStringLiteral("信息提示");
 
 // ---- linear programming (frmghqj) ----
 
@@ -43,5 +47,17 @@ inline const QString NetworkReportTitle = QStringLiteral("    《施工网络图
 // fit the grid, a cycle of total length 0 or less).
 inline const QString ShortestPathCheckMessage = QStringLiteral("请检查输入的数据后再计算！");
 inline const QString ShortestPathReportTitle = QStringLiteral("    《最短路径计算》：");
+
+// ---- straight lines, intersections, polygon area ----
+
+// The straight-line window's and the common-formula intersection's failure: an overflow, or
+// (common formulas) two parallel lines that are not vertical.
+inline const QString LineFailureMessage = QStringLiteral("在计算时出错，请检查数据后再试试。");
+
+// The line-intersection window's failure: parallel lines, two equal points or an overflow.
+inline const QString IntersectionFailureMessage = QStringLiteral("计算出错，请检查数据后再试试。");
+
+// The polygon area window's failure: a count of 0, below 0 or above the grid's vertex rows.
+inline const QString PolygonFailureMessage = QStringLiteral("请检查输入的数据后，再计算试试。");
 
 }  // namespace kc::highway::tools

@@ -1,0 +1,38 @@
+#pragma once
+// frmxxfc: the straight-line equation through two points or a point and a slope, and
+// interpolation on the last line computed.
+#include "highway/tools/tools_dialog.h"
+
+#include <array>
+#include <optional>
+
+class QLineEdit;
+class QTabWidget;
+
+namespace kc::highway::tools {
+
+class FrmXxfc : public ToolsDialog {
+    Q_OBJECT
+public:
+    explicit FrmXxfc(const framework::VantoContext& context);
+
+protected:
+    void buildControls(QWidget* host) override;
+    void loadStep() override;
+
+private:
+    void compute();
+    void interpolate(bool yFromX);
+
+    QTabWidget* tabs_ = nullptr;
+    std::array<QLineEdit*, 9> boxes_{};  // Text1 … Text9
+    std::array<QString, 9> captions_;    // Label1 … Label9
+
+    // The last line computed; kept while the window object lives (0 and 0 before any
+    // compute), so the interpolation tab works on it after closing and opening again.
+    double lineK_ = 0;
+    double lineB_ = 0;
+    std::optional<double> lineVerticalX_;  // the x of a vertical last line
+};
+
+}  // namespace kc::highway::tools

@@ -1,0 +1,49 @@
+#pragma once
+// frmyyqxnh: least-squares fitting of one of eight curve families, with fitted values,
+// residuals and predictions.
+#include "highway/tools/curve_fitting.h"
+#include "highway/tools/tools_dialog.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kc::platform {
+class Grid;
+}
+
+namespace kc::highway::tools {
+
+class FrmYyqxnh : public ToolsDialog {
+    Q_OBJECT
+public:
+    explicit FrmYyqxnh(const framework::VantoContext& context);
+
+protected:
+    void buildControls(QWidget* host) override;
+    void loadStep() override;
+
+private:
+    void chooseFamily(int family);
+    void compute();
+    void predict();
+    void reportAndClose();
+
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    platform::Grid* grid_ = nullptr;
+
+    // Kept while the window object lives: the family of the last option clicked (0 before
+    // any click), and A, B, a, b and c as the last successful compute and the predictions
+    // since left them.
+    int curveFamily_ = 0;
+    CurveCoefficients coefficients_;
+};
+
+}  // namespace kc::highway::tools

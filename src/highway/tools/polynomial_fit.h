@@ -1,0 +1,52 @@
+#pragma once
+// Least-squares polynomial y = A0 + A1·x + … + An·xⁿ through measured pairs, by the normal
+// equations and Gauss-Jordan elimination, and the scan of the fitted curve for its extremes.
+//
+// Units: x and y in any units; the coefficients follow from them.
+#include "common/outcome.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace kc::highway::tools {
+
+// The largest degree the fit takes: beyond it the normal equations would be too large to
+// solve in a moment (and their power sums overflow for any |x| > 1.5 anyway).
+constexpr int MostPolynomialDegree = 1000;
+
+// jisuan: the coefficients A0 … An of the degree-n polynomial through the pairs (x[k], y[k]).
+// The augmented normal equations a(r, c) = Σ x^(r+c−2), right side Σ x^(r−1)·y (r, c = 1 …
+// N, N = n + 1) are filled row 1 first and then along the anti-diagonals, and solved by
+// Gauss-Jordan elimination: for each column i the row with the largest |a(r, i)| from row i
+// down becomes the pivot row (only for i < N; a tie keeps the upper row), row i is divided
+// by a(i, i) from column i + 1 on, and the other rows are reduced.
+// Throws kc::CalcError for a pivot of exactly 0 (fewer distinct x than n + 1 can give it)
+// and for an overflow. n from 0 to MostPolynomialDegree; x and y of the same size.
+std::vector<double> fitPolynomial(const std::vector<double>& x, const std::vector<double>& y, int n);
+
+// The polynomial at t: A0 + A1·t, then A2·t², A3·t³, … added, the powers by repeated
+// multiplication. Throws kc::CalcError on an overflow.
+double polynomialValue(const std::vector<double>& coefficients, double t);
+
+struct CurveExtremes {
+    double yMax = -90000000000.0;
+    double xMax = 0;
+    double yMin = 90000000000.0;
+    double xMin = 0;
+};
+
+// The extremes of the pairs and of the fitted curve: the running maximum and minimum start
+// at ∓90000000000 and take the measured pairs in order, then 92 points of the curve from
+// x_1 to x_1 + 1.001·d (d = x_last − x_1, the step 1.1·d/100); every comparison strict, so
+// the first of equal values stays. With d < 0 only the measured pairs count. d = 0 has no
+// scan range and throws kc::CalcError, as does an overflow.
+CurveExtremes polynomialExtremes(const std::vector<double>& coefficients, const std::vector<double>& x,
+                                 const std::vector<double>& y);
+
+// The whole list of a fit of degree n ≥ 1: the heading "拟合曲线为： 2次多项式，各项系数为：",
+// "A0＝ 3.0714" … (rounded half up to 4 decimals), an empty line and the four extreme lines
+// (rounded to 3 decimals). The catch-all failure for a degree below 1 or above the limit, or
+// for fewer than one pair; throws kc::CalcError as the functions above do.
+kc::Outcome polynomialFitLines(const std::vector<double>& x, const std::vector<double>& y, int n);
+
+}  // namespace kc::highway::tools

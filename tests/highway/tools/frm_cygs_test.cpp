@@ -1,0 +1,190 @@
+// The common-formula window, driven through the main window's menu item.
+// Expected values: the window's worked examples and hand calculations noted beside them.
+#include "calculator_driver.h"
+#include "platform/grid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+using kc::test::lines;
+
+namespace {
+
+const QString Wide = QStringLiteral("       --------------------------------------");
+
+}  // namespace
+
+class FrmCygsTest : public kc::test::CalculatorTestCase {
+    Q_OBJECT
+public:
+    FrmCygsTest() : CalculatorTestCase(kc::test::Program::Vanto) {}
+
+private:
+    void showTab(int tab) { d->control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(tab); }
+    void typeBoxes(int first, const QStringList& texts)
+    {
+        for (int i = 0; i < texts.size(); ++i)
+            d->type(QStringLiteral("Text%1").arg(first + i), texts[i]);
+    }
+
+private slots:
+    void intersectionsOfTwoLines_data()
+    {
+        QTest::addColumn<QStringList>("points");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::newRow("crossing_diagonals") << QStringList{"0", "0", "2", "2", "0", "2", "2", "0"} << "1" << "1";
+        QTest::newRow("line_1_vertical") << QStringList{"1", "0", "1", "5", "0", "0", "2", "2"} << "1" << "1";
+        QTest::newRow("line_2_vertical") << QStringList{"0", "0", "2", "2", "1", "0", "1", "5"} << "1" << "1";
+        // y = x/3 and y = 1: x = 3, unrounded texts.
+        QTest::newRow("unrounded") << QStringList{"0", "0", "3", "1", "0", "1", "1", "1"} << "3" << "1";
+        // y = x and y = 1 − 2x: x = 1/3.
+        QTest::newRow("third") << QStringList{"0", "0", "1", "1", "0", "1", "1", "-1"} << ".333333333333333" << ".333333333333333";
+        QTest::newRow("both_vertical_empty_both") << QStringList{"1", "0", "1", "5", "2", "0", "2", "5"} << "" << "";
+    }
+    void intersectionsOfTwoLines()
+    {
+        QFETCH(QStringList, points);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QCOMPARE(d->open("menucygsh")->windowTitle(), QStringLiteral("常用公式"));
+        d->type("Text9", "old");
+        typeBoxes(1, points);
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList());
+        QCOMPARE(d->text("Text9"), x);
+        QCOMPARE(d->text("Text10"), y);
+    }
+
+    void parallelLinesShowTheMessageAndKeepTheResults()
+    {
+        d->open("menucygsh");
+        typeBoxes(1, {"0", "0", "2", "2", "0", "2", "2", "0"});
+        d->click("Command1");
+        typeBoxes(1, {"0", "0", "2", "2", "0", "1", "2", "3"});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("在计算时出错，请检查数据后再试试。")});
+        QCOMPARE(d->messageTitles(), QStringList{QStringLiteral("问题提示")});
+        QCOMPARE(d->text("Text9"), QStringLiteral("1"));
+        QCOMPARE(d->text("Text10"), QStringLiteral("1"));
+        // 计算 shows only on the first tab; closing there writes nothing.
+        showTab(1);
+        QVERIFY(d->control("Command1")->isHidden());
+        showTab(0);
+        QVERIFY(!d->control("Command1")->isHidden());
+        d->click("Command2");
+        QVERIFY(!d->window()->isLoaded());
+        QCOMPARE(d->report(), QString());
+    }
+
+    void conversionsKeepSixDecimals_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("30_degrees") << "Text11" << "Command3" << "Text12" << "30" << ".523599";
+        QTest::newRow("1_radian") << "Text12" << "Command4" << "Text11" << "1" << "57.29578";
+        QTest::newRow("100_celsius") << "Text13" << "Command5" << "Text14" << "100" << "212";
+        QTest::newRow("32_fahrenheit") << "Text14" << "Command6" << "Text13" << "32" << "0";
+        QTest::newRow("minus_40_is_minus_40") << "Text13" << "Command5" << "Text14" << "-40" << "-40";
+    }
+    void conversionsKeepSixDecimals()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, button);
+        QFETCH(QString, to);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        d->open("menucygsh");
+        showTab(1);
+        d->type(from, typed);
+        d->click(button);
+        QCOMPARE(d->text(to), result);
+        d->click("Command2");
+        QCOMPARE(d->report(), QString());
+    }
+
+    void theRebarTableGrowsAndGoesIntoTheReport()
+    {
+        d->open("menucygsh");
+        showTab(2);
+        auto* label = d->control<QLabel>(QStringLiteral("Label15"));
+        QVERIFY(!label->isHidden());
+        kc::platform::Grid* g = d->grid("VSFlexGrid1");
+        QCOMPARE(g->rows(), 3);
+        QCOMPARE(g->rowTexts(0), (QStringList{"序号", "钢筋直径(mm)", "钢筋长度(cm)", "钢筋根数(根)", "钢筋重量(kg)"}));
+        d->typeIntoCell("VSFlexGrid1", 1, 1, "10");
+        QCOMPARE(g->rows(), 5);
+        QCOMPARE(d->cell("VSFlexGrid1", 4, 0), QStringLiteral("4"));
+        QCOMPARE(d->cell("VSFlexGrid1", 1, 4), QString());  // no length yet: weight 0, cell empty
+        QCOMPARE(g->currentColumn(), 2);
+        d->typeIntoCell("VSFlexGrid1", 1, 2, "100");
+        d->typeIntoCell("VSFlexGrid1", 1, 3, "1");
+        QCOMPARE(g->currentRow(), 2);
+        QCOMPARE(g->currentColumn(), 1);
+        // 7850 · 1 · 1 · 3.1415926 · 0.01² / 4 = .61654
+        QCOMPARE(d->cell("VSFlexGrid1", 1, 4), QStringLiteral("0.617"));
+        QCOMPARE(label->text(), QStringLiteral("钢筋重量(kg)＝.617"));
+        d->typeIntoCell("VSFlexGrid1", 2, 1, "12345678901234");
+        QCOMPARE(g->rows(), 5);  // row 3, now second-last, has no diameter
+        d->typeIntoCell("VSFlexGrid1", 2, 2, "5");
+        QCOMPARE(d->cell("VSFlexGrid1", 2, 4), QString());  // no count: 0
+        d->click("Command2");
+        KC_COMPARE_LINES(d->reportLines(),
+                         QStringList{QString(), QStringLiteral("       《钢筋重量》"), QString(),
+                                     QStringLiteral("　　　　－－－－原始数据－－－－"), QString(),
+                                     QStringLiteral("       序号  钢筋直径(mm)  钢筋长度(cm)  钢筋根数(根)  钢筋重量(kg)"),
+                                     QStringLiteral("       1        10           100             1           0.617"),
+                                     QStringLiteral("       2        12345678901234          5                 "),
+                                     QStringLiteral("       3") + QString(14, QLatin1Char(' ')),
+                                     QString(), QStringLiteral("　　　　－－－－计算结果－－－－"), QString(),
+                                     QStringLiteral("       钢筋重量(kg)＝.617"), Wide});
+    }
+
+    void theAreasFollowTheirBoxesAndBothGoIntoTheReport()
+    {
+        d->open("menucygsh");
+        showTab(3);
+        QVERIFY(d->control("Label15")->isHidden());
+        typeBoxes(15, {"2", "1", "90"});
+        QCOMPARE(d->text("Text18"), QStringLiteral("2.356"));
+        typeBoxes(19, {"1", "90"});
+        QCOMPARE(d->text("Text21"), QStringLiteral("1.5708"));
+        // Subxsmj runs on writes by code too; an empty small radius is a plain sector.
+        d->control<QLineEdit>(QStringLiteral("Text16"))->setText(QString());
+        QCOMPARE(d->text("Text18"), QStringLiteral("3.142"));
+        d->type("Text16", "1");
+        d->click("Command2");
+        KC_COMPARE_LINES(d->reportLines(),
+                         QStringList{QString(), QStringLiteral("       《扇形面积》"), QString(),
+                                     QStringLiteral("       大圆半径＝2"), QStringLiteral("       小圆半径＝1"),
+                                     QStringLiteral("       角度＝90"), QStringLiteral("       面积＝2.356"), QString(), Wide,
+                                     QString(), QStringLiteral("       《弓形面积》"), QString(),
+                                     QStringLiteral("       圆半径　＝1"), QStringLiteral("       角度＝90"),
+                                     QStringLiteral("       面积　　＝1.5708"), QString(), Wide});
+        // Reopened: every box empty, the area boxes too.
+        d->open("menucygsh");
+        for (int n = 1; n <= 21; ++n)
+            QCOMPARE(d->text(QStringLiteral("Text%1").arg(n)), QString());
+        QCOMPARE(d->grid("VSFlexGrid1")->rows(), 3);
+    }
+
+    void onlyANonZeroAreaIsReported()
+    {
+        d->open("menucygsh");
+        showTab(3);
+        typeBoxes(19, {"1", "90"});
+        d->type("Text15", "2");  // no angle: the sector reads 0
+        QCOMPARE(d->text("Text18"), QStringLiteral("0"));
+        d->click("Command2");
+        QCOMPARE(d->reportLines().mid(0, 2), (QStringList{QString(), QStringLiteral("       《弓形面积》")}));
+        QCOMPARE(d->reportLines().size(), 8);
+    }
+};
+
+QTEST_MAIN(FrmCygsTest)
+#include "frm_cygs_test.moc"

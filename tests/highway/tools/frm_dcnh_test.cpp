@@ -1,0 +1,110 @@
+// The polynomial fitting window, driven through the main window's menu item.
+// Expected values: the window's worked examples; the reversed data are the first example's
+// pairs typed the other way round, whose fit is the same.
+#include "typing.h"
+#include "platform/grid.h"
+
+#include <QTest>
+
+using kc::test::lines;
+
+class FrmDcnhTest : public kc::test::CalculatorTestCase {
+    Q_OBJECT
+public:
+    FrmDcnhTest() : CalculatorTestCase(kc::test::Program::Vanto) {}
+
+private:
+    void typePairs(const QStringList& xs, const QStringList& ys) { kc::test::typePairs(*d, xs, ys); }
+    const QStringList FirstExample = lines({"拟合曲线为： 2次多项式，各项系数为：", "A0＝ 3.0714", "A1＝-3.0429",
+                                            "A2＝ .7857", "", "拟合曲线段内Ymax＝ 3.5", "对应的      Xman＝ 4",
+                                            "Y的极小值   Ymin＝ 0", "对应的      Xmin＝ 2"});
+
+private slots:
+    void theQuadraticOfTheFirstExampleIntoTheReport()
+    {
+        QCOMPARE(d->open("dcxnh")->windowTitle(), QStringLiteral("n次多项式拟合"));
+        typePairs({"0", "1", "2", "3", "4"}, {"3", "1", "0", "1", "3.5"});
+        d->type("Text2", "2");
+        d->click("Command1");
+        KC_COMPARE_LINES(d->list(), FirstExample);
+        d->click("Command2");
+        QStringList expected = lines({"", "    《n次多次项拟合计算结果》："});
+        for (const QString& line : FirstExample)
+            expected << QStringLiteral("    ") + line;
+        expected << QStringLiteral("    --------------------------------------");
+        KC_COMPARE_LINES(d->reportLines(), expected);
+    }
+
+    void theScanReachesBeyondTheLastX()
+    {
+        d->open("dcxnh");
+        typePairs({"1", "2", "3", "4", "5"}, {"1", "4", "9", "16", "25"});
+        d->type("Text2", "2");
+        d->click("Command1");
+        KC_COMPARE_LINES(d->list(), lines({"拟合曲线为： 2次多项式，各项系数为：", "A0＝ 0", "A1＝ 0", "A2＝ 1", "",
+                                           "拟合曲线段内Ymax＝ 25.04", "对应的      Xman＝ 5.004",
+                                           "Y的极小值   Ymin＝ 1", "对应的      Xmin＝ 1"}));
+    }
+
+    void decreasingXListsTheMeasuredExtremes()
+    {
+        d->open("dcxnh");
+        typePairs({"4", "3", "2", "1", "0"}, {"3.5", "1", "0", "1", "3"});
+        d->type("Text2", "2");
+        d->click("Command1");
+        KC_COMPARE_LINES(d->list(), FirstExample);
+        // A straight line through the same pairs: degree 1 in the heading.
+        d->type("Text2", "1");
+        d->click("Command1");
+        QCOMPARE(d->list().first(), QStringLiteral("拟合曲线为： 1次多项式，各项系数为："));
+        QCOMPARE(d->list().size(), 8);
+    }
+
+    void refusedComputesKeepTheList_data()
+    {
+        QTest::addColumn<QStringList>("xs");
+        QTest::addColumn<QString>("degree");
+        QTest::newRow("degree_0") << QStringList{"0", "1", "2", "3", "4"} << "0";
+        QTest::newRow("degree_empty") << QStringList{"0", "1", "2", "3", "4"} << "";
+        QTest::newRow("degree_negative") << QStringList{"0", "1", "2", "3", "4"} << "-2";
+        QTest::newRow("degree_above_the_limit") << QStringList{"0", "1", "2", "3", "4"} << "1001";
+        QTest::newRow("degree_beyond_16_bits") << QStringList{"0", "1", "2", "3", "4"} << "70000";
+        QTest::newRow("last_x_equal_to_the_first") << QStringList{"1", "2", "3", "4", "1"} << "2";
+        QTest::newRow("overflowing_power_sums") << QStringList{"1e200", "1", "2", "3", "4"} << "2";
+    }
+    void refusedComputesKeepTheList()
+    {
+        QFETCH(QStringList, xs);
+        QFETCH(QString, degree);
+        d->open("dcxnh");
+        typePairs({"0", "1", "2", "3", "4"}, {"3", "1", "0", "1", "3.5"});
+        d->type("Text2", "2");
+        d->click("Command1");
+        for (int i = 0; i < xs.size(); ++i)
+            d->typeIntoCell("VSFlexGrid1", i + 1, 1, xs[i]);
+        d->type("Text2", degree);
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("请检查输入的数据后再计算。")});
+        QCOMPARE(d->messageTitles(), QStringList{QStringLiteral("问题提示")});
+        KC_COMPARE_LINES(d->list(), FirstExample);
+    }
+
+    void theCountSetsTheRowsFromTwo()
+    {
+        d->open("dcxnh");
+        kc::platform::Grid* g = d->grid("VSFlexGrid1");
+        QCOMPARE(g->rows(), 2);
+        d->type("Text1", "1");
+        QCOMPARE(g->rows(), 2);
+        d->type("Text1", "3");
+        QCOMPARE(g->rows(), 4);
+        QCOMPARE(d->cell("VSFlexGrid1", 3, 0), QStringLiteral("3"));
+        d->type("Text1", "0");
+        QCOMPARE(g->rows(), 4);
+        d->click("Command2");
+        QCOMPARE(d->report(), QString());
+    }
+};
+
+QTEST_MAIN(FrmDcnhTest)
+#include "frm_dcnh_test.moc"
