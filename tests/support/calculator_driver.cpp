@@ -153,6 +153,12 @@ void CalculatorDriver::key(Qt::Key k, const QString& controlName)
     QTest::keyClick(target, k);
 }
 
+void CalculatorDriver::typeAll(const QList<QPair<QString, QString>>& boxes)
+{
+    for (const auto& [box, text] : boxes)
+        type(box, text);
+}
+
 QStringList CalculatorDriver::texts(const QStringList& controlNames) const
 {
     QStringList t;

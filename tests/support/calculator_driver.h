@@ -77,6 +77,8 @@ public:
     // Types into a box or an editable list as a user does: the old text selected and
     // replaced, key by key (text outside ASCII in one insertion, as an input method does).
     void type(const QString& boxName, const QString& text);
+    // Several boxes typed in the order given (box name, text).
+    void typeAll(const QList<QPair<QString, QString>>& boxes);
     // A multi-line box (QPlainTextEdit) is typed into the same way.
     // Clicks a button, check box or option button.
     void click(const QString& buttonName);

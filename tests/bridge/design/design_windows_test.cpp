@@ -112,18 +112,6 @@ public:
     DesignWindowsTest() : CalculatorTestCase(kc::test::Program::Berel) {}
 
 private:
-    void typeAll(const Changes& changes)
-    {
-        for (const auto& [name, text] : changes)
-            d->type(name, text);
-    }
-    QStringList texts(const QStringList& names) const
-    {
-        QStringList out;
-        for (const QString& name : names)
-            out << d->text(name);
-        return out;
-    }
     kc::framework::FormWindow* loaded(const char* windowName) const
     {
         kc::framework::FormWindow* w = d->existing(QString::fromLatin1(windowName));
@@ -133,7 +121,7 @@ private:
     void runWjjl(const Changes& changes)
     {
         d->open("wjjl");
-        typeAll(changes);
+        d->typeAll(changes);
         d->click("Command2");
     }
     QStringList programTitles(int n) const { return QStringList(n, kc::framework::berelProgramTitle()); }
@@ -174,16 +162,16 @@ private slots:
         QCOMPARE(d->messageTitles(), QStringList{DoneTitle});
         QVERIFY(!d->window()->isVisible() && d->window()->isLoaded());
         KC_COMPARE_LINES(d->reportLines(), DefaultsSheet);
-        QCOMPARE(texts({"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text11", "Text12"}),
+        QCOMPARE(d->texts({"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text11", "Text12"}),
                  lines({" 1296", " 1002", " 291.6", " 3700", " 2950", " 840", " 1.1875", " 769.5", " 1480"}));
 
         // Shown again as it was, Option3 with other coefficients.
         d->open("wjjl");
         QCOMPARE(d->text("Text11"), QStringLiteral(" 769.5"));
-        typeAll({{"Text9", "0.62"}, {"Text10", "0.45"}});
+        d->typeAll({{"Text9", "0.62"}, {"Text10", "0.45"}});
         d->choose("Option3");
         d->click("Command2");
-        QCOMPARE(texts({"Text11", "Text12"}), lines({" 214.69", " 378"}));
+        QCOMPARE(d->texts({"Text11", "Text12"}), lines({" 214.69", " 378"}));
         QCOMPARE(d->reportLines().size(), 64);
     }
 
@@ -193,7 +181,7 @@ private slots:
         runWjjl({{"Text1", "90"}, {"cbosj", "汽车-10级"}, {"cboys", "履带-50"}});
         QCOMPARE(d->messages(), (QStringList{Beyond, Beyond, Beyond, Done}));
         QCOMPARE(d->messageTitles(), programTitles(3) << DoneTitle);
-        QCOMPARE(texts({"Text2", "Text3", "Text4"}), lines({" 0", " 0", " 0"}));
+        QCOMPARE(d->texts({"Text2", "Text3", "Text4"}), lines({" 0", " 0", " 0"}));
         QCOMPARE(d->text("Text5"), QStringLiteral(" 10968.75"));  // 125·90 − 281.25
         QVERIFY(!d->window()->isVisible());
         QCOMPARE(d->reportLines().size(), 32);
@@ -202,7 +190,7 @@ private slots:
         d->clearMessages();
         runWjjl({{"Text1", "83"}});
         QCOMPARE(d->messages(), (QStringList{Beyond, Beyond, Done}));
-        QCOMPARE(texts({"Text2", "Text3", "Text4"}), lines({" 6620", " 0", " 0"}));
+        QCOMPARE(d->texts({"Text2", "Text3", "Text4"}), lines({" 6620", " 0", " 0"}));
 
         // The crawler's own limit: M½ beyond 104.5 m, after the design load's boxes.
         d->clearMessages();
@@ -256,7 +244,7 @@ private slots:
         d->type("cboys", "履带-50");
         d->click("Command2");
         QCOMPARE(d->messages(), QStringList{Done});
-        QCOMPARE(texts({"Text2", "Text5", "Text6", "Text7", "Text8", "Text11", "Text12"}),
+        QCOMPARE(d->texts({"Text2", "Text5", "Text6", "Text7", "Text8", "Text11", "Text12"}),
                  lines({"", " 0", " 0", " 0", " 1.3", " 0", " 0"}));
         QVERIFY(d->reportLines().contains(QStringLiteral("       计算荷载＝汽车")));
         QVERIFY(d->reportLines().contains(QStringLiteral("       跨中弯矩(KN.m)＝")));
@@ -266,7 +254,7 @@ private slots:
     {
         // The design boxes keep what they hold and the multi-lane result reads them.
         d->open("wjjl");
-        typeAll({{"Text1", "20"}, {"Text2", "100"}, {"cbosj", "汽车-20级 "}, {"Text9", "1"}, {"Text10", "1"}});
+        d->typeAll({{"Text1", "20"}, {"Text2", "100"}, {"cbosj", "汽车-20级 "}, {"Text9", "1"}, {"Text10", "1"}});
         d->click("Command2");
         QCOMPARE(d->messages(), QStringList{Done});
         QCOMPARE(d->text("Text2"), QStringLiteral("100"));
@@ -284,7 +272,7 @@ private slots:
         QCOMPARE(d->text("cboys"), QStringLiteral("挂车-100"));
         for (int k = 1; k <= 8; ++k)
             QCOMPARE(d->text(QStringLiteral("Text%1").arg(k)), QString());
-        QCOMPARE(texts({"Text9", "Text10", "Text11", "Text12"}), lines({"0.5", "0.4", " 769.5", " 1184"}));
+        QCOMPARE(d->texts({"Text9", "Text10", "Text11", "Text12"}), lines({"0.5", "0.4", " 769.5", " 1184"}));
         QVERIFY(d->isChecked("Option2"));
         QCOMPARE(d->reportLines().size(), 32);
         // The span is empty again: the next run is refused.
@@ -305,11 +293,11 @@ private slots:
     void wjjlPrefillFromTheJointPlateWindow()
     {
         d->open("gjjb");
-        typeAll({{"txtbb", "7.5"},  {"txtrb", "0.75"}, {"txtc", "1.5"},    {"txtll", "10"}, {"txtn", "5"},
+        d->typeAll({{"txtbb", "7.5"},  {"txtrb", "0.75"}, {"txtc", "1.5"},    {"txtll", "10"}, {"txtn", "5"},
                  {"txtd1", "0"},    {"txth1", "0"},    {"txtii", "0.01"}, {"txtit", "0.029"}});
         d->click("Command1");
         d->open("wjjl");
-        QCOMPARE(texts({"Text1", "Text8", "Text9", "Text10"}), lines({"10", " 1.2625", " .25872", " .22322"}));
+        QCOMPARE(d->texts({"Text1", "Text8", "Text9", "Text10"}), lines({"10", " 1.2625", " .25872", " .22322"}));
         // A run replaces the impact factor by its own rounding; shown again, the window keeps
         // its boxes and copies nothing.
         d->click("Command2");
@@ -334,7 +322,7 @@ private slots:
         QCOMPARE(d->window()->windowTitle(), QStringLiteral("荷载组合"));
         QVERIFY(loaded("frmwjjl") && loaded("frmgjj"));
         QVERIFY(!d->existing("frmwjjl")->isVisible());
-        QCOMPARE(texts({"txtsqc", "txtsgc", "txtsg", "Text9"}), QStringList(4, QString()));
+        QCOMPARE(d->texts({"txtsqc", "txtsgc", "txtsg", "Text9"}), QStringList(4, QString()));
         QCOMPARE(d->control("Frame3")->toolTip(), QStringLiteral("荷载单位必须统一！"));
         QCOMPARE(d->control("txtsqc")->toolTip(), QStringLiteral("包括人群荷载"));
         QCOMPARE(d->text("Label16"), QStringLiteral("控制设计值"));
@@ -344,7 +332,7 @@ private slots:
     {
         runWjjl({{"Text1", "20"}, {"Text9", "0.5"}, {"Text10", "0.4"}});
         d->open("hzzh");
-        QCOMPARE(texts({"txtsqc", "txtsgc"}), lines({" 769.5", " 1480"}));
+        QCOMPARE(d->texts({"txtsqc", "txtsgc"}), lines({" 769.5", " 1480"}));
         d->type("txtsqc", "1");
         // Hidden and shown again: no new prefill.
         d->type("txtsg", "1");
@@ -361,7 +349,7 @@ private slots:
     void hzzhPrintedCase()
     {
         d->open("hzzh");
-        typeAll({{"txtsg", "100"}, {"txtsqc", "020abc"}, {"txtsgc", ""}});
+        d->typeAll({{"txtsg", "100"}, {"txtsqc", "020abc"}, {"txtsgc", ""}});
         QVERIFY(!d->control<QLabel>("Label16")->font().bold());
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{Done});
@@ -372,7 +360,7 @@ private slots:
         QCOMPARE(report[6], QStringLiteral("       汽车荷载＝ 20"));  // the number read, not the text typed
         QCOMPARE(report.mid(25, 6), lines({"       荷载组合Ⅰ＝ 155.4", "       荷载组合Ⅱ＝ 142.8", "       荷载组合Ⅲ＝ 120",
                                            "", "       控制设计值＝ 155.4", ""}));
-        QCOMPARE(texts({"Text5", "Text6", "Text7", "Text8", "txtm11", "txtm55", "txtm33", "Text9"}),
+        QCOMPARE(d->texts({"Text5", "Text6", "Text7", "Text8", "txtm11", "txtm55", "txtm33", "Text9"}),
                  lines({" 100", " 20", " 0", " 0", " 155.4", " 142.8", " 120", " 155.4"}));
         QVERIFY(d->control<QLineEdit>("Text9")->font().bold());
         QVERIFY(d->control<QLabel>("Label16")->font().bold());
@@ -403,19 +391,19 @@ private slots:
     void hzzhZeroDenominatorWritesNothing()
     {
         d->open("hzzh");
-        typeAll({{"txtsg", "100"}, {"txtsgc", "150"}});
+        d->typeAll({{"txtsg", "100"}, {"txtsgc", "150"}});
         d->click("Command1");
         const QString report = d->report();
         d->open("hzzh");
         d->clearMessages();
-        typeAll({{"txtsg", "-50"}, {"txtsqc", "50"}, {"txtsgc", ""}});
+        d->typeAll({{"txtsg", "-50"}, {"txtsqc", "50"}, {"txtsgc", ""}});
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{ComputeError});
         QCOMPARE(d->messageTitles(), QStringList{ComputeErrorTitle});
         QCOMPARE(d->report(), report);
         QVERIFY(d->window()->isVisible());
-        QCOMPARE(texts({"Text5", "Text6", "Text7", "Text8"}), lines({"-50", " 50", " 0", " 0"}));
-        QCOMPARE(texts({"txtm11", "txtm55", "txtm33", "Text9"}), lines({" 120", " 110", " 290.7", " 290.7"}));
+        QCOMPARE(d->texts({"Text5", "Text6", "Text7", "Text8"}), lines({"-50", " 50", " 0", " 0"}));
+        QCOMPARE(d->texts({"txtm11", "txtm55", "txtm33", "Text9"}), lines({" 120", " 110", " 290.7", " 290.7"}));
     }
 
     // ---- frmchdwj ----
@@ -424,9 +412,9 @@ private slots:
     {
         QVERIFY(d->open("menuchdwj"));
         QCOMPARE(d->window()->windowTitle(), QStringLiteral("车道弯距剪力"));
-        QCOMPARE(texts({"Combo1", "Combo2", "Text1", "Text15"}), lines({"公路－Ⅰ级", "一般人群荷载", "", ""}));
+        QCOMPARE(d->texts({"Combo1", "Combo2", "Text1", "Text15"}), lines({"公路－Ⅰ级", "一般人群荷载", "", ""}));
         QCOMPARE(d->control<QComboBox>("Combo2")->count(), 4);
-        typeAll({{"Text1", "20"}, {"Text12", "0.5"}, {"Text13", "0.3"}});
+        d->typeAll({{"Text1", "20"}, {"Text12", "0.5"}, {"Text13", "0.3"}});
         d->click("Command2");
         QCOMPARE(d->messages(), QStringList{Done});
         QVERIFY(!d->window()->isVisible());
@@ -437,13 +425,13 @@ private slots:
         d->pick("Combo1", "公路－Ⅱ级");
         d->type("Combo2", "一般人群荷载 ");
         d->click("Command2");
-        QCOMPARE(texts({"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text15"}),
+        QCOMPARE(d->texts({"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text15"}),
                  lines({"7.875", "180", "0", "1293.75", "970.313", "310.5", "0", "0"}));
 
         // Clear empties the boxes and keeps the lists.
         d->open("menuchdwj");
         d->click("Command1");
-        QCOMPARE(texts({"Text1", "Text5", "Text12", "Combo1"}), lines({"", "", "", "公路－Ⅱ级"}));
+        QCOMPARE(d->texts({"Text1", "Text5", "Text12", "Combo1"}), lines({"", "", "", "公路－Ⅱ级"}));
     }
 
     void chdwjRefusals()

@@ -84,18 +84,6 @@ public:
     ReinforcementWindowsTest() : CalculatorTestCase(kc::test::Program::Berel) {}
 
 private:
-    void typeAll(const Changes& changes)
-    {
-        for (const auto& [name, text] : changes)
-            d->type(name, text);
-    }
-    QStringList texts(const QStringList& names) const
-    {
-        QStringList out;
-        for (const QString& name : names)
-            out << d->text(name);
-        return out;
-    }
     bool loadedHidden(const char* windowName) const
     {
         kc::framework::FormWindow* w = d->existing(QString::fromLatin1(windowName));
@@ -111,14 +99,14 @@ private slots:
         QVERIFY(d->open("jxl"));
         QCOMPARE(d->window()->windowTitle(), QStringLiteral("受弯构件计算"));
         QVERIFY(loadedHidden("frmhzzh") && loadedHidden("frmjmtx"));
-        QCOMPARE(texts({"Combo1", "Combo2", "Combo3", "Text5", "Text6", "Text11"}), lines({"25号", "Ⅱ级", "Ⅱ级", "", "", ""}));
+        QCOMPARE(d->texts({"Combo1", "Combo2", "Combo3", "Text5", "Text6", "Text11"}), lines({"25号", "Ⅱ级", "Ⅱ级", "", "", ""}));
         QVERIFY(d->isChecked("Option1") && d->isChecked("Option4"));
         for (const char* hidden : {"Text1", "Text4", "Label4", "Label7", "Text7", "Label10", "Text12", "Label15"})
             QVERIFY2(!d->control(hidden)->isVisibleTo(d->window()), hidden);
         QCOMPARE(d->text("Label8"), QStringLiteral("截面宽度(m)B＝"));
         // The T option with no section window data: Text6 reads the sum of two empty texts.
         d->choose("Option2");
-        QCOMPARE(texts({"Text1", "Text2", "Text5", "Text6", "Label8"}), lines({"", "", "", " 0", "腹板宽度(m)B＝"}));
+        QCOMPARE(d->texts({"Text1", "Text2", "Text5", "Text6", "Label8"}), lines({"", "", "", " 0", "腹板宽度(m)B＝"}));
         QVERIFY(d->control("Text1")->isVisibleTo(d->window()) && !d->control("Text3")->isVisibleTo(d->window()));
         d->choose("Option3");
         QVERIFY(d->control("Text3")->isVisibleTo(d->window()));
@@ -131,7 +119,7 @@ private slots:
         QCOMPARE(d->text("Combo3"), QStringLiteral("5号"));
         // Clear: defaults, the design mode and the rectangle back.
         d->click("Command3");
-        QCOMPARE(texts({"Combo2", "Combo3", "Label8"}), lines({"Ⅱ级", "Ⅱ级", "截面宽度(m)B＝"}));
+        QCOMPARE(d->texts({"Combo2", "Combo3", "Label8"}), lines({"Ⅱ级", "Ⅱ级", "截面宽度(m)B＝"}));
         QVERIFY(d->isChecked("Option1") && d->isChecked("Option4"));
         QVERIFY(!d->control("Text12")->isVisibleTo(d->window()));
     }
@@ -139,7 +127,7 @@ private slots:
     void swgjMomentFromTheLoadCombination()
     {
         d->open("hzzh");
-        typeAll({{"txtsg", "100"}, {"txtsqc", "20"}});
+        d->typeAll({{"txtsg", "100"}, {"txtsqc", "20"}});
         d->click("Command1");
         d->open("jxl");
         QCOMPARE(d->text("Text11"), QStringLiteral(" 155.4"));
@@ -149,13 +137,13 @@ private slots:
     {
         d->open("gjt");
         d->choose("Option2");
-        typeAll({{"Text10", "1.0"}, {"Text11", "0.6"}, {"Text12", "0.3"}, {"Text15", "2"}});
+        d->typeAll({{"Text10", "1.0"}, {"Text11", "0.6"}, {"Text12", "0.3"}, {"Text15", "2"}});
         d->open("jxl");
         d->choose("Option2");
-        QCOMPARE(texts({"Text1", "Text2", "Text5", "Text6"}), lines({"1.0", "", " .4", "0.6"}));
+        QCOMPARE(d->texts({"Text1", "Text2", "Text5", "Text6"}), lines({"1.0", "", " .4", "0.6"}));
         // The shear calculator takes the width and height.
         d->open("shouj");
-        QCOMPARE(texts({"Text4", "Text5"}), lines({" .4", "0.6"}));
+        QCOMPARE(d->texts({"Text4", "Text5"}), lines({" .4", "0.6"}));
     }
 
     void swgjDesignThroughTheWindow()
@@ -164,10 +152,10 @@ private slots:
         // boxes still count.
         d->open("jxl");
         d->choose("Option2");
-        typeAll({{"Text1", "0.6"}, {"Text2", "0.1"}});
+        d->typeAll({{"Text1", "0.6"}, {"Text2", "0.1"}});
         d->choose("Option1");
         QVERIFY(!d->control("Text1")->isVisibleTo(d->window()));
-        typeAll({{"Text5", "0.2"}, {"Text6", "0.8"}, {"Text8", "0.06"}, {"Text10", "0.04"}, {"Text11", "900"}});
+        d->typeAll({{"Text5", "0.2"}, {"Text6", "0.8"}, {"Text8", "0.06"}, {"Text10", "0.04"}, {"Text11", "900"}});
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{Done});
         QVERIFY(!d->window()->isVisible());
@@ -184,7 +172,7 @@ private slots:
     void swgjRefusedRunsWriteNothing()
     {
         d->open("jxl");
-        typeAll({{"Text5", "0.3"}, {"Text6", "0.6"}, {"Text8", "0.05"}});
+        d->typeAll({{"Text5", "0.3"}, {"Text6", "0.6"}, {"Text8", "0.05"}});
         d->click("Command1");  // no moment
         QCOMPARE(d->messages(), QStringList{QStringLiteral("腹板或梁宽度、梁高度、受拉钢筋保护层、计算弯矩不能为零！")});
         QCOMPARE(d->messageTitles(), QStringList{QStringLiteral("输入出错")});
@@ -195,7 +183,7 @@ private slots:
         QCOMPARE(d->messageTitles(), QStringList{QStringLiteral("出错啦")});
         // Compression bars with a small moment: the flange case divides by Ra·B1 = 0.
         d->clearMessages();
-        typeAll({{"Text11", "10"}, {"Text9", "16"}, {"Text13", "2"}, {"Text10", "0.04"}});
+        d->typeAll({{"Text11", "10"}, {"Text9", "16"}, {"Text13", "2"}, {"Text10", "0.04"}});
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{ComputeError});
         QCOMPARE(d->report(), QString());
@@ -204,7 +192,7 @@ private slots:
         // The check with a deep compression zone: the message, and the run goes on.
         d->clearMessages();
         d->choose("Option5");
-        typeAll({{"Text11", "250"}, {"Text7", "25"}, {"Text12", "12"}, {"Text13", "0"}});
+        d->typeAll({{"Text11", "250"}, {"Text7", "25"}, {"Text12", "12"}, {"Text13", "0"}});
         d->click("Command1");
         QCOMPARE(d->messages(), (QStringList{QStringLiteral("截面尺寸需增大2！"), Done}));
         QCOMPARE(d->messageTitles(), (QStringList{QStringLiteral("出错啦"), DoneTitle}));
@@ -220,7 +208,7 @@ private slots:
         QCOMPARE(d->window()->windowTitle(), QStringLiteral("剪力计算："));
         for (const char* source : {"frmwjjl", "frmgjj", "frmjmtx", "frmswgj", "frmhzzh"})
             QVERIFY2(loadedHidden(source), source);
-        QCOMPARE(texts({"Combo1", "Combo2", "Combo3", "Combo4", "Combo5"}), lines({"25号", "Ⅱ级", "Ⅰ级", "2", "8"}));
+        QCOMPARE(d->texts({"Combo1", "Combo2", "Combo3", "Combo4", "Combo5"}), lines({"25号", "Ⅱ级", "Ⅰ级", "2", "8"}));
         for (int k = 1; k <= 9; ++k)
             QCOMPARE(d->text(QStringLiteral("Text%1").arg(k)), QString());
         QVERIFY(d->isChecked("Option1"));
@@ -241,7 +229,7 @@ private slots:
     void jljsWorkedExample()
     {
         d->open("shouj");
-        typeAll(ShearExample);
+        d->typeAll(ShearExample);
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{Done});
         QCOMPARE(d->messageTitles(), QStringList{DoneTitle});
@@ -262,7 +250,7 @@ private slots:
     void jljsSectionTooSmallAndShortForm()
     {
         d->open("shouj");
-        typeAll(ShearExample);
+        d->typeAll(ShearExample);
         d->type("Text2", "612.5");
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{QStringLiteral("不符合要求，请增大截面面积！")});
@@ -302,7 +290,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         d->open("shouj");
-        typeAll(ShearExample);
+        d->typeAll(ShearExample);
         d->type(box, typed);
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{ComputeError});
@@ -317,22 +305,22 @@ private slots:
     {
         QVERIFY(d->open("klxys"));
         QCOMPARE(d->window()->windowTitle(), QStringLiteral("受弯构件抗裂性验算"));
-        QCOMPARE(texts({"Combo1", "Combo2", "Combo3"}), lines({"分散式", "正常大气下", "螺纹钢筋"}));
+        QCOMPARE(d->texts({"Combo1", "Combo2", "Combo3"}), lines({"分散式", "正常大气下", "螺纹钢筋"}));
         const QString header = QStringLiteral(" 钢筋直径       钢筋根数       裂缝宽度(mm)");
         QCOMPARE(d->list("List3"), QStringList{header});
 
-        typeAll(CrackExample);
+        d->typeAll(CrackExample);
         d->click("Command1");
         QVERIFY(d->messages().isEmpty());
         QCOMPARE(d->control<QLineEdit>("Text8")->selectedText(), QStringLiteral("25"));
         // The second section: a cage, then edited boxes that are never computed.
-        typeAll({{"Text9", "2-2"}, {"Combo1", "钢筋骨架"}, {"Combo2", "严重暴露下"}});
+        d->typeAll({{"Text9", "2-2"}, {"Combo1", "钢筋骨架"}, {"Combo2", "严重暴露下"}});
         d->click("Command1");
         const QStringList list = {header, QStringLiteral(" 截面号码：1-1"),
                                   QStringLiteral("    25             9             .179989"),
                                   QStringLiteral("截面号码：2-2        裂缝宽度(mm)= 2.2869213")};
         QCOMPARE(d->list("List3"), list);
-        typeAll({{"Text1", "1"}, {"Text4", ""}});
+        d->typeAll({{"Text1", "1"}, {"Text4", ""}});
         d->click("Command1");  // fails: h0 is 0
         QCOMPARE(d->messages(), QStringList{CrackCheckInputs});
         QCOMPARE(d->messageTitles(), QStringList{NoticeTitle});
@@ -372,7 +360,7 @@ private slots:
         d->open("klxys");
         QCOMPARE(d->list("List3"), QStringList{header});
         QCOMPARE(d->text("Text1"), QString());
-        typeAll(CrackExample);
+        d->typeAll(CrackExample);
         d->click("Command2");
         QCOMPARE(d->reportLines().size(), expected.size());
     }
@@ -380,7 +368,7 @@ private slots:
     void swgjklTypedExposureEndsWithTheMessage()
     {
         d->open("klxys");
-        typeAll(CrackExample);
+        d->typeAll(CrackExample);
         d->type("Combo2", "室内");
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{CrackCheckInputs});
@@ -400,7 +388,7 @@ private slots:
     {
         QVERIFY(d->open("sgjdyl"));
         QVERIFY(!d->isChecked("optjx") && !d->isChecked("opttx"));
-        QCOMPARE(texts({"cbohnt", "cbogj"}), lines({"", ""}));
+        QCOMPARE(d->texts({"cbohnt", "cbogj"}), lines({"", ""}));
         auto* concrete = d->control<QComboBox>("cbohnt");
         QCOMPARE(concrete->count(), 6);
         QCOMPARE(concrete->itemText(5), QStringLiteral("50号"));
@@ -408,13 +396,13 @@ private slots:
         d->choose("optjx");
         QVERIFY(!d->control("txthi")->isVisibleTo(d->window()) && !d->control("txtbi")->isVisibleTo(d->window()));
         QVERIFY(d->control("lblhi")->isVisibleTo(d->window()));
-        typeAll(StageRectangle);
+        d->typeAll(StageRectangle);
         d->click("cmdrun");
         QVERIFY(d->messages().isEmpty());
-        QCOMPARE(texts({"txtysh", "txtysgl", "txtysgy", "txtjg"}), lines({"5586.636", "121450.595", "40447.499", "通过！"}));
+        QCOMPARE(d->texts({"txtysh", "txtysgl", "txtysgy", "txtjg"}), lines({"5586.636", "121450.595", "40447.499", "通过！"}));
         // Edited and failed afterwards (no concrete grade): the boxes keep the results and
         // the block echoes the successful run.
-        typeAll({{"txtmj", "100"}, {"cbohnt", "25"}});
+        d->typeAll({{"txtmj", "100"}, {"cbohnt", "25"}});
         d->click("cmdrun");
         QCOMPARE(d->messages(), QStringList{StageCheckInputs});
         QCOMPARE(d->messageTitles(), QStringList{NoticeTitle});
@@ -450,20 +438,20 @@ private slots:
     {
         d->open("sgjdyl");
         d->choose("opttx");
-        QCOMPARE(texts({"lblh", "lblb"}), lines({"梁肋高度(m)", "梁肋宽度(m)"}));
-        typeAll({{"cbohnt", "25号"}, {"cbogj", "Ⅱ级"}, {"txth", "1.0"}, {"txtb", "0.2"}, {"txthi", "0.12"},
+        QCOMPARE(d->texts({"lblh", "lblb"}), lines({"梁肋高度(m)", "梁肋宽度(m)"}));
+        d->typeAll({{"cbohnt", "25号"}, {"cbogj", "Ⅱ级"}, {"txth", "1.0"}, {"txtb", "0.2"}, {"txthi", "0.12"},
                  {"txtbi", "1.6"}, {"txtagl", "40"}, {"txtbcl", "6"}, {"txtmj", "800"}});
         d->click("cmdrun");
-        QCOMPARE(texts({"txtysh", "txtysgl", "txtysgy", "txtjg"}), lines({"6432.238", "225864.578", "0", "未通过！"}));
+        QCOMPARE(d->texts({"txtysh", "txtysgl", "txtysgy", "txtjg"}), lines({"6432.238", "225864.578", "0", "未通过！"}));
     }
 
     void sgjdylNoShapeAndTheCloseGuard()
     {
         d->open("sgjdyl");
-        typeAll(StageRectangle);
+        d->typeAll(StageRectangle);
         d->click("cmdrun");
         QCOMPARE(d->messages(), QStringList{StageCheckInputs});
-        QCOMPARE(texts({"txtysh", "txtysgl", "txtysgy", "txtjg"}), lines({"", "", "", ""}));
+        QCOMPARE(d->texts({"txtysh", "txtysgl", "txtysgy", "txtjg"}), lines({"", "", "", ""}));
         // Closed before any run: the boxes' inputs and empty results.
         d->click("cmdexit");
         const QStringList report = d->reportLines();
@@ -473,7 +461,7 @@ private slots:
         QCOMPARE(report[19], QStringLiteral("       计算结果          ＝"));
         // An empty width: nothing written, the window unloads.
         d->open("sgjdyl");
-        typeAll({{"txth", "0.5"}});
+        d->typeAll({{"txth", "0.5"}});
         d->click("cmdexit");
         QVERIFY(!d->window()->isLoaded());
         QCOMPARE(d->reportLines().size(), 21);

@@ -1,5 +1,5 @@
 #pragma once
-// Steps shared by the distribution window tests: typing a set of boxes, the failing run
+// Steps shared by the distribution window tests: the failing run
 // that writes nothing, and the help window.
 #include "calculator_driver.h"
 
@@ -11,12 +11,6 @@
 namespace kc::test {
 
 using BoxTexts = QList<QPair<QString, QString>>;  // box name, text typed
-
-inline void typeAll(CalculatorDriver& d, const BoxTexts& boxes)
-{
-    for (const auto& [box, text] : boxes)
-        d.type(box, text);
-}
 
 // The compute button showed exactly one message of the title, appended nothing to an empty
 // report and left the window shown.

@@ -67,7 +67,6 @@ public:
     FrmBnbfTest() : CalculatorTestCase(kc::test::Program::Berel) {}
 
 private:
-    void typeAll(const Changes& boxes) { kc::test::typeAll(*d, boxes); }
 
 private slots:
     void freshWindow()
@@ -93,7 +92,7 @@ private slots:
     void exampleDeckIntoTheReport()
     {
         d->open("bnb");
-        typeAll(ExampleDeck);
+        d->typeAll(ExampleDeck);
         d->click("Command3");
         QCOMPARE(d->messages(), lines({"本程序已计算完成，谢谢！"}));
         QCOMPARE(d->messageTitles(), lines({"信息提示"}));
@@ -157,8 +156,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, title);
         d->open("bnb");
-        typeAll(ExampleDeck);
-        typeAll(changes);
+        d->typeAll(ExampleDeck);
+        d->typeAll(changes);
         d->click("Command3");
         kc::test::expectFailureWroteNothing(*d, message, title);
     }
@@ -167,8 +166,8 @@ private slots:
     {
         // N·LB = 97.49 m: 1950 load points.
         d->open("bnb");
-        typeAll(ExampleDeck);
-        typeAll({{"txtn", "10"}, {"txtlb", "9.749"}});
+        d->typeAll(ExampleDeck);
+        d->typeAll({{"txtn", "10"}, {"txtlb", "9.749"}});
         d->click("Command3");
         QCOMPARE(d->messageTitles(), lines({"信息提示"}));
         QVERIFY(d->reportLines().contains(QStringLiteral("     桥孔主梁的根数(根)N= 10")));

@@ -39,15 +39,10 @@ public:
     FrmGjjTest() : CalculatorTestCase(kc::test::Program::Berel) {}
 
 private:
-    void typeAll(const Changes& boxes)
-    {
-        for (const auto& [box, text] : boxes)
-            d->type(box, text);
-    }
     // The worked example typed into a fresh window, its classes ticked.
     void typeWorkedExample()
     {
-        typeAll(WorkedExample);
+        d->typeAll(WorkedExample);
         d->tick("chkld50", true);
     }
     bool hidden(const QString& name) const { return d->control(name)->isHidden(); }
@@ -292,7 +287,7 @@ private slots:
         const QString report = d->report();
         d->clearMessages();
         d->open("gjjb");
-        typeAll(changes);
+        d->typeAll(changes);
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{message});
         QCOMPARE(d->messageTitles(), QStringList{title});
@@ -336,7 +331,7 @@ private slots:
         d->choose("optzd");
         d->choose("optkz");
         QVERIFY(d->isChecked("optkl"));
-        typeAll({{"txtll", "10"}, {"txtii", "0.01"}, {"txtit", "0.029"}});
+        d->typeAll({{"txtll", "10"}, {"txtii", "0.01"}, {"txtit", "0.029"}});
         d->click("Command1");
         KC_COMPARE_LINES(d->reportLines(), WorkedExampleSheet);
     }

@@ -56,7 +56,6 @@ public:
     FrmPxylfTest() : CalculatorTestCase(kc::test::Program::Berel) {}
 
 private:
-    void typeAll(const Changes& boxes) { kc::test::typeAll(*d, boxes); }
     void tickAll()
     {
         for (const char* box : KindBoxes)
@@ -85,7 +84,7 @@ private slots:
     void tBeamDeckIntoTheReport()
     {
         d->open("pxsy");
-        typeAll(TBeamDeck);
+        d->typeAll(TBeamDeck);
         tickAll();
         d->click("Command1");
         QCOMPARE(d->messages(), lines({"本程序已经完成计算，谢谢您的使用！"}));
@@ -105,7 +104,7 @@ private slots:
     void noKindChosen()
     {
         d->open("pxsy");
-        typeAll(TBeamDeck);
+        d->typeAll(TBeamDeck);
         d->click("Command1");
         QCOMPARE(d->messages(), lines({"请选择需要计算横向分布系数的荷载！"}));
         QCOMPARE(d->messageTitles(), lines({"请选择"}));
@@ -140,8 +139,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, title);
         d->open("pxsy");
-        typeAll(TBeamDeck);
-        typeAll(changes);
+        d->typeAll(TBeamDeck);
+        d->typeAll(changes);
         d->tick("chkqc", true);
         d->tick("chkgc", true);
         d->click("Command1");

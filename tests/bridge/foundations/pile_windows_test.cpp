@@ -134,30 +134,18 @@ public:
     PileWindowsTest() : CalculatorTestCase(kc::test::Program::Berel) {}
 
 private:
-    void typeAll(const Boxes& boxes)
-    {
-        for (const auto& [name, text] : boxes)
-            d->type(name, text);
-    }
-    QStringList texts(const QStringList& names) const
-    {
-        QStringList out;
-        for (const QString& n : names)
-            out << d->text(n);
-        return out;
-    }
     // The single-row window with the example typed.
     void openSingleRowExample()
     {
         QVERIFY(d->open("dpzhnl"));
-        typeAll(SingleRowExample);
+        d->typeAll(SingleRowExample);
     }
     // The multi-row window with the example typed: two rows of 3 piles at ±1.8 m, grade 25,
     // bored piles.
     void openMultiRowExample()
     {
         QVERIFY(d->open("dupzhnl"));
-        typeAll(MultiRowExample);
+        d->typeAll(MultiRowExample);
         d->pick("Combo1", "2");
         d->pick("Combo2", "25");
         d->choose("optzkz");
@@ -180,11 +168,11 @@ private slots:
         QVERIFY(d->open("dpzhnl"));
         QCOMPARE(d->text("txtnu"), QStringLiteral("1"));
         QCOMPARE(d->text("Text1"), QString());
-        typeAll(SingleRowExample);
+        d->typeAll(SingleRowExample);
         d->click("cmdrun");
         QCOMPARE(d->messages(), QStringList());
-        QCOMPARE(texts({"txtN0", "TXTQ0", "TXTM0"}), (QStringList{"1132.104", "50", "450"}));
-        QCOMPARE(texts(SingleRowResultBoxes),
+        QCOMPARE(d->texts({"txtN0", "TXTQ0", "TXTM0"}), (QStringList{"1132.104", "50", "450"}));
+        QCOMPARE(d->texts(SingleRowResultBoxes),
                  (QStringList{"497.6676", "1.5016", "0.6000", "0.00333", "-0.00127", "0.00409", "0.00195", "0.01828"}));
         d->click("cmdend");
         QVERIFY(!d->window()->isLoaded());
@@ -200,8 +188,8 @@ private slots:
         d->type("Text1", "2000");
         d->type("TXTQI", "60");
         d->click("cmdrun");
-        QCOMPARE(texts({"txtN0", "TXTQ0", "TXTM0"}), (QStringList{"1132.104", "50", "450"}));
-        QCOMPARE(texts(SingleRowResultBoxes),
+        QCOMPARE(d->texts({"txtN0", "TXTQ0", "TXTM0"}), (QStringList{"1132.104", "50", "450"}));
+        QCOMPARE(d->texts(SingleRowResultBoxes),
                  (QStringList{"497.6676", "1.5016", "0.6000", "0.00333", "-0.00127", "0.00491", "0.00195", "0.01910"}));
         QCOMPARE(d->messages(), QStringList());
     }
@@ -215,8 +203,8 @@ private slots:
         d->type("TXTQ0", "-50");
         d->type("TXTM0", "-450");
         d->click("cmdrun");
-        QCOMPARE(texts({"txtN0", "TXTQ0", "TXTM0"}), (QStringList{"1132.104", "-50", "-450"}));
-        QCOMPARE(texts(SingleRowResultBoxes), (QStringList{"-495.9717", "1.5016", "0.6000", "-0.00350", "0.00130",
+        QCOMPARE(d->texts({"txtN0", "TXTQ0", "TXTM0"}), (QStringList{"1132.104", "-50", "-450"}));
+        QCOMPARE(d->texts(SingleRowResultBoxes), (QStringList{"-495.9717", "1.5016", "0.6000", "-0.00350", "0.00130",
                                                            "0.00409", "0.00195", "-0.00659"}));
     }
 
@@ -226,8 +214,8 @@ private slots:
         openSingleRowExample();
         d->type("TXTQI", "0");
         d->click("cmdrun");
-        QCOMPARE(texts({"txtN0", "TXTQ0", "TXTM0"}), (QStringList{"1132.104", "0", "100"}));
-        QCOMPARE(texts(SingleRowResultBoxes),
+        QCOMPARE(d->texts({"txtN0", "TXTQ0", "TXTM0"}), (QStringList{"1132.104", "0", "100"}));
+        QCOMPARE(d->texts(SingleRowResultBoxes),
                  (QStringList{"100.0000", "0.0000", "0.0000", "0.00052", "-0.00022", "0.00000", "0.00195", "0.00405"}));
         d->click("cmdend");
         KC_COMPARE_LINES(d->reportLines(),
@@ -245,7 +233,7 @@ private slots:
         d->click("cmdrun");
         QCOMPARE(d->messages(), QStringList{NotElastic});
         QCOMPARE(d->messageTitles(), QStringList{ProgramTitle});
-        QCOMPARE(texts(SingleRowResultBoxes),
+        QCOMPARE(d->texts(SingleRowResultBoxes),
                  (QStringList{"487.8904", "1.2513", "0.5000", "0.00480", "-0.00167", "0.00409", "0.00195", "0.02252"}));
     }
 
@@ -265,7 +253,7 @@ private slots:
         QFETCH(Boxes, changes);
         QFETCH(QStringList, messages);
         openSingleRowExample();
-        typeAll(changes);
+        d->typeAll(changes);
         d->click("cmdrun");
         QCOMPARE(d->messages(), messages);
         QCOMPARE(d->messageTitles().last(), QStringLiteral("问题提示"));
@@ -279,7 +267,7 @@ private slots:
     {
         QVERIFY(d->open("dpzhnl"));
         d->click("cmdrun");
-        QCOMPARE(texts({"txtN0", "TXTQ0", "TXTM0"}), (QStringList{"0", "0", "0"}));
+        QCOMPARE(d->texts({"txtN0", "TXTQ0", "TXTM0"}), (QStringList{"0", "0", "0"}));
         QCOMPARE(d->messages(), QStringList{"请检查输入的数据"});
         d->click("cmdend");  // closing before any successful computation writes nothing
         QVERIFY(!d->window()->isLoaded());
@@ -319,7 +307,7 @@ private slots:
             QVERIFY2(!shown(name), qPrintable(name));
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList());
-        QCOMPARE(texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"1553.715", "100.000", "-403.313"}));
+        QCOMPARE(d->texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"1553.715", "100.000", "-403.313"}));
         QCOMPARE(g->text(1, 2), QStringLiteral("2446.285"));
         QCOMPARE(g->text(2, 2), QStringLiteral("1553.715"));
         d->click("Command2");
@@ -332,7 +320,7 @@ private slots:
     void multiRowNeitherOptionAndNoFriction()
     {
         QVERIFY(d->open("dupzhnl"));
-        typeAll(MultiRowExample);
+        d->typeAll(MultiRowExample);
         d->type("txtfa", "0");
         d->type("Combo1", "2");  // typed: no pick needed for the count
         d->type("Combo2", "25");
@@ -341,7 +329,7 @@ private slots:
         d->typeIntoCell("grdRows", 2, 0, "3");
         d->typeIntoCell("grdRows", 2, 1, "-1.8");
         d->click("Command1");
-        QCOMPARE(texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"1619.306", "100.000", "-285.250"}));
+        QCOMPARE(d->texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"1619.306", "100.000", "-285.250"}));
         d->click("Command2");
         KC_COMPARE_LINES(d->reportLines(), multiRowSheet("0", "25", {"3", "1.8", "3", "-1.8"}, {},
                                                          {"2380.694", "1619.306", "100.000", "-285.250"}));
@@ -353,7 +341,7 @@ private slots:
         openMultiRowExample();
         d->type("txthc", "0");
         d->click("Command1");
-        QCOMPARE(texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"1797.786", "0.000", "36.015"}));
+        QCOMPARE(d->texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"1797.786", "0.000", "36.015"}));
         d->click("Command2");
         KC_COMPARE_LINES(d->reportLines(), multiRowSheet("30", "25", {"3", "1.8", "3", "-1.8"}, {"计算钻孔桩"},
                                                          {"2202.214", "1797.786", "0.000", "36.015"}, "0"));
@@ -386,12 +374,12 @@ private slots:
         d->click("Command1");
         QCOMPARE(d->text("TXTP"), QStringLiteral("1553.715"));
         d->clearMessages();
-        typeAll(changes);
+        d->typeAll(changes);
         d->click("Command1");
         QCOMPARE(d->messages(), messages);
         QCOMPARE(d->messageTitles(), titles);
         QVERIFY(d->window()->isVisible());
-        QCOMPARE(texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"1553.715", "100.000", "-403.313"}));
+        QCOMPARE(d->texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"1553.715", "100.000", "-403.313"}));
         d->click("Command2");
         KC_COMPARE_LINES(d->reportLines(), multiRowSheet("30", "25", {"3", "1.8", "3", "-1.8"}, {"计算钻孔桩"},
                                                          {"2446.285", "1553.715", "100.000", "-403.313"}));
