@@ -4,6 +4,14 @@
 
 namespace kc {
 
+QStringList textList(std::initializer_list<const char16_t*> items)
+{
+    QStringList out;
+    for (const char16_t* s : items)
+        out << QString::fromUtf16(s);
+    return out;
+}
+
 QString chineseNumeral(int n)
 {
     static const char16_t* const units[] = {u"", u"一", u"二", u"三", u"四", u"五",

@@ -3,6 +3,7 @@
 // heading series, fixed-width table text and the row count of a grid set from a count box.
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 
 namespace kc {
@@ -11,6 +12,9 @@ namespace kc {
 inline const QString ReportSeparator = QStringLiteral("    --------------------------------------");
 // The common-formula calculator's variant: seven blanks and 38 hyphens.
 inline const QString WideReportSeparator = QStringLiteral("       --------------------------------------");
+
+// The texts of a list of UTF-16 literals (the calculators' fixed item and row texts).
+QStringList textList(std::initializer_list<const char16_t*> items);
 
 // The Chinese numeral 一 … 十五 of a heading number 1 … 15 (empty outside that range).
 QString chineseNumeral(int n);

@@ -1,18 +1,12 @@
 #include "highway/materials/concrete_mix_tables.h"
 
 #include "common/number_rules.h"
+#include "common/report_text.h"
 
 namespace kc::highway::materials {
 
 namespace {
 
-QStringList list(std::initializer_list<const char16_t*> items)
-{
-    QStringList out;
-    for (const char16_t* s : items)
-        out << QString::fromUtf16(s);
-    return out;
-}
 
 ReferenceTable table(const std::array<std::array<const char16_t*, 7>, 6>& cells)
 {
@@ -27,11 +21,11 @@ ReferenceTable table(const std::array<std::array<const char16_t*, 7>, 6>& cells)
 
 QStringList designGradeItems()
 {
-    return list({u"10号", u"15号", u"20号", u"25号", u"30号", u"35号", u"40号", u"45号", u"50号", u"55号", u"60号"});
+    return textList({u"10号", u"15号", u"20号", u"25号", u"30号", u"35号", u"40号", u"45号", u"50号", u"55号", u"60号"});
 }
-QStringList aggregateKindItems() { return list({u"碎石", u"卵石"}); }
-QStringList maximumSizeItems() { return list({u"10", u"20", u"40", u"80"}); }
-QStringList cementGradeItems() { return list({u"325号", u"425号", u"525号", u"625号", u"725号"}); }
+QStringList aggregateKindItems() { return textList({u"碎石", u"卵石"}); }
+QStringList maximumSizeItems() { return textList({u"10", u"20", u"40", u"80"}); }
+QStringList cementGradeItems() { return textList({u"325号", u"425号", u"525号", u"625号", u"725号"}); }
 
 double strengthDeviation(double designStrength)
 {
@@ -116,7 +110,7 @@ std::optional<QString> sandRatioPick(const QString& cellText)
 
 QStringList materialDefaults()
 {
-    return list({u"3.15", u"2.7", u"3.0", u"2.65", u"5.0"});
+    return textList({u"3.15", u"2.7", u"3.0", u"2.65", u"5.0"});
 }
 
 }  // namespace kc::highway::materials

@@ -1,6 +1,7 @@
 #include "highway/materials/pavement_mix_tables.h"
 
 #include "common/number_rules.h"
+#include "common/report_text.h"
 
 #include <array>
 
@@ -8,13 +9,6 @@ namespace kc::highway::materials {
 
 namespace {
 
-QStringList list(std::initializer_list<const char16_t*> items)
-{
-    QStringList out;
-    for (const char16_t* s : items)
-        out << QString::fromUtf16(s);
-    return out;
-}
 
 int indexIn(const QStringList& items, const QString& text)
 {
@@ -87,16 +81,16 @@ const std::array<std::array<double, 2>, 4> minimumCementTable{{
 
 }  // namespace
 
-QStringList highwayClassItems() { return list({u"高速公路", u"一级公路", u"二级公路", u"三、四级公路"}); }
-QStringList specimenGroupItems() { return list({u"3   组", u"6   组", u"9   组", u"15  组", u"20  组"}); }
-QStringList variationLevelItems() { return list({u"低 0.05～0.10", u"中 0.10～0.15", u"高 0.15～0.20"}); }
-QStringList trafficClassItems() { return list({u"1、特重", u"2、重", u"3、中等", u"4、轻"}); }
-QStringList coarseAggregateItems() { return list({u"1、碎石", u"2、卵石", u"3、碎卵石"}); }
+QStringList highwayClassItems() { return textList({u"高速公路", u"一级公路", u"二级公路", u"三、四级公路"}); }
+QStringList specimenGroupItems() { return textList({u"3   组", u"6   组", u"9   组", u"15  组", u"20  组"}); }
+QStringList variationLevelItems() { return textList({u"低 0.05～0.10", u"中 0.10～0.15", u"高 0.15～0.20"}); }
+QStringList trafficClassItems() { return textList({u"1、特重", u"2、重", u"3、中等", u"4、轻"}); }
+QStringList coarseAggregateItems() { return textList({u"1、碎石", u"2、卵石", u"3、碎卵石"}); }
 QStringList pavingMethodItems()
 {
-    return list({u"1、滑模摊铺机", u"2、轨道摊铺机", u"3、三辊轴机组", u"4、小型机具"});
+    return textList({u"1、滑模摊铺机", u"2、轨道摊铺机", u"3、三辊轴机组", u"4、小型机具"});
 }
-QStringList finenessBandItems() { return list({u"2.2～2.5", u"2.5～2.8", u"2.8～3.1", u"3.1～3.4", u"3.4～3.7"}); }
+QStringList finenessBandItems() { return textList({u"2.2～2.5", u"2.5～2.8", u"2.8～3.1", u"3.1～3.4", u"3.4～3.7"}); }
 
 std::optional<VariationLevels> variationLevelsForClass(const QString& highwayClass)
 {
