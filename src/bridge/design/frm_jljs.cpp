@@ -3,11 +3,11 @@
 #include "bridge/design/design_controls.h"
 #include "bridge/design/design_messages.h"
 #include "bridge/design/shear_design.h"
+#include "framework/berel_program.h"
 #include "framework/controls.h"
 #include "platform/ui.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,7 +40,7 @@ CalculatorSpec FrmJljs::spec()
 {
     CalculatorSpec s = computeAndHideSpec(computeError(DesignComputeErrorMessage));
     // Its "section too small" box has no title of its own: the program's title.
-    s.noticeTitle = QCoreApplication::applicationName();
+    s.noticeTitle = framework::berelProgramTitle();
     return s;
 }
 
@@ -143,7 +143,7 @@ Outcome FrmJljs::compute()
         return design.failure();
     const QStringList sheet = shearSheet(*design, in.legs, [this](const QString& name) { return controlText(name); });
     if (design->form == ShearForm::ConstructionalOnly)  // no title of its own: the program's title
-        platform::message(this, ConstructionalStirrupsMessage, QCoreApplication::applicationName(),
+        platform::message(this, ConstructionalStirrupsMessage, framework::berelProgramTitle(),
                           platform::Icon::Information, platform::Buttons::Ok);
     return Outcome(sheet);
 }

@@ -5,6 +5,7 @@
 // frmsgjdyl (the shapes, the block, the refused run, the close guard).
 #include "calculator_driver.h"
 
+#include "framework/berel_program.h"
 #include "framework/form_window.h"
 
 #include <QComboBox>
@@ -89,7 +90,7 @@ private:
         kc::framework::FormWindow* w = d->existing(QString::fromLatin1(windowName));
         return w && w->isLoaded() && !w->isVisible();
     }
-    QString programTitle() const { return QCoreApplication::applicationName(); }
+    QString programTitle() const { return kc::framework::berelProgramTitle(); }
 
 private slots:
     // ---- frmswgj ----
