@@ -1,6 +1,5 @@
 #include "bridge/design/standard_load_effects.h"
 
-#include "bridge/distribution/joint_plate_core.h"
 #include "common/calc_error.h"
 #include "common/number_rules.h"
 
@@ -52,7 +51,17 @@ std::optional<SingleLaneEffects> checkingLoadEffects(const QString& text, double
 
 double standardImpactFactor(double span)
 {
-    return roundHalfUp(distribution::unroundedImpactFactor(span), EffectDecimals);
+    // This window's own form, 1 + 0.0075·(45 − L), not the joint-plate window's
+    // 1.3375 − 0.0075·L: the two differ in the last bit, which decides the half-up
+    // rounding at spans such as 5.5 m (1.29625 → 1.2963).
+    double factor;
+    if (span <= 5)
+        factor = 1.3;
+    else if (span < 45)
+        factor = 1 + 0.0075 * (45 - span);
+    else
+        factor = 1.0;
+    return roundHalfUp(factor, EffectDecimals);
 }
 
 MultiLaneEffects multiLaneEffects(double designEffect, double checkingEffect, double mq, double mg,

@@ -37,8 +37,9 @@ std::optional<SingleLaneEffects> designLoadEffects(const QString& text, double s
 // kc::CalcError on an overflow (a trailer on an enormous span).
 std::optional<SingleLaneEffects> checkingLoadEffects(const QString& text, double span);
 
-// 1 + μ of the span (the shared ImpactFactor: 1.3 up to 5 m, 1 from 45 m, linear between;
-// 1.3 for a negative span), RoundHalfUp to 4 decimals: 13.33 m gives 1.2375.
+// 1 + μ of the span (1.3 up to 5 m, 1 from 45 m, 1 + 0.0075·(45 − L) between, formed in
+// that order; 1.3 for a negative span), RoundHalfUp to 4 decimals: 13.33 m gives 1.2375,
+// 5.5 m (1.29625) gives 1.2963.
 double standardImpactFactor(double span);
 
 // The multi-lane effects of the chosen position, from the values as the boxes show them:

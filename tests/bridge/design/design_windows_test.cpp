@@ -207,6 +207,7 @@ private slots:
         QTest::newRow("45m") << "45" << " 1";
         QTest::newRow("25m") << "25" << " 1.15";
         QTest::newRow("13.33m_half_up_at_the_4th") << "13.33" << " 1.2375";
+        QTest::newRow("5.5m_exactly_half_rounds_up") << "5.5" << " 1.2963";  // 1.29625
         QTest::newRow("negative_span") << "-3" << " 1.3";
     }
 

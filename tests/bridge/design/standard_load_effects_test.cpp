@@ -73,6 +73,11 @@ TEST(StandardLoadEffects, ImpactFactor)
     EXPECT_DOUBLE_EQ(standardImpactFactor(25), 1.15);
     EXPECT_DOUBLE_EQ(standardImpactFactor(13.33), 1.2375);  // 1.237525 rounded half up
     EXPECT_DOUBLE_EQ(standardImpactFactor(20), 1.1875);
+    // Halfway cases of 1 + 0.0075·(45 − L), by hand: 5.5 m gives 1.29625 and 7.1 m 1.28425,
+    // both rounded up (the form 1.3375 − 0.0075·L lands just below the half and gives 1.2962
+    // and 1.2842).
+    EXPECT_DOUBLE_EQ(standardImpactFactor(5.5), 1.2963);
+    EXPECT_DOUBLE_EQ(standardImpactFactor(7.1), 1.2843);
     EXPECT_EQ(standardImpactFactor(-7), 1.3);
     EXPECT_EQ(standardImpactFactor(1e300), 1.0);
 }
