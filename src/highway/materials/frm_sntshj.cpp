@@ -352,7 +352,7 @@ void FrmSntshj::tabShown(int tab)
 
 void FrmSntshj::classPicked()
 {
-    const auto basis = designBasisFor(combo_[1]->currentText().trimmed());
+    const auto basis = designBasisFor(trimBlanks(combo_[1]->currentText()));
     if (!basis)
         return;
     text_[1]->setText(basis->safetyLevel);
@@ -372,7 +372,7 @@ void FrmSntshj::classPicked()
 void FrmSntshj::variationPicked()
 {
     const double reliability = lenientNumber(text_[3]->text());
-    if (const auto coefficient = reliabilityCoefficientFor(reliability, combo_[2]->currentText().trimmed()))
+    if (const auto coefficient = reliabilityCoefficientFor(reliability, trimBlanks(combo_[2]->currentText())))
         text_[5]->setText(*coefficient);
 }
 

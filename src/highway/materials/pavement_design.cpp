@@ -2,6 +2,7 @@
 
 #include "common/calc_error.h"
 #include "common/number_rules.h"
+#include "common/report_text.h"
 #include "highway/materials/materials_messages.h"
 #include "highway/materials/range_reading.h"
 
@@ -85,7 +86,7 @@ DesignTraffic designTraffic(const DesignTrafficInputs& in)
 {
     DesignTraffic out;
     try {
-        const double lane = rangeMidpoint(in.laneDistribution.trimmed());
+        const double lane = rangeMidpoint(trimBlanks(in.laneDistribution));
         out.adtt = boxText(lane * lenientNumber(in.directional) * lenientNumber(in.dailyTraffic), 3);
         const double eta = rangeMidpoint(in.lateral);
         const double growth = lenientNumber(in.growthRate) / 100;
@@ -174,7 +175,7 @@ LoadStress loadStress(const LoadStressInputs& in)
         }
         out.equivalentModulus = boxText(et, 3);
 
-        const double kr = rangeMidpoint(in.stressReduction.trimmed());
+        const double kr = rangeMidpoint(trimBlanks(in.stressReduction));
         const double kf = lenientNumber(in.fatigueFactor);
         const double kc = lenientNumber(in.comprehensive);
         const double h = lenientNumber(in.slabThickness);
@@ -229,7 +230,7 @@ TemperatureStress temperatureStress(const TemperatureInputs& in)
         out.fatigueFactor = boxText(kt, 3);
         const double str = checkedFinite(sm * kt);
         out.fatigueStress = boxText(str, 3);
-        const double gammaR = rangeMidpoint(in.reliability.trimmed());
+        const double gammaR = rangeMidpoint(trimBlanks(in.reliability));
         // The load fatigue stress unrounded, not as Text31 shows it.
         const double e = checkedFinite(gammaR * (in.loadFatigueStress + str));
         out.combined = boxText(e, 3);
@@ -244,8 +245,9 @@ TemperatureStress temperatureStress(const TemperatureInputs& in)
 
 bool pavementReportWanted(const QString& trafficClass, const QString& loadFatigueStress, const QString& verdict)
 {
-    return trafficClass.trimmed() != NoInputNeeded || loadFatigueStress.trimmed() != NoInputNeeded
-           || verdict.trimmed() != NoInputNeeded;
+    // Only blanks are trimmed: a tab or a full-width space makes the text differ.
+    return trimBlanks(trafficClass) != NoInputNeeded || trimBlanks(loadFatigueStress) != NoInputNeeded
+           || trimBlanks(verdict) != NoInputNeeded;
 }
 
 QStringList pavementDesignReport(const PavementReportInputs& in)
@@ -260,7 +262,7 @@ QStringList pavementDesignReport(const PavementReportInputs& in)
         lines << Indent + QStringLiteral("轴载分析方法：")
                      + (in.method == AxleMethod::AxleLoad ? AxleLoadMethod : VehicleMethod);
     for (const QStringList& row : in.axleLoadGrid) {
-        if (row.size() < 2 || row[1].trimmed().isEmpty())
+        if (row.size() < 2 || trimBlanks(row[1]).isEmpty())
             continue;
         QString line;
         for (const QString& cell : row)

@@ -491,6 +491,10 @@ TEST(PavementReport, WantedWhenAStageWroteAResult)
     EXPECT_TRUE(pavementReportWanted(u8("轻"), NoInputNeeded, NoInputNeeded));
     EXPECT_TRUE(pavementReportWanted(NoInputNeeded, "", NoInputNeeded));
     EXPECT_TRUE(pavementReportWanted(NoInputNeeded, NoInputNeeded, u8("通过验算")));
+    // Only blanks are trimmed: a tab or a full-width space left around the text makes it
+    // differ from the untouched box.
+    EXPECT_TRUE(pavementReportWanted(u8("不用输入\t"), NoInputNeeded, NoInputNeeded));
+    EXPECT_TRUE(pavementReportWanted(NoInputNeeded, u8("\u3000不用输入"), NoInputNeeded));
 }
 
 TEST(PavementReport, LinesAsTheBoxesHoldThem)
