@@ -417,6 +417,20 @@ TEST(OriginalDataBlockTest, PastesThatStopPartWay)
         EXPECT_EQ(pasteBlock(clip, before).grid, before);
     // A text of more than 32,767 lines changes nothing.
     EXPECT_EQ(pasteBlock(blockOf(14, 31, "b") + QString(40000, '\n'), before).grid, before);
+    // An entry of more than 32,767 fields stops the paste there, before the column count
+    // changes; one of 32,767 fields is still taken (and widens the table).
+    auto fieldsLine = [](int count) {
+        QStringList fields{QStringLiteral("x")};
+        for (int i = 1; i < count; ++i)
+            fields << QStringLiteral("v");
+        return fields.join(QLatin1Char('/'));
+    };
+    EXPECT_EQ(pasteBlock(fieldsLine(32768), before).grid, before);
+    const GridTexts widest = pasteBlock(fieldsLine(32767), before).grid;
+    ASSERT_EQ(widest[0].size(), 32767);
+    EXPECT_EQ(widest[0][32766], "v");
+    EXPECT_EQ(widest[1][1], before[1][1]);
+    EXPECT_EQ(widest[1][32766], "");
 }
 
 // ---- the report block on closing ----
