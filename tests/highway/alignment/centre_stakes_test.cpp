@@ -295,6 +295,19 @@ TEST(StationWalkTest, IntervalsThatWouldNotEnd)
     EXPECT_TRUE(fine.rows.empty());
     // 170 m at 2 mm is 85,000 stakes and still walked.
     EXPECT_FALSE(stationWalk(walkCurve(95.3, 135.3, 185.3, 235.3, 265.3, 0.002)).failure.has_value());
+    // The bound counts the stakes themselves. Hand count at 1 m: ZH, then every whole metre
+    // up to 100000 with the four main points in place of 20000, 50000, 80000 and 100000.
+    // From ZH 0.5 that is 1 + 100,000 stakes: refused before the first row. From ZH 1.5
+    // it is 1 + 99,999 = 100,000: walked whole.
+    const Walk over = stationWalk(walkCurve(0.5, 20000.5, 50000.5, 80000.5, 100000.5, 1));
+    ASSERT_TRUE(over.failure.has_value());
+    EXPECT_EQ(over.failure->text, CurveElementsMessage);
+    EXPECT_TRUE(over.rows.empty());
+    const Walk most = stationWalk(walkCurve(1.5, 20000.5, 50000.5, 80000.5, 100000.5, 1));
+    EXPECT_FALSE(most.failure.has_value());
+    ASSERT_EQ(most.rows.size(), 100000u);
+    EXPECT_EQ(most.rows.back().stake.station, 100000.5);
+    EXPECT_TRUE(most.rows.back().mainPoint);
 }
 
 TEST(StationWalkTest, AStakeThatCannotBeComputedEndsTheWalk)
