@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 namespace kc::highway::alignment {
 
@@ -300,35 +302,21 @@ Failure stakeFailureFor(StakeStep step, const QString& catchAll)
     }
 }
 
-Walk stationWalk(const CentreCurve& c)
-{
-    Walk w;
-    const double lj = c.interval;
-    if (lj > 0 && !((c.hz - c.zh) / lj <= MaxWalkStakes)) {
-        w.failure = computeError(CurveElementsMessage);
-        return w;
-    }
-    if (lj > 0)
-        w.rows.reserve(size_t(std::max(0.0, (c.hz - c.zh) / lj)) + 7);
+namespace {
 
+// The stations of the walk with a positive interval, ZH first, HZ last; nothing when there
+// would be more than `limit` of them.
+std::optional<std::vector<double>> walkStations(const CentreCurve& c, size_t limit)
+{
+    const double lj = c.interval;
+    std::vector<double> stations;
     double k = c.zh;
     int n = 1;
     for (;;) {
-        WalkRow row;
-        try {
-            row.stake = computeStake(c, k, c.turn, c.leftDistance, c.rightDistance);
-        } catch (const StakeFailure& f) {
-            w.failure = stakeFailureFor(f.step, CurveElementsMessage);
-            return w;
-        }
-        row.mainPoint = k == c.zh || k == c.hy || k == c.qz || k == c.yh || k == c.hz;
-        w.rows.push_back(row);
+        if (stations.size() >= limit)
+            return std::nullopt;
+        stations.push_back(k);
 
-        // A stake interval that is not positive would never leave the curve.
-        if (!(lj > 0) || w.rows.size() > size_t(MaxWalkStakes) + 10) {
-            w.failure = computeError(CurveElementsMessage);
-            return w;
-        }
         // The next multiple of Lj above K. A multiple that a binary K/Lj puts one below
         // (K itself a computed multiple) would repeat K for ever: take the one after it.
         const double next = lj * std::floor(k / lj) + lj;
@@ -354,8 +342,43 @@ Walk stationWalk(const CentreCurve& c)
             take(c.hz);
 
         if (k > c.hz)
-            return w;
+            return stations;
     }
+}
+
+}  // namespace
+
+Walk stationWalk(const CentreCurve& c)
+{
+    Walk w;
+    // A stake interval that is not positive would never leave the curve: the ZH row, then
+    // the failure. A positive one is counted out first: a walk of more than MaxWalkStakes
+    // stakes is refused before the first row.
+    const bool positive = c.interval > 0;
+    std::vector<double> stations{c.zh};
+    if (positive) {
+        std::optional<std::vector<double>> counted = walkStations(c, size_t(MaxWalkStakes));
+        if (!counted) {
+            w.failure = computeError(CurveElementsMessage);
+            return w;
+        }
+        stations = std::move(*counted);
+    }
+    w.rows.reserve(stations.size());
+    for (const double k : stations) {
+        WalkRow row;
+        try {
+            row.stake = computeStake(c, k, c.turn, c.leftDistance, c.rightDistance);
+        } catch (const StakeFailure& f) {
+            w.failure = stakeFailureFor(f.step, CurveElementsMessage);
+            return w;
+        }
+        row.mainPoint = k == c.zh || k == c.hy || k == c.qz || k == c.yh || k == c.hz;
+        w.rows.push_back(row);
+    }
+    if (!positive)
+        w.failure = computeError(CurveElementsMessage);
+    return w;
 }
 
 QStringList stakeRowCells(int rowNumber, const Stake& s, StationForm form, const QString& leftText,

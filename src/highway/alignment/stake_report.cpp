@@ -66,8 +66,8 @@ PasteResult pasteBlock(const QString& clipboard, GridTexts grid)
             continue;
         const QStringList fields = entry.split(QLatin1Char('/'));
         const qsizetype f = fields.size() - 1;
-        if (f > Limit16)
-            break;
+        if (fields.size() > Limit16)
+            break;  // more fields than a 16-bit count holds: the paste stops at this entry
         if (f > 1 && k <= 2) {
             columns = int(f + 1);
             for (QStringList& cells : grid) {

@@ -295,6 +295,19 @@ TEST(StationWalkTest, IntervalsThatWouldNotEnd)
     EXPECT_TRUE(fine.rows.empty());
     // 170 m at 2 mm is 85,000 stakes and still walked.
     EXPECT_FALSE(stationWalk(walkCurve(95.3, 135.3, 185.3, 235.3, 265.3, 0.002)).failure.has_value());
+    // The bound counts the stakes themselves. Hand count at 1 m: ZH, then every whole metre
+    // up to 100000 with the four main points in place of 20000, 50000, 80000 and 100000.
+    // From ZH 0.5 that is 1 + 100,000 stakes: refused before the first row. From ZH 1.5
+    // it is 1 + 99,999 = 100,000: walked whole.
+    const Walk over = stationWalk(walkCurve(0.5, 20000.5, 50000.5, 80000.5, 100000.5, 1));
+    ASSERT_TRUE(over.failure.has_value());
+    EXPECT_EQ(over.failure->text, CurveElementsMessage);
+    EXPECT_TRUE(over.rows.empty());
+    const Walk most = stationWalk(walkCurve(1.5, 20000.5, 50000.5, 80000.5, 100000.5, 1));
+    EXPECT_FALSE(most.failure.has_value());
+    ASSERT_EQ(most.rows.size(), 100000u);
+    EXPECT_EQ(most.rows.back().stake.station, 100000.5);
+    EXPECT_TRUE(most.rows.back().mainPoint);
 }
 
 TEST(StationWalkTest, AStakeThatCannotBeComputedEndsTheWalk)
@@ -417,6 +430,20 @@ TEST(OriginalDataBlockTest, PastesThatStopPartWay)
         EXPECT_EQ(pasteBlock(clip, before).grid, before);
     // A text of more than 32,767 lines changes nothing.
     EXPECT_EQ(pasteBlock(blockOf(14, 31, "b") + QString(40000, '\n'), before).grid, before);
+    // An entry of more than 32,767 fields stops the paste there, before the column count
+    // changes; one of 32,767 fields is still taken (and widens the table).
+    auto fieldsLine = [](int count) {
+        QStringList fields{QStringLiteral("x")};
+        for (int i = 1; i < count; ++i)
+            fields << QStringLiteral("v");
+        return fields.join(QLatin1Char('/'));
+    };
+    EXPECT_EQ(pasteBlock(fieldsLine(32768), before).grid, before);
+    const GridTexts widest = pasteBlock(fieldsLine(32767), before).grid;
+    ASSERT_EQ(widest[0].size(), 32767);
+    EXPECT_EQ(widest[0][32766], "v");
+    EXPECT_EQ(widest[1][1], before[1][1]);
+    EXPECT_EQ(widest[1][32766], "");
 }
 
 // ---- the report block on closing ----
