@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 namespace kc::framework {
 
@@ -112,6 +113,26 @@ void addLabelAndField(QGridLayout* grid, int row, int column, const QString& lab
     QWidget* parent = field->parentWidget();
     grid->addWidget(makeLabel(parent, labelName, caption), row, column);
     grid->addWidget(field, row, column + 1);
+}
+
+int addInputBoxes(QGridLayout* grid, QWidget* parent, std::span<const InputBoxSpec> boxes, int rowsPerColumn,
+                  int minimumWidth)
+{
+    int k = 0;
+    for (const InputBoxSpec& b : boxes) {
+        const QString name = QString::fromLatin1(b.name);
+        const QString labelName =
+            b.labelName ? QString::fromLatin1(b.labelName) : QStringLiteral("lbl") + name.mid(3);
+        QLineEdit* box = makeInputBox(parent, name, QString::fromUtf16(b.toolTip));
+        box->setMinimumWidth(minimumWidth);
+        QLabel* label = makeLabel(parent, labelName, QString::fromUtf16(b.caption));
+        label->setToolTip(QString::fromUtf16(b.labelToolTip));
+        const int row = k % rowsPerColumn, column = (k / rowsPerColumn) * 2;
+        grid->addWidget(label, row, column);
+        grid->addWidget(box, row, column + 1);
+        ++k;
+    }
+    return std::min(k, rowsPerColumn);
 }
 
 QList<QPushButton*> addButtonRow(QHBoxLayout* row, QWidget* parent, const QList<ButtonSpec>& buttons,

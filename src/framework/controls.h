@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <limits>
+#include <span>
 #include <utility>
 
 class QComboBox;
@@ -54,6 +56,22 @@ Field* addLabelledRow(QGridLayout* grid, int row, int column, const QString& lab
                       Field* field);
 void addLabelAndField(QGridLayout* grid, int row, int column, const QString& labelName, const QString& caption,
                       QWidget* field);
+
+// A table of input boxes for a frame: the box's name, its label's name (nullptr: "lbl" and
+// the box name after its three-letter prefix, "txtbb" → "lblbb"), the label's caption, and
+// the tool tips of the box and of the label (empty: none).
+struct InputBoxSpec {
+    const char* name;
+    const char* labelName;
+    const char16_t* caption;
+    const char16_t* toolTip = u"";
+    const char16_t* labelToolTip = u"";
+};
+// Lays the boxes out as label-and-box rows of the grid, top to bottom from row 0, starting a
+// next pair of columns after every rowsPerColumn rows; each box at least minimumWidth pixels
+// wide. Returns the number of rows used.
+int addInputBoxes(QGridLayout* grid, QWidget* parent, std::span<const InputBoxSpec> boxes,
+                  int rowsPerColumn = std::numeric_limits<int>::max(), int minimumWidth = 100);
 
 // A row of buttons, right-aligned after a stretch unless told otherwise, by (name, caption).
 // The buttons come back in the order given.

@@ -18,15 +18,9 @@ using framework::CalculatorSpec;
 
 namespace {
 
-struct InputBox {
-    const char* name;
-    const char* label;
-    const char16_t* caption;  // of its label
-};
-
 // The boxes of Frame1, top to bottom.
-const InputBox InputBoxes[] = {
-    {"txtdx", "Label9", u"插值点间距(m)DX="},
+const framework::InputBoxSpec InputBoxes[] = {
+    {"txtdx", "Label9", u"插值点间距(m)DX=", u"本值一般不用更改！"},
     {"txtn", "Label1", u"主梁的片数N="},
     {"txtl", "Label2", u"主梁计算跨径(m)L="},
     {"txtxb", "Label5", u"行车道宽度(m)XB="},
@@ -54,20 +48,11 @@ CalculatorSpec FrmBnbf::spec()
 void FrmBnbf::buildControls(QWidget* host)
 {
     using framework::makeFrame;
-    using framework::makeLabel;
     auto* column = new QVBoxLayout(host);
 
     QGroupBox* frame1 = makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("原始数据："));
     auto* inputs = new QGridLayout(frame1);
-    int row = 0;
-    for (const InputBox& b : InputBoxes) {
-        QLineEdit* box = makeInputBox(frame1, QString::fromLatin1(b.name));
-        box->setMinimumWidth(100);
-        inputs->addWidget(makeLabel(frame1, QString::fromLatin1(b.label), QString::fromUtf16(b.caption)), row, 0);
-        inputs->addWidget(box, row, 1);
-        ++row;
-    }
-    control(QStringLiteral("txtdx"))->setToolTip(QStringLiteral("本值一般不用更改！"));
+    const int row = framework::addInputBoxes(inputs, frame1, InputBoxes);
     auto* detail = new QCheckBox(QStringLiteral("需要详细数据"), frame1);
     detail->setObjectName(QStringLiteral("Check1"));
     detail->setToolTip(QStringLiteral("本复选框一般不用选。"));

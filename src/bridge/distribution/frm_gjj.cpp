@@ -22,35 +22,28 @@ using framework::CalculatorSpec;
 
 namespace {
 
-struct InputBox {
-    const char* name;
-    const char16_t* caption;      // of its label
-    const char16_t* boxToolTip;
-    const char16_t* labelToolTip;
-};
-
 // The boxes of Frame1, top to bottom.
-const InputBox InputBoxes[] = {
-    {"txtbb", u"行车道与两侧人行道之和BB(m)＝", u"", u"桥面宽度"},
-    {"txtrb", u"一侧人行道宽度RB(m)＝", u"", u""},
-    {"txtc", u"单根梁的上翼缘宽度B1(m)＝", u"对空心板为板宽度", u""},
-    {"txtll", u"主梁计算跨径LL(m)＝", u"", u""},
-    {"txtn", u"桥孔横断面主梁根数N(根)＝", u"", u""},
-    {"txtd1", u"翼缘悬臂长度D1(m)＝", u"对空心板为0", u""},
-    {"txth1", u"翼缘板厚度H1(m)＝", u"对空心板为0", u"变厚度时，取梁肋D1/3处"},
-    {"txtii", u"单根主梁的纵向抗弯惯矩II(m4)＝", u"", u""},
-    {"txtit", u"单根主梁的横向抗扭惯矩IT(m4)＝", u"", u""},
-    {"txtzj", u"中横梁的中矩(m)ZJ＝", u"", u""},
-    {"txtzh", u"中横梁的上翼缘厚度(m)ZH＝", u"", u""},
-    {"txtzg", u"中横梁的肋高(m)ZG＝", u"", u""},
-    {"txtzy", u"中横梁的肋宽(m)ZY＝", u"", u""},
-    {"txtex", u"橡胶支座的抗压模量EX(mpa)＝", u"", u""},
-    {"txta0", u"单片橡胶支座的长度A0(m)＝", u"", u""},
-    {"txtb0", u"单片橡胶支座的宽度B0(m)＝", u"", u""},
-    {"txth0", u"单片橡胶支座的厚度H0(m)＝", u"", u""},
-    {"txti0", u"端横梁的抗弯惯矩I0(m4)＝", u"", u""},
-    {"txtee", u"端横梁的抗弯模量EE(mpa)＝", u"", u""},
-    {"txtchs", u"车道数＝", u"不必输入", u""},
+const framework::InputBoxSpec InputBoxes[] = {
+    {"txtbb", nullptr, u"行车道与两侧人行道之和BB(m)＝", u"", u"桥面宽度"},
+    {"txtrb", nullptr, u"一侧人行道宽度RB(m)＝", u"", u""},
+    {"txtc", nullptr, u"单根梁的上翼缘宽度B1(m)＝", u"对空心板为板宽度", u""},
+    {"txtll", nullptr, u"主梁计算跨径LL(m)＝", u"", u""},
+    {"txtn", nullptr, u"桥孔横断面主梁根数N(根)＝", u"", u""},
+    {"txtd1", nullptr, u"翼缘悬臂长度D1(m)＝", u"对空心板为0", u""},
+    {"txth1", nullptr, u"翼缘板厚度H1(m)＝", u"对空心板为0", u"变厚度时，取梁肋D1/3处"},
+    {"txtii", nullptr, u"单根主梁的纵向抗弯惯矩II(m4)＝", u"", u""},
+    {"txtit", nullptr, u"单根主梁的横向抗扭惯矩IT(m4)＝", u"", u""},
+    {"txtzj", nullptr, u"中横梁的中矩(m)ZJ＝", u"", u""},
+    {"txtzh", nullptr, u"中横梁的上翼缘厚度(m)ZH＝", u"", u""},
+    {"txtzg", nullptr, u"中横梁的肋高(m)ZG＝", u"", u""},
+    {"txtzy", nullptr, u"中横梁的肋宽(m)ZY＝", u"", u""},
+    {"txtex", nullptr, u"橡胶支座的抗压模量EX(mpa)＝", u"", u""},
+    {"txta0", nullptr, u"单片橡胶支座的长度A0(m)＝", u"", u""},
+    {"txtb0", nullptr, u"单片橡胶支座的宽度B0(m)＝", u"", u""},
+    {"txth0", nullptr, u"单片橡胶支座的厚度H0(m)＝", u"", u""},
+    {"txti0", nullptr, u"端横梁的抗弯惯矩I0(m4)＝", u"", u""},
+    {"txtee", nullptr, u"端横梁的抗弯模量EE(mpa)＝", u"", u""},
+    {"txtchs", nullptr, u"车道数＝", u"不必输入", u""},
 };
 
 const QString LaneCountBox = QStringLiteral("txtchs");
@@ -95,17 +88,7 @@ void FrmGjj::buildControls(QWidget* host)
 
     QGroupBox* frame1 = makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("原始数据："));
     auto* inputs = new QGridLayout(frame1);
-    int row = 0;
-    for (const InputBox& b : InputBoxes) {
-        const QString name = QString::fromLatin1(b.name);
-        QLabel* label = makeLabel(frame1, QStringLiteral("lbl") + name.mid(3), QString::fromUtf16(b.caption));
-        label->setToolTip(QString::fromUtf16(b.labelToolTip));
-        QLineEdit* box = makeInputBox(frame1, name, QString::fromUtf16(b.boxToolTip));
-        box->setMinimumWidth(100);
-        inputs->addWidget(label, row, 0);
-        inputs->addWidget(box, row, 1);
-        ++row;
-    }
+    framework::addInputBoxes(inputs, frame1, InputBoxes);
     control<QLineEdit>(LaneCountBox)->setReadOnly(true);
     columns->addWidget(frame1);
 

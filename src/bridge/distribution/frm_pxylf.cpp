@@ -19,28 +19,22 @@ using framework::CalculatorSpec;
 
 namespace {
 
-struct InputBox {
-    const char* name;
-    const char16_t* caption;  // of its label
-    const char16_t* toolTip;
-};
-
 // The boxes of Frame1, top to bottom.
-const InputBox InputBoxes[] = {
-    {"txtrr", u"单侧人行道宽度(m)RR＝", u""},
-    {"txtbb", u"行车道宽度(m)BB＝", u""},
-    {"txtaa", u"两梁间距(m)AA＝", u""},
-    {"txtll", u"计算跨径(m)LL＝", u""},
-    {"txtn", u"主梁片数(片)N＝", u""},
-    {"txtc0", u"车道数C0＝", u""},
-    {"txtm", u"荷载个数M＝", u"该数据不用输入"},
-    {"txtbs", u"上翼缘顶板宽度(m)BS＝", u""},
-    {"txths", u"上翼缘平均厚度(m)HS＝", u""},
-    {"txtb1", u"两个最外侧腹板之和(m)B1＝", u"对T梁为腹板的宽度"},
-    {"txtb2", u"室与室之间腹板之和(m)B2＝", u"对T梁为0"},
-    {"txthf", u"腹板高度(m)HF＝", u"对T梁为T梁的高度减上翼缘的平均厚度"},
-    {"txtbx", u"下翼缘平均宽度(m)BX＝", u"对T梁为0"},
-    {"txthx", u"下翼缘底板厚度(m)HX＝", u"对T梁为0"},
+const framework::InputBoxSpec InputBoxes[] = {
+    {"txtrr", nullptr, u"单侧人行道宽度(m)RR＝", u""},
+    {"txtbb", nullptr, u"行车道宽度(m)BB＝", u""},
+    {"txtaa", nullptr, u"两梁间距(m)AA＝", u""},
+    {"txtll", nullptr, u"计算跨径(m)LL＝", u""},
+    {"txtn", nullptr, u"主梁片数(片)N＝", u""},
+    {"txtc0", nullptr, u"车道数C0＝", u""},
+    {"txtm", nullptr, u"荷载个数M＝", u"该数据不用输入"},
+    {"txtbs", nullptr, u"上翼缘顶板宽度(m)BS＝", u""},
+    {"txths", nullptr, u"上翼缘平均厚度(m)HS＝", u""},
+    {"txtb1", nullptr, u"两个最外侧腹板之和(m)B1＝", u"对T梁为腹板的宽度"},
+    {"txtb2", nullptr, u"室与室之间腹板之和(m)B2＝", u"对T梁为0"},
+    {"txthf", nullptr, u"腹板高度(m)HF＝", u"对T梁为T梁的高度减上翼缘的平均厚度"},
+    {"txtbx", nullptr, u"下翼缘平均宽度(m)BX＝", u"对T梁为0"},
+    {"txthx", nullptr, u"下翼缘底板厚度(m)HX＝", u"对T梁为0"},
 };
 
 // The load kinds' check boxes, in the order of the table's columns.
@@ -70,22 +64,12 @@ CalculatorSpec FrmPxylf::spec()
 void FrmPxylf::buildControls(QWidget* host)
 {
     using framework::makeFrame;
-    using framework::makeLabel;
     auto* columns = new QVBoxLayout(host);
 
     QGroupBox* frame1 = makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("计算数据："));
     auto* inputs = new QGridLayout(frame1);
-    int row = 0;
-    for (const InputBox& b : InputBoxes) {
-        const QString name = QString::fromLatin1(b.name);
-        QLineEdit* box = makeInputBox(frame1, name, QString::fromUtf16(b.toolTip));
-        box->setMinimumWidth(100);
-        // Two columns of label and box.
-        inputs->addWidget(makeLabel(frame1, QStringLiteral("lbl") + name.mid(3), QString::fromUtf16(b.caption)),
-                          row % 7, (row / 7) * 2);
-        inputs->addWidget(box, row % 7, (row / 7) * 2 + 1);
-        ++row;
-    }
+    // Two columns of label and box.
+    framework::addInputBoxes(inputs, frame1, InputBoxes, 7);
     setControlText(KindCountBox, QStringLiteral("不必输入"));
     columns->addWidget(frame1);
 
