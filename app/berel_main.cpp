@@ -2,6 +2,9 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
+#ifdef KC_QUIT_WHEN_SHOWN
+#include <QTimer>
+#endif
 
 int main(int argc, char* argv[])
 {
@@ -11,5 +14,9 @@ int main(int argc, char* argv[])
     kc::shell::FrmQljs window;
     window.startUp(kc::shell::ReportMainWindow::commandLineDocument(app.arguments().mid(1)));
     window.showMaximized();
+#ifdef KC_QUIT_WHEN_SHOWN
+    // The start-up benchmark's build of this main(): end once the shown window's events are handled.
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+#endif
     return app.exec();
 }

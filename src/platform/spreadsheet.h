@@ -55,6 +55,7 @@ struct SheetPage {
 };
 
 struct Sheet {
+    static constexpr double DefaultColumnWidth = 8.43;  // the spreadsheet's own default
     std::map<std::pair<int, int>, QString> cells;  // (row, column) → text
     std::vector<SheetRange> merges;                // the first cell's text shows over the range
     std::map<int, SheetStyle> columnStyles;

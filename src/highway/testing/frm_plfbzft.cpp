@@ -3,13 +3,9 @@
 #include "highway/testing/frequency_histogram.h"
 #include "highway/testing/testing_grid.h"
 #include "framework/controls.h"
+#include "platform/bar_chart.h"
 #include "platform/grid.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,7 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 namespace kc::highway::testing {
@@ -61,10 +56,7 @@ void FrmPlfbzft::buildControls(QWidget* host)
     place->setObjectName(QStringLiteral("ResultPlace"));
     QListWidget* list = makeResultList(place);
     list->setMinimumSize(420, 360);
-    auto* chart = new QChartView(place);
-    chart->setObjectName(QStringLiteral("MSChart1"));
-    chart->setRenderHint(QPainter::Antialiasing);
-    chart->chart()->legend()->hide();
+    QWidget* chart = platform::makeBarChart(place, QStringLiteral("MSChart1"));
     place->addWidget(list);
     place->addWidget(chart);
     place->setCurrentWidget(list);
@@ -123,32 +115,8 @@ void FrmPlfbzft::compute()
 void FrmPlfbzft::showFrequencies(const std::vector<double>& frequencies)
 {
     // A bar per class, by class number, its height the relative frequency.
-    QChart* chart = child<QChartView>(QStringLiteral("MSChart1"))->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
-    auto* bars = new QBarSet(QStringLiteral("相对频数"));
-    QStringList classes;
-    double highest = 0;
-    for (std::size_t i = 0; i < frequencies.size(); ++i) {
-        *bars << frequencies[i];
-        classes << QString::number(i + 1);
-        highest = std::max(highest, frequencies[i]);
-    }
-    auto* series = new QBarSeries(chart);
-    series->append(bars);
-    series->setBarWidth(1.0);
-    chart->addSeries(series);
-    auto* classAxis = new QBarCategoryAxis(chart);
-    classAxis->append(classes);
-    classAxis->setTitleText(QStringLiteral("编号"));
-    auto* frequencyAxis = new QValueAxis(chart);
-    frequencyAxis->setRange(0, highest > 0 ? highest * 1.1 : 1);
-    frequencyAxis->setTitleText(QStringLiteral("相对频数"));
-    chart->addAxis(classAxis, Qt::AlignBottom);
-    chart->addAxis(frequencyAxis, Qt::AlignLeft);
-    series->attachAxis(classAxis);
-    series->attachAxis(frequencyAxis);
+    platform::showBars(child<QWidget>(QStringLiteral("MSChart1")), QStringLiteral("相对频数"), frequencies,
+                       QStringLiteral("编号"), QStringLiteral("相对频数"));
 }
 
 void FrmPlfbzft::switchView()
@@ -157,7 +125,7 @@ void FrmPlfbzft::switchView()
     auto* place = child<QStackedWidget>(QStringLiteral("ResultPlace"));
     if (button->text() == ChartCaption) {
         button->setText(DataCaption);
-        place->setCurrentWidget(child<QChartView>(QStringLiteral("MSChart1")));
+        place->setCurrentWidget(child<QWidget>(QStringLiteral("MSChart1")));
     } else {
         button->setText(ChartCaption);
         place->setCurrentWidget(resultList());

@@ -70,7 +70,11 @@ void FrmCygs::buildControls(QWidget* host)
     const std::array<std::array<int, 4>, 2> conversionButtons = {{{3, 4, 11, 12}, {5, 6, 13, 14}}};
     const QStringList conversionFrames = {QStringLiteral("角度"), QStringLiteral("温度")};
     for (size_t f = 0; f < 2; ++f) {
-        const auto [forward, backward, from, to] = conversionButtons[f];
+        // Named ints, not a structured binding: the lambdas below capture them by value.
+        const int forward = conversionButtons[f][0];
+        const int backward = conversionButtons[f][1];
+        const int from = conversionButtons[f][2];
+        const int to = conversionButtons[f][3];
         QGroupBox* frame = framework::makeFrame(page1, QStringLiteral("Frame%1").arg(4 + f), conversionFrames[qsizetype(f)]);
         auto* row = new QHBoxLayout(frame);
         auto addBox = [&](int n) {
