@@ -66,8 +66,15 @@ void FrmSgwlt::buildControls(QWidget* host)
     layout->addLayout(buttons);
 
     connect(text2, &QLineEdit::textChanged, this, [grid](const QString& text) {
-        if (const std::optional<double> count = countFromText(text))
-            grid->setRowsFromCount(*count, 2);
+        const std::optional<double> count = countFromText(text);
+        if (!count)
+            return;
+        // Column 0 is merged, so that every number written into it would look for merges
+        // over the whole grid again: the merge is set aside while the rows are numbered and
+        // found once afterwards.
+        grid->setMergeCol(0, false);
+        grid->setRowsFromCount(*count, 2);
+        grid->setMergeCol(0, true);
     });
     connect(b[0], &QPushButton::clicked, this, [this] { compute(); });
     connect(b[1], &QPushButton::clicked, this, [this] { reportAndClose(); });
@@ -95,6 +102,9 @@ void FrmSgwlt::compute()
     for (int r = 2; r < grid->rows(); ++r)
         for (int c = FirstResultColumn; c < Columns; ++c)
             grid->setText(r, c, QString());
+    // So are the two result lines: a failed compute leaves no figure of an earlier one.
+    host()->findChild<QLabel*>(QStringLiteral("Label3"))->clear();
+    host()->findChild<QLabel*>(QStringLiteral("Label4"))->clear();
     runGuarded([this, grid] {
         NetworkInputs in;
         in.nodeCount = countFromText(controlText(host(), "Text1")).value_or(qInf());
