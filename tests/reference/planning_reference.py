@@ -92,3 +92,83 @@ g = nx.DiGraph()
 for i, j, t in tenths:
     g.add_edge(i, j, w=float(t))
 print("  networkx longest path:", nx.dag_longest_path(g, weight="w"), nx.dag_longest_path_length(g, weight="w"))
+
+
+def exact_fit(xs, ys, n):
+    """The least-squares polynomial of degree n in exact rational arithmetic."""
+    xs = [Fr(x) for x in xs]
+    ys = [Fr(y) for y in ys]
+    size = n + 1
+    a = [[sum(x ** (r + c) for x in xs) for c in range(size)] + [sum(x ** r * y for x, y in zip(xs, ys))]
+         for r in range(size)]
+    for i in range(size):
+        p = next(r for r in range(i, size) if a[r][i] != 0)
+        a[i], a[p] = a[p], a[i]
+        for r in range(size):
+            if r != i:
+                f = a[r][i] / a[i][i]
+                a[r] = [u - f * v for u, v in zip(a[r], a[i])]
+    return [a[i][size] / a[i][i] for i in range(size)]
+
+
+def poly_scan(coef, xs, ys):
+    """The listed extremes: the measured pairs, then the exact curve at the 92 scan points
+    (the points themselves stepped in floating point as the window steps them)."""
+    ymax, xmax, ymin, xmin = -9e10, 0.0, 9e10, 0.0
+    for x, y in zip(xs, ys):
+        if float(y) > ymax:
+            ymax, xmax = float(y), float(x)
+        if float(y) < ymin:
+            ymin, xmin = float(y), float(x)
+    x1 = float(xs[0])
+    d = float(xs[-1]) - x1
+    t, end, step = x1, x1 + 1.01 * d, 1.1 * d / 100
+    while t <= end:
+        v = float(sum(c * Fr(t) ** k for k, c in enumerate(coef)))
+        if v < ymin:
+            ymin, xmin = v, t
+        if v > ymax:
+            ymax, xmax = v, t
+        t += step
+    return ymax, xmax, ymin, xmin
+
+
+def show_fit(name, xs, ys, n):
+    coef = exact_fit(xs, ys, n)
+    print(name, "degree", n, " A:", ", ".join("%.15g" % float(c) for c in coef))
+    print("   Ymax %.6f at %.6f  Ymin %.6f at %.6f" % poly_scan(coef, xs, ys))
+    check = np.polynomial.Polynomial.fit([float(x) for x in xs], [float(y) for y in ys], n).convert().coef
+    print("   numpy:", ", ".join("%.10g" % c for c in check))
+
+
+print("== polynomial fitting ==")
+years = ["1500", "1510", "1520", "1530", "1540", "1550", "1560"]
+values = ["3.2", "4.1", "4.5", "4.4", "4.9", "5.6", "5.5"]
+show_fit("years", years, values, 3)
+show_fit("years", years, values, 4)
+# Three distinct x: degree 2 is determined, degree 3 is not.
+show_fit("three x", ["0.7", "1.3", "0.7", "1.3", "1.9"], ["2", "3", "2.5", "3.5", "5.2"], 2)
+
+
+def show_line_fit(xs, ys):
+    """Family y = a + b·x: B, A, R, F by sums about the mean in exact arithmetic, then the
+    fitted value and residual of every pair."""
+    xq, yq = [Fr(x) for x in xs], [Fr(y) for y in ys]
+    n = len(xq)
+    mx, my = sum(xq) / n, sum(yq) / n
+    lxx = sum((x - mx) ** 2 for x in xq)
+    lyy = sum((y - my) ** 2 for y in yq)
+    lxy = sum((x - mx) * (y - my) for x, y in zip(xq, yq))
+    b = lxy / lxx
+    a = my - b * mx
+    u = b * lxy
+    q = lyy - u
+    print("B = %.12f  A = %.12f  R = %.12f  F = %.12f" % (b, a, (u / lyy) ** 0.5, (n - 2) * u / q))
+    for i, (x, y) in enumerate(zip(xq, yq), 1):
+        fitted = a + b * x
+        print("  %d  %s  %s  %.6f  %.6f" % (i, x, y, fitted, y - fitted))
+    print("  numpy polyfit:", np.polyfit([float(x) for x in xs], [float(y) for y in ys], 1))
+
+
+print("== curve fitting, y = a + b*x ==")
+show_line_fit(["1800", "1810", "1820", "1830", "1840", "1850"], ["19.2", "22.3", "25.4", "28.6", "31.6", "34.6"])

@@ -53,6 +53,23 @@ private slots:
         KC_COMPARE_LINES(d->reportLines(), expected);
     }
 
+    // Years as x: the sums are taken about the means, so that F keeps its last digit
+    // (37695.5161, where sums from 0 gave 37695.5162). Expected values:
+    // tests/reference/planning_reference.py (exact rational arithmetic).
+    void yearsKeepTheLastDigitOfF()
+    {
+        d->open("yyqxnh");
+        typePairs({"1800", "1810", "1820", "1830", "1840", "1850"}, {"19.2", "22.3", "25.4", "28.6", "31.6", "34.6"});
+        d->click("Command1");
+        QVERIFY(d->messages().isEmpty());
+        KC_COMPARE_LINES(d->list(),
+                         lines({"回归系数  B＝ .3089", "常数项    A＝-536.7143", "相关系数  R＝ .9999", "复相关系数F＝ 37695.5161",
+                                "", "序号 数据Xi Yi 拟合值(Y) 差值Y-(Y)", " 1   1800   19.2   19.229  -.029",
+                                " 2   1810   22.3   22.317  -.017", " 3   1820   25.4   25.406  -.006",
+                                " 4   1830   28.6   28.494   .106", " 5   1840   31.6   31.583   .017",
+                                " 6   1850   34.6   34.671  -.071", ""}));
+    }
+
     void familiesThreeAndFourGiveTheirCoefficients_data()
     {
         QTest::addColumn<QString>("option");
