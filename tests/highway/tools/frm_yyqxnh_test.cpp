@@ -166,8 +166,26 @@ private slots:
         d->choose("Option8");
         d->type("Text2", "10");
         d->click("Command2");
+        // The block names the fit listed (family 7 with Yc 10), not the option clicked since.
         const QStringList report = d->reportLines();
-        QCOMPARE(report.mid(3, 3), lines({"    实验数据数目＝4", "    常数Yc＝10", "    曲线公式＝8号"}));
+        QCOMPARE(report.mid(3, 3), lines({"    实验数据数目＝4", "    常数Yc＝10", "    曲线公式＝7号"}));
+    }
+
+    // After a fit, clicking another family neither turns 推测 to a curve never fitted nor
+    // renames the fit in the report; a changed count is not echoed beside the old fit.
+    void predictionsAndTheReportFollowTheFitListed()
+    {
+        d->open("yyqxnh");
+        d->choose("Option1");
+        typePairs({"1", "2", "3", "4"}, {"2", "4", "7", "8"});
+        d->click("Command1");
+        d->choose("Option4");  // y = a·e^(b/x) would give 1·e^(2.1/5) = 1.522
+        d->type("Text3", "5");
+        d->click("Command3");
+        QCOMPARE(d->list().last(), QStringLiteral("    X= 5    y= 10.5"));  // 2.1·5
+        d->type("Text1", "6");
+        d->click("Command2");
+        QCOMPARE(d->reportLines().mid(3, 2), lines({"    实验数据数目＝4", "    曲线公式＝1号"}));
     }
 
     void theCountSetsTheRowsFromOne()
