@@ -125,6 +125,26 @@ private slots:
         QCOMPARE(d->reportLines().mid(12, 2), QStringList({"    总工期  T     ＝  ", "    关键线路：    ＝  "}));
     }
 
+    // Results belong to the network computed: changing a duration, a node or a count
+    // empties them (and the report then carries no old figure beside new data); a name
+    // changes nothing.
+    void changedDataEmptyTheResults()
+    {
+        typeNetwork("5", {{"1", "2", "3"}, {"1", "3", "2"}, {"2", "5", "4"}, {"3", "4", "1"}});
+        d->typeIntoCell(Grid1, 2, 1, "Excavation");
+        QCOMPARE(resultRows().first(), QStringLiteral("0 3 0 3 0 0"));
+        QCOMPARE(d->text("Label3"), QStringLiteral("总工期 T=7天"));
+        d->typeIntoCell(Grid1, 2, 4, "5");
+        QCOMPARE(resultRows(), QStringList({"     ", "     ", "     ", "     "}));
+        QCOMPARE(d->text("Label3"), QString());
+        QCOMPARE(d->text("Label4"), QString());
+        d->click("Command1");
+        QCOMPARE(d->text("Label3"), QStringLiteral("总工期 T=9天"));
+        d->type("Text1", "6");
+        QCOMPARE(resultRows().first(), QStringLiteral("     "));
+        QCOMPARE(d->text("Label4"), QString());
+    }
+
     // The grid follows an activity count of 10,000, and one at the grid's cap, at once.
     void largeCountsShapeTheGridAtOnce()
     {
