@@ -151,6 +151,20 @@ private slots:
         QVERIFY(!d->window()->isLoaded());
     }
 
+    // Counts changed after a compute are not echoed beside the result of the earlier counts.
+    void theReportNamesTheCountsOfTheResultListed()
+    {
+        typeMax36();
+        d->choose("Option1");
+        d->click("Command1");
+        KC_COMPARE_LINES(d->list(), Max36);
+        d->type("Text1", "3");
+        d->type("Text2", "4");
+        d->click("Command2");
+        QCOMPARE(d->reportLines().mid(1, 3),
+                 lines({"    《线性规划求解计算结果》：", "    变量个数    ＝2", "    约束方程个数＝3"}));
+    }
+
     void minimumThroughPhaseOne()
     {
         QVERIFY(d->open(QStringLiteral("xxghqj")));
