@@ -5,6 +5,7 @@
 #include "common/number_rules.h"
 #include "common/report_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -95,6 +96,8 @@ QString rebarTotalCaption(double total)
 
 double ringSectorArea(double outerRadius, double innerRadius, double degrees)
 {
+    if (!(outerRadius >= 0 && innerRadius >= 0 && innerRadius <= outerRadius && degrees >= 0 && degrees <= 360))
+        throw CalcError("no ring sector of these radii and angle");
     return checkedFinite((outerRadius * outerRadius - innerRadius * innerRadius) * ShortPi * degrees / 360);
 }
 
@@ -105,6 +108,9 @@ QString ringSectorText(double area)
 
 double segmentArea(double radius, double degrees)
 {
+    // The angle is half the central angle: 0 to 180 degrees.
+    if (!(radius >= 0 && degrees >= 0 && degrees <= 180))
+        throw CalcError("no segment of this radius and angle");
     const double alpha = checkedFinite(degrees * ShortPi / 180);
     return checkedFinite(radius * radius * (2 * alpha - std::sin(2 * alpha)) / 2);
 }
@@ -120,6 +126,12 @@ QStringList rebarReportBlock(const QList<QStringList>& rows, const QString& tota
     static constexpr std::array<int, 4> AfterLong = {6, 10, 7, 8};
     QStringList block{QString(), SevenBlanks + QStringLiteral("《钢筋重量》"), QString(),
                       QStringLiteral("　　　　－－－－原始数据－－－－"), QString()};
+    // The last data row with any figure in it (the total sums every row).
+    qsizetype lastFilled = 0;
+    for (qsizetype r = 1; r < rows.size(); ++r)
+        for (qsizetype c = 1; c < std::min<qsizetype>(rows[r].size(), 5); ++c)
+            if (!rows[r][c].isEmpty())
+                lastFilled = r;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         QStringList cells = rows[r];
         while (cells.size() < 5)
@@ -132,7 +144,9 @@ QStringList rebarReportBlock(const QList<QStringList>& rows, const QString& tota
         for (size_t c = 0; c < 4; ++c)
             line += rebarCell(cells[qsizetype(c)], Widths[c], AfterLong[c]);
         block << line + cells[4];
-        if (cells[1].isEmpty() && cells[4].isEmpty())
+        // A row without diameter and weight ends the table once no row below it holds
+        // any figure: a row left empty in between never hides the rows after it.
+        if (cells[1].isEmpty() && cells[4].isEmpty() && r >= lastFilled)
             break;
     }
     block << QString() << QStringLiteral("　　　　－－－－计算结果－－－－") << QString() << SevenBlanks + totalCaption

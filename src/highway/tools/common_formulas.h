@@ -40,18 +40,23 @@ QString rebarWeightCell(double weight);
 QString rebarTotalCaption(double total);
 
 // The ring sector between radii R and r over θ degrees: (R² − r²)·π·θ/360 (r = 0 gives the
-// circular sector); its box text rounded half up to 3 decimals, trimmed NumberText.
+// circular sector); its box text rounded half up to 3 decimals, trimmed NumberText. Throws
+// kc::CalcError where there is no such sector: a negative radius, r above R, θ outside
+// 0 … 360.
 double ringSectorArea(double outerRadius, double innerRadius, double degrees);
 QString ringSectorText(double area);
 // The segment of a circle of radius R cut off by the central angle 2α, α = θ·π/180:
 // R²·(2α − sin 2α)/2; its box text rounded to 4 decimals with 0.50001 in place of the half.
+// Throws kc::CalcError for a negative radius or θ outside 0 … 180 (a central angle
+// outside 0 … 360 cuts off no segment).
 double segmentArea(double radius, double degrees);
 QString segmentText(double area);
 
 // The rebar block for the report: the heading, the table rows from row 0 on as the grid holds
 // them (five cells each; row 0's joined by two blanks, the others in columns of 9, 13, 16 and
 // 12 characters, a longer cell followed by 6, 10, 7 or 8 blanks and an empty one by 2, the
-// weight unpadded), ending after the first data row with neither diameter nor weight, and the
+// weight unpadded), ending after the first data row with neither diameter nor weight below
+// which no row holds a figure (the total sums every row), and the
 // total's caption, each table and result line indented by seven blanks, then the wide
 // separator.
 QStringList rebarReportBlock(const QList<QStringList>& rows, const QString& totalCaption);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace kc::highway::tools {
 
@@ -81,34 +82,44 @@ kc::Result<CurveFit> fitCurve(int family, const std::vector<double>& x, const st
     if (count < 3 || y.size() != count)
         return kc::inputError(CheckInputsText);
     const double n = double(count);
-    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    std::vector<CurvePair> pairs;
+    pairs.reserve(count);
+    double sx = 0, sy = 0;
     for (size_t i = 0; i < count; ++i) {
-        const CurvePair p = transformPair(family, x[i], y[i], c);
-        sx += p.x;
-        sy += p.y;
-        sxx += p.x * p.x;
-        syy += p.y * p.y;
-        sxy += p.x * p.y;
+        pairs.push_back(transformPair(family, x[i], y[i], c));
+        sx += pairs.back().x;
+        sy += pairs.back().y;
     }
-    for (double s : {sx, sy, sxx, syy, sxy})
-        checkedFinite(s);
-    const double lxx = checkedFinite(sxx - sx * sx / n);
-    const double lyy = checkedFinite(syy - sy * sy / n);
-    const double lxy = checkedFinite(sxy - sx * sy / n);
-    // Lxx and Lyy are sums of squares: all x′ (or all y′) equal makes them 0, and a rounding
-    // below 0 is no spread either.
+    // The sums of squares and products are taken about the means: summed from 0 they lose
+    // the digits that x′ and y′ share (years, stations) before the difference is formed.
+    const double mx = checkedFinite(sx / n);
+    const double my = checkedFinite(sy / n);
+    double lxx = 0, lyy = 0, lxy = 0;
+    for (const CurvePair& p : pairs) {
+        const double dx = p.x - mx;
+        const double dy = p.y - my;
+        lxx += dx * dx;
+        lyy += dy * dy;
+        lxy += dx * dy;
+    }
+    checkedFinite(lxx);
+    checkedFinite(lyy);
+    checkedFinite(lxy);
+    // Lxx and Lyy are sums of squares: all x′ (or all y′) equal makes them 0.
     if (!(lxx > 0) || !(lyy > 0))
         return kc::inputError(CheckInputsText);
     CurveFit fit;
     CurveCoefficients& k = fit.coefficients;
     k.constC = c;
     k.lineSlope = checkedDiv(lxy, lxx);
-    k.lineIntercept = checkedFinite((sy - k.lineSlope * sx) / n);
+    k.lineIntercept = checkedFinite(my - k.lineSlope * mx);
     k.coefA = k.lineIntercept;
     k.coefB = k.lineSlope;
     const double u = checkedFinite(k.lineSlope * lxy);
     const double q = lyy - u;
-    if (!(q > 0))  // the pairs lie exactly on the line: no residual spread
+    // The pairs lie on the line when no residual spread is left beyond the rounding of the
+    // sums (a few units of the last digit of Lyy per pair): F has no value then.
+    if (!(q > 64 * n * std::numeric_limits<double>::epsilon() * lyy))
         return kc::inputError(CheckInputsText);
     fit.correlation = checkedSqrt(checkedDiv(u, lyy));
     fit.fValue = checkedDiv((n - 2) * u, q);

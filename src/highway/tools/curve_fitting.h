@@ -13,13 +13,16 @@
 //   6       y = c/(1 + e^(a+b·x))  x       ln(c/y − 1)    a = A, b = B
 //   7       y = c·(1 − e^(a·b−b·x)) x      ln(1 − y/c)    a = −A/B, b = −B
 //
-// The line through the n transformed pairs: Lxx = Σx′² − (Σx′)²/n, Lyy = Σy′² − (Σy′)²/n,
-// Lxy = Σx′y′ − Σx′·Σy′/n, B = Lxy/Lxx, A = (Σy′ − B·Σx′)/n; regression sum U = B·Lxy,
-// residual sum Q = Lyy − U, correlation R = √(U/Lyy), F = (n − 2)·U/Q.
+// The line through the n transformed pairs, with the sums taken about the means x̄′ and ȳ′:
+// Lxx = Σ(x′ − x̄′)², Lyy = Σ(y′ − ȳ′)², Lxy = Σ(x′ − x̄′)(y′ − ȳ′), B = Lxy/Lxx,
+// A = ȳ′ − B·x̄′; regression sum U = B·Lxy, residual sum Q = Lyy − U, correlation
+// R = √(U/Lyy), F = (n − 2)·U/Q.
 //
 // Outside the valid range every function throws kc::CalcError: a logarithm of a number not
 // above 0, a division by zero, a fractional power of a negative number, an overflow. The
-// fit itself fails with the catch-all text for n < 3, Lxx = 0, Lyy = 0 and Q ≤ 0.
+// fit itself fails with the catch-all text for n < 3, Lxx = 0, Lyy = 0 and a Q within the
+// rounding of the sums (64·n·ε·Lyy, ε the double precision), as pairs exactly on the line
+// give.
 #include "common/outcome.h"
 
 #include <QStringList>
@@ -60,7 +63,7 @@ struct CurveFit {
 };
 
 // The fit of family to the pairs (x[i], y[i]); n = x.size() (y the same size). The
-// catch-all failure for n < 3, Lxx = 0, Lyy = 0 and Q ≤ 0.
+// catch-all failure for n < 3, Lxx = 0, Lyy = 0 and no residual spread (see above).
 kc::Result<CurveFit> fitCurve(int family, const std::vector<double>& x, const std::vector<double>& y, double c);
 
 // The list of a fit: the four numbers B, A, R and F ("回归系数  B＝ 2.1", rounded half up to 4

@@ -191,8 +191,12 @@ void FrmCygs::intersect()
                 const std::optional<PlanePoint> p = intersectTwoLines(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
                 texts = p ? std::pair{numberTextTrimmed(p->x), numberTextTrimmed(p->y)} : std::pair{QString(), QString()};
             },
-            LineFailureMessage))
+            LineFailureMessage)) {
+        // No point for the lines as typed: no earlier point is left beside them.
+        box(9)->clear();
+        box(10)->clear();
         return;
+    }
     box(9)->setText(texts->first);
     box(10)->setText(texts->second);
 }
@@ -202,7 +206,8 @@ void FrmCygs::convert(int from, int to, double (*conversion)(double))
     try {
         box(to)->setText(sixDecimalText(conversion(readNumber(box(from)))));
     } catch (const std::exception&) {
-        // The conversions end silently on a failure.
+        // The conversions end silently on a failure, leaving no earlier value standing.
+        box(to)->clear();
     }
 }
 
@@ -229,6 +234,11 @@ void FrmCygs::rebarEdited(int row, int col)
         }
         label15_->setText(caption);
     } catch (const std::exception&) {
+        // No weights for the table as it stands: neither the cells nor the total keep
+        // figures of an earlier edit.
+        for (int r = 1; r < grid.rows(); ++r)
+            grid.setText(r, 4, QString());
+        label15_->setText(TotalCaption);
     }
     if (col == 1 || col == 2)
         grid.setCurrentCell(row, col + 1);
@@ -238,9 +248,11 @@ void FrmCygs::rebarEdited(int row, int col)
 
 void FrmCygs::Subxsmj()
 {
+    // An area the figures give no sector for, or a failure, leaves the box empty.
     try {
         box(18)->setText(ringSectorText(ringSectorArea(readNumber(box(15)), readNumber(box(16)), readNumber(box(17)))));
     } catch (const std::exception&) {
+        box(18)->clear();
     }
 }
 
@@ -249,6 +261,7 @@ void FrmCygs::segment()
     try {
         box(21)->setText(segmentText(segmentArea(readNumber(box(19)), readNumber(box(20)))));
     } catch (const std::exception&) {
+        box(21)->clear();
     }
 }
 

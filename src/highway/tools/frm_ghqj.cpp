@@ -108,10 +108,15 @@ void FrmGhqj::compute()
             showFailure(solution.failure());
             return;
         }
+        const bool heads = solution->solved || listLines().isEmpty();
         if (solution->solved)
             setListLines(simplexLines(*solution, in.sense));
         else
             addListLine(SimplexNoSolutionLine);
+        if (heads) {
+            listedVariables_ = controlText(host(), "Text1");
+            listedConstraints_ = controlText(host(), "Text2");
+        }
     });
 }
 
@@ -119,8 +124,8 @@ void FrmGhqj::reportAndClose()
 {
     const QStringList list = listLines();
     if (list.size() > 1) {
-        QStringList block{QString(), SimplexReportTitle, QStringLiteral("    变量个数    ＝") + controlText(host(), "Text1"),
-                          QStringLiteral("    约束方程个数＝") + controlText(host(), "Text2")};
+        QStringList block{QString(), SimplexReportTitle, QStringLiteral("    变量个数    ＝") + listedVariables_,
+                          QStringLiteral("    约束方程个数＝") + listedConstraints_};
         for (const QString& line : list)
             block << QStringLiteral("  ") + line;
         block << ReportSeparator;

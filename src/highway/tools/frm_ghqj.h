@@ -4,6 +4,8 @@
 // line below it), "关闭" appends the result block.
 #include "framework/calculator_dialog.h"
 
+#include <QString>
+
 namespace kc::highway::tools {
 
 class FrmGhqj : public framework::CalculatorDialog {
@@ -20,6 +22,11 @@ private:
     void constraintCountChanged(const QString& text);
     void compute();
     void reportAndClose();
+
+    // The counts of the problem whose lines head the list, as typed when it was computed:
+    // the report block names them, whatever the boxes hold when the window closes.
+    QString listedVariables_;
+    QString listedConstraints_;
 };
 
 }  // namespace kc::highway::tools

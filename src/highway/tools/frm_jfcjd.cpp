@@ -94,13 +94,17 @@ void FrmJfcjd::compute()
             for (int i = 0; i < 7; ++i)
                 v[i] = readNumber(boxes_[size_t(i)]);
             p = intersectLineWithSlope(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
-            // Both texts are made before either box changes, so a failure changes nothing.
+            // Both texts are made before either box changes.
             const QString x = numberTextTrimmed(roundHalfUp(p.x, 4));
             const QString y = numberTextTrimmed(roundHalfUp(p.y, 4));
             boxes_[7]->setText(x);
             boxes_[8]->setText(y);
-        }))
+        })) {
+        // No intersection of the lines as typed: no earlier one is left beside them.
+        boxes_[7]->clear();
+        boxes_[8]->clear();
         return;
+    }
     QList<std::pair<QString, QString>> pairs;
     for (size_t i = 0; i < 9; ++i)
         pairs.append({Captions[i], boxes_[i]->text()});

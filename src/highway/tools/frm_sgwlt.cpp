@@ -42,8 +42,8 @@ void FrmSgwlt::buildControls(QWidget* host)
     auto* layout = new QVBoxLayout(host);
     QGroupBox* frame = framework::makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("原始数据"));
     auto* boxes = new QGridLayout(frame);
-    framework::addLabelledRow(boxes, 0, 0, QStringLiteral("Label1"), QStringLiteral("网络图节点数目＝"),
-                              makeInputBox(frame, QStringLiteral("Text1")));
+    QLineEdit* text1 = framework::addLabelledRow(boxes, 0, 0, QStringLiteral("Label1"), QStringLiteral("网络图节点数目＝"),
+                                                 makeInputBox(frame, QStringLiteral("Text1")));
     QLineEdit* text2 = framework::addLabelledRow(boxes, 0, 2, QStringLiteral("Label2"), QStringLiteral("网络图工序数目＝"),
                                                  makeInputBox(frame, QStringLiteral("Text2")));
     layout->addWidget(frame);
@@ -66,9 +66,25 @@ void FrmSgwlt::buildControls(QWidget* host)
     layout->addLayout(buttons);
 
     connect(text2, &QLineEdit::textChanged, this, [grid](const QString& text) {
-        if (const std::optional<double> count = countFromText(text))
-            grid->setRowsFromCount(*count, 2);
+        const std::optional<double> count = countFromText(text);
+        if (!count)
+            return;
+        // Column 0 is merged, so that every number written into it would look for merges
+        // over the whole grid again: the merge is set aside while the rows are numbered and
+        // found once afterwards.
+        grid->setMergeCol(0, false);
+        grid->setRowsFromCount(*count, 2);
+        grid->setMergeCol(0, true);
     });
+    // The results belong to the network they were computed for: a change of a count, a
+    // node or a duration empties them, so that the window and its report never show them
+    // beside other data (a name is no part of the computation).
+    connect(grid, &platform::Grid::afterEdit, this, [this](int, int col) {
+        if (col >= 2 && col <= 4)
+            clearResults();
+    });
+    connect(text2, &QLineEdit::textChanged, this, [this] { clearResults(); });
+    connect(text1, &QLineEdit::textChanged, this, [this] { clearResults(); });
     connect(b[0], &QPushButton::clicked, this, [this] { compute(); });
     connect(b[1], &QPushButton::clicked, this, [this] { reportAndClose(); });
 }
@@ -88,13 +104,24 @@ void FrmSgwlt::loadStep()
     grid->setMergeCol(11, true);
 }
 
-void FrmSgwlt::compute()
+void FrmSgwlt::clearResults()
 {
     platform::Grid* grid = planningGrid(host());
-    // The result cells are emptied first; the marks of earlier computes stay.
+    if (!grid)
+        return;
     for (int r = 2; r < grid->rows(); ++r)
         for (int c = FirstResultColumn; c < Columns; ++c)
             grid->setText(r, c, QString());
+    host()->findChild<QLabel*>(QStringLiteral("Label3"))->clear();
+    host()->findChild<QLabel*>(QStringLiteral("Label4"))->clear();
+}
+
+void FrmSgwlt::compute()
+{
+    platform::Grid* grid = planningGrid(host());
+    // The result cells and the two result lines are emptied first, so that a failed
+    // compute leaves no figure of an earlier one; the marks of earlier computes stay.
+    clearResults();
     runGuarded([this, grid] {
         NetworkInputs in;
         in.nodeCount = countFromText(controlText(host(), "Text1")).value_or(qInf());

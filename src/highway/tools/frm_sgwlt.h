@@ -23,6 +23,8 @@ protected:
     void loadStep() override;
 
 private:
+    // Empties the result cells of every activity row and the two result lines.
+    void clearResults();
     void compute();
     void reportAndClose();
 };

@@ -107,8 +107,10 @@ void FrmXxfc::compute()
         if (!runWithInfoNotice(this, LineFailureMessage, [&] {
                 line = lineFromTwoPoints(readNumber(boxes_[0]), readNumber(boxes_[1]), readNumber(boxes_[2]),
                                          readNumber(boxes_[3]));
-            }))
+            })) {
+            lineListed_ = false;
             return;
+        }
     } else {
         lines = echo(4, 7);
         if (!runWithInfoNotice(this, LineFailureMessage, [&] {
@@ -119,13 +121,17 @@ void FrmXxfc::compute()
     lineK_ = line.k;
     lineB_ = line.b;
     lineVerticalX_ = line.verticalX;
+    lineListed_ = true;
     setListLines(lines << line.equation);
 }
 
 void FrmXxfc::interpolate(bool yFromX)
 {
-    // A failure (no y on a vertical line, no x on a line of slope 0, an overflow) ends the
-    // interpolation silently: boxes and list stay as they were.
+    // A failure (no y on a vertical line, no x on a line of slope 0, an overflow, no line
+    // for the points listed last) ends the interpolation silently: boxes and list stay as
+    // they were.
+    if (!lineListed_)
+        return;
     try {
         const StraightLine line{lineK_, lineB_, lineVerticalX_, QString()};
         if (yFromX)

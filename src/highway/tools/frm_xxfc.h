@@ -33,6 +33,9 @@ private:
     double lineK_ = 0;
     double lineB_ = 0;
     std::optional<double> lineVerticalX_;  // the x of a vertical last line
+    // False after a two-point compute that failed: its echo stands in the list with no
+    // line, and no interpolation is made on the line before it.
+    bool lineListed_ = true;
 };
 
 }  // namespace kc::highway::tools

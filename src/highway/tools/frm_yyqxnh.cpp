@@ -110,6 +110,12 @@ void FrmYyqxnh::compute()
     if (!lines)
         return;
     coefficients_ = fit->coefficients;
+    fittedFamily_ = curveFamily_;
+    fitEcho_ = QStringList{QString(), QStringLiteral("    实验数据数目＝") + text1_->text()};
+    if (fittedFamily_ == 6 || fittedFamily_ == 7)
+        fitEcho_ << QStringLiteral("    常数Yc＝") + text2_->text();
+    // The family by its option number, 1 to 8.
+    fitEcho_ << QStringLiteral("    曲线公式＝") + QString::number(fittedFamily_ + 1) + QStringLiteral("号");
     setListLines(*lines);
     text3_->setVisible(true);
     text3_->setFocus();
@@ -118,13 +124,14 @@ void FrmYyqxnh::compute()
 
 void FrmYyqxnh::predict()
 {
-    // An x the family has no value for (a logarithm of x ≤ 0, a fractional power of a
-    // negative x, a division by zero, an overflow) shows the catch-all; nothing is added.
+    // The curve evaluated is the one fitted, whatever option was clicked since. An x the
+    // family has no value for (a logarithm of x ≤ 0, a fractional power of a negative x, a
+    // division by zero, an overflow) shows the catch-all; nothing is added.
     CurveCoefficients coefficients = coefficients_;
     std::optional<QString> line;
     if (!runGuarded([&] {
             const double x = lenientNumber(text3_->text());
-            line = curvePredictionLine(x, evaluateCurve(curveFamily_, coefficients, x));
+            line = curvePredictionLine(x, evaluateCurve(fittedFamily_, coefficients, x));
         }))
         return;
     coefficients_ = coefficients;
@@ -135,12 +142,8 @@ void FrmYyqxnh::predict()
 
 void FrmYyqxnh::reportAndClose()
 {
-    QStringList head{QString(), QStringLiteral("    实验数据数目＝") + text1_->text()};
-    if (curveFamily_ == 6 || curveFamily_ == 7)
-        head << QStringLiteral("    常数Yc＝") + text2_->text();
-    // The family by its option number, 1 to 8.
-    head << QStringLiteral("    曲线公式＝") + QString::number(curveFamily_ + 1) + QStringLiteral("号");
-    indentedBlockAndClose(QStringLiteral("    《一元曲线拟合计算结果》："), head);
+    // The list holds a fit only after a compute: its block names the data of that fit.
+    indentedBlockAndClose(QStringLiteral("    《一元曲线拟合计算结果》："), fitEcho_);
 }
 
 }  // namespace kc::highway::tools

@@ -44,6 +44,10 @@ private:
     // since left them.
     int curveFamily_ = 0;
     CurveCoefficients coefficients_;
+    // The family of the last fit, which 推测 evaluates, and the report lines naming the data
+    // it was fitted to (count, constant, family), so that a block pairs the list with them.
+    int fittedFamily_ = 0;
+    QStringList fitEcho_;
 };
 
 }  // namespace kc::highway::tools

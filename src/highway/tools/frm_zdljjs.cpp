@@ -79,8 +79,11 @@ void FrmZdljjs::linkCountChanged(const QString& text)
 
 void FrmZdljjs::compute()
 {
+    // The box shows only the route of the data as they stand: a refused compute empties it.
+    auto* result = host()->findChild<QLineEdit*>(QStringLiteral("Text5"));
+    result->clear();
     runGuarded(
-        [this] {
+        [this, result] {
             ShortestPathInputs in;
             in.nodeCount = lenientNumber(controlText(host(), "Text1"));
             in.linkCount = lenientNumber(controlText(host(), "Text2"));
@@ -92,8 +95,7 @@ void FrmZdljjs::compute()
                 showFailure(path.failure());
                 return;
             }
-            host()->findChild<QLineEdit*>(QStringLiteral("Text5"))
-                ->setText(shortestPathText(in.startNode, in.endNode, *path));
+            result->setText(shortestPathText(in.startNode, in.endNode, *path));
         },
         ShortestPathCheckMessage);
 }

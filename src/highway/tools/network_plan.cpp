@@ -24,12 +24,42 @@ struct Activity {
     double duration = 0;
 };
 
-int nodeIndex(double number)
+// The index (number − 1) of a node of the network, numbered 1 to N.
+int nodeIndex(double number, int n)
 {
-    if (!(number >= 1 && number <= MaxNodeIndex + 1) || number != std::floor(number))
-        throw CalcError("node number outside the node table");
+    if (!(number >= 1 && number <= n) || number != std::floor(number))
+        throw CalcError("node number outside the network");
     return int(number) - 1;
 }
+
+// Times rounded to 10 significant digits of the largest magnitude of the network, so that
+// durations typed as decimals give exactly the decimal times (no binary residue such as a
+// float of 2.7E-15 where the decimal sum gives 0).
+class DecimalTimes {
+public:
+    explicit DecimalTimes(double largest)
+    {
+        if (largest > 0 && std::isfinite(largest))
+            exponent_ = 9 - int(std::floor(std::log10(largest)));
+    }
+    double operator()(double t) const
+    {
+        // Powers of ten up to 1e22 are exact doubles, so the quotient is the double nearest
+        // to the decimal value.
+        if (exponent_ >= 0 && exponent_ <= 22) {
+            const double p = std::pow(10.0, exponent_);
+            return checkedFinite(std::nearbyint(t * p) / p);
+        }
+        if (exponent_ < 0 && exponent_ >= -22) {
+            const double p = std::pow(10.0, -exponent_);
+            return checkedFinite(std::nearbyint(t / p) * p);
+        }
+        return t;
+    }
+
+private:
+    int exponent_ = 23;  // no rounding
+};
 
 // The position of every node in a dependency order: Kahn's order taking the smallest free
 // node first, which is the ascending order whenever every activity leads to a higher
@@ -66,21 +96,33 @@ std::vector<int> dependencyPositions(const std::vector<Activity>& activities)
 
 NetworkSchedule schedule(int n, int a, const QList<QStringList>& rows)
 {
-    if (int(rows.size()) - 1 > MaxActivityIndex)
-        throw CalcError("more activity rows than the activity table holds");
-    // Activities 0 to A: the sentinel at A unless a row takes its place; every row is read.
-    std::vector<std::array<double, 3>> read(size_t(std::max<qsizetype>(rows.size(), a + 1)), {0, 0, 0});
-    read[size_t(a)] = {double(n), double(n + 1), 1};
-    for (qsizetype r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < 3; ++c)
-            read[size_t(r)][size_t(c)] = c < rows[r].size() ? lenientNumber(rows[r][c]) : 0.0;
-    std::vector<Activity> acts(size_t(a) + 1);
-    for (int k = 0; k <= a; ++k)
-        acts[size_t(k)] = {nodeIndex(read[size_t(k)][0]), nodeIndex(read[size_t(k)][1]), read[size_t(k)][2]};
+    // Every activity row of the grid is an activity of the count, and only those.
+    if (rows.size() != a)
+        throw CalcError("the grid's activity rows do not match the activity count");
+    std::vector<Activity> acts(static_cast<size_t>(a));
+    for (int k = 0; k < a; ++k) {
+        const QStringList& row = rows[k];
+        auto cell = [&row](int c) { return c < row.size() ? lenientNumber(row[c]) : 0.0; };
+        acts[size_t(k)] = {nodeIndex(cell(0), n), nodeIndex(cell(1), n), cell(2)};
+    }
+    // The sentinel N → N + 1 (index A), then the same link from every other node that
+    // starts no activity: every end of the network finishes at the project's end.
+    std::vector<bool> starts(MaxNodeIndex + 1, false), used(MaxNodeIndex + 1, false);
+    acts.push_back({n - 1, n, 1});
+    for (const Activity& act : acts) {
+        starts[size_t(act.from)] = true;
+        used[size_t(act.from)] = used[size_t(act.to)] = true;
+    }
+    for (int v = 0; v < n; ++v)
+        if (used[size_t(v)] && !starts[size_t(v)]) {
+            acts.push_back({v, n, 1});
+            starts[size_t(v)] = true;
+        }
+    const int total = int(acts.size());
 
     const std::vector<int> position = dependencyPositions(acts);
-    std::vector<int> order(size_t(a) + 1);
-    for (int k = 0; k <= a; ++k)
+    std::vector<int> order(static_cast<size_t>(total));
+    for (int k = 0; k < total; ++k)
         order[size_t(k)] = k;
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
         return position[size_t(acts[size_t(x)].from)] < position[size_t(acts[size_t(y)].from)];
@@ -99,37 +141,42 @@ NetworkSchedule schedule(int n, int a, const QList<QStringList>& rows)
         if (t > l[size_t(act.from)])
             l[size_t(act.from)] = t;
     }
-    // The longest distance to the end becomes the latest event time, nodes 1 to N + 1.
-    const double end = e[size_t(n)];
+    double largest = 0;
     for (int v = 0; v <= n; ++v)
-        l[size_t(v)] = checkedFinite(end - l[size_t(v)]);
-
-    std::vector<bool> starts(MaxNodeIndex + 1, false);
+        largest = std::max({largest, std::fabs(e[size_t(v)]), std::fabs(l[size_t(v)])});
     for (const Activity& act : acts)
-        starts[size_t(act.from)] = true;
+        largest = std::max(largest, std::fabs(act.duration));
+    const DecimalTimes decimal(largest);
+    // The longest distance to the end becomes the latest event time, nodes 1 to N + 1.
+    const double end = decimal(e[size_t(n)]);
+    for (int v = 0; v <= n; ++v) {
+        e[size_t(v)] = decimal(e[size_t(v)]);
+        l[size_t(v)] = decimal(checkedFinite(end - decimal(l[size_t(v)])));
+    }
 
     NetworkSchedule out;
     out.activities.resize(size_t(a));
     std::vector<double> critical;
     for (int k : order) {
-        if (k == a)
-            continue;  // the sentinel has no row of its own
+        if (k >= a)
+            continue;  // the sentinel and the links to the end have no row of their own
         const Activity& act = acts[size_t(k)];
-        const double successorStart = starts[size_t(act.to)] ? std::min(end, e[size_t(act.to)]) : end;
+        // Every node starts an activity now, the links to the end included.
+        const double successorStart = std::min(end, e[size_t(act.to)]);
         ActivityTimes& t = out.activities[size_t(k)];
         t.es = e[size_t(act.from)];
-        t.ef = checkedFinite(t.es + act.duration);
+        t.ef = decimal(checkedFinite(t.es + act.duration));
         t.lf = l[size_t(act.to)];
-        t.ls = checkedFinite(t.lf - act.duration);
-        t.tf = checkedFinite(t.lf - t.ef);
-        t.ff = checkedFinite(successorStart - t.ef);
+        t.ls = decimal(checkedFinite(t.lf - act.duration));
+        t.tf = decimal(checkedFinite(t.lf - t.ef));
+        t.ff = decimal(checkedFinite(successorStart - t.ef));
         if (t.tf == 0) {
             if (int(critical.size()) >= MaxCriticalEntries)
                 throw CalcError("more critical activities than the list holds");
             critical.push_back(act.to + 1);
         }
     }
-    out.totalDuration = checkedFinite(end - 1);
+    out.totalDuration = decimal(checkedFinite(end - 1));
     // The line shows as many critical nodes as the network has nodes.
     if (int(critical.size()) > n)
         critical.resize(size_t(n));
@@ -138,8 +185,8 @@ NetworkSchedule schedule(int n, int a, const QList<QStringList>& rows)
     // Marks: every row from the previous node to the next one shown, from node 1 on.
     double previous = 1;
     for (double node : out.criticalNodes) {
-        for (qsizetype r = 0; r < rows.size(); ++r)
-            if (read[size_t(r)][0] == previous && read[size_t(r)][1] == node
+        for (int r = 0; r < a; ++r)
+            if (acts[size_t(r)].from + 1 == previous && acts[size_t(r)].to + 1 == node
                 && std::find(out.markedRows.begin(), out.markedRows.end(), int(r)) == out.markedRows.end())
                 out.markedRows.push_back(int(r));
         previous = node;

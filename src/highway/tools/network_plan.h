@@ -6,17 +6,19 @@
 // The network: nodes numbered 1 to N, node 1 the start and node N the end; activity k
 // leads from its start node I to its end node J and lasts T (days, any finite number).
 // An extra activity from node N to node N + 1 of duration 1 (the sentinel) follows the
-// last real one, so the end of the network is node N + 1 and the total duration is
-// E(N + 1) − 1.
+// last real one, and every other node that starts no activity gets the same link to
+// N + 1, so the end of the network is node N + 1, the total duration is E(N + 1) − 1 and
+// every node without a successor finishes at the total duration.
 //
 // The nodes are taken in a dependency order (ascending numbers when every activity leads
 // to a higher number, else the order that always takes the smallest node whose
 // predecessors are all taken) and the activities stably in the order of their start
 // nodes; the earliest event times E follow that order forward, the latest event times L
-// backward. Free float uses S = the smaller of E(N + 1) and E(J) when some activity, the
-// sentinel included, starts at J, else E(N + 1). A list in that order already (ascending
-// start nodes, each activity to a higher number) gives exactly the values of a single pass
-// over the list as typed.
+// backward. Free float uses S = the smaller of E(N + 1) and E(J). A list in that order
+// already (ascending start nodes, each activity to a higher number) gives the values of a
+// single pass over the list as typed. Every time is rounded to 10 significant digits of the
+// network's largest time, so that durations typed as decimals give exactly the decimal
+// times and a total float is 0 exactly when the decimal float is.
 #include "common/outcome.h"
 
 #include <QList>
@@ -32,9 +34,8 @@ struct NetworkInputs {
     double nodeCount = 0;
     double activityCount = 0;
     // Every activity row of the grid in order: the start node, end node and duration texts
-    // (LenientNumber). Row k is activity k − 1; a row A + 1 takes the sentinel's place (as
-    // the grid rows beyond the count do), rows after it are read but not used. Node numbers
-    // of the activities used: whole numbers from 1 to 1001; at most 2001 rows.
+    // (LenientNumber). Row k is activity k − 1; there are exactly A rows. Node numbers:
+    // whole numbers from 1 to N.
     QList<QStringList> activityRows;
 };
 
@@ -52,7 +53,7 @@ struct NetworkSchedule {
 };
 
 // Failure CheckInputsText: a count or node number outside its range, a node number not
-// whole, a missing activity row, more than 1000 critical activities, a cycle of
+// whole, activity rows other than A, more than 1000 critical activities, a cycle of
 // activities, an overflow, or a text too large to read.
 Result<NetworkSchedule> scheduleNetwork(const NetworkInputs& inputs);
 

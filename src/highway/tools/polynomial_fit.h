@@ -14,14 +14,31 @@ namespace kc::highway::tools {
 // solve in a moment (and their power sums overflow for any |x| > 1.5 anyway).
 constexpr int MostPolynomialDegree = 1000;
 
-// jisuan: the coefficients A0 … An of the degree-n polynomial through the pairs (x[k], y[k]).
-// The augmented normal equations a(r, c) = Σ x^(r+c−2), right side Σ x^(r−1)·y (r, c = 1 …
+// A least-squares polynomial of degree n through the pairs: its coefficients A0 … An in x,
+// and the same polynomial in u = (x − centre)/halfRange, where centre is the middle of the
+// x range and halfRange the power of two at least half that range (so u lies in [−1, 1]).
+// The normal equations are set up and solved in u, whose power sums keep their digits
+// whatever the x values (years, stations); value() evaluates the curve by u too.
+struct FittedPolynomial {
+    std::vector<double> coefficients;  // A0 … An, the polynomial in x
+    std::vector<double> centred;       // B0 … Bn, the polynomial in u
+    double centre = 0;
+    double halfRange = 1;
+    // Σ B_k·u^k at u = (x − centre)/halfRange. Throws kc::CalcError on an overflow.
+    double value(double x) const;
+};
+
+// The augmented normal equations a(r, c) = Σ u^(r+c−2), right side Σ u^(r−1)·y (r, c = 1 …
 // N, N = n + 1) are filled row 1 first and then along the anti-diagonals, and solved by
 // Gauss-Jordan elimination: for each column i the row with the largest |a(r, i)| from row i
 // down becomes the pivot row (only for i < N; a tie keeps the upper row), row i is divided
-// by a(i, i) from column i + 1 on, and the other rows are reduced.
-// Throws kc::CalcError for a pivot of exactly 0 (fewer distinct x than n + 1 can give it)
-// and for an overflow. n from 0 to MostPolynomialDegree; x and y of the same size.
+// by a(i, i) from column i + 1 on, and the other rows are reduced; the coefficients in x
+// follow by expanding the powers of u. Throws kc::CalcError for fewer distinct x than
+// n + 1 (the polynomial is not determined), a pivot of exactly 0 and an overflow. n from
+// 0 to MostPolynomialDegree; x and y of the same size, not empty.
+FittedPolynomial fitPolynomialCentred(const std::vector<double>& x, const std::vector<double>& y, int n);
+
+// jisuan: the coefficients A0 … An of the fit above.
 std::vector<double> fitPolynomial(const std::vector<double>& x, const std::vector<double>& y, int n);
 
 // The polynomial at t: A0 + A1·t, then A2·t², A3·t³, … added, the powers by repeated
@@ -45,8 +62,9 @@ CurveExtremes polynomialExtremes(const std::vector<double>& coefficients, const 
 
 // The whole list of a fit of degree n ≥ 1: the heading "拟合曲线为： 2次多项式，各项系数为：",
 // "A0＝ 3.0714" … (rounded half up to 4 decimals), an empty line and the four extreme lines
-// (rounded to 3 decimals). The catch-all failure for a degree below 1 or above the limit, or
-// for fewer than one pair; throws kc::CalcError as the functions above do.
+// (rounded to 3 decimals; the scan evaluates the fitted curve by FittedPolynomial::value).
+// The catch-all failure for a degree below 1 or above the limit, for fewer than one pair,
+// or for fewer distinct x than n + 1; throws kc::CalcError as the functions above do.
 kc::Outcome polynomialFitLines(const std::vector<double>& x, const std::vector<double>& y, int n);
 
 }  // namespace kc::highway::tools

@@ -111,12 +111,14 @@ Result<ShortestPath> shortestPath(const ShortestPathInputs& in)
     if (!(mRounded >= -1 && mRounded <= double(in.linkRows.size())))
         return checkFailure();
     const int m = int(mRounded);
-    const std::optional<int> start = wholeIn(in.startNode, 0, n + 1);
-    const std::optional<int> end = wholeIn(in.endNode, 0, n + 1);
+    // Nodes are numbered 1 to N: a link or route through any other number (an empty cell
+    // reads 0) is refused, never dropped.
+    const std::optional<int> start = wholeIn(in.startNode, 1, n);
+    const std::optional<int> end = wholeIn(in.endNode, 1, n);
     if (!start || !end)
         return checkFailure();
 
-    // Node table, rows 0 to N + 1: distance (nothing while not reached), predecessor (0 for
+    // Node table, rows 0 to N + 1 (0 and N + 1 unused): distance (nothing while not reached), predecessor (0 for
     // none), first outgoing link (0 for none).
     std::vector<std::optional<double>> distance(size_t(n) + 2);
     std::vector<int> predecessor(size_t(n) + 2, 0);
@@ -125,15 +127,14 @@ Result<ShortestPath> shortestPath(const ShortestPathInputs& in)
     for (int k = 1; k <= m; ++k) {
         const QStringList& row = in.linkRows[k - 1];
         auto cell = [&row](int c) { return c < row.size() ? lenientNumber(row[c]) : 0.0; };
-        const std::optional<int> a = wholeIn(cell(0), 0, n + 1);
-        const std::optional<int> b = wholeIn(cell(1), 0, n + 1);
+        const std::optional<int> a = wholeIn(cell(0), 1, n);
+        const std::optional<int> b = wholeIn(cell(1), 1, n);
         if (!a || !b)
             return checkFailure();
         links[size_t(k)] = {firstLink[size_t(*a)], *b, cell(2)};
         firstLink[size_t(*a)] = k;  // the link entered last comes first
     }
 
-    // Nodes 0 and N + 1 are in the table but never visited by the cyclic scan.
     WaitingNodes waiting(n + 2);
     for (int i = 1; i <= n; ++i)
         waiting.add(i);
@@ -154,12 +155,12 @@ Result<ShortestPath> shortestPath(const ShortestPathInputs& in)
                 if (!dj || *dj >= c) {
                     dj = c;
                     predecessor[size_t(link.to)] = i;
-                    if (link.to >= 1 && link.to <= n && !waiting.contains(link.to))
+                    if (!waiting.contains(link.to))
                         waiting.add(link.to);
                 }
             }
         }
-        if (i >= 1 && i <= n && waiting.contains(i))
+        if (waiting.contains(i))
             waiting.remove(i);
         if (waiting.empty())
             break;

@@ -28,13 +28,12 @@ struct ShortestPathInputs {
     // rows (−1 and 0 give no link).
     double nodeCount = 0;
     double linkCount = 0;
-    // Start and end node: whole numbers from 0 to N + 1 (0 and N + 1 take part as nodes
-    // that the cyclic scan never visits, as the node table holds them).
+    // Start and end node: whole numbers from 1 to N.
     double startNode = 0;
     double endNode = 0;
     // The link table's rows 1, 2, … : start node, end node and length texts, read by
     // LenientNumber for the first linkCount rows only. Node numbers must be whole numbers
-    // from 0 to N + 1.
+    // from 1 to N (an empty cell reads 0 and is refused).
     QList<QStringList> linkRows;
 };
 

@@ -12,8 +12,13 @@ namespace kc::highway::tools {
 namespace {
 
 constexpr double Eps = 0.0001;
-constexpr int CandidateLimit = 20000;
 constexpr double MaxTableauCells = 1e7;
+// Two ratios this close count as equal, and a ratio this small as no progress.
+constexpr double RatioTie = 1e-11;
+// A row, a variable's column or the objective whose largest coefficient lies in this
+// range keeps its scale; one outside it is brought into [1, 2) by a power of two.
+constexpr double LeastUnscaled = 1.0 / 16;
+constexpr double MostUnscaled = 1024;
 
 // The tableau rows 0 to rows − 1 and columns 0 to cols − 1; any cell outside throws
 // CalcError, as a grid that does not match the counts must end the run with the message.
@@ -34,13 +39,72 @@ private:
 
 SimplexSolution noSolution() { return SimplexSolution{}; }
 
+// The power of two that brings a largest magnitude into [1, 2), or 1 when it lies in the
+// unscaled range (or is 0). Powers of two scale without rounding.
+double scaleFor(double largest)
+{
+    if (largest == 0 || (largest >= LeastUnscaled && largest <= MostUnscaled))
+        return 1;
+    int exponent = 0;
+    std::frexp(largest, &exponent);  // largest = f·2^exponent, f in [0.5, 1)
+    return std::ldexp(1.0, 1 - exponent);
+}
+
+// The factors a tableau was scaled by: a variable's value is its column's factor times the
+// scaled solution's, the objective's value the scaled one over the objective's factor.
+struct Scaling {
+    std::vector<double> column;  // indexed by the variable's column 1 to n
+    double objective = 1;
+};
+
+// Brings the coefficients of every constraint row, then of every variable's column, then
+// of the objective row to a magnitude near 1, so that the fixed tolerance means the same
+// for a constraint written in thousandths as for one in units. A row's slack column takes
+// the inverse of the row's factor, so that the slack coefficients stay as typed. A
+// tableau whose magnitudes all lie in the unscaled range is left exactly as it is.
+Scaling scaleTableau(Tableau& t, int n, int m)
+{
+    const int rhs = n + m + 1;
+    for (int i = 2; i <= m + 1; ++i) {
+        double largest = 0;
+        for (int j = 1; j <= n; ++j)
+            largest = std::max(largest, std::fabs(t.at(i, j)));
+        const double f = scaleFor(largest);
+        if (f == 1)
+            continue;
+        for (int j = 1; j <= rhs; ++j)
+            t.at(i, j) *= f;
+        for (int k = 1; k <= m + 2; ++k)
+            t.at(k, n + i - 1) /= f;  // the slack column of row i
+    }
+    Scaling scaling;
+    scaling.column.assign(size_t(n) + 1, 1.0);
+    for (int j = 1; j <= n; ++j) {
+        double largest = 0;
+        for (int i = 2; i <= m + 1; ++i)
+            largest = std::max(largest, std::fabs(t.at(i, j)));
+        const double f = scaleFor(largest);
+        scaling.column[size_t(j)] = f;
+        if (f != 1)
+            for (int k = 1; k <= m + 2; ++k)
+                t.at(k, j) *= f;
+    }
+    double largest = 0;
+    for (int j = 1; j <= n + m; ++j)
+        largest = std::max(largest, std::fabs(t.at(1, j)));
+    scaling.objective = scaleFor(largest);
+    if (scaling.objective != 1)
+        for (int j = 1; j <= rhs; ++j)
+            t.at(1, j) *= scaling.objective;
+    return scaling;
+}
+
 SimplexSolution solve(int n, int m, double s, const QList<QStringList>& grid)
 {
     Tableau t(m + 3, n + m + 2);
     const int rhs = n + m + 1;
     const int marker = n + m + 1;  // the basis entry of a row whose artificial variable is basic
     std::vector<int> basis(size_t(m) + 2, 0);
-    int counter = 1;
 
     // The tableau from the grid by the grid's own size: grid row i is tableau row i + 1,
     // the last grid row the objective row 1.
@@ -72,6 +136,8 @@ SimplexSolution solve(int n, int m, double s, const QList<QStringList>& grid)
         }
     }
 
+    const Scaling scaling = scaleTableau(t, n, m);
+
     int r = 1;
     for (int i = 2; i <= m + 1; ++i) {
         basis[size_t(i)] = n + i - 1;
@@ -82,21 +148,36 @@ SimplexSolution solve(int n, int m, double s, const QList<QStringList>& grid)
             r = m + 2;
         }
     }
+    // The index of a row's basic variable for the smallest-index rule: an artificial
+    // variable ranks after every column, by its row.
+    auto basicIndex = [&](int i) { return basis[size_t(i)] == marker ? n + m + i : basis[size_t(i)]; };
 
-    // Every pass of the loop examines n + m − 1 candidates, so the candidate limit ends it;
-    // the pass bound is only a guard for a tableau of one column.
-    for (int pass = 0;; ++pass) {
-        if (pass >= CandidateLimit)
-            return noSolution();
+    // The pivots follow the most negative entry; a run of pivots that leave the working
+    // row's value where it was (a degenerate vertex) may come back to a basis it has had,
+    // so after more such pivots than the tableau has columns the smallest-index rule takes
+    // over, which never returns to a basis, until a pivot improves the value again.
+    const int degenerateRun = n + m;
+    const long long passCap = 50LL * (n + m) + 1000;
+    int stalled = 0;
+    for (long long pass = 0;; ++pass) {
+        if (pass >= passCap)
+            throw CalcError("the simplex passes did not end");
+        const bool smallestIndex = stalled >= degenerateRun;
         int q = 1;
-        for (int j = 2; j <= n + m; ++j) {
-            if (++counter >= CandidateLimit)
-                return noSolution();
-            const double d = t.at(r, j) - t.at(r, q);
-            if (d < -Eps)
-                q = j;
-            else if (d <= Eps && r == m + 2 && t.at(1, j) - t.at(1, q) != -Eps)
-                q = j;
+        if (smallestIndex) {
+            for (int j = 1; j <= n + m; ++j)
+                if (t.at(r, j) < -Eps) {
+                    q = j;
+                    break;
+                }
+        } else {
+            for (int j = 2; j <= n + m; ++j) {
+                const double d = t.at(r, j) - t.at(r, q);
+                if (d < -Eps)
+                    q = j;
+                else if (d <= Eps && r == m + 2 && t.at(1, j) - t.at(1, q) != -Eps)
+                    q = j;
+            }
         }
         if (t.at(r, q) >= -Eps) {
             if (r == m + 2) {
@@ -105,6 +186,7 @@ SimplexSolution solve(int n, int m, double s, const QList<QStringList>& grid)
                     allSmall = allSmall && t.at(m + 2, j) <= Eps;
                 if (allSmall) {
                     r = 1;
+                    stalled = 0;
                     continue;
                 }
             }
@@ -118,11 +200,16 @@ SimplexSolution solve(int n, int m, double s, const QList<QStringList>& grid)
                 if (p == 0 || ratio < best) {
                     p = i;
                     best = ratio;
+                } else if (smallestIndex && ratio <= best + RatioTie * std::max(1.0, std::fabs(best))
+                           && basicIndex(i) < basicIndex(p)) {
+                    p = i;  // a tie leaves by the smallest index
                 }
             }
         }
         if (p == 0)
             return noSolution();  // unbounded
+        // The working row's value moves by −T(r, q) times the ratio: no move, no progress.
+        stalled = best > RatioTie ? 0 : stalled + 1;
         basis[size_t(p)] = q;
         const double pivot = t.at(p, q);
         for (int j = 1; j <= rhs; ++j)
@@ -144,8 +231,8 @@ SimplexSolution solve(int n, int m, double s, const QList<QStringList>& grid)
     solution.values.assign(size_t(std::max(n, 0)), 0.0);
     for (int i = 2; i <= m + 1; ++i)
         if (basis[size_t(i)] <= n)
-            solution.values[size_t(basis[size_t(i)] - 1)] = t.at(i, rhs);
-    solution.optimum = s * t.at(1, rhs);
+            solution.values[size_t(basis[size_t(i)] - 1)] = t.at(i, rhs) * scaling.column[size_t(basis[size_t(i)])];
+    solution.optimum = s * t.at(1, rhs) / scaling.objective;
     return solution;
 }
 

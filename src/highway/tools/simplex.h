@@ -12,11 +12,18 @@
 // Method: a row with a negative right-hand side is negated (coefficients, slack
 // coefficient, right-hand side); each row whose slack coefficient is not exactly 1 starts
 // with an artificial variable, and phase one drives the sum of those rows out before the
-// objective phase. The entering column is the most negative entry of the working row
-// (tolerance eps = 0.0001; ties keep the earlier column in the objective phase and pass
-// to the later one in phase one, unless the objective entries differ by exactly −eps);
-// the leaving row has the smallest ratio, the earlier row kept on a tie. Every candidate
-// column examined counts; the 20000th ends the run without a solution.
+// objective phase. Before that, a constraint row, a variable's column or the objective
+// whose largest coefficient lies outside 1/16 … 1024 is scaled by a power of two into
+// [1, 2) (a row's slack column by the inverse), so that the tolerance below is relative to
+// the problem's own magnitudes; a problem written in ordinary magnitudes is solved as
+// typed. The entering column is the most negative entry of the working row (tolerance
+// eps = 0.0001; ties keep the earlier column in the objective phase and pass to the later
+// one in phase one, unless the objective entries differ by exactly −eps); the leaving row
+// has the smallest ratio, the earlier row kept on a tie. When more pivots than the
+// tableau has columns in a row leave the working row's value unchanged (a degenerate
+// vertex, where that rule can cycle), the smallest-index rule takes over (the first
+// negative column enters; a tie leaves by the smallest basic index) until a pivot makes
+// progress again, so every bounded feasible problem reaches its optimum.
 #include "common/outcome.h"
 
 #include <QList>
@@ -41,14 +48,14 @@ struct SimplexInputs {
 };
 
 struct SimplexSolution {
-    bool solved = false;          // false: no solution (unbounded, infeasible, or 20000 candidates)
+    bool solved = false;          // false: no solution (unbounded or infeasible)
     double optimum = 0;           // F
     std::vector<double> values;   // X1 … Xn (0 for a variable that is not basic at the end)
 };
 
 // Failures: SimplexSenseMissingMessage when no sense is chosen; CheckInputsText when the
-// tableau cannot be built from the grid and counts, a value overflows, or a cell is too
-// large to read.
+// tableau cannot be built from the grid and counts, a value overflows, a cell is too
+// large to read, or the pivots have not ended after 50·(n + m) + 1000 passes.
 Result<SimplexSolution> solveSimplex(const SimplexInputs& inputs);
 
 // The result list of a solution: "  目标函数的最优解为：", "  Fmax= 36" (or "Fmin"), an

@@ -29,6 +29,25 @@ private:
             d->type(QStringLiteral("Text%1").arg(first + i), texts[i]);
     }
 
+    // The user empties a cell of the rebar table: opens its editor, deletes the text, Enter.
+    void emptyCell(int row, int col)
+    {
+        kc::platform::Grid* g = d->grid("VSFlexGrid1");
+        g->setCurrentCell(row, col);
+        QTest::keyClick(g, Qt::Key_Backspace);
+        QTest::keyClicks(g, "1");
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(g->text(row, col), QString());
+    }
+
 private slots:
     void intersectionsOfTwoLines_data()
     {
@@ -58,17 +77,19 @@ private slots:
         QCOMPARE(d->text("Text10"), y);
     }
 
-    void parallelLinesShowTheMessageAndKeepTheResults()
+    void parallelLinesShowTheMessageAndEmptyTheResults()
     {
         d->open("menucygsh");
         typeBoxes(1, {"0", "0", "2", "2", "0", "2", "2", "0"});
         d->click("Command1");
+        QCOMPARE(d->text("Text9"), QStringLiteral("1"));
         typeBoxes(1, {"0", "0", "2", "2", "0", "1", "2", "3"});
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{QStringLiteral("在计算时出错，请检查数据后再试试。")});
         QCOMPARE(d->messageTitles(), QStringList{QStringLiteral("问题提示")});
-        QCOMPARE(d->text("Text9"), QStringLiteral("1"));
-        QCOMPARE(d->text("Text10"), QStringLiteral("1"));
+        // The point (1, 1) of the earlier lines is no answer for the lines now typed.
+        QCOMPARE(d->text("Text9"), QString());
+        QCOMPARE(d->text("Text10"), QString());
         // 计算 shows only on the first tab; closing there writes nothing.
         showTab(1);
         QVERIFY(d->control("Command1")->isHidden());
@@ -171,6 +192,79 @@ private slots:
         for (int n = 1; n <= 21; ++n)
             QCOMPARE(d->text(QStringLiteral("Text%1").arg(n)), QString());
         QCOMPARE(d->grid("VSFlexGrid1")->rows(), 3);
+    }
+
+    // A conversion that overflows leaves no earlier value in the other box.
+    void aFailedConversionEmptiesItsResult()
+    {
+        d->open("menucygsh");
+        showTab(1);
+        d->type("Text13", "100");
+        d->click("Command5");
+        QCOMPARE(d->text("Text14"), QStringLiteral("212"));
+        d->type("Text13", "1e308");  // 1e308·9/5 overflows
+        d->click("Command5");
+        QCOMPARE(d->text("Text14"), QString());
+        QCOMPARE(d->messages(), QStringList());
+    }
+
+    // A row left without a diameter in the middle of the table: the total sums every row,
+    // and so the report lists every row down to the last one with figures. An overflowing
+    // weight empties the weights and the total instead of keeping the earlier ones.
+    void aGapInTheRebarTableHidesNoRow()
+    {
+        d->open("menucygsh");
+        showTab(2);
+        for (int r = 1; r <= 3; ++r) {
+            d->typeIntoCell("VSFlexGrid1", r, 1, "10");
+            d->typeIntoCell("VSFlexGrid1", r, 2, "100");
+            d->typeIntoCell("VSFlexGrid1", r, 3, "1");
+        }
+        emptyCell(2, 1);
+        // Rows 1 and 3: 2 · .61654 = 1.23308.
+        QCOMPARE(d->text("Label15"), QStringLiteral("钢筋重量(kg)＝1.233"));
+        QCOMPARE(d->cell("VSFlexGrid1", 2, 4), QString());
+        d->click("Command2");
+        KC_COMPARE_LINES(d->reportLines().mid(5, 6),
+                         QStringList({QStringLiteral("       序号  钢筋直径(mm)  钢筋长度(cm)  钢筋根数(根)  钢筋重量(kg)"),
+                                      QStringLiteral("       1        10           100             1           0.617"),
+                                      QStringLiteral("       2          100             1           "),
+                                      QStringLiteral("       3        10           100             1           0.617"),
+                                      QStringLiteral("       4") + QString(14, QLatin1Char(' ')), QString()}));
+        QCOMPARE(d->reportLines().at(13), QStringLiteral("       钢筋重量(kg)＝1.233"));
+
+        d->open("menucygsh");
+        showTab(2);
+        d->typeIntoCell("VSFlexGrid1", 1, 1, "10");
+        d->typeIntoCell("VSFlexGrid1", 1, 2, "100");
+        d->typeIntoCell("VSFlexGrid1", 1, 3, "1");
+        QCOMPARE(d->text("Label15"), QStringLiteral("钢筋重量(kg)＝.617"));
+        d->typeIntoCell("VSFlexGrid1", 1, 3, "1e308");
+        QCOMPARE(d->cell("VSFlexGrid1", 1, 4), QString());
+        QCOMPARE(d->text("Label15"), QStringLiteral("钢筋重量(kg)＝"));
+    }
+
+    // A sector or segment that the figures do not describe (inner radius above the outer,
+    // an angle beyond the full circle, a negative radius) shows no area.
+    void areasOutsideTheirFigureShowNothing()
+    {
+        d->open("menucygsh");
+        showTab(3);
+        typeBoxes(15, {"2", "1", "90"});
+        QCOMPARE(d->text("Text18"), QStringLiteral("2.356"));
+        d->type("Text16", "3");  // (2² − 3²)·π/4 would be −3.927
+        QCOMPARE(d->text("Text18"), QString());
+        d->type("Text16", "1");
+        d->type("Text17", "400");
+        QCOMPARE(d->text("Text18"), QString());
+        typeBoxes(19, {"1", "90"});
+        QCOMPARE(d->text("Text21"), QStringLiteral("1.5708"));
+        d->type("Text20", "270");  // a central angle of 540°: 4.7124, more than the circle
+        QCOMPARE(d->text("Text21"), QString());
+        d->type("Text20", "180");  // the whole circle: π
+        QCOMPARE(d->text("Text21"), QStringLiteral("3.1416"));
+        d->type("Text19", "-1");
+        QCOMPARE(d->text("Text21"), QString());
     }
 
     void onlyANonZeroAreaIsReported()

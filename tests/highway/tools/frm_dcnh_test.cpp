@@ -60,6 +60,54 @@ private slots:
         QCOMPARE(d->list().size(), 8);
     }
 
+    // Years as x: the equations are solved about the middle of the range, so that degree 3
+    // and 4 keep their digits (degree 4 was listed as A0 −8232035.0, Ymax 5.607, Ymin 3.2).
+    // Expected values: tests/reference/planning_reference.py (exact rational arithmetic).
+    void xFarFromZeroKeepsItsDigits_data()
+    {
+        QTest::addColumn<QString>("degree");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("degree_3") << "3"
+                                  << lines({"拟合曲线为： 3次多项式，各项系数为：", "A0＝-40475.9333", "A1＝ 78.8969",
+                                            "A2＝-.0513", "A3＝ 0", "", "拟合曲线段内Ymax＝ 5.636",
+                                            "对应的      Xman＝ 1560.06", "Y的极小值   Ymin＝ 3.2",
+                                            "对应的      Xmin＝ 1500"});
+        QTest::newRow("degree_4") << "4"
+                                  << lines({"拟合曲线为： 4次多项式，各项系数为：", "A0＝-12489503.9723",
+                                            "A1＝ 32632.0313", "A2＝-31.9705", "A3＝ .0139", "A4＝ 0", "",
+                                            "拟合曲线段内Ymax＝ 5.675", "对应的      Xman＝ 1555.44",
+                                            "Y的极小值   Ymin＝ 3.176", "对应的      Xmin＝ 1500"});
+    }
+    void xFarFromZeroKeepsItsDigits()
+    {
+        QFETCH(QString, degree);
+        QFETCH(QStringList, expected);
+        d->open("dcxnh");
+        typePairs({"1500", "1510", "1520", "1530", "1540", "1550", "1560"}, {"3.2", "4.1", "4.5", "4.4", "4.9", "5.6", "5.5"});
+        d->type("Text2", degree);
+        d->click("Command1");
+        QVERIFY(d->messages().isEmpty());
+        KC_COMPARE_LINES(d->list(), expected);
+    }
+
+    // Three distinct x determine a quadratic but no cubic: the cubic is refused with the
+    // window's message and the quadratic stays listed.
+    void degreeThePointsCannotDetermineIsRefused()
+    {
+        d->open("dcxnh");
+        typePairs({"0.7", "1.3", "0.7", "1.3", "1.9"}, {"2", "3", "2.5", "3.5", "5.2"});
+        d->type("Text2", "2");
+        d->click("Command1");
+        const QStringList quadratic = lines({"拟合曲线为： 2次多项式，各项系数为：", "A0＝ 2.284", "A1＝-.9722",
+                                             "A2＝ 1.3194", "", "拟合曲线段内Ymax＝ 5.205", "对应的      Xman＝ 1.901",
+                                             "Y的极小值   Ymin＝ 2", "对应的      Xmin＝ .7"});
+        KC_COMPARE_LINES(d->list(), quadratic);
+        d->type("Text2", "3");
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList({"请检查输入的数据后再计算。"}));
+        KC_COMPARE_LINES(d->list(), quadratic);
+    }
+
     void refusedComputesKeepTheList_data()
     {
         QTest::addColumn<QStringList>("xs");

@@ -40,7 +40,69 @@ private:
         typeRows({{"1", "0", "1", "4"}, {"0", "2", "1", "12"}, {"3", "2", "1", "18"}, {"3", "5"}});
     }
 
+    // A problem typed whole into a fresh window and computed: the counts, the sense, the
+    // rows (constraints, then the objective).
+    void typeProblem(const char* n, const char* m, const char* option, const QList<QStringList>& rows)
+    {
+        QVERIFY(d->open(QStringLiteral("xxghqj")));
+        d->type("Text1", n);
+        d->type("Text2", m);
+        typeRows(rows);
+        d->choose(QString::fromLatin1(option));
+        d->click("Command1");
+    }
+
 private slots:
+    // Degenerate problems on which the most-negative-entry rule cycles reach their optimum;
+    // a constraint written in thousands counts like any other. Expected values:
+    // tests/reference/planning_reference.py.
+    void cyclingAndBadlyScaledProblems_data()
+    {
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("m");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("beale") << "4" << "3" << "Option1"
+                               << QList<QStringList>{{"0.25", "-60", "-0.04", "9", "1", "0"},
+                                                     {"0.5", "-90", "-0.02", "3", "1", "0"},
+                                                     {"0", "0", "1", "0", "1", "1"},
+                                                     {"0.75", "-150", "0.02", "-6"}}
+                               << lines({"  目标函数的最优解为：", "  Fmax= .05", "", "  最优解时各变量的数值为：",
+                                         "  X1＝ .04", "  X2＝ 0", "  X3＝ 1", "  X4＝ 0"});
+        QTest::newRow("chvatal") << "4" << "3" << "Option1"
+                                 << QList<QStringList>{{"0.5", "-5.5", "-2.5", "9", "1", "0"},
+                                                       {"0.5", "-1.5", "-0.5", "1", "1", "0"},
+                                                       {"1", "0", "0", "0", "1", "1"},
+                                                       {"10", "-57", "-9", "-24"}}
+                                 << lines({"  目标函数的最优解为：", "  Fmax= 1", "", "  最优解时各变量的数值为：",
+                                           "  X1＝ 1", "  X2＝ 0", "  X3＝ 1", "  X4＝ 0"});
+        // Was "本题目无解": the equation's coefficients were taken for zeros.
+        QTest::newRow("thousands_feasible")
+            << "2" << "2" << "Option2"
+            << QList<QStringList>{{"0.0005", "0.0001", "0", "0.01047"}, {"6", "2", "-1", "25"}, {"2", "6"}}
+            << lines({"  目标函数的最优解为：", "  Fmin= 41.88", "", "  最优解时各变量的数值为：", "  X1＝ 20.94",
+                      "  X2＝ 0"});
+        // Was Fmax 31·9 = 279 at X1 = 31, which breaks the equation.
+        QTest::newRow("thousands_kept")
+            << "2" << "3" << "Option1"
+            << QList<QStringList>{{"0.0005", "0.0001", "0", "0.01047"}, {"1", "2", "1", "31"}, {"6", "1", "-1", "22"},
+                                  {"9", "9"}}
+            << lines({"  目标函数的最优解为：", "  Fmax= 228.7", "", "  最优解时各变量的数值为：", "  X1＝ 19.822",
+                      "  X2＝ 5.589"});
+    }
+    void cyclingAndBadlyScaledProblems()
+    {
+        QFETCH(QString, n);
+        QFETCH(QString, m);
+        QFETCH(QString, option);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QStringList, expected);
+        typeProblem(n.toLatin1().constData(), m.toLatin1().constData(), option.toLatin1().constData(), rows);
+        QVERIFY(d->messages().isEmpty());
+        KC_COMPARE_LINES(d->list(), expected);
+    }
+
     void countsShapeTheGrid()
     {
         QVERIFY(d->open(QStringLiteral("xxghqj")));
@@ -87,6 +149,20 @@ private slots:
                                 "    目标函数的最优解为：", "    Fmax= 36", "  ", "    最优解时各变量的数值为：",
                                 "    X1＝ 2", "    X2＝ 6", "      本题目无解", "    --------------------------------------"}));
         QVERIFY(!d->window()->isLoaded());
+    }
+
+    // Counts changed after a compute are not echoed beside the result of the earlier counts.
+    void theReportNamesTheCountsOfTheResultListed()
+    {
+        typeMax36();
+        d->choose("Option1");
+        d->click("Command1");
+        KC_COMPARE_LINES(d->list(), Max36);
+        d->type("Text1", "3");
+        d->type("Text2", "4");
+        d->click("Command2");
+        QCOMPARE(d->reportLines().mid(1, 3),
+                 lines({"    《线性规划求解计算结果》：", "    变量个数    ＝2", "    约束方程个数＝3"}));
     }
 
     void minimumThroughPhaseOne()

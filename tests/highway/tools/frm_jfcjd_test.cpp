@@ -79,17 +79,20 @@ private slots:
         QCOMPARE(d->list().first(), QStringLiteral("    －－－－交点 1－－－－"));
     }
 
-    void parallelLinesShowTheMessageAndChangeNothing()
+    void parallelLinesShowTheMessageAndEmptyTheIntersection()
     {
         d->open("menulxxjd");
         typeLines({"0", "0", "10", "10", "0", "10", "-1"});
         d->click("Command1");
+        QCOMPARE(d->text("Text8"), QStringLiteral("5"));
         typeLines({"0", "0", "1", "1", "0", "5", "1"});
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{QStringLiteral("计算出错，请检查数据后再试试。")});
         QCOMPARE(d->messageTitles(), QStringList{QStringLiteral("信息提示")});
         QCOMPARE(d->list().size(), 17);
-        QCOMPARE(d->text("Text8"), QStringLiteral("5"));
+        // The earlier intersection (5, 5) is no answer for the lines now typed.
+        QCOMPARE(d->text("Text8"), QString());
+        QCOMPARE(d->text("Text9"), QString());
         // Two equal points on line 1 (0/0) fail the same way; the next entry is still 2.
         typeLines({"1", "1", "1", "1", "0", "5", "1"});
         d->click("Command1");

@@ -6,6 +6,7 @@
 
 #include "platform/grid.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -53,7 +54,115 @@ private:
         return rows;
     }
 
+    // A network typed whole into a fresh window and computed.
+    void typeNetwork(const char* nodes, const QList<QStringList>& acts)
+    {
+        QVERIFY(d->open(QStringLiteral("sgwltjs")));
+        d->type("Text1", nodes);
+        d->type("Text2", QByteArray::number(acts.size()).constData());
+        for (int k = 0; k < acts.size(); ++k)
+            for (int c = 0; c < 3; ++c)
+                d->typeIntoCell(Grid1, k + 2, c + 2, acts[k][c]);
+        d->click("Command1");
+    }
+    QStringList resultRows() const
+    {
+        QStringList rows;
+        for (int r = 2; r < grid()->rows(); ++r)
+            rows << grid()->rowTexts(r).mid(5, 6).join(QLatin1Char(' '));
+        return rows;
+    }
+
 private slots:
+    // Node 4 starts no activity: it finishes at the end of the 7-day project (LF 7, never
+    // 8), and so do the floats of the activities before it. Expected values:
+    // tests/reference/planning_reference.py.
+    void nodeWithoutSuccessorFinishesAtTheProjectsEnd()
+    {
+        typeNetwork("5", {{"1", "2", "3"}, {"1", "3", "2"}, {"2", "5", "4"}, {"3", "4", "1"}});
+        QVERIFY(d->messages().isEmpty());
+        QCOMPARE(resultRows(), QStringList({"0 3 0 3 0 0", "0 2 4 6 4 0", "3 7 3 7 0 0", "2 3 6 7 4 0"}));
+        QCOMPARE(d->text("Label3"), QStringLiteral("总工期 T=7天"));
+        QCOMPARE(d->text("Label4"), QStringLiteral("关键线路：1→2→5"));
+    }
+
+    // Durations in tenths of a day give exactly the decimal times: no binary residue in the
+    // grid, and every activity of float 0 on the critical path (was "关键线路：1→6→8").
+    void tenthsOfADayGiveExactDecimalTimes()
+    {
+        typeNetwork("8", {{"1", "2", "2.9"}, {"1", "6", "7.1"}, {"1", "5", "5.9"}, {"2", "3", "3.7"},
+                          {"2", "5", "3.3"}, {"3", "4", "3.7"}, {"4", "6", "5.9"}, {"4", "7", "3.3"},
+                          {"5", "7", "3.3"}, {"6", "8", "6.3"}, {"7", "8", "3.7"}});
+        QVERIFY(d->messages().isEmpty());
+        QCOMPARE(resultRows(), QStringList({"0 2.9 0 2.9 0 0", "0 7.1 9.1 16.2 9.1 9.1", "0 5.9 9.6 15.5 9.6 0.3",
+                                            "2.9 6.6 2.9 6.6 0 0", "2.9 6.2 12.2 15.5 9.3 0",
+                                            "6.6 10.3 6.6 10.3 0 0", "10.3 16.2 10.3 16.2 0 0",
+                                            "10.3 13.6 15.5 18.8 5.2 0", "6.2 9.5 15.5 18.8 9.3 4.1",
+                                            "16.2 22.5 16.2 22.5 0 0", "13.6 17.3 18.8 22.5 5.2 5.2"}));
+        QCOMPARE(d->text("Label3"), QStringLiteral("总工期 T=22.5天"));
+        QCOMPARE(d->text("Label4"), QStringLiteral("关键线路：1→2→3→4→6→8"));
+        QCOMPARE(markedRows(), QList<int>({2, 5, 7, 8, 11}));
+    }
+
+    // A node numbered outside 1 … N (here N + 1 = 6, and 0) is refused with the window's
+    // message; the result cells and both result lines of the earlier compute are emptied.
+    void nodeOutsideTheNetworkIsRefused()
+    {
+        typeNetwork("5", {{"1", "2", "3"}, {"1", "3", "2"}, {"2", "5", "4"}, {"3", "4", "1"}});
+        QCOMPARE(d->text("Label3"), QStringLiteral("总工期 T=7天"));
+        QStringList messages;
+        for (const char* node : {"6", "0"}) {
+            d->typeIntoCell(Grid1, 5, 3, QString::fromLatin1(node));
+            d->click("Command1");
+            messages << QStringLiteral("请检查输入的数据后再计算。");
+            QCOMPARE(d->messages(), messages);
+            QCOMPARE(resultRows(), QStringList({"     ", "     ", "     ", "     "}));
+            QCOMPARE(d->text("Label3"), QString());
+            QCOMPARE(d->text("Label4"), QString());
+        }
+        // Closing then reports the input rows with empty results and empty result lines.
+        d->click("Command2");
+        QCOMPARE(d->reportLines().mid(12, 2), QStringList({"    总工期  T     ＝  ", "    关键线路：    ＝  "}));
+    }
+
+    // Results belong to the network computed: changing a duration, a node or a count
+    // empties them (and the report then carries no old figure beside new data); a name
+    // changes nothing.
+    void changedDataEmptyTheResults()
+    {
+        typeNetwork("5", {{"1", "2", "3"}, {"1", "3", "2"}, {"2", "5", "4"}, {"3", "4", "1"}});
+        d->typeIntoCell(Grid1, 2, 1, "Excavation");
+        QCOMPARE(resultRows().first(), QStringLiteral("0 3 0 3 0 0"));
+        QCOMPARE(d->text("Label3"), QStringLiteral("总工期 T=7天"));
+        d->typeIntoCell(Grid1, 2, 4, "5");
+        QCOMPARE(resultRows(), QStringList({"     ", "     ", "     ", "     "}));
+        QCOMPARE(d->text("Label3"), QString());
+        QCOMPARE(d->text("Label4"), QString());
+        d->click("Command1");
+        QCOMPARE(d->text("Label3"), QStringLiteral("总工期 T=9天"));
+        d->type("Text1", "6");
+        QCOMPARE(resultRows().first(), QStringLiteral("     "));
+        QCOMPARE(d->text("Label4"), QString());
+    }
+
+    // The grid follows an activity count of 10,000, and one at the grid's cap, at once.
+    void largeCountsShapeTheGridAtOnce()
+    {
+        QVERIFY(d->open(QStringLiteral("sgwltjs")));
+        for (const int count : {10000, 99998}) {
+            QElapsedTimer timer;
+            timer.start();
+            d->type("Text2", QByteArray::number(count).constData());
+            const qint64 ms = timer.elapsed();
+            qInfo("activity count %d: grid of %d rows in %lld ms", count, grid()->rows(), ms);
+            QCOMPARE(grid()->rows(), count + 2);
+            QCOMPARE(grid()->text(count + 1, 0), QString::number(count));
+            QVERIFY2(ms < 5000, "the grid must follow the count at once");
+        }
+        QVERIFY(grid()->mergeCol(0));
+        QCOMPARE(grid()->rowSpan(0, 0), 2);  // "序号" still stands over both heading rows
+    }
+
     void headingsAndEditableColumns()
     {
         QVERIFY(d->open(QStringLiteral("sgwltjs")));
@@ -130,12 +239,13 @@ private slots:
         QCOMPARE(d->text("Label4"), QStringLiteral("关键线路：1→3→4→6"));
         QCOMPARE(d->text("Label3"), QStringLiteral("总工期 T=8天"));
         QCOMPARE(markedRows(), QList<int>({2, 3, 4, 5, 7}));
-        // 4→6 turned into 4→3 closes a cycle: the message, the result cells emptied.
+        // 4→6 turned into 4→3 closes a cycle: the message, the result cells and lines emptied.
         d->typeIntoCell(Grid1, 7, 3, "3");
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList({"请检查输入的数据后再计算。"}));
         QCOMPARE(grid()->text(2, 5), QString());
-        QCOMPARE(d->text("Label3"), QStringLiteral("总工期 T=8天"));
+        QCOMPARE(d->text("Label3"), QString());
+        QCOMPARE(d->text("Label4"), QString());
     }
 
     void blockWithoutComputeAndNoneForThreeRows()

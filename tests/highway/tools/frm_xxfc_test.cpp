@@ -157,6 +157,27 @@ private slots:
         QCOMPARE(d->text("Text9"), QStringLiteral("11"));
     }
 
+    // Two points that overflow list their echo with no line: an interpolation then has no
+    // line of those points and ends silently, instead of using the line computed before.
+    void noInterpolationOnALineBeforeAFailedCompute()
+    {
+        d->open("menuxxfc");
+        twoPoints("1", "3", "3", "7");
+        twoPoints("0", "0", "1e-300", "1e300");
+        QCOMPARE(d->messages().size(), 1);
+        showTab(2);
+        d->type("Text8", "5");
+        d->type("Text9", "");
+        d->click("Command3");
+        QCOMPARE(d->text("Text9"), QString());  // never 11 from Y=2X+1
+        QCOMPARE(d->list().size(), 7);
+        showTab(0);
+        twoPoints("1", "3", "3", "7");
+        showTab(2);
+        d->click("Command3");
+        QCOMPARE(d->text("Text9"), QStringLiteral("11"));
+    }
+
     void closingWithAnEmptyListAppendsNothing()
     {
         d->open("menuxxfc");

@@ -53,6 +53,23 @@ private slots:
         KC_COMPARE_LINES(d->reportLines(), expected);
     }
 
+    // Years as x: the sums are taken about the means, so that F keeps its last digit
+    // (37695.5161, where sums from 0 gave 37695.5162). Expected values:
+    // tests/reference/planning_reference.py (exact rational arithmetic).
+    void yearsKeepTheLastDigitOfF()
+    {
+        d->open("yyqxnh");
+        typePairs({"1800", "1810", "1820", "1830", "1840", "1850"}, {"19.2", "22.3", "25.4", "28.6", "31.6", "34.6"});
+        d->click("Command1");
+        QVERIFY(d->messages().isEmpty());
+        KC_COMPARE_LINES(d->list(),
+                         lines({"回归系数  B＝ .3089", "常数项    A＝-536.7143", "相关系数  R＝ .9999", "复相关系数F＝ 37695.5161",
+                                "", "序号 数据Xi Yi 拟合值(Y) 差值Y-(Y)", " 1   1800   19.2   19.229  -.029",
+                                " 2   1810   22.3   22.317  -.017", " 3   1820   25.4   25.406  -.006",
+                                " 4   1830   28.6   28.494   .106", " 5   1840   31.6   31.583   .017",
+                                " 6   1850   34.6   34.671  -.071", ""}));
+    }
+
     void familiesThreeAndFourGiveTheirCoefficients_data()
     {
         QTest::addColumn<QString>("option");
@@ -149,8 +166,26 @@ private slots:
         d->choose("Option8");
         d->type("Text2", "10");
         d->click("Command2");
+        // The block names the fit listed (family 7 with Yc 10), not the option clicked since.
         const QStringList report = d->reportLines();
-        QCOMPARE(report.mid(3, 3), lines({"    实验数据数目＝4", "    常数Yc＝10", "    曲线公式＝8号"}));
+        QCOMPARE(report.mid(3, 3), lines({"    实验数据数目＝4", "    常数Yc＝10", "    曲线公式＝7号"}));
+    }
+
+    // After a fit, clicking another family neither turns 推测 to a curve never fitted nor
+    // renames the fit in the report; a changed count is not echoed beside the old fit.
+    void predictionsAndTheReportFollowTheFitListed()
+    {
+        d->open("yyqxnh");
+        d->choose("Option1");
+        typePairs({"1", "2", "3", "4"}, {"2", "4", "7", "8"});
+        d->click("Command1");
+        d->choose("Option4");  // y = a·e^(b/x) would give 1·e^(2.1/5) = 1.522
+        d->type("Text3", "5");
+        d->click("Command3");
+        QCOMPARE(d->list().last(), QStringLiteral("    X= 5    y= 10.5"));  // 2.1·5
+        d->type("Text1", "6");
+        d->click("Command2");
+        QCOMPARE(d->reportLines().mid(3, 2), lines({"    实验数据数目＝4", "    曲线公式＝1号"}));
     }
 
     void theCountSetsTheRowsFromOne()

@@ -81,20 +81,54 @@ private slots:
         QVERIFY(!d->window()->isLoaded());
     }
 
-    void unreachableEndAndBadNodeKeepTheBox()
+    void unreachableEndAndBadNodeEmptyTheBox()
     {
         typeFiveNodes("5", "1");
         d->click("Command1");
         QCOMPARE(d->text("Text5"), QStringLiteral("从起点5到终点1没有通路"));
-        d->type("Text4", "7");  // outside the network: the box keeps its text
+        d->type("Text4", "7");  // outside the network: refused, no earlier route left standing
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList({"请检查输入的数据后再计算！"}));
-        QCOMPARE(d->text("Text5"), QStringLiteral("从起点5到终点1没有通路"));
+        QCOMPARE(d->text("Text5"), QString());
         d->type("Text4", "3");
-        d->type("Text2", "9");  // empty rows read as links from node 0, which no scan visits
+        d->click("Command1");
+        QCOMPARE(d->text("Text5"), QStringLiteral("从起点5到终点3没有通路"));
+        d->type("Text2", "9");  // empty rows read as links from node 0: refused
+        d->click("Command1");
+        QCOMPARE(d->messages().size(), 2);
+        QCOMPARE(d->text("Text5"), QString());
+    }
+
+    // A link through node 0 or node N + 1 was dropped, so that the route 1→2→4 of length 10
+    // was listed while the links typed give 2: every node number outside 1 … N is refused.
+    void linkThroughANodeOutsideTheNetworkIsRefused_data()
+    {
+        QTest::addColumn<QString>("via");
+        QTest::newRow("node_0") << "0";
+        QTest::newRow("node_N_plus_1") << "5";
+    }
+    void linkThroughANodeOutsideTheNetworkIsRefused()
+    {
+        QFETCH(QString, via);
+        QVERIFY(d->open(QStringLiteral("zdljjs")));
+        d->type("Text1", "4");
+        d->type("Text2", "4");
+        d->type("Text3", "1");
+        d->type("Text4", "4");
+        const QList<QStringList> links{{"1", "2", "5"}, {"2", "4", "5"}, {"1", via, "1"}, {via, "4", "1"}};
+        for (int k = 0; k < links.size(); ++k)
+            for (int c = 0; c < 3; ++c)
+                d->typeIntoCell(Grid1, k + 1, c + 1, links[k][c]);
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList({"请检查输入的数据后再计算！"}));
+        QCOMPARE(d->text("Text5"), QString());
+        // Within the network the same links give the short route.
+        d->type("Text1", "5");
+        d->typeIntoCell(Grid1, 3, 2, "3");
+        d->typeIntoCell(Grid1, 4, 1, "3");
         d->click("Command1");
         QCOMPARE(d->messages().size(), 1);
-        QCOMPARE(d->text("Text5"), QStringLiteral("从起点5到终点3没有通路"));
+        QCOMPARE(d->text("Text5"), QStringLiteral("从起点1到终点4的最短路径长度是2最短路径为：4←3←1"));
     }
 
     void oneLinkWritesNoBlockAndEscWritesNothing()

@@ -96,6 +96,8 @@ TEST(NetworkPlan, RefusedInputs)
         {"cycle", network(3, {{1, 2, 1}, {2, 3, 1}, {3, 2, 1}})},
         {"empty_node_cell", network(3, {{1, 2, 1}, {0, 3, 1}})},
         {"node_past_the_table", network(3, {{1, 2, 1}, {2, 1002, 1}})},
+        {"node_past_the_network", network(3, {{1, 2, 1}, {2, 4, 1}})},
+        {"node_zero", network(3, {{1, 2, 1}, {0, 3, 1}, {2, 3, 1}})},
         {"node_not_whole", network(3, {{1, 2.5, 1}, {2.5, 3, 1}})},
         {"node_count_past_the_table", network(1001, {{1, 2, 1}})},
         {"activity_count_past_the_table", [] { NetworkInputs in = network(3, {{1, 2, 1}}); in.activityCount = 2001; return in; }()},
@@ -110,15 +112,14 @@ TEST(NetworkPlan, RefusedInputs)
     }
 }
 
-TEST(NetworkPlan, SurplusRowTakesTheSentinelsPlace)
+TEST(NetworkPlan, RowsOtherThanTheCountAreRefused)
 {
-    // Two activities counted, three typed: the third replaces the sentinel 3 → 4.
-    NetworkInputs in = network(3, {{1, 2, 1}, {2, 3, 1}, {3, 4, 5}});
+    // Two activities counted, three typed: the grid and the count disagree.
+    NetworkInputs in = network(3, {{1, 2, 1}, {2, 3, 1}, {1, 3, 5}});
     in.activityCount = 2;
     const kc::Result<NetworkSchedule> s = scheduleNetwork(in);
-    ASSERT_TRUE(s);
-    EXPECT_EQ(s->activities.size(), 2u);
-    EXPECT_EQ(totalDurationText(s->totalDuration), QStringLiteral("总工期 T=6天"));
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.failure().text, kc::CheckInputsText);
 }
 
 TEST(NetworkPlan, RandomNetworksAgainstEveryPath)

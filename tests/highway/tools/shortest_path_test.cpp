@@ -78,6 +78,11 @@ const TextCase TextCases[] = {
     // Node numbers outside the node table, or not whole.
     {"link_node_outside_table", 3, {{1, 5, 1}}, 1, 3, "请检查输入的数据后再计算！"},
     {"end_node_outside_table", 3, {{1, 2, 1}}, 1, 5, "请检查输入的数据后再计算！"},
+    // Node 0 and node N + 1 are no nodes of the network either.
+    {"link_through_node_0", 3, {{1, 0, 1}, {0, 3, 1}, {1, 3, 5}}, 1, 3, "请检查输入的数据后再计算！"},
+    {"link_through_node_N_plus_1", 3, {{1, 4, 1}, {4, 3, 1}, {1, 3, 5}}, 1, 3, "请检查输入的数据后再计算！"},
+    {"start_node_0", 3, {{1, 3, 5}}, 0, 3, "请检查输入的数据后再计算！"},
+    {"end_node_N_plus_1", 3, {{1, 3, 5}}, 1, 4, "请检查输入的数据后再计算！"},
     {"node_not_whole", 3, {{1, 2.5, 1}}, 1, 3, "请检查输入的数据后再计算！"},
     {"no_nodes", 0, {}, 1, 1, "请检查输入的数据后再计算！"},
 };

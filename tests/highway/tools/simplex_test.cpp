@@ -247,3 +247,47 @@ TEST(Simplex, RandomBoundedProblemsReachTheBestVertex)
         }
     }
 }
+
+// The same kind of problems with one constraint written in ten-thousandths, and with
+// right-hand sides of 0 (degenerate vertices): the optimum is that of the rows as written.
+TEST(Simplex, RandomScaledAndDegenerateProblemsReachTheBestVertex)
+{
+    std::mt19937 rng(315);
+    std::uniform_int_distribution<int> coef(0, 9), rhs(0, 40), count(2, 4);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int n = count(rng), m = count(rng);
+        std::vector<double> c(static_cast<size_t>(n));
+        for (double& v : c)
+            v = coef(rng) - 2;
+        std::vector<std::vector<double>> a(static_cast<size_t>(m), std::vector<double>(static_cast<size_t>(n)));
+        std::vector<double> b(static_cast<size_t>(m));
+        for (int i = 0; i < m; ++i) {
+            for (double& v : a[size_t(i)])
+                v = coef(rng) - 3;
+            b[size_t(i)] = trial % 2 ? rhs(rng) : (rhs(rng) < 20 ? 0 : rhs(rng));
+        }
+        for (int j = 0; j < n; ++j)
+            a[size_t(m - 1)][size_t(j)] = 1 + coef(rng);  // bounded
+        b[size_t(m - 1)] = 1 + rhs(rng);
+        // The first row in ten-thousandths: the same constraint.
+        std::vector<Constraint> rows;
+        for (int i = 0; i < m; ++i) {
+            const double k = i == 0 ? 1e-4 : 1;
+            std::vector<double> scaled = a[size_t(i)];
+            for (double& v : scaled)
+                v *= k;
+            rows.push_back({scaled, 1, b[size_t(i)] * k});
+        }
+        SCOPED_TRACE(testing::Message() << "trial " << trial);
+        const kc::Result<SimplexSolution> s = solveSimplex(problem(Max, c, rows));
+        ASSERT_TRUE(s);
+        ASSERT_TRUE(s->solved);
+        EXPECT_NEAR(s->optimum, bestVertex(a, b, c), 1e-6);
+        for (int i = 0; i < m; ++i) {
+            double lhs = 0;
+            for (int j = 0; j < n; ++j)
+                lhs += a[size_t(i)][size_t(j)] * s->values[size_t(j)];
+            EXPECT_LE(lhs, b[size_t(i)] + 1e-6);
+        }
+    }
+}
