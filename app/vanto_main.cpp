@@ -1,5 +1,6 @@
 #include "shell/frm_main.h"
 #include "platform/fonts.h"
+#include "platform/ui.h"
 
 #include <QApplication>
 #ifdef KC_QUIT_WHEN_SHOWN
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vanto"));
     kc::platform::installFontSubstitutions();
+    kc::platform::installQtTranslations();
     kc::shell::FrmMain window;
     window.startUp(kc::shell::ReportMainWindow::commandLineDocument(app.arguments().mid(1)));
     window.showMaximized();

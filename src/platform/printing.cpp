@@ -1,10 +1,15 @@
 #include "printing.h"
 
+#include "ui.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
@@ -71,6 +76,54 @@ void offerWholeDocumentOnly(QPrintDialog& dialog)
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
 }
 
+// The folder of the last PDF file written by the PDF file printer, where its save dialog
+// starts next time.
+QString& lastPdfDirectory()
+{
+    static QString directory;
+    return directory;
+}
+
+bool systemHasPrinter()
+{
+    if (printHooks().printerIsSetUp)
+        return printHooks().printerIsSetUp();
+    return !currentPrinterInfo().isNull();
+}
+
+bool pdfFilePrinterAvailable()
+{
+    if (printHooks().pdfFilePrinterAvailable)
+        return printHooks().pdfFilePrinterAvailable();
+    static const bool available = [] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        return printer.isValid() && printer.outputFormat() == QPrinter::PdfFormat;
+    }();
+    return available;
+}
+
+// The file name the PDF file printer proposes: the document name, without the characters
+// a file name cannot hold, with ".pdf".
+QString proposedPdfName(const QString& documentName)
+{
+    QString name = documentName.trimmed();
+    for (QChar& c : name)
+        if (c < QLatin1Char(' ') || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    return name.isEmpty() ? QString() : name + QStringLiteral(".pdf");
+}
+
+QString pdfStartDirectory()
+{
+    if (!lastPdfDirectory().isEmpty() && QFileInfo(lastPdfDirectory()).isDir())
+        return lastPdfDirectory();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 }  // namespace
 
 PrintHooks& printHooks()
@@ -83,9 +136,12 @@ bool printerIsSetUp()
 {
     if (!printHooks().pdfPrinterFile.isEmpty())
         return true;
-    if (printHooks().printerIsSetUp)
-        return printHooks().printerIsSetUp();
-    return !currentPrinterInfo().isNull();
+    return systemHasPrinter() || pdfFilePrinterAvailable();
+}
+
+bool printsToPdfFile()
+{
+    return printHooks().pdfPrinterFile.isEmpty() && !systemHasPrinter() && pdfFilePrinterAvailable();
 }
 
 QString currentPrinterName()
@@ -94,6 +150,8 @@ QString currentPrinterName()
         return printHooks().pdfPrinterFile;
     if (!printerIsSetUp())
         return QString();
+    if (printsToPdfFile())
+        return QStringLiteral("PDF");
     return currentPrinterInfo().printerName();
 }
 
@@ -107,11 +165,21 @@ bool printToPdfFile(const PrintJob& job, const QString& path)
     return render(printer, job);
 }
 
-PrintOutcome printWithoutDialog(const PrintJob& job)
+PrintOutcome printWithoutDialog(const PrintJob& job, QWidget* parent)
 {
     const QString pdf = printHooks().pdfPrinterFile;
     if (!printerIsSetUp())
         return PrintOutcome::NoPrinter;
+    if (printsToPdfFile()) {
+        const std::optional<QString> path =
+            saveFileName(parent, pdfStartDirectory(), QStringLiteral("PDF(*.pdf)|*.pdf"), proposedPdfName(job.documentName));
+        if (!path || path->isEmpty())
+            return PrintOutcome::Cancelled;
+        lastPdfDirectory() = QFileInfo(*path).absolutePath();
+        if (printHooks().jobSent)
+            printHooks().jobSent(job);
+        return printToPdfFile(job, *path) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    }
     if (printHooks().jobSent)
         printHooks().jobSent(job);
     if (!pdf.isEmpty())
@@ -136,6 +204,8 @@ SetupOutcome printerSetupDialog(QWidget* parent)
 {
     if (!printerIsSetUp())
         return SetupOutcome::NoPrinter;
+    if (printsToPdfFile())
+        return SetupOutcome::Accepted;  // nothing to choose: the file is asked at each print
     if (printHooks().printerSetup)
         return printHooks().printerSetup(parent) ? SetupOutcome::Accepted : SetupOutcome::Cancelled;
 
@@ -166,6 +236,8 @@ std::optional<int> printDialogCopies(QWidget* parent)
 {
     if (!printerIsSetUp())
         return std::nullopt;
+    if (printsToPdfFile())
+        return 1;  // no print dialog: one copy, and the save dialog lets the user cancel
     if (printHooks().printDialog) {
         const std::optional<int> copies = printHooks().printDialog(parent);
         if (!copies)

@@ -2,7 +2,10 @@
 // The printer service: whether a printer is set up, printing a document on the current
 // printer without a dialog, writing the same drawing to a PDF file, and the printer-setup
 // dialog. The current printer is the one chosen last in the printer-setup dialog, else
-// the system's default printer, else the first printer the system knows.
+// the system's default printer, else the first printer the system knows. Where the system
+// knows no printer, the PDF file printer stands in as the installed printer: it prints the
+// same pages (paper, margins, headers and footers) to a PDF file the user names in a save
+// dialog at each print.
 //
 // Tests answer the service through kc::platform::printHooks(): they can make the current
 // printer a PDF file, see every job sent to it, say whether a printer is set up and
@@ -33,30 +36,39 @@ struct PrintJob {
     QStringList textLines;
 };
 
-enum class PrintOutcome { Printed, NoPrinter, Failed };
+enum class PrintOutcome { Printed, NoPrinter, Failed, Cancelled };
 enum class SetupOutcome { Accepted, Cancelled, NoPrinter };
 
-// Whether there is a printer to print on.
+// Whether there is a printer to print on: a printer of the system, else the PDF file printer.
 bool printerIsSetUp();
 
-// The name of the current printer; empty when no printer is set up.
+// Whether the current printer is the PDF file printer standing in for a system printer.
+bool printsToPdfFile();
+
+// The name of the current printer ("PDF" for the PDF file printer); empty when no printer
+// is set up.
 QString currentPrinterName();
 
-// Prints every page of the job on the current printer at once, without a dialog.
-// NoPrinter when no printer is set up; Failed when the printer refused the job.
-PrintOutcome printWithoutDialog(const PrintJob& job);
+// Prints every page of the job on the current printer at once, without a print dialog.
+// The PDF file printer first asks for the file in the save dialog (parent owns it),
+// proposing the document name: Cancelled when the dialog is cancelled. NoPrinter when no
+// printer is set up; Failed when the printer refused the job or the file could not be
+// written.
+PrintOutcome printWithoutDialog(const PrintJob& job, QWidget* parent = nullptr);
 
 // Writes the job to a PDF file through the same drawing as printing; false on failure.
 bool printToPdfFile(const PrintJob& job, const QString& path);
 
 // The printer-setup dialog: the user chooses the current printer and its options.
-// NoPrinter (and no dialog) when no printer is set up.
+// NoPrinter (and no dialog) when no printer is set up. The PDF file printer has nothing to
+// set up (its file is asked at each print): Accepted without a dialog.
 SetupOutcome printerSetupDialog(QWidget* parent);
 
 // The print dialog of a print command: the user chooses the printer and the number of
 // copies. Returns the copies chosen (at least 1), or nothing when the dialog was cancelled
 // or no printer is set up. The printer chosen becomes the current printer and from then on
-// prints one copy of each job: the copies are for the caller to draw.
+// prints one copy of each job: the copies are for the caller to draw. The PDF file printer
+// has no print dialog: one copy (its save dialog at printing lets the user cancel).
 std::optional<int> printDialogCopies(QWidget* parent);
 
 // A job that prints lines of text one under another on A4 portrait, one inch from every
@@ -66,8 +78,12 @@ PrintJob textLinesJob(const QString& documentName, const QStringList& lines,
                       const QString& fontFamily, double pointSize);
 
 struct PrintHooks {
-    // Answers whether a printer is set up (ignored while pdfPrinterFile is set).
+    // Answers whether the system has a printer (ignored while pdfPrinterFile is set).
     std::function<bool()> printerIsSetUp;
+    // Answers whether the PDF file printer can stand in where the system has no printer
+    // (unset: it can when Qt's PDF output works). Its save dialog is the platform layer's,
+    // answered through uiHooks().
+    std::function<bool()> pdfFilePrinterAvailable;
     // While non-empty, the current printer is a PDF printer writing to this file.
     QString pdfPrinterFile;
     // Sees every job before it goes to the current printer.

@@ -31,11 +31,23 @@ QByteArray encodeLocal(const QString& text)
     return out;
 }
 
-QString decodeLocal(const QByteArray& bytes)
+QString decodeLocal(const QByteArray& bytes, bool* allText)
 {
-    QStringDecoder dec("GB18030");
-    if (!dec.isValid())
-        return QString::fromUtf8(bytes);
+    // Stateless: a character cut off by the end of the bytes is dropped as before, and
+    // counts as bytes that are not text.
+    QStringDecoder dec("GB18030", QStringDecoder::Flag::Stateless);
+    if (!dec.isValid()) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (allText)
+            *allText = !utf8.hasError();
+        return text;
+    }
+    const auto finish = [&dec, allText](QString text) {
+        if (allText)
+            *allText = !dec.hasError();
+        return text;
+    };
     // Walk the characters: a lead byte 0x81–0xFE starts a two-byte (or, for GB18030, a
     // four-byte) character, so a 0x80 seen here stands alone and is the euro sign. It is
     // replaced by GB18030's own two bytes for the euro (A2 E3), and the whole text goes
@@ -59,9 +71,9 @@ QString decodeLocal(const QByteArray& bytes)
         }
     }
     if (copied == 0)
-        return dec.decode(bytes);
+        return finish(dec.decode(bytes));
     gb.append(bytes.constData() + copied, n - copied);
-    return dec.decode(gb);
+    return finish(dec.decode(gb));
 }
 
 QByteArray reportDocumentBytes(const QString& text)
@@ -91,7 +103,7 @@ bool writeReportDocument(const QString& path, const QString& text)
     return writeFileAtomically(path, reportDocumentBytes(text));
 }
 
-QString reportTextFromBytes(const QByteArray& bytes)
+QString reportTextFromBytes(const QByteArray& bytes, bool* allText)
 {
     // Split on the bytes CR LF and lone CR; both are single-byte in GB18030 and never
     // occur inside a multi-byte character, so splitting before decoding is safe.
@@ -117,7 +129,7 @@ QString reportTextFromBytes(const QByteArray& bytes)
             joined += "\r\n";
         joined += lines[k];
     }
-    return decodeLocal(joined);
+    return decodeLocal(joined, allText);
 }
 
 std::optional<QByteArray> readFileBytes(const QString& path)
@@ -131,12 +143,12 @@ std::optional<QByteArray> readFileBytes(const QString& path)
     return bytes;
 }
 
-std::optional<QString> readReportDocument(const QString& path)
+std::optional<QString> readReportDocument(const QString& path, bool* allText)
 {
     const std::optional<QByteArray> bytes = readFileBytes(path);
     if (!bytes)
         return std::nullopt;
-    return reportTextFromBytes(*bytes);
+    return reportTextFromBytes(*bytes, allText);
 }
 
 }  // namespace kc::platform

@@ -8,7 +8,11 @@
 namespace kc::platform {
 
 QByteArray encodeLocal(const QString& text);
-QString decodeLocal(const QByteArray& bytes);
+// The text of bytes in the local encoding. When allText is given it says whether every
+// byte was read as text: a byte that is not (a broken or cut-off multi-byte character)
+// reads as the replacement character U+FFFD, or is dropped when it ends the bytes, so
+// writing the text back does not give the same bytes.
+QString decodeLocal(const QByteArray& bytes, bool* allText = nullptr);
 
 // The report document's bytes: the text in the local encoding followed by one CR LF.
 QByteArray reportDocumentBytes(const QString& text);
@@ -20,9 +24,10 @@ bool writeReportDocument(const QString& path, const QString& text);
 // Reads a report document line by line: a line ends at CR LF or at a lone CR, the break
 // itself dropped; a lone LF stays in its line; a last line without a break is read too.
 // The lines are joined by CR LF. Nothing when the file cannot be opened or read.
-std::optional<QString> readReportDocument(const QString& path);
+// allText, when given, says whether every byte was text (as for decodeLocal).
+std::optional<QString> readReportDocument(const QString& path, bool* allText = nullptr);
 // The same reading rule on bytes already read.
-QString reportTextFromBytes(const QByteArray& bytes);
+QString reportTextFromBytes(const QByteArray& bytes, bool* allText = nullptr);
 
 // The whole content of a file; nothing when it cannot be opened or read.
 std::optional<QByteArray> readFileBytes(const QString& path);

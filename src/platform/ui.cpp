@@ -8,9 +8,12 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -94,7 +97,9 @@ QString qtNameFilters(const QString& pipeFilter)
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString desc = parts[i];
         const QString pattern = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-        // The description is shown as it is; the pattern is what Qt filters by.
+        // Qt filters by the pattern in the last parentheses; the dialogs hide that part
+        // (HideNameFilterDetails), so the description shows as it is, a pattern it
+        // names itself shown once.
         filters << desc + QStringLiteral(" (") + pattern + QLatin1Char(')');
     }
     return filters.join(QStringLiteral(";;"));
@@ -111,9 +116,10 @@ static std::optional<QString> fileDialog(QWidget* parent, FileRequest::Kind kind
     QString start = initialDirectory;
     if (!proposedName.isEmpty())
         start = QDir(initialDirectory).filePath(proposedName);
+    const QFileDialog::Options options = QFileDialog::HideNameFilterDetails;
     const QString path = kind == FileRequest::Open
-                             ? QFileDialog::getOpenFileName(parent, QString(), start, qtFilter)
-                             : QFileDialog::getSaveFileName(parent, QString(), start, qtFilter);
+                             ? QFileDialog::getOpenFileName(parent, QString(), start, qtFilter, nullptr, options)
+                             : QFileDialog::getSaveFileName(parent, QString(), start, qtFilter, nullptr, options);
     if (path.isEmpty())
         return std::nullopt;
     return path;
@@ -129,6 +135,24 @@ std::optional<QString> saveFileName(QWidget* parent, const QString& initialDirec
                                     const QString& filter, const QString& proposedName)
 {
     return fileDialog(parent, FileRequest::Save, initialDirectory, filter, proposedName);
+}
+
+bool installQtTranslations()
+{
+    // Owned by the application object; forgotten with it.
+    static QPointer<QTranslator> translator;
+    if (translator)
+        return true;
+    auto* loaded = new QTranslator(qApp);
+    const QString name = QStringLiteral("qtbase_zh_CN");
+    if (!loaded->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && !loaded->load(name, QStringLiteral("/usr/share/qt6/translations"))) {
+        delete loaded;
+        return false;
+    }
+    QCoreApplication::installTranslator(loaded);
+    translator = loaded;
+    return true;
 }
 
 std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial)

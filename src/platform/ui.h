@@ -53,8 +53,14 @@ std::optional<QString> openFileName(QWidget* parent, const QString& initialDirec
 std::optional<QString> saveFileName(QWidget* parent, const QString& initialDirectory,
                                     const QString& filter, const QString& proposedName = QString());
 
-// "desc|pattern|…" as a Qt name filter list ("desc (pattern);;…").
+// "desc|pattern|…" as a Qt name filter list ("desc (pattern);;…"). The file dialogs show
+// each description alone, as the program writes it, and filter by its pattern.
 QString qtNameFilters(const QString& pipeFilter);
+
+// Loads Qt's own Chinese translations, so that Qt's dialogs, standard buttons and context
+// menus speak the programs' language whatever the system locale. Call once after the
+// application object exists; returns whether the translations were found.
+bool installQtTranslations();
 
 struct FontChoice {
     QFont font;

@@ -30,6 +30,9 @@ const QString SaveQuestion = QStringLiteral("请问，是否要保存数据文�
 const QString SaveFailedText = QStringLiteral("保存文件时出错，数据未能写入文件。");
 }  // namespace
 
+const QString ReportMainWindow::NotAllTextMessage =
+    QStringLiteral("文件中有不是本代码页文字的字节，保存文件时这些字节将被替换。");
+
 ReportMainWindow::ReportMainWindow(const DocumentProfile& profile, QWidget* parent)
     : QMainWindow(parent), profile_(profile), pageSettings_(defaultPageSettings(profile.reportTitle))
 {
@@ -237,7 +240,8 @@ std::optional<QString> ReportMainWindow::askSavePath()
 
 bool ReportMainWindow::readDocument(const QString& path)
 {
-    std::optional<QString> text = platform::readReportDocument(path);
+    bool allText = true;
+    std::optional<QString> text = platform::readReportDocument(path, &allText);
     if (!text)
         return false;
     if (profile_.dropLeadingEmptyLines) {
@@ -251,6 +255,10 @@ bool ReportMainWindow::readDocument(const QString& path)
     settingText_ = true;
     text1_->setText(*text);
     settingText_ = false;
+    // The document opens all the same; the user learns before saving that bytes which
+    // were not text will not be written back as they were.
+    if (!allText)
+        platform::notice(this, NotAllTextMessage);
     return true;
 }
 

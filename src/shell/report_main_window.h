@@ -82,6 +82,9 @@ public:
     // the arguments joined by blanks, with surrounding double quotes removed.
     static QString commandLineDocument(const QStringList& arguments);
 
+    // Said on opening a document that holds bytes which are not text of its code page.
+    static const QString NotAllTextMessage;
+
 protected:
     // The caption: the title alone, or the title, the separator and the file name.
     void showTitleCaption();

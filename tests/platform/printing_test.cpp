@@ -1,9 +1,11 @@
 // The print dialog with copies (answered through the print hooks) and the plain-text job:
 // its pages hold every line once, in order, a new page when one is full.
 #include "platform/printing.h"
+#include "platform/ui.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QImage>
 #include <QTemporaryDir>
@@ -15,7 +17,12 @@ namespace {
 
 struct HookGuard {
     PrintHooks saved = printHooks();
-    ~HookGuard() { printHooks() = saved; }
+    UiHooks savedUi = uiHooks();
+    ~HookGuard()
+    {
+        printHooks() = saved;
+        uiHooks() = savedUi;
+    }
 };
 
 }  // namespace
@@ -33,15 +40,81 @@ private slots:
         QCOMPARE(printDialogCopies(nullptr), std::optional<int>(1));  // at least one copy
         printHooks().printDialog = [](QWidget*) -> std::optional<int> { return std::nullopt; };
         QCOMPARE(printDialogCopies(nullptr), std::optional<int>());
-        // No printer: no dialog, nothing to print.
+        // No printer, not even the PDF file printer: no dialog, nothing to print.
         int asked = 0;
         printHooks().printerIsSetUp = [] { return false; };
+        printHooks().pdfFilePrinterAvailable = [] { return false; };
         printHooks().printDialog = [&asked](QWidget*) -> std::optional<int> {
             ++asked;
             return 2;
         };
         QCOMPARE(printDialogCopies(nullptr), std::optional<int>());
         QCOMPARE(asked, 0);
+        QVERIFY(!printerIsSetUp());
+        QCOMPARE(currentPrinterName(), QString());
+        QCOMPARE(printerSetupDialog(nullptr), SetupOutcome::NoPrinter);
+        QCOMPARE(printWithoutDialog(textLinesJob(QStringLiteral("sheet"), {QStringLiteral("a")}, QStringLiteral("宋体"), 10.5)),
+                 PrintOutcome::NoPrinter);
+    }
+
+    void pdfFilePrinterStandsInWhereTheSystemHasNone()
+    {
+        HookGuard guard;
+        printHooks().printerIsSetUp = [] { return false; };
+        int dialogs = 0, setups = 0, sent = 0;
+        printHooks().printDialog = [&dialogs](QWidget*) -> std::optional<int> {
+            ++dialogs;
+            return 2;
+        };
+        printHooks().printerSetup = [&setups](QWidget*) {
+            ++setups;
+            return true;
+        };
+        printHooks().jobSent = [&sent](const PrintJob&) { ++sent; };
+        QList<FileRequest> requests;
+        QList<std::optional<QString>> answers;
+        uiHooks().fileDialog = [&requests, &answers](const FileRequest& r) -> std::optional<QString> {
+            requests << r;
+            return answers.isEmpty() ? std::nullopt : answers.takeFirst();
+        };
+        QVERIFY(printerIsSetUp());
+        QVERIFY(printsToPdfFile());
+        QCOMPARE(currentPrinterName(), QStringLiteral("PDF"));
+        // Neither the print dialog nor the printer setup has anything to choose.
+        QCOMPARE(printDialogCopies(nullptr), std::optional<int>(1));
+        QCOMPARE(printerSetupDialog(nullptr), SetupOutcome::Accepted);
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(setups, 0);
+
+        const PrintJob job =
+            textLinesJob(QStringLiteral("放样表/1"), {QStringLiteral("a"), QStringLiteral("放样")}, QStringLiteral("宋体"), 10.5);
+        // The save dialog asks for the file, proposing the document name; Cancel prints nothing.
+        QCOMPARE(printWithoutDialog(job), PrintOutcome::Cancelled);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests[0].kind, FileRequest::Save);
+        QCOMPARE(requests[0].filter, QStringLiteral("PDF(*.pdf)|*.pdf"));
+        QCOMPARE(requests[0].proposedName, QStringLiteral("放样表_1.pdf"));
+        QCOMPARE(sent, 0);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("表.pdf"));
+        answers << path;
+        QCOMPARE(printWithoutDialog(job), PrintOutcome::Printed);
+        QCOMPARE(sent, 1);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("%PDF"));
+        // The next print starts in the folder of the last file.
+        answers << dir.filePath(QStringLiteral("no/such/folder/x.pdf"));
+        QCOMPARE(printWithoutDialog(job), PrintOutcome::Failed);
+        QCOMPARE(requests.size(), 3);
+        QCOMPARE(QFileInfo(requests[2].initialDirectory), QFileInfo(dir.path()));
+
+        // A system printer, when there is one, is the printer: no PDF file printer.
+        printHooks().printerIsSetUp = [] { return true; };
+        QVERIFY(!printsToPdfFile());
+        QCOMPARE(printDialogCopies(nullptr), std::optional<int>(2));
+        QCOMPARE(dialogs, 1);
     }
 
     void textJobBreaksPagesAndKeepsEveryLine()

@@ -223,6 +223,62 @@ private slots:
         QVERIFY(!w->reportDirty());
     }
 
+    void documentWithBytesThatAreNotTextOpensWithAWord_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("saved");  // the bytes the first Save writes
+        QTest::addColumn<bool>("warned");
+        // U+FFFD is written as 84 31 A4 37.
+        const QString r(QChar(0xFFFD));
+        QTest::newRow("gbk document") << QByteArray("\xBC\xC6\xCB\xE3\r\n\x80 5\r\n") << QStringLiteral("计算\r\n€ 5")
+                                      << QByteArray("\xBC\xC6\xCB\xE3\r\n\x80 5\r\n") << false;
+        // "桥" in UTF-8 is E6 A1 A5: A5 followed by CR is not a character.
+        QTest::newRow("utf-8 document") << QByteArray("\xE6\xA1\xA5\r\nx") << QString(QChar(0x5997)) + r + QStringLiteral("\r\nx")
+                                        << QByteArray("\xE6\xA1\x84\x31\xA4\x37\r\nx\r\n") << true;
+        QTest::newRow("lone lead byte at the end") << QByteArray("ab\r\ncd\x81") << QStringLiteral("ab\r\ncd")
+                                                   << QByteArray("ab\r\ncd\r\n") << true;
+    }
+
+    void documentWithBytesThatAreNotTextOpensWithAWord()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, saved);
+        QFETCH(bool, warned);
+        const QString file = path(QStringLiteral("d.kvd"));
+        writeBytes(file, bytes);
+        ui->answerFile(file);
+        trigger("dakai");
+        // The document opens as it always did, named and unmodified.
+        QCOMPARE(w->reportText(), text);
+        QCOMPARE(w->reportFileName(), file);
+        QCOMPARE(w->windowTitle(), Title + QStringLiteral("    ") + file);
+        QVERIFY(!w->reportDirty());
+        if (!warned) {
+            QCOMPARE(ui->messages.size(), 0);
+        } else {
+            QCOMPARE(ui->messages.size(), 1);
+            QCOMPARE(ui->messages[0].text, QStringLiteral("文件中有不是本代码页文字的字节，保存文件时这些字节将被替换。"));
+            QCOMPARE(ui->messages[0].title, QStringLiteral("问题提示"));
+            QCOMPARE(ui->messages[0].icon, kc::platform::Icon::Information);
+            QCOMPARE(ui->messages[0].buttons, kc::platform::Buttons::Ok);
+        }
+        // What the message says: Save writes the text as read.
+        type(QStringLiteral(" "));
+        QTest::keyClick(w->reportBox(), Qt::Key_Backspace);
+        trigger("mnuFileSave");
+        QCOMPARE(fileBytes(file), saved);
+        // The same at start-up from the command line.
+        ui->messages.clear();
+        writeBytes(file, bytes);
+        FrmMain m;
+        m.startUp(file);
+        QCOMPARE(m.reportText(), text);
+        QCOMPARE(m.reportFileName(), file);
+        QCOMPARE(ui->messages.size(), warned ? 1 : 0);
+    }
+
     void blankReportCountsAsEmpty()
     {
         type(QStringLiteral("   "));

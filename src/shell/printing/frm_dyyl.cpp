@@ -230,9 +230,11 @@ bool FrmDyyl::printWholeDocument(QWidget* messageParent)
         return false;
     QWidget* parent = messageParent ? messageParent : this;
     const QString name = settings_.reportTitle.trimmed().isEmpty() ? profile_.program : settings_.reportTitle;
-    switch (platform::printWithoutDialog(printJob(*doc, name))) {
+    switch (platform::printWithoutDialog(printJob(*doc, name), parent)) {
     case platform::PrintOutcome::Printed:
         return true;
+    case platform::PrintOutcome::Cancelled:
+        return false;  // the PDF file printer's save dialog was cancelled: nothing to say
     case platform::PrintOutcome::NoPrinter:
         platform::notice(parent, NoPrinterText);
         return false;

@@ -33,9 +33,11 @@ public:
     // The laid-out document of the loaded window (nullptr when unloaded).
     const PrintDocument* document() const;
 
-    // 打印全部: the whole document on the current printer, no dialog. When no printer is
-    // set up, or the print fails, a NoticeMessage says so (owned by messageParent, else by
-    // this window). Returns whether the pages went to the printer.
+    // 打印全部: the whole document on the current printer, no print dialog (the PDF file
+    // printer, where the system has no printer, asks for its file; Cancel there prints
+    // nothing and says nothing). When no printer is set up, or the print fails, a
+    // NoticeMessage says so (owned by messageParent, else by this window; the file dialog
+    // too). Returns whether the pages went to the printer.
     bool printWholeDocument(QWidget* messageParent = nullptr);
     // 打印机设置: the printer-setup dialog; nothing is copied into the print settings.
     void printerSetup();
@@ -48,7 +50,7 @@ public:
     // else the user's data directory. Tests may replace it.
     static std::function<QString()>& exportDirectory();
 
-    static const QString NoPrinterText;    // no printer is set up
+    static const QString NoPrinterText;    // no printer, not even the PDF file printer
     static const QString PrintFailedText;  // the printer refused the job
     // The message after an export file was written, and the one when it could not be.
     static QString exportedText(const QString& directory, const QString& fileName);

@@ -715,6 +715,34 @@ private slots:
         QVERIFY(!main_->reportDirty());
     }
 
+    void bytesThatAreNotTextAreToldOnOpening()
+    {
+        // A UTF-8 document: "桥" is E6 A1 A5; A5 before CR is a lead byte without its
+        // second byte.
+        const QString p = path(QStringLiteral("doc.pvn"));
+        writeBytes(p, "\r\n\xE6\xA1\xA5\r\n");
+        main_->startUp(p);
+        QCOMPARE(ui_->messages.size(), 1);
+        QCOMPARE(ui_->messages[0].text, ReportMainWindow::NotAllTextMessage);
+        QCOMPARE(ui_->messages[0].title, QStringLiteral("问题提示"));
+        QCOMPARE(main_->reportFileName(), p);
+        QVERIFY(!main_->reportDirty());
+        // E6 A1 is 妗 (U+5997); the lone A5 ends the last line read and is dropped.
+        const QString read = main_->reportText();
+        QCOMPARE(read, QString(QChar(0x5997)));
+        // Opened again from the dialog: the same text and the same word.
+        ui_->answerFile(p);
+        main_->fileOpen();
+        QCOMPARE(main_->reportText(), read);
+        QCOMPARE(ui_->messageTexts(), QStringList(2, ReportMainWindow::NotAllTextMessage));
+        // A document in the code page opens without a word.
+        writeBytes(p, "\xC7\xC5\xC1\xBA\r\n");
+        ui_->answerFile(p);
+        main_->fileOpen();
+        QCOMPARE(main_->reportText(), QStringLiteral("桥梁"));
+        QCOMPARE(ui_->messages.size(), 2);
+    }
+
     void documentBytes()
     {
         main_->startUp(QString());

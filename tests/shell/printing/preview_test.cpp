@@ -340,10 +340,12 @@ void PreviewTest::printWholeDocument()
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("all.pdf"));
     test::PrintHookGuard guard;
-    if (printer)
+    if (printer) {
         guard.hooks().pdfPrinterFile = pdf;
-    else
+    } else {
         guard.hooks().printerIsSetUp = [] { return false; };
+        guard.hooks().pdfFilePrinterAvailable = [] { return false; };
+    }
     test::ScriptedUi ui;
     Fixture f(program);
     f.report.text = test::numberedReport(90);
@@ -371,6 +373,7 @@ void PreviewTest::printerSetup_data()
     QTest::newRow("OK") << "ok";
     QTest::newRow("Cancel") << "cancel";
     QTest::newRow("no printer set up") << "none";
+    QTest::newRow("PDF file printer") << "pdf";
 }
 
 void PreviewTest::printerSetup()
@@ -378,7 +381,8 @@ void PreviewTest::printerSetup()
     QFETCH(QString, answer);
     test::PrintHookGuard guard;
     int asked = 0;
-    guard.hooks().printerIsSetUp = [answer] { return answer != QLatin1String("none"); };
+    guard.hooks().printerIsSetUp = [answer] { return answer == QLatin1String("ok") || answer == QLatin1String("cancel"); };
+    guard.hooks().pdfFilePrinterAvailable = [answer] { return answer == QLatin1String("pdf"); };
     guard.hooks().printerSetup = [&asked, answer](QWidget*) {
         ++asked;
         return answer == QLatin1String("ok");
@@ -389,7 +393,8 @@ void PreviewTest::printerSetup()
     f.open();
     const int generation = f.vp()->documentGeneration();
     f.action("menudyjsz")->trigger();
-    QCOMPARE(asked, answer == QLatin1String("none") ? 0 : 1);
+    // The PDF file printer has nothing to set up: no dialog and no message.
+    QCOMPARE(asked, answer == QLatin1String("none") || answer == QLatin1String("pdf") ? 0 : 1);
     QCOMPARE(ui.messageTexts(), answer == QLatin1String("none") ? QStringList{FrmDyyl::NoPrinterText} : QStringList{});
     // Nothing is copied into the settings and the document is not laid out again.
     QCOMPARE(f.settings.orientation, before.orientation);
@@ -615,9 +620,21 @@ void PreviewTest::mainWindowPreviewAndPrint()
     }
     QCOMPARE(main->existingWindow(QStringLiteral("frmdyyl")), static_cast<FormWindow*>(preview));
 
-    // Where no printer is set up, Print says so.
+    // Where the system has no printer, Print writes a PDF file named in the save dialog.
     guard.hooks().pdfPrinterFile.clear();
     guard.hooks().printerIsSetUp = [] { return false; };
+    const QString named = dir.filePath(QStringLiteral("named.pdf"));
+    ui.answerFile(named);
+    main->setReportText(QStringLiteral("\r\n    第四稿"));
+    test::child<QAction>(main.get(), QStringLiteral("mnuFilePrint"))->trigger();
+    QCOMPARE(ui.fileRequests.size(), 1);
+    QCOMPARE(ui.fileRequests[0].proposedName, QStringLiteral("公 路 测 设 计 算 书.pdf"));
+    QVERIFY(test::pdfText(named).contains(QStringLiteral("第四稿")));
+    QVERIFY(ui.messages.isEmpty());
+    QVERIFY(!preview->isLoaded());
+
+    // Where not even that can print, Print says so.
+    guard.hooks().pdfFilePrinterAvailable = [] { return false; };
     test::child<QAction>(main.get(), QStringLiteral("mnuFilePrint"))->trigger();
     QCOMPARE(ui.messageTexts(), QStringList{FrmDyyl::NoPrinterText});
     QVERIFY(!preview->isLoaded());

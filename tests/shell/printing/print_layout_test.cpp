@@ -78,6 +78,8 @@ private slots:
     void printedThroughPrinterLayer_data();
     void printedThroughPrinterLayer();
     void pdfMarginsOnPaper();
+    void noPrinterPrintsToAPdfFile_data();
+    void noPrinterPrintsToAPdfFile();
     void noPrinterSaysSo();
     void failedPrintSaysSo();
 };
@@ -559,10 +561,91 @@ void PrintLayoutTest::pdfMarginsOnPaper()
     QVERIFY2(titleTop >= 62.35 - 1 && titleTop < 62.35 + 18, qPrintable(QString::number(titleTop)));
 }
 
-void PrintLayoutTest::noPrinterSaysSo()
+void PrintLayoutTest::noPrinterPrintsToAPdfFile_data()
 {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("footerPattern");  // %1 the page number
+    QTest::newRow("vanto") << "vanto" << QStringLiteral("-%1");
+    QTest::newRow("berel") << "berel" << QStringLiteral("-%1-");
+}
+
+void PrintLayoutTest::noPrinterPrintsToAPdfFile()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, footerPattern);
+    if (!test::havePdfTools())
+        QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
+    // The system has no printer: the PDF file printer stands in and asks for its file.
     test::PrintHookGuard guard;
     guard.hooks().printerIsSetUp = [] { return false; };
+    QList<platform::PrintJob> jobs;
+    guard.hooks().jobSent = [&jobs](const platform::PrintJob& job) { jobs << job; };
+    test::ScriptedUi ui;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("打印.pdf"));
+
+    const PrintProfile profile = profileNamed(program);
+    PageSettings settings = profile.defaultSettings();
+    // A report of one and a half full pages: two printed pages.
+    const int perPage = linesOnSecondPage(settings);
+    QVERIFY(perPage > 10);
+    const int n = perPage + perPage / 2;
+    test::FakeReport report;
+    report.text = test::numberedReport(n);
+    QCOMPARE(layoutReport(settings, report.text, profile).pageCount(), 2);
+    QWidget owner;
+
+    // Cancel in the save dialog prints nothing and says nothing.
+    ui.answerFile(std::nullopt);
+    QVERIFY(!printReport(&owner, nullptr, report, settings, profile));
+    QVERIFY(ui.messages.isEmpty());
+    QVERIFY(jobs.isEmpty());
+    QVERIFY(!QFile::exists(pdf));
+
+    ui.answerFile(pdf);
+    QVERIFY(printReport(&owner, nullptr, report, settings, profile));
+    QVERIFY(ui.messages.isEmpty());
+    QCOMPARE(ui.fileRequests.size(), 2);
+    QCOMPARE(ui.fileRequests[1].kind, platform::FileRequest::Save);
+    QCOMPARE(ui.fileRequests[1].filter, QStringLiteral("PDF(*.pdf)|*.pdf"));
+    QCOMPARE(ui.fileRequests[1].proposedName, profile.defaultReportTitle + QStringLiteral(".pdf"));
+    QVERIFY2(ui.unexpected.isEmpty(), qPrintable(ui.unexpected.join(u'\n')));
+    QCOMPARE(jobs.size(), 1);
+
+    // The paper of the page setup, two pages.
+    const QString info = test::runTool(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    QVERIFY(size.hasMatch());
+    QVERIFY(qAbs(size.captured(1).toDouble() - 595.28) < 1);
+    QVERIFY(qAbs(size.captured(2).toDouble() - 841.89) < 1);
+
+    // Every line once, Chinese included; the title on the first page only; each page's
+    // footer last.
+    const QStringList pages = test::pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), 2);
+    const QString all = pages.join(QString());
+    QCOMPARE(all.count(profile.defaultReportTitle), 1);
+    QVERIFY(pages[0].contains(profile.defaultReportTitle));
+    for (int k = 1; k <= n; ++k) {
+        const QString line = QStringLiteral("第%1行 line %1 路线测设").arg(k);
+        QVERIFY2(all.count(line) == 1, qPrintable(line));
+    }
+    QVERIFY(pages[0].contains(QStringLiteral("第1行 line 1 路线测设")));
+    QVERIFY(pages[1].contains(QStringLiteral("第%1行 line %1 路线测设").arg(n)));
+    for (int p = 0; p < 2; ++p) {
+        const QStringList lines = pages[p].split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.last().trimmed(), footerPattern.arg(p + 1));
+    }
+}
+
+void PrintLayoutTest::noPrinterSaysSo()
+{
+    // No printer, and not even the PDF file printer can stand in.
+    test::PrintHookGuard guard;
+    guard.hooks().printerIsSetUp = [] { return false; };
+    guard.hooks().pdfFilePrinterAvailable = [] { return false; };
     int sent = 0;
     guard.hooks().jobSent = [&sent](const platform::PrintJob&) { ++sent; };
     test::ScriptedUi ui;

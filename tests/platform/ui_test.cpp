@@ -1,0 +1,139 @@
+// Qt's own dialogs in Chinese, and the file dialogs' filters: each description shown once,
+// as the program writes it, while the dialog still filters by its pattern. The real
+// (non-native, offscreen) file dialog is inspected while it runs and then cancelled.
+#include "platform/ui.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace kc::platform;
+
+namespace {
+
+struct Seen {
+    QString title;
+    QStringList buttons;
+    QStringList labels;
+    QStringList filters;
+    QStringList nameFilters;
+};
+
+// Runs the dialog of `show` and records what the modal file dialog shows, then cancels it.
+Seen inspectFileDialog(const std::function<std::optional<QString>()>& show, std::optional<QString>* result)
+{
+    Seen seen;
+    bool found = false;
+    std::function<void()> look;
+    look = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(20, look);
+            return;
+        }
+        found = true;
+        seen.title = dialog->windowTitle();
+        for (QAbstractButton* b : dialog->findChild<QDialogButtonBox*>()->buttons())
+            seen.buttons << b->text();
+        for (QLabel* l : dialog->findChildren<QLabel*>())
+            seen.labels << l->text();
+        if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+            for (int i = 0; i < types->count(); ++i)
+                seen.filters << types->itemText(i);
+        seen.nameFilters = dialog->nameFilters();
+        dialog->reject();
+    };
+    QTimer::singleShot(0, look);
+    *result = show();
+    if (!found)
+        seen.title = QStringLiteral("<no dialog>");
+    return seen;
+}
+
+}  // namespace
+
+class UiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        uiHooks() = UiHooks{};  // the real dialogs
+        QVERIFY2(installQtTranslations(), "Qt's Chinese translations (qt6-translations-l10n) are not installed");
+        QVERIFY(installQtTranslations());  // again is harmless
+    }
+
+    void saveDialogIsChineseAndShowsEachFilterOnce()
+    {
+        QTemporaryDir dir;
+        std::optional<QString> result = QStringLiteral("<unset>");
+        const Seen seen = inspectFileDialog(
+            [&] {
+                return saveFileName(nullptr, dir.path(), QStringLiteral("水准数据(*.gsz)|*.gsz|所有文件(*.*)|*.*"),
+                                    QStringLiteral("a.gsz"));
+            },
+            &result);
+        QCOMPARE(result, std::optional<QString>());  // cancelled
+        QCOMPARE(seen.title, QStringLiteral("另存为"));
+        QVERIFY2(seen.buttons.contains(QStringLiteral("保存(&S)")), qPrintable(seen.buttons.join(u'|')));
+        QVERIFY2(seen.buttons.contains(QStringLiteral("取消")), qPrintable(seen.buttons.join(u'|')));
+        QVERIFY2(seen.labels.contains(QStringLiteral("查找范围：")), qPrintable(seen.labels.join(u'|')));
+        QCOMPARE(seen.filters, (QStringList{QStringLiteral("水准数据(*.gsz)"), QStringLiteral("所有文件(*.*)")}));
+        // Qt filters by the pattern after the description.
+        QCOMPARE(seen.nameFilters, (QStringList{QStringLiteral("水准数据(*.gsz) (*.gsz)"), QStringLiteral("所有文件(*.*) (*.*)")}));
+    }
+
+    void openDialogFiltersByThePattern()
+    {
+        QTemporaryDir dir;
+        for (const char* name : {"a.gsz", "b.txt"}) {
+            QFile f(dir.filePath(QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        std::optional<QString> result;
+        QStringList shown;
+        std::function<void()> look;
+        look = [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                QTimer::singleShot(20, look);
+                return;
+            }
+            if (auto* model = dialog->findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model"))) {
+                // The folder is read in the background.
+                const QModelIndex root = model->index(dir.path());
+                for (int waited = 0; waited < 10000 && model->rowCount(root) == 0; waited += 50)
+                    QTest::qWait(50);
+                for (int i = 0; i < model->rowCount(root); ++i)
+                    if (model->flags(model->index(i, 0, root)) & Qt::ItemIsEnabled)
+                        shown << model->index(i, 0, root).data().toString();
+            }
+            dialog->reject();
+        };
+        QTimer::singleShot(0, look);
+        result = openFileName(nullptr, dir.path(), QStringLiteral("水准数据(*.gsz)|*.gsz"));
+        QCOMPARE(result, std::optional<QString>());
+        QCOMPARE(shown, QStringList{QStringLiteral("a.gsz")});
+    }
+
+    void descriptionsWithoutPatternShowAlone()
+    {
+        QTemporaryDir dir;
+        std::optional<QString> result;
+        const Seen seen = inspectFileDialog(
+            [&] { return openFileName(nullptr, dir.path(), QStringLiteral("文本文件|*.txt;*.dat|所有文件|*.*")); }, &result);
+        QCOMPARE(seen.title, QStringLiteral("打开"));
+        QCOMPARE(seen.filters, (QStringList{QStringLiteral("文本文件"), QStringLiteral("所有文件")}));
+        QCOMPARE(seen.nameFilters, (QStringList{QStringLiteral("文本文件 (*.txt *.dat)"), QStringLiteral("所有文件 (*.*)")}));
+    }
+};
+
+QTEST_MAIN(UiTest)
+#include "ui_test.moc"
