@@ -117,6 +117,8 @@ void FrmPlfbzft::compute()
         return;
     }
     setListLines(histogram->lines);
+    computedRowNumbers_ = columnTexts(*grid(), 0, 0);
+    computedValues_ = columnTexts(*grid(), 1, 0);
     showFrequencies(histogram->frequencies);
 }
 
@@ -166,8 +168,7 @@ void FrmPlfbzft::switchView()
 
 void FrmPlfbzft::closeWithReport()
 {
-    platform::Grid* g = grid();
-    appendBlockAndClose(histogramReport(listLines(), columnTexts(*g, 0, 0), columnTexts(*g, 1, 0)));
+    appendBlockAndClose(histogramReport(listLines(), computedRowNumbers_, computedValues_));
 }
 
 }  // namespace kc::highway::testing

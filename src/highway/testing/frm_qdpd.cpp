@@ -143,12 +143,15 @@ void FrmQdpd::compute()
     in.designText = child<QLineEdit>(QStringLiteral("Text2"))->text();
     in.countText = child<QLineEdit>(QStringLiteral("Text1"))->text();
     in.strengths = columnTexts(*grid(), 1);
-    showListOutcome(evaluateStrength(in));
+    const ListOutcome outcome = evaluateStrength(in);
+    if (outcome.replacesList)
+        computedStrengths_ = in.strengths;
+    showListOutcome(outcome);
 }
 
 void FrmQdpd::closeWithReport()
 {
-    appendBlockAndClose(strengthReport(listLines(), columnTexts(*grid(), 1)));
+    appendBlockAndClose(strengthReport(listLines(), computedStrengths_));
 }
 
 }  // namespace kc::highway::testing
