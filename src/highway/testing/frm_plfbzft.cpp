@@ -85,6 +85,8 @@ void FrmPlfbzft::buildControls(QWidget* host)
 
 void FrmPlfbzft::loadStep()
 {
+    computedRowNumbers_.clear();
+    computedValues_.clear();
     setUpColumns(*grid(), {{QStringLiteral("序号"), 600}, {QStringLiteral("原始数据"), 1200}});
 }
 

@@ -101,6 +101,7 @@ void FrmQdpd::buildControls(QWidget* host)
 
 void FrmQdpd::loadStep()
 {
+    computedStrengths_.clear();
     setUpColumns(*grid(), {{QStringLiteral("序号"), 500}, {QStringLiteral("数值"), 970}});
 }
 

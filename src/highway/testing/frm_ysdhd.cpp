@@ -76,6 +76,7 @@ void FrmYsdhd::buildControls(QWidget* host)
 void FrmYsdhd::loadStep()
 {
     hiddenValues_.clear();
+    computed_.reset();
     auto* combo = child<QComboBox>(QStringLiteral("Combo1"));
     combo->setCurrentIndex(-1);
     combo->setEditText(CompactionOpeningClass);
