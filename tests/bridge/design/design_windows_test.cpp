@@ -440,10 +440,17 @@ private slots:
         QVERIFY(!d->window()->isVisible());
         KC_COMPARE_LINES(d->reportLines(), LaneSheet);
 
-        // Class Ⅱ and a crowd text with a trailing blank.
+        // Class Ⅱ and a crowd text with a trailing blank: that kind matches no item, so the
+        // run is refused instead of counting no crowd; "不计算人群荷载" counts none.
         d->open("menuchdwj");
         d->pick("Combo1", "公路－Ⅱ级");
         d->type("Combo2", "一般人群荷载 ");
+        const QStringList crowdBoxes = d->texts({"Text4", "Text8"});
+        d->clearMessages();
+        d->click("Command2");
+        QCOMPARE(d->messages(), lines({"在计算车道荷载弯距和剪力时出错，请再试试。"}));
+        QCOMPARE(d->texts({"Text4", "Text8"}), crowdBoxes);
+        d->type("Combo2", "不计算人群荷载");
         d->click("Command2");
         QCOMPARE(d->texts({"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text15"}),
                  lines({"7.875", "180", "0", "1293.75", "970.313", "310.5", "0", "0"}));
