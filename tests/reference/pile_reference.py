@@ -212,9 +212,14 @@ if __name__ == "__main__":
     # Z = 0: no horizontal force, a moment only.
     r0 = single_row(**dict(ex, Q=0))
     print("  Q = 0:  %.4f %.4f %.4f %.5f %.5f %.5f %.5f %.5f  N0 %.3f M0 %.3f" % (r0["Mmax"], r0["Z"], r0["aZ"], r0["x0"], r0["f0"], r0["Xt"], r0["Xm"], r0["X1"], r0["N0"], r0["M0"]))
-    # Computed again with N 2000 and Q 60: the scour-line boxes keep 50 and 450.
-    rs = single_row(**dict(ex, Q=60, N=2000, H0=50.0, M0=450.0))
-    print("  Q = 60 with the kept boxes: %.4f %.4f %.4f %.5f %.5f %.5f %.5f %.5f" % (rs["Mmax"], rs["Z"], rs["aZ"], rs["x0"], rs["f0"], rs["Xt"], rs["Xm"], rs["X1"]))
+    # Computed again with N 2000 and Q 60: the scour-line loads follow the new inputs.
+    rs = single_row(**dict(ex, Q=60, N=2000))
+    print("  Q = 60, N = 2000: N0 %.3f H0 %.3f M0 %.3f" % (rs["N0"], rs["H0"], rs["M0"]))
+    print("    %.4f %.4f %.4f %.5f %.5f %.5f %.5f %.5f" % (rs["Mmax"], rs["Z"], rs["aZ"], rs["x0"], rs["f0"], rs["Xt"], rs["Xm"], rs["X1"]))
+    # N 2000 with the scour-line moment typed as 400: N0 and H0 computed, M0 as typed.
+    rt = single_row(**dict(ex, N=2000, M0=400.0))
+    print("  N = 2000, M0 typed 400: N0 %.3f H0 %.3f" % (rt["N0"], rt["H0"]))
+    print("    %.4f %.4f %.4f %.5f %.5f %.5f %.5f %.5f" % (rt["Mmax"], rt["Z"], rt["aZ"], rt["x0"], rt["f0"], rt["Xt"], rt["Xm"], rt["X1"]))
     # Negative all along (a short pile, h = 8, typed scour-line loads H0 = -50, M0 = -450).
     rn = single_row(**dict(ex, h=8, H0=-50.0, M0=-450.0))
     print("  h = 8, H0 = -50, M0 = -450: %.4f %.4f %.4f %.5f %.5f %.5f %.5f %.5f" % (rn["Mmax"], rn["Z"], rn["aZ"], rn["x0"], rn["f0"], rn["Xt"], rn["Xm"], rn["X1"]))

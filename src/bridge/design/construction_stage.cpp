@@ -56,6 +56,9 @@ Result<StageStresses> stageStresses(const StageInputs& in)
         return notice(StageCheckInputsMessage);
     const StageConcrete concrete = stageConcrete(in.concreteGrade);
     const double allowableSteel = stageSteelAllowable(in.steelGrade);
+    // A steel grade that matches no entry has no allowable stress: no verdict without one.
+    if (allowableSteel == 0)
+        return notice(StageCheckInputsMessage);
     const double n = concrete.modularRatio;
     const double b = in.width;
     const double ag = in.tensionArea / 10000;

@@ -83,6 +83,9 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
     double m = in.moment;
     if (b == 0 || h == 0 || a == 0 || m == 0)
         return inputError(FlexureZeroInputsMessage);
+    // Compression bars of a grade that matches no entry have no strength to count with.
+    if (!compressionGrade && agc != 0)
+        throw CalcError("compression steel of an unknown grade");
 
     const double h0 = h - a;
     const double sign = m > 0 ? 1 : -1;

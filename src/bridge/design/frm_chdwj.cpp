@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,19 +141,22 @@ Outcome FrmChdwj::compute()
     if (span == 0)
         return notice(LaneSpanMissingMessage);
 
+    // Every result is formed before any box is written: a run that fails part way leaves the
+    // whole earlier result.
     const LaneLoadValues loads = laneLoads(span, controlText(ClassList), controlText(CrowdList));
-    setControlText(box(2), numberTextTrimmed(loads.qk));
-    setControlText(box(3), numberTextTrimmed(loads.pk));
-    setControlText(box(4), numberTextTrimmed(loads.qr));
-
     const LaneLoadEffects e = laneLoadEffects(span, loads, number(box(12)), number(box(13)));
-    const double results[] = {e.midSpan,      e.quarterSpan,      e.shear,        e.crowdMidSpan, e.crowdQuarterSpan,
+    const double results[] = {loads.qk,       loads.pk,           loads.qr,       e.midSpan,
+                              e.quarterSpan,  e.shear,            e.crowdMidSpan, e.crowdQuarterSpan,
                               e.crowdShear,   e.impactFactor,     e.multiLane,    e.crowdMultiLane};
-    const int resultBoxes[] = {5, 6, 7, 8, 9, 10, 11, 14, 15};
+    const int resultBoxes[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15};
+    QHash<QString, QString> texts;
     for (size_t i = 0; i < std::size(results); ++i)
-        setControlText(box(resultBoxes[i]), numberTextTrimmed(results[i]));
-
-    return laneLoadSheet([this](const QString& name) { return controlText(name); });
+        texts.insert(box(resultBoxes[i]), numberTextTrimmed(results[i]));
+    const QStringList sheet = laneLoadSheet(
+        [this, &texts](const QString& name) { return texts.contains(name) ? texts.value(name) : controlText(name); });
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        setControlText(it.key(), it.value());
+    return sheet;
 }
 
 }  // namespace kc::bridge::design

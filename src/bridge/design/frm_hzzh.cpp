@@ -128,22 +128,22 @@ Outcome FrmHzzh::compute()
     in.foundation = number(QStringLiteral("Text3"));
     in.further = number(QStringLiteral("Text4"));
 
+    // Everything is formed before any box is written: a share with a zero denominator fails
+    // here, and the sums and combinations of the earlier run stay together.
     const CombinationSums sums = combinationSums(in);
-    setControlText(QStringLiteral("Text5"), numberText(sums.sg));
-    setControlText(QStringLiteral("Text6"), numberText(sums.sq));
-    setControlText(QStringLiteral("Text7"), numberText(sums.sgc));
-    setControlText(QStringLiteral("Text8"), numberText(sums.so));
-
-    // A share with a zero denominator fails here: the combination boxes keep what they held.
     const Combinations c = combineLoads(sums);
-    setControlText(QStringLiteral("txtm11"), numberText(c.one));
-    setControlText(QStringLiteral("txtm33"), numberText(c.three));
-    setControlText(QStringLiteral("txtm55"), numberText(c.two));
-    setControlText(ControlValueBox, numberText(c.control));
+    const QStringList texts = {numberText(sums.sg), numberText(sums.sq), numberText(sums.sgc), numberText(sums.so),
+                               numberText(c.one),   numberText(c.three), numberText(c.two),   numberText(c.control)};
+    QStringList sheet = loadCombinationSheet(in, sums, c);
+    const QStringList boxes = {QStringLiteral("Text5"),  QStringLiteral("Text6"),  QStringLiteral("Text7"),
+                               QStringLiteral("Text8"),  QStringLiteral("txtm11"), QStringLiteral("txtm33"),
+                               QStringLiteral("txtm55"), ControlValueBox};
+    for (int i = 0; i < boxes.size(); ++i)
+        setControlText(boxes[i], texts[i]);
     setBold(control(ControlValueBox));
     setBold(control(ControlValueLabel));
 
-    return loadCombinationSheet(in, sums, c);
+    return sheet;
 }
 
 }  // namespace kc::bridge::design

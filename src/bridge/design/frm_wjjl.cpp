@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,14 +146,14 @@ void FrmWjjl::clearInputs()
         setControlText(box(k), QString());
 }
 
-void FrmWjjl::showEffects(const SingleLaneEffects& effects, int firstBox)
+void FrmWjjl::showEffects(const SingleLaneEffects& effects, int firstBox, QHash<QString, QString>& texts)
 {
     for (bool beyond : effects.beyondLimit)
         if (beyond)  // no title of its own: the program's title
             platform::message(this, SpanBeyondTablesMessage, framework::berelProgramTitle(),
                               platform::Icon::Information, platform::Buttons::Ok);
     for (int i = 0; i < 3; ++i)
-        setControlText(box(firstBox + i), numberText(effects.values[static_cast<size_t>(i)]));
+        texts.insert(box(firstBox + i), numberText(effects.values[static_cast<size_t>(i)]));
 }
 
 Outcome FrmWjjl::compute()
@@ -163,25 +164,35 @@ Outcome FrmWjjl::compute()
     if (standardSpanRefused(span, designLoad, checkingLoad))
         return catchAllFailure();
 
-    // A list text that is no class of its own group leaves that group's boxes as they are.
+    // Every result text is formed before any box is written, so a run that fails part way
+    // leaves the whole earlier result. A list text that is no class of its own group leaves
+    // that group's boxes as they are.
+    QHash<QString, QString> texts;
+    auto shown = [this, &texts](const QString& name) {
+        return texts.contains(name) ? texts.value(name) : controlText(name);
+    };
     if (const std::optional<SingleLaneEffects> design = designLoadEffects(designLoad, span))
-        showEffects(*design, 2);
+        showEffects(*design, 2, texts);
     if (const std::optional<SingleLaneEffects> checking = checkingLoadEffects(checkingLoad, span))
-        showEffects(*checking, 5);
-    setControlText(box(8), numberText(standardImpactFactor(span)));
+        showEffects(*checking, 5, texts);
+    texts.insert(box(8), numberText(standardImpactFactor(span)));
 
-    // The chosen position's pair of boxes, read back as they show.
+    // The chosen position's pair of boxes, read as they will show.
     int designBox = 2;
     if (controlChecked(QStringLiteral("Option2")))
         designBox = 3;
     else if (controlChecked(QStringLiteral("Option3")))
         designBox = 4;
-    const MultiLaneEffects multi = multiLaneEffects(number(box(designBox)), number(box(designBox + 3)), number(box(9)),
-                                                    number(box(10)), number(box(8)));
-    setControlText(box(11), numberText(multi.design));
-    setControlText(box(12), numberText(multi.checking));
+    const MultiLaneEffects multi =
+        multiLaneEffects(lenientNumber(shown(box(designBox))), lenientNumber(shown(box(designBox + 3))),
+                         lenientNumber(shown(box(9))), lenientNumber(shown(box(10))), lenientNumber(shown(box(8))));
+    texts.insert(box(11), numberText(multi.design));
+    texts.insert(box(12), numberText(multi.checking));
 
-    return standardLoadSheet([this](const QString& name) { return controlText(name); });
+    QStringList sheet = standardLoadSheet(shown);
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        setControlText(it.key(), it.value());
+    return sheet;
 }
 
 }  // namespace kc::bridge::design

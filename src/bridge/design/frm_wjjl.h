@@ -16,6 +16,8 @@
 // Text11 / Text12 the multi-lane results; Command2 计算, Command3 清空, Command1 关闭.
 #include "framework/calculator_window.h"
 
+#include <QHash>
+
 namespace kc::bridge::design {
 
 struct SingleLaneEffects;
@@ -35,7 +37,7 @@ private:
     // Command3: the default classes back, Text1 … Text8 emptied.
     void clearInputs();
     // The out-of-range box for each table the span went beyond, then the three boxes.
-    void showEffects(const SingleLaneEffects& effects, int firstBox);
+    void showEffects(const SingleLaneEffects& effects, int firstBox, QHash<QString, QString>& texts);
 };
 
 }  // namespace kc::bridge::design

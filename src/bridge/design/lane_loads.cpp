@@ -37,9 +37,13 @@ LaneLoadValues laneLoads(double span, const QString& loadClassText, const QStrin
     else
         v.pk = 4 * span + 160;
     v.qk = 10.5;
-    if (trimBlanks(loadClassText) == QStringLiteral("公路－Ⅱ级")) {
+    // A class or crowd kind that matches no item was never chosen: no load is made up for it.
+    const QString loadClass = trimBlanks(loadClassText);
+    if (loadClass == QStringLiteral("公路－Ⅱ级")) {
         v.pk = v.pk * 0.75;
         v.qk = v.qk * 0.75;
+    } else if (loadClass != QStringLiteral("公路－Ⅰ级")) {
+        throw CalcError("load class matching no item");
     }
     if (crowdText == QStringLiteral("一般人群荷载"))
         v.qr = generalCrowdLoad(span);
@@ -47,8 +51,10 @@ LaneLoadValues laneLoads(double span, const QString& loadClassText, const QStrin
         v.qr = 1.15 * generalCrowdLoad(span);
     else if (crowdText == QStringLiteral("专用人行桥梁"))
         v.qr = 3.5;
+    else if (crowdText == QStringLiteral("不计算人群荷载"))
+        v.qr = 0;
     else
-        v.qr = 0;  // "不计算人群荷载" and any other text
+        throw CalcError("crowd load kind matching no item");
     return v;
 }
 

@@ -21,10 +21,10 @@ struct LaneLoadValues {
 };
 
 // Pk = 180 for L ≤ 5, 360 for L ≥ 50, 4·L + 160 between; qk = 10.5. Both × 0.75 when the
-// class text, without leading and trailing blanks, is "公路－Ⅱ级" (any other text is 公路－Ⅰ级).
+// class text, without leading and trailing blanks, is "公路－Ⅱ级"; "公路－Ⅰ级" as it is.
 // qr by the crowd text compared exactly, blanks included: "不计算人群荷载" 0; "一般人群荷载"
 // 3.0 up to 50 m, 3.25 − 0.005·L below 150 m, 2.5 from 150 m; "城镇郊区密集" 1.15 times that;
-// "专用人行桥梁" 3.5; any other text 0. Never fails.
+// "专用人行桥梁" 3.5. Throws kc::CalcError for a class or crowd text that matches no item.
 LaneLoadValues laneLoads(double span, const QString& loadClassText, const QString& crowdText);
 
 // The results as the boxes show them, each RoundHalfUp to 3 decimals:

@@ -78,6 +78,11 @@ Result<ShearDesign> shearDesign(const ShearInputs& in)
         return d;
     }
 
+    // A stirrup needs legs and a bar: no legs, or a diameter that is not a positive number
+    // (text reads 0), has no spacing to design.
+    if (in.legs <= 0 || in.stirrupDiameter <= 0)
+        return computeError(DesignComputeErrorMessage);
+
     // The shear at h/2 from the support; concrete and stirrups carry 0.6·Q′.
     const double drop = checkedDiv((q0 - qHalf) * h, halfSpan) / 2;
     const double qPrime = q0 - drop;

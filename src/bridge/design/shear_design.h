@@ -67,7 +67,8 @@ struct ShearDesign {
 inline constexpr int MaxBentUpRows = 20;
 
 // The design. Failures as values: Q0 > Qmax gives notice(SectionTooSmallMessage); more than
-// 20 rows give computeError(DesignComputeErrorMessage). Throws kc::CalcError when the
+// 20 rows, or a design with no stirrup legs or no positive stirrup diameter, give
+// computeError(DesignComputeErrorMessage). Throws kc::CalcError when the
 // arithmetic breaks down (a span, Q0 − Q½, support depth, Lb, Rg, Rgk, 2 + p or Q′ of 0 that
 // a formula divides by, the root of a negative grade number, an overflow).
 Result<ShearDesign> shearDesign(const ShearInputs& in);

@@ -307,10 +307,11 @@ JointPlateInputs FrmGjj::readInputs() const
 Outcome FrmGjj::compute()
 {
     const JointPlateRun run = runJointPlate(readInputs());
-    if (run.laneCountText)
-        setControlText(LaneCountBox, *run.laneCountText);
+    // A failed run keeps the whole earlier result: the lane count with the coefficients.
     if (!run.result)
         return run.result.failure();
+    if (run.laneCountText)
+        setControlText(LaneCountBox, *run.laneCountText);
     const JointPlateResults& r = *run.result;
     setControlText(resultBox(1), r.crowdText);
     setControlText(resultBox(2), r.designText);

@@ -248,10 +248,13 @@ Outcome FrmDpzh::compute()
     in.H = number(QStringLiteral("txthc"));
     in.M = number(QStringLiteral("txtmc"));
     in.phi = number(QStringLiteral("txtfa"));
+    // The pile type gives ξ; a type never chosen gives none.
     if (controlChecked(QStringLiteral("Optdrz")))
         in.xi = 2.0 / 3.0;
     else if (controlChecked(QStringLiteral("optzkz")))
         in.xi = 0.5;
+    else
+        return notice(MultiRowCheckInputsMessage);
 
     const MultiRowStiffness stiffness = multiRowStiffness(in);
     if (!elasticPileCondition(stiffness.pile.alphaH)) {  // the run ends: nothing changes

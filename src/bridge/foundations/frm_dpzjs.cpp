@@ -157,6 +157,7 @@ void FrmDpzjs::buildControls(QWidget* host)
 void FrmDpzjs::loadStep()
 {
     forgetSheet();
+    writtenScour_ = {};
     setControlText(QStringLiteral("Text1"), QString());
 }
 
@@ -181,16 +182,20 @@ Outcome FrmDpzjs::compute()
     in.M = number(QStringLiteral("TXTMI"));
     in.N = number(QStringLiteral("Text1"));
 
-    // The scour-line loads go only into boxes that read 0; typed or earlier values win.
+    // The scour-line loads go into boxes that read 0 or still show what the last computation
+    // wrote there; a value the user typed wins.
     const ScourLineLoads loads = scourLineLoads(in);
     const std::array<double, 3> computed = {loads.N0, loads.H0, loads.M0};
+    std::array<QString, 3> scourTexts;
+    std::array<bool, 3> refreshed{};
     for (size_t i = 0; i < ScourBoxes.size(); ++i) {
         const QString box = text(ScourBoxes[i].name);
-        if (number(box) == 0)
-            setControlText(box, numberTextTrimmed(roundHalfUp(computed[i], 3)));
+        const QString now = controlText(box);
+        refreshed[i] = number(box) == 0 || (!writtenScour_[i].isEmpty() && now == writtenScour_[i]);
+        scourTexts[i] = refreshed[i] ? numberTextTrimmed(roundHalfUp(computed[i], 3)) : now;
     }
-    const double H0 = number(QStringLiteral("TXTQ0"));
-    const double M0 = number(QStringLiteral("TXTM0"));
+    const double H0 = lenientNumber(scourTexts[1]);
+    const double M0 = lenientNumber(scourTexts[2]);
 
     const SingleRowStiffness stiffness = singleRowStiffness(in);
     if (!elasticPileCondition(stiffness.pile.alphaH))  // a notice only: the run goes on
@@ -202,6 +207,10 @@ Outcome FrmDpzjs::compute()
     std::array<QString, 8> texts;
     for (size_t i = 0; i < values.size(); ++i)
         texts[i] = formatMask(values[i], text(ResultBoxes[i].mask));
+    for (size_t i = 0; i < ScourBoxes.size(); ++i) {
+        setControlText(text(ScourBoxes[i].name), scourTexts[i]);
+        writtenScour_[i] = refreshed[i] ? scourTexts[i] : QString();
+    }
     for (const ResultSpec& box : ResultBoxes)
         setControlText(text(box.name), QString());
     for (size_t i = 0; i < texts.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "bridge/sections/material_tables.h"
 #include "common/angles_and_lists.h"
+#include "common/calc_error.h"
 #include "common/number_rules.h"
 
 #include <cmath>
@@ -134,9 +135,13 @@ GridTable emptyBarSchedule()
 
 int listedScheduleRows(const std::vector<ScheduleRow>& rows)
 {
-    // The listing ends with the first row whose diameter and weight are both empty, that
-    // row written too; data typed below it is neither listed nor counted in the total.
+    // The listing ends with the first row whose diameter and weight are both empty and below
+    // which no row has a weight; that row is written too. Every weighed row is thus listed.
+    int lastWeighed = -1;
     for (int i = 0; i < int(rows.size()); ++i)
+        if (!cellOf(rows[i], 4).isEmpty())
+            lastWeighed = i;
+    for (int i = lastWeighed + 1; i < int(rows.size()); ++i)
         if (cellOf(rows[i], 1).isEmpty() && cellOf(rows[i], 4).isEmpty())
             return i + 1;
     return std::max(int(rows.size()), 1);
@@ -157,22 +162,28 @@ ScheduleRecomputation recomputeBarSchedule(const std::vector<ScheduleRow>& rows)
         out.rows.push_back(QStringList(5, QString()));
         out.rowsAdded = 2;
     }
-    std::vector<double> weights;
+    // Every row counts: a row without a diameter weighs 0. A row whose weight cannot be
+    // formed (a number beyond the double range) shows no weight, and the total is then
+    // no figure at all.
+    bool complete = true;
+    double total = 0;
     for (int i = 0; i < int(out.rows.size()); ++i) {
         ScheduleRow& row = out.rows[i];
         row[0] = plainNumberText(i + 1);
-        const double d = lenientNumber(row[1]) / 1000;
-        const double length = lenientNumber(row[2]) / 100;
-        const double n = lenientNumber(row[3]);
-        const double w = d * d * ShortPi / 4 * length * n * SteelDensity;
-        row[4] = w == 0 ? QString() : plainNumberText(std::floor(w * 1000 + 0.5) / 1000);
-        weights.push_back(w);
+        try {
+            const double d = lenientNumber(row[1]) / 1000;
+            const double length = lenientNumber(row[2]) / 100;
+            const double n = lenientNumber(row[3]);
+            const double w = checkedFinite(d * d * ShortPi / 4 * length * n * SteelDensity);
+            row[4] = w == 0 ? QString() : plainNumberText(checkedFinite(std::floor(w * 1000 + 0.5) / 1000));
+            total += w;
+        } catch (const CalcError&) {
+            row[4].clear();
+            complete = false;
+        }
     }
-    const int listed = listedScheduleRows(out.rows);
-    double total = 0;
-    for (int i = 0; i < listed && i < int(weights.size()); ++i)
-        total += weights[i];
-    out.totalText = numberTextTrimmed(std::floor(total * 1000 + 0.5) / 1000);
+    if (complete && std::isfinite(total) && std::isfinite(total * 1000))
+        out.totalText = numberTextTrimmed(std::floor(total * 1000 + 0.5) / 1000);
     return out;
 }
 

@@ -64,18 +64,19 @@ struct ScheduleRecomputation {
 };
 
 // The number of schedule rows the report lists: rows are listed from the first on, and the
-// listing ends with the first row whose diameter and weight cells are both empty (that row
-// is listed too); every row when there is none. Data typed below that row is neither
-// listed nor counted: the total covers exactly the listed rows.
+// listing ends with the first row whose diameter and weight cells are both empty and below
+// which no row has a weight (that row is listed too); every row when there is none. So
+// every row the total counts is listed.
 int listedScheduleRows(const std::vector<ScheduleRow>& rows);
 
 // The recomputation run by each of the grid's edit and move notifications in schedule
 // mode: grows the schedule by two empty rows when the diameter cell of the second-to-last
 // grid row is non-empty; renumbers column 0; sets each weight cell to
 // d²·π/4·L·n·7850 kg (d in m from mm, L in m from cm, n as typed, read leniently), rounded
-// half up to 3 decimals, or empty when the weight is exactly 0; and forms the total text:
-// the unrounded weights of the listed rows summed, rounded half up to 3 decimals, as
-// NumberText without its leading blank (0.395 → ".395").
+// half up to 3 decimals, or empty when the weight is exactly 0 (an empty diameter weighs 0);
+// and forms the total text: the unrounded weights of every row summed, rounded half up to
+// 3 decimals, as NumberText without its leading blank (0.395 → ".395"). A row whose
+// weight overflows gets an empty weight cell and the total text is then empty.
 // `rows` holds grid rows 1 … last (each with 5 cells; shorter rows are padded).
 ScheduleRecomputation recomputeBarSchedule(const std::vector<ScheduleRow>& rows);
 

@@ -99,6 +99,10 @@ kc::Outcome runElongation(const ElongationBoxes& b)
                                   ? ElongationMissingMuMessage
                                   : ElongationEnterMuMessage);
         }
+        // An empty k is no duct friction but a missing one (a duct kind off the list): the
+        // duct length then has no coefficient to go with.
+        if (trimBlanks(b.k).isEmpty() && x != 0)
+            return kc::notice(ElongationComputeFailedMessage);
         const ElongationValues v = computeElongation(p, l, ay, eg, x, theta, k, mu);
         const QString forceText = numberTextTrimmed(roundHalfUp(v.meanForce, 3));
         const QString elongationText = numberTextTrimmed(roundHalfUp(v.elongation, 4));

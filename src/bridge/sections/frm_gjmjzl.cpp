@@ -163,7 +163,8 @@ void FrmGjmjzl::recompute()
         }
         setControlText(QStringLiteral("Text1"), out.totalText);
     } catch (...) {
-        // Ends silently with the grid and the total as they were.
+        // Ends silently with the grid as it was; the total is no longer that grid's.
+        setControlText(QStringLiteral("Text1"), QString());
     }
 }
 

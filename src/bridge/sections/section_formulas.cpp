@@ -139,8 +139,12 @@ SectionOutcome hollowSlabSection(const HollowSlabInputs& in)
     const double inertia = in.b * cube(in.h) / 12 - in.n * d * cube(in.h1) / 12
                            - 2 * in.n * (0.00686 * std::pow(d, 4) + (ShortPi * d * d / 8) * square(0.2122 * d + in.h1 / 2));
     const HollowSlabWalls w = hollowSlabWalls(in);
-    if (w.t2 == 0)
+    // Holes as wide as the slab, or wider, leave no side walls.
+    if (w.t2 <= 0)
         return kc::inputError(HollowWidthMessage);
+    // Holes taller than the slab leave no top and bottom plates.
+    if (w.t1 < 0)
+        throw CalcError("holes taller than the slab");
     const double outerB = in.b - w.t2;
     const double outerH = in.h - w.t1;
     const double denominator = 2 * checkedDiv(outerB, w.t1) + 2 * checkedDiv(outerH, w.t2);

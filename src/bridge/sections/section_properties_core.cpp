@@ -204,6 +204,10 @@ SectionPropertiesRun runSectionProperties(const SectionPropertiesInput& input)
             values = out.value();
         }
 
+        // An area or a moment of inertia below 0 is no section (an inner radius above the
+        // outer one, holes larger than the slab, a negative dimension): nothing to list.
+        if (values.area < 0 || values.inertia < 0 || values.torsion < 0)
+            throw CalcError("negative section property");
         run.areaText = sectionResultText(values.area);
         run.inertiaText = sectionResultText(values.inertia);
         run.torsionText = sectionResultText(values.torsion);

@@ -43,9 +43,14 @@ double footingRing(double A, double B, double d, double b0, double e)
     return f(f(ShortPi * d) * f(outer - inner)) / 4.0;
 }
 
+// A volume or an area below 0 comes from inputs outside the structure's geometry (a low end
+// higher than the high end, a pitching thicker than its cone): no figure is listed for it.
 QString resultText(double x)
 {
-    return numberTextTrimmed(roundHalfUp(x, 3));
+    const double shown = roundHalfUp(x, 3);
+    if (shown < 0)
+        throw CalcError("negative volume or area");
+    return numberTextTrimmed(shown);
 }
 
 }  // namespace

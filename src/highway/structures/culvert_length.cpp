@@ -10,6 +10,23 @@
 
 namespace kc::highway::structures {
 
+namespace {
+
+// A culvert end length: the horizontal reach over the projected slope. A denominator that is
+// not positive (the bed climbing as steeply as the slope falls, a culvert along the road)
+// gives no length at all, and a length that would print below 0 has no meaning either.
+double endLength(double reach, double denominator)
+{
+    if (!(denominator > 0))
+        throw CalcError("culvert length formula without a positive denominator");
+    const double length = checkedDiv(reach, denominator);
+    if (roundHalfUp(length, 3) < 0)
+        throw CalcError("negative culvert length");
+    return length;
+}
+
+}  // namespace
+
 kc::Result<CulvertLengths> culvertLengths(const CulvertInputs& in)
 {
     const double BUp = lenientNumber(in.BUp);
@@ -28,7 +45,8 @@ kc::Result<CulvertLengths> culvertLengths(const CulvertInputs& in)
     const double typedHDown = lenientNumber(in.HDown);
 
     // The angle's sign is dropped: a culvert crossing at −α lies like one at α.
-    const double alpha = checkedFinite(dmsSplit(std::fabs(lenientNumber(in.alpha))).radians);
+    const DmsParts angle = dmsSplit(std::fabs(lenientNumber(in.alpha)));
+    const double alpha = checkedFinite(angle.radians);
 
     const double widening = in.twoSlopes ? checkedFinite(H0 * m1) : 0.0;
     const double effUp = checkedFinite(widening + BUp);
@@ -40,8 +58,8 @@ kc::Result<CulvertLengths> culvertLengths(const CulvertInputs& in)
     CulvertLengths r;
     switch (in.mode) {
     case CulvertMode::Square:
-        r.up = checkedDiv(checkedFinite((heightUp - hUp - t) * m) + effUp + a, 1.0 + mi0);
-        r.down = checkedDiv(checkedFinite((heightDown - hDown - t) * m) + effDown + a, 1.0 - mi0);
+        r.up = endLength(checkedFinite((heightUp - hUp - t) * m) + effUp + a, 1.0 + mi0);
+        r.down = endLength(checkedFinite((heightDown - hDown - t) * m) + effDown + a, 1.0 - mi0);
         break;
     case CulvertMode::SkewParallel:
     case CulvertMode::SkewPerpendicular: {
@@ -50,9 +68,12 @@ kc::Result<CulvertLengths> culvertLengths(const CulvertInputs& in)
         const double cut = in.mode == CulvertMode::SkewPerpendicular
                                ? checkedFinite(0.5 * b * std::sin(alpha))
                                : 0.0;
+        // A skew angle of 90° or more lays the culvert along the road: no crossing length.
+        if (angle.decimalDegrees >= 90)
+            throw CalcError("skew angle of a right angle or more");
         const double cosA = std::cos(alpha);
-        r.up = checkedDiv(checkedFinite((heightUp - hUp) * m) + effUp - cut, mi0 + cosA);
-        r.down = checkedDiv(checkedFinite((heightDown - hDown) * m) + effDown - cut, cosA - mi0);
+        r.up = endLength(checkedFinite((heightUp - hUp) * m) + effUp - cut, mi0 + cosA);
+        r.down = endLength(checkedFinite((heightDown - hDown) * m) + effDown - cut, cosA - mi0);
         break;
     }
     case CulvertMode::SkewGrade:

@@ -15,8 +15,10 @@
 //   skew, openings square to the walls: as parallel, each numerator less 0.5·b·sin α.
 //   B'上 = H0·m1 + B上 and B'下 = H0·m1 + B下 with two embankment slopes, else B上, B下;
 //   H上, H下 as typed with superelevation, else both H.
-// Outside the valid range: a zero denominator (m·i0 = 1 square, cos α = m·i0 skew), 0/0
-// or an overflow throws kc::CalcError (the window shows CulvertFailureMessage for it). The
+// Outside the valid range: a denominator that is not positive (m·i0 ≥ 1 or m·i0 ≤ −1
+// square, cos α ≤ m·i0 skew), a skew angle of 90° or more, a length that would print
+// negative, 0/0 or an overflow throws kc::CalcError (the window shows
+// CulvertFailureMessage for it), so no negative length is ever listed. The
 // mode "考虑路基纵坡影响" and no mode at all have no formula: they fail with that message
 // instead of listing three lengths of 0.
 #include "common/outcome.h"

@@ -60,10 +60,9 @@ ConeSlopeInputs FrmZhxhp::inputs() const
 
 void FrmZhxhp::compute()
 {
-    // The list takes the title and the input echo before any result is known; a failure
-    // leaves them there.
+    // The list takes the whole result or nothing: a failure leaves it as it was, so no input
+    // echo without its results reaches the report.
     const ConeSlopeInputs in = inputs();
-    setListLines(coneSlopeEchoLines(in));
     if (const std::optional<QStringList> lines = runCompute([&] { return coneSlopeSheet(in); }, SlopeFailureMessage))
         setListLines(*lines);
 }

@@ -17,9 +17,14 @@ double f(double x)
     return checkedFinite(x);
 }
 
+// A volume or an area below 0 comes from inputs outside the structure's geometry (a low end
+// higher than the high end, a pitching thicker than its cone): no figure is listed for it.
 QString resultText(double x)
 {
-    return numberTextTrimmed(roundHalfUp(x, 3));
+    const double shown = roundHalfUp(x, 3);
+    if (shown < 0)
+        throw CalcError("negative volume or area");
+    return numberTextTrimmed(shown);
 }
 
 }  // namespace
@@ -36,8 +41,12 @@ WingWall wingWall(const WingWallInputs& in)
     const double e = lenientNumber(in.e);
 
     // The angle is split by its magnitude; a wall splayed the other way keeps the sign.
-    const double magnitude = f(dmsSplit(std::fabs(typedBeta)).radians);
+    const DmsParts split = dmsSplit(std::fabs(typedBeta));
+    const double magnitude = f(split.radians);
     const double beta = typedBeta < 0 ? -magnitude : magnitude;
+    // A wall splayed a right angle or more lies along the culvert's face: no wall to measure.
+    if (split.decimalDegrees >= 90)
+        throw CalcError("splay angle of a right angle or more");
     const double sinB = std::sin(beta);
     const double cosB = std::cos(beta);
 

@@ -183,7 +183,9 @@ ListOutcome evaluateDeflection(const DeflectionInputs& in)
         lines << QStringLiteral("弯沉的平均值   Lp＝") + text3(st.mean) << QStringLiteral("弯沉的标准差    S＝") + text3(st.deviation)
               << QStringLiteral("保证率系数     Za＝") + text3(*za) << QStringLiteral("路段代表弯沉值 Lr＝") + text3(lr);
     } catch (const std::exception&) {
-        out.failure = kc::computeError(DeflectionCheckMessage);
+        // A half-built result is no result: the list stays as it was, and with it the
+        // earlier complete result (or nothing) for the report.
+        return failedBeforeList(DeflectionCheckMessage);
     }
     return out;
 }

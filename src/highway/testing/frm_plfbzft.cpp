@@ -77,6 +77,8 @@ void FrmPlfbzft::buildControls(QWidget* host)
 
 void FrmPlfbzft::loadStep()
 {
+    computedRowNumbers_.clear();
+    computedValues_.clear();
     setUpColumns(*grid(), {{QStringLiteral("序号"), 600}, {QStringLiteral("原始数据"), 1200}});
 }
 
@@ -109,6 +111,8 @@ void FrmPlfbzft::compute()
         return;
     }
     setListLines(histogram->lines);
+    computedRowNumbers_ = columnTexts(*grid(), 0, 0);
+    computedValues_ = columnTexts(*grid(), 1, 0);
     showFrequencies(histogram->frequencies);
 }
 
@@ -134,8 +138,7 @@ void FrmPlfbzft::switchView()
 
 void FrmPlfbzft::closeWithReport()
 {
-    platform::Grid* g = grid();
-    appendBlockAndClose(histogramReport(listLines(), columnTexts(*g, 0, 0), columnTexts(*g, 1, 0)));
+    appendBlockAndClose(histogramReport(listLines(), computedRowNumbers_, computedValues_));
 }
 
 }  // namespace kc::highway::testing

@@ -27,6 +27,11 @@ private:
     void switchView();
     void showFrequencies(const std::vector<double>& frequencies);
     void closeWithReport();
+
+    // The grid's row numbers and values the list's result was computed from: the report
+    // pairs the result with them, whatever the grid holds after later changes.
+    QStringList computedRowNumbers_;
+    QStringList computedValues_;
 };
 
 }  // namespace kc::highway::testing

@@ -101,6 +101,7 @@ void FrmQdpd::buildControls(QWidget* host)
 
 void FrmQdpd::loadStep()
 {
+    computedStrengths_.clear();
     setUpColumns(*grid(), {{QStringLiteral("序号"), 500}, {QStringLiteral("数值"), 970}});
 }
 
@@ -143,12 +144,15 @@ void FrmQdpd::compute()
     in.designText = child<QLineEdit>(QStringLiteral("Text2"))->text();
     in.countText = child<QLineEdit>(QStringLiteral("Text1"))->text();
     in.strengths = columnTexts(*grid(), 1);
-    showListOutcome(evaluateStrength(in));
+    const ListOutcome outcome = evaluateStrength(in);
+    if (outcome.replacesList)
+        computedStrengths_ = in.strengths;
+    showListOutcome(outcome);
 }
 
 void FrmQdpd::closeWithReport()
 {
-    appendBlockAndClose(strengthReport(listLines(), columnTexts(*grid(), 1)));
+    appendBlockAndClose(strengthReport(listLines(), computedStrengths_));
 }
 
 }  // namespace kc::highway::testing

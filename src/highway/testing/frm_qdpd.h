@@ -26,6 +26,10 @@ private:
     void compute();
     void closeWithReport();
     StrengthKind kind() const;
+
+    // The strength cells the list's result was computed from: the report pairs the result
+    // with them, whatever the grid holds after a later change of the count or the cells.
+    QStringList computedStrengths_;
 };
 
 }  // namespace kc::highway::testing

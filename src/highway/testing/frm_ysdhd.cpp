@@ -76,6 +76,7 @@ void FrmYsdhd::buildControls(QWidget* host)
 void FrmYsdhd::loadStep()
 {
     hiddenValues_.clear();
+    computed_.reset();
     auto* combo = child<QComboBox>(QStringLiteral("Combo1"));
     combo->setCurrentIndex(-1);
     combo->setEditText(CompactionOpeningClass);
@@ -139,19 +140,23 @@ void FrmYsdhd::compute()
     child<QLineEdit>(QStringLiteral("Text6"))->setText(boxes->quotient);
     child<QLineEdit>(QStringLiteral("Text7"))->setText(boxes->deviation);
     child<QLineEdit>(QStringLiteral("Text8"))->setText(boxes->representative);
+
+    CompactionReportInputs report;
+    report.classText = in.classText;
+    report.countText = in.countText;
+    for (int i = 0; i < 7; ++i)
+        report.resultTexts[std::size_t(i)] = child<QLineEdit>(QString::fromLatin1(ResultRows[i][1]))->text();
+    report.rowNumbers = columnTexts(*grid(), 0);
+    report.values = in.values;
+    computed_ = report;
 }
 
 void FrmYsdhd::closeWithReport()
 {
-    CompactionReportInputs in;
-    in.classText = child<QComboBox>(QStringLiteral("Combo1"))->currentText();
-    in.countText = child<QLineEdit>(QStringLiteral("Text1"))->text();
-    for (int i = 0; i < 7; ++i)
-        in.resultTexts[std::size_t(i)] = child<QLineEdit>(QString::fromLatin1(ResultRows[i][1]))->text();
-    in.rowNumbers = columnTexts(*grid(), 0);
-    in.values = columnTexts(*grid(), 1);
-    // The block is built whole first: a raw value too large to read appends nothing.
-    if (const std::optional<QStringList> block = compactionReport(in))
+    // Nothing computed, nothing to report. The block is built whole first: a raw value too
+    // large to read appends nothing.
+    const std::optional<QStringList> block = computed_ ? compactionReport(*computed_) : QStringList();
+    if (block)
         appendBlockAndClose(*block);
 }
 

@@ -3,8 +3,10 @@
 // guarantee rate and probability, the count of measurements that sizes the grid, one value
 // per grid row; 计算 fills the result boxes (tα, mean, tα/√n, S, K) together; 关闭 appends
 // the results and the raw data.
+#include "highway/testing/compaction.h"
 #include "highway/testing/testing_dialog.h"
 
+#include <optional>
 #include <vector>
 
 namespace kc::platform {
@@ -31,6 +33,9 @@ private:
 
     // Values of rows that a lowered count hid, by row; a raised count shows them again.
     std::vector<QString> hiddenValues_;
+    // The report of the last computation, taken when its boxes were filled: the results go
+    // to the report with the class, count and values they came from, whatever changes after.
+    std::optional<CompactionReportInputs> computed_;
 };
 
 }  // namespace kc::highway::testing

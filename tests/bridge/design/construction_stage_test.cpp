@@ -99,10 +99,12 @@ TEST(ConstructionStage, VerdictOnCutValues)
     // σh of M 50 is 5586.63655…: cut, not rounded.
     const auto s = stageStresses(rectangle(50));
     EXPECT_EQ(s->concrete, 5586.636);
-    // A steel grade outside the table: [σg] = 0, any positive steel stress fails.
+    // A steel grade outside the table has no allowable stress: no verdict at all.
     StageInputs noSteel = rectangle(50);
     noSteel.steelGrade = QStringLiteral("Ⅱ级 ");
-    EXPECT_FALSE(stageStresses(noSteel)->passes);
+    EXPECT_EQ(stageStresses(noSteel).failure(), kc::notice(StageCheckInputsMessage));
+    noSteel.steelGrade.clear();
+    EXPECT_EQ(stageStresses(noSteel).failure(), kc::notice(StageCheckInputsMessage));
     // A negative moment: every stress negative, the verdict passes.
     EXPECT_TRUE(stageStresses(rectangle(-50))->passes);
 }

@@ -291,6 +291,24 @@ private slots:
         QVERIFY(!d->text("Text5").contains(QStringLiteral("inf"), Qt::CaseInsensitive));
     }
 
+    // A run that fails part way (a coefficient beyond the number range) leaves the whole
+    // earlier result: the single-lane boxes of the new span are not written beside it.
+    void wjjlFailureKeepsTheWholeEarlierResult()
+    {
+        runWjjl({{"Text1", "20"}, {"Text9", "0.5"}, {"Text10", "0.4"}});
+        const QStringList results = {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text11", "Text12"};
+        const QStringList before = d->texts(results);
+        QCOMPARE(before, lines({" 1296", " 1002", " 291.6", " 3700", " 2950", " 840", " 1.1875", " 769.5", " 1480"}));
+        const QString report = d->report();
+        d->open("wjjl");
+        d->clearMessages();
+        d->typeAll({{"Text1", "30"}, {"Text9", "1e400"}});
+        d->click("Command2");
+        QCOMPARE(d->messages(), QStringList{ComputeError});
+        QCOMPARE(d->texts(results), before);
+        QCOMPARE(d->report(), report);
+    }
+
     void wjjlPrefillFromTheJointPlateWindow()
     {
         d->open("gjjb");
@@ -403,7 +421,8 @@ private slots:
         QCOMPARE(d->messageTitles(), QStringList{ComputeErrorTitle});
         QCOMPARE(d->report(), report);
         QVERIFY(d->window()->isVisible());
-        QCOMPARE(d->texts({"Text5", "Text6", "Text7", "Text8"}), lines({"-50", " 50", " 0", " 0"}));
+        // The whole earlier result stays: its sums with its combinations.
+        QCOMPARE(d->texts({"Text5", "Text6", "Text7", "Text8"}), lines({" 100", " 0", " 150", " 0"}));
         QCOMPARE(d->texts({"txtm11", "txtm55", "txtm33", "Text9"}), lines({" 120", " 110", " 290.7", " 290.7"}));
     }
 
@@ -421,10 +440,17 @@ private slots:
         QVERIFY(!d->window()->isVisible());
         KC_COMPARE_LINES(d->reportLines(), LaneSheet);
 
-        // Class Ⅱ and a crowd text with a trailing blank.
+        // Class Ⅱ and a crowd text with a trailing blank: that kind matches no item, so the
+        // run is refused instead of counting no crowd; "不计算人群荷载" counts none.
         d->open("menuchdwj");
         d->pick("Combo1", "公路－Ⅱ级");
         d->type("Combo2", "一般人群荷载 ");
+        const QStringList crowdBoxes = d->texts({"Text4", "Text8"});
+        d->clearMessages();
+        d->click("Command2");
+        QCOMPARE(d->messages(), lines({"在计算车道荷载弯距和剪力时出错，请再试试。"}));
+        QCOMPARE(d->texts({"Text4", "Text8"}), crowdBoxes);
+        d->type("Combo2", "不计算人群荷载");
         d->click("Command2");
         QCOMPARE(d->texts({"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text15"}),
                  lines({"7.875", "180", "0", "1293.75", "970.313", "310.5", "0", "0"}));
@@ -454,6 +480,23 @@ private slots:
         QCOMPARE(d->report(), QString());
         QVERIFY(d->window()->isVisible());
         QCOMPARE(d->text("Text5"), QString());
+        // A span beyond the range leaves no lane load of its own behind either.
+        QCOMPARE(d->texts({"Text2", "Text3", "Text4"}), lines({"", "", ""}));
+
+        // After a complete run, a failing one keeps the whole earlier result.
+        d->typeAll({{"Text1", "20"}, {"Text12", "0.5"}, {"Text13", "0.3"}});
+        d->click("Command2");
+        const QStringList results = {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text11", "Text14", "Text15"};
+        d->open("menuchdwj");
+        const QStringList before = d->texts(results);
+        QCOMPARE(before.mid(0, 2), lines({"10.5", "240"}));  // 4·20 + 160
+        const QString report = d->report();
+        d->clearMessages();
+        d->typeAll({{"Text1", "40"}, {"Text12", "1e400"}});
+        d->click("Command2");
+        QCOMPARE(d->messages(), lines({"在计算车道荷载弯距和剪力时出错，请再试试。"}));
+        QCOMPARE(d->texts(results), before);
+        QCOMPARE(d->report(), report);
     }
 
     void chdwjSpanSelectsItsTextOnFocus()

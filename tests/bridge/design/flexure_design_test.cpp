@@ -254,6 +254,17 @@ TEST(FlexureDesign, RefusalsAndFailures)
     FlexureInputs noSteel = tee();
     noSteel.tensionGrade = QStringLiteral("Ⅱ级 ");
     EXPECT_THROW(flexureRun(noSteel), kc::CalcError);
+    // Compression bars of a grade matching nothing have no strength: refused, in the check
+    // and in the design, instead of counting them with 0.
+    FlexureInputs noCompressionGrade = rectangleCheck();
+    noCompressionGrade.compressionGrade = QStringLiteral("2级");
+    EXPECT_THROW(flexureRun(noCompressionGrade), kc::CalcError);
+    noCompressionGrade.check = false;
+    EXPECT_THROW(flexureRun(noCompressionGrade), kc::CalcError);
+    // Without compression bars that grade is never used.
+    noCompressionGrade.check = true;
+    noCompressionGrade.compressionCount = 0;
+    EXPECT_TRUE(flexureRun(noCompressionGrade));
     // The check's deep compression zone is reported, and the run goes on.
     FlexureInputs deep = rectangleCheck();
     deep.tensionCount = 12;

@@ -44,10 +44,12 @@ TEST(LaneLoads, ClassII)
     EXPECT_DOUBLE_EQ(e.quarterSpan, 970.313);  // 970.3125
     EXPECT_DOUBLE_EQ(e.shear, 310.5);
     EXPECT_DOUBLE_EQ(e.crowdMidSpan, 150);
-    // The class text is compared without its leading and trailing blanks; anything else is class Ⅰ.
+    // The class text is compared without its leading and trailing blanks; a text matching
+    // neither class is refused rather than taken as class Ⅰ.
     EXPECT_EQ(laneLoads(20, QStringLiteral("  公路－Ⅱ级 "), General).pk, 180);
-    EXPECT_EQ(laneLoads(20, QStringLiteral("公路-Ⅱ级"), General).pk, 240);
-    EXPECT_EQ(laneLoads(20, QString(), General).qk, 10.5);
+    EXPECT_EQ(laneLoads(20, QStringLiteral(" 公路－Ⅰ级"), General).pk, 240);
+    EXPECT_THROW(laneLoads(20, QStringLiteral("公路-Ⅱ级"), General), kc::CalcError);
+    EXPECT_THROW(laneLoads(20, QString(), General), kc::CalcError);
 }
 
 TEST(LaneLoads, BoundsOfPkAndQr)
@@ -62,9 +64,11 @@ TEST(LaneLoads, BoundsOfPkAndQr)
     EXPECT_DOUBLE_EQ(laneLoads(100, ClassI, QStringLiteral("城镇郊区密集")).qr, 3.1625);
     EXPECT_EQ(laneLoads(4, ClassI, QStringLiteral("专用人行桥梁")).qr, 3.5);
     EXPECT_EQ(laneLoads(20, ClassI, QStringLiteral("不计算人群荷载")).qr, 0);
-    // The crowd text is compared exactly: a trailing blank matches nothing.
-    EXPECT_EQ(laneLoads(20, ClassI, QStringLiteral("一般人群荷载 ")).qr, 0);
-    const LaneLoadEffects none = laneLoadEffects(20, laneLoads(20, ClassI, QStringLiteral("人群")), 1, 1);
+    // The crowd text is compared exactly: a text matching no kind (a trailing blank, a part
+    // of a kind, nothing) is refused instead of counting no crowd at all.
+    for (const char* text : {"一般人群荷载 ", "人群", ""})
+        EXPECT_THROW(laneLoads(20, ClassI, QString::fromUtf8(text)), kc::CalcError) << text;
+    const LaneLoadEffects none = laneLoadEffects(20, laneLoads(20, ClassI, QStringLiteral("不计算人群荷载")), 1, 1);
     EXPECT_EQ(none.crowdMidSpan, 0);
     EXPECT_EQ(none.crowdMultiLane, 0);
 }

@@ -284,6 +284,10 @@ private slots:
         QTest::newRow("support_equals_midspan_shear") << "Text3" << "300";
         QTest::newRow("bent_up_grade_matching_nothing") << "Combo2" << "2级";
         QTest::newRow("more_than_20_rows") << "Text1" << "100";  // m = Int(2454.5/125 + 1.5) = 21
+        QTest::newRow("no_stirrup_legs") << "Combo4" << "0";
+        QTest::newRow("negative_stirrup_legs") << "Combo4" << "-2";
+        QTest::newRow("stirrup_diameter_not_a_number") << "Combo5" << "φ8";
+        QTest::newRow("stirrup_diameter_zero") << "Combo5" << "0";
     }
 
     void jljsFailuresWriteNothing()
@@ -433,6 +437,21 @@ private slots:
                                                "       计算结果          ＝通过！",
                                                "       ",
                                            }));
+    }
+
+    // A steel grade typed that matches no entry gives no verdict: the message, no result.
+    void sgjdylSteelGradeMatchingNothingIsRefused()
+    {
+        d->open("sgjdyl");
+        d->choose("optjx");
+        d->typeAll(StageRectangle);
+        d->type("cbogj", "2级");
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList{StageCheckInputs});
+        QCOMPARE(d->texts({"txtysh", "txtysgl", "txtysgy", "txtjg"}), lines({"", "", "", ""}));
+        d->type("cbogj", "Ⅱ级");
+        d->click("cmdrun");
+        QCOMPARE(d->texts({"txtysh", "txtysgl", "txtysgy", "txtjg"}), lines({"5586.636", "121450.595", "40447.499", "通过！"}));
     }
 
     void sgjdylTeeInTheWeb()

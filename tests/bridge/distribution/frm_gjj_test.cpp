@@ -294,6 +294,9 @@ private slots:
         QCOMPARE(d->report(), report);
         QVERIFY(d->window()->isVisible());
         QCOMPARE(resultBoxes(), lines({" .45602", " .25872", " .22322", " 1.2625"}));
+        // The lane count belongs to that result too, also where the failing run had counted
+        // its own lanes (4 on the deck of 50.5 m).
+        QCOMPARE(d->text("txtchs"), QStringLiteral(" 1"));
     }
 
     void supportSectionNeedsTheSpanAgain()

@@ -179,19 +179,30 @@ private slots:
         KC_COMPARE_LINES(d->reportLines(), singleRowSheet({"1132.104", "50", "450"}, ExampleResults));
     }
 
-    // The scour-line boxes keep their values: a second computation with other loads takes
-    // N0, H0, M0 from them; Xθ and Xm follow the column-top boxes.
-    void singleRowScourBoxesStick()
+    // Scour-line boxes still showing the program's own earlier loads are computed afresh
+    // from the new inputs (N 2000, Q 60: N0 2132.104, H0 60, M0 520); a load the user typed
+    // is kept. Reference: tests/reference/pile_reference.py.
+    void singleRowScourBoxesFollowTheInputs()
     {
         openSingleRowExample();
         d->click("cmdrun");
         d->type("Text1", "2000");
         d->type("TXTQI", "60");
         d->click("cmdrun");
-        QCOMPARE(d->texts({"txtN0", "TXTQ0", "TXTM0"}), (QStringList{"1132.104", "50", "450"}));
+        QCOMPARE(d->texts({"txtN0", "TXTQ0", "TXTM0"}), (QStringList{"2132.104", "60", "520"}));
         QCOMPARE(d->texts(SingleRowResultBoxes),
-                 (QStringList{"497.6676", "1.5016", "0.6000", "0.00333", "-0.00127", "0.00491", "0.00195", "0.01910"}));
+                 (QStringList{"578.0288", "1.5016", "0.6000", "0.00389", "-0.00148", "0.00491", "0.00195", "0.02113"}));
         QCOMPARE(d->messages(), QStringList());
+
+        d->type("TXTQI", "50");
+        d->type("TXTM0", "400");
+        d->click("cmdrun");
+        QCOMPARE(d->texts({"txtN0", "TXTQ0", "TXTM0"}), (QStringList{"2132.104", "50", "400"}));
+        QCOMPARE(d->texts(SingleRowResultBoxes),
+                 (QStringList{"449.7367", "1.5016", "0.6000", "0.00307", "-0.00116", "0.00409", "0.00195", "0.01724"}));
+        // The typed moment stays typed at the next computation.
+        d->click("cmdrun");
+        QCOMPARE(d->text("TXTM0"), QStringLiteral("400"));
     }
 
     // Typed scour-line loads win; every scanned moment negative gives the most negative
@@ -237,7 +248,7 @@ private slots:
                  (QStringList{"487.8904", "1.2513", "0.5000", "0.00480", "-0.00167", "0.00409", "0.00195", "0.02252"}));
     }
 
-    // Failures: "请检查输入的数据", scour boxes written, results and report untouched.
+    // Failures: "请检查输入的数据", no box written, results and report untouched.
     void singleRowFailures_data()
     {
         QTest::addColumn<Boxes>("changes");
@@ -267,7 +278,8 @@ private slots:
     {
         QVERIFY(d->open("dpzhnl"));
         d->click("cmdrun");
-        QCOMPARE(d->texts({"txtN0", "TXTQ0", "TXTM0"}), (QStringList{"0", "0", "0"}));
+        // A failed computation writes no scour-line load either.
+        QCOMPARE(d->texts({"txtN0", "TXTQ0", "TXTM0"}), (QStringList{"", "", ""}));
         QCOMPARE(d->messages(), QStringList{"请检查输入的数据"});
         d->click("cmdend");  // closing before any successful computation writes nothing
         QVERIFY(!d->window()->isLoaded());
@@ -316,7 +328,8 @@ private slots:
                                                          {"2446.285", "1553.715", "100.000", "-403.313"}));
     }
 
-    // φ = 0 with neither option (ξ = 0): A0 = π·d²/4, no pile-type line.
+    // Neither pile type chosen: no ξ, so the run is refused and nothing is kept. Then bored
+    // piles with φ = 0: A0 = π·d²/4 (tests/reference/pile_reference.py, ξ = 1/2, φ = 0).
     void multiRowNeitherOptionAndNoFriction()
     {
         QVERIFY(d->open("dupzhnl"));
@@ -329,10 +342,15 @@ private slots:
         d->typeIntoCell("grdRows", 2, 0, "3");
         d->typeIntoCell("grdRows", 2, 1, "-1.8");
         d->click("Command1");
-        QCOMPARE(d->texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"1619.306", "100.000", "-285.250"}));
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("请检查输入的数据后再试")});
+        QCOMPARE(d->texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"", "", ""}));
+        QCOMPARE(d->grid("grdRows")->text(1, 2), QString());
+        d->choose("optzkz");
+        d->click("Command1");
+        QCOMPARE(d->texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"1624.995", "100.000", "-275.009"}));
         d->click("Command2");
-        KC_COMPARE_LINES(d->reportLines(), multiRowSheet("0", "25", {"3", "1.8", "3", "-1.8"}, {},
-                                                         {"2380.694", "1619.306", "100.000", "-285.250"}));
+        KC_COMPARE_LINES(d->reportLines(), multiRowSheet("0", "25", {"3", "1.8", "3", "-1.8"}, {"计算钻孔桩"},
+                                                         {"2375.005", "1624.995", "100.000", "-275.009"}));
     }
 
     // H = 0 gives Q = 0, a valid result: closing writes the sheet.

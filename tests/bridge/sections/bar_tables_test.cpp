@@ -244,28 +244,52 @@ TEST(BarSchedule, ReportBlock)
     EXPECT_EQ(barScheduleReport(r.rows, r.totalText), expected);
 }
 
-TEST(BarSchedule, TotalCoversExactlyTheListedRows)
+TEST(BarSchedule, TotalSumsEveryRowAndTheListingShowsThem)
 {
-    // The listing stops at the first empty row; the total covers exactly the listed rows,
-    // so a group typed below the gap is in neither (0.02² · 3.1415926/4 · 6 · 10 · 7850).
+    // An empty row weighs 0 and the total still counts a group typed below it
+    // (0.02² · 3.1415926/4 · 6 · 10 · 7850 + 0.008² · 3.1415926/4 · 1 · 1 · 7850 = 148.3636);
+    // the listing runs on to the first empty row below the last weighed one.
     const ScheduleRecomputation r =
         recomputeBarSchedule(schedule({{"20", "600", "10"}, {}, {"8", "100", "1"}, {}, {}, {}}));
-    EXPECT_EQ(listedScheduleRows(r.rows), 2);
-    EXPECT_EQ(r.totalText, QStringLiteral("147.969"));
+    EXPECT_EQ(listedScheduleRows(r.rows), 4);
+    EXPECT_EQ(r.totalText, QStringLiteral("148.364"));
     const QStringList report = barScheduleReport(r.rows, r.totalText);
     EXPECT_EQ(report[6], blanks(7) + "1" + blanks(8) + "20" + blanks(11) + "600" + blanks(13) + "10" + blanks(10) + "147.969");
     EXPECT_EQ(report[7], blanks(7) + "2" + blanks(14));
-    EXPECT_EQ(report[8], QString());
-    EXPECT_EQ(report.last(), blanks(7) + "总重量(kg)=147.969");
-    // Only a later row typed into, the first empty: row 1 alone is listed, the total is 0.
+    EXPECT_EQ(report[8], blanks(7) + "3" + blanks(8) + "8" + blanks(12) + "100" + blanks(13) + "1" + blanks(11) + "0.395");
+    EXPECT_EQ(report[9], blanks(7) + "4" + blanks(14));
+    EXPECT_EQ(report[10], QString());
+    EXPECT_EQ(report.last(), blanks(7) + "总重量(kg)=148.364");
+    // Only a later row typed into, the first empty: both rows are listed, the total is row 2's.
     const ScheduleRecomputation last = recomputeBarSchedule(schedule({{}, {"8", "100", "1"}}));
     EXPECT_EQ(last.rowsAdded, 0);
-    EXPECT_EQ(listedScheduleRows(last.rows), 1);
-    EXPECT_EQ(last.totalText, QStringLiteral("0"));
+    EXPECT_EQ(listedScheduleRows(last.rows), 2);
+    EXPECT_EQ(last.totalText, QStringLiteral(".395"));
+    // A diameter emptied in row 1 of three groups: row 1 weighs 0, rows 2 and 3 still count
+    // (0.395 + 0.016² · 3.1415926/4 · 5 · 3 · 7850 = 24.0696).
+    const ScheduleRecomputation emptied =
+        recomputeBarSchedule(schedule({{"", "600", "10"}, {"8", "100", "1"}, {"16", "500", "3"}, {}, {}}));
+    EXPECT_TRUE(emptied.rows[0][4].isEmpty());
+    EXPECT_EQ(emptied.rows[2][4], QStringLiteral("23.675"));
+    EXPECT_EQ(emptied.totalText, QStringLiteral("24.07"));
+    EXPECT_EQ(listedScheduleRows(emptied.rows), 4);
     // Nothing typed: the listing is row 1 alone and the total 0.
     const ScheduleRecomputation none = recomputeBarSchedule(schedule({{}, {}}));
     EXPECT_EQ(listedScheduleRows(none.rows), 1);
     EXPECT_EQ(none.totalText, QStringLiteral("0"));
+}
+
+TEST(BarSchedule, OverflowLeavesNoTotal)
+{
+    // A number beyond the double range, and a weight beyond it: that row shows no weight,
+    // the other rows keep theirs, and there is no total.
+    for (const char* diameter : {"1e400", "1e200"}) {
+        const ScheduleRecomputation r =
+            recomputeBarSchedule(schedule({{"8", "100", "1"}, {diameter, "100", "1"}, {}, {}}));
+        EXPECT_EQ(r.rows[0][4], QStringLiteral("0.395")) << diameter;
+        EXPECT_TRUE(r.rows[1][4].isEmpty()) << diameter;
+        EXPECT_TRUE(r.totalText.isEmpty()) << diameter;
+    }
 }
 
 TEST(BarSchedule, PadsByCellLength)

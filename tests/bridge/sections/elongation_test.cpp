@@ -118,7 +118,12 @@ TEST(ElongationRunFailures, ArithmeticFailures)
     noK.k.clear();
     noK.mu.clear();
     noK.angle = QStringLiteral("0");
-    for (const ElongationBoxes& b : {noFriction, noArea, noModulus, noK}) {
+    // k emptied by a duct kind off the list, μ from the table: no k to go with x = 17.5 m.
+    ElongationBoxes offListDuct = elongationSample();
+    offListDuct.ductKind = QStringLiteral("预埋金属螺旋管");
+    offListDuct.k = ductFrictionKText(offListDuct.ductKind);
+    ASSERT_TRUE(offListDuct.k.isEmpty());
+    for (const ElongationBoxes& b : {noFriction, noArea, noModulus, noK, offListDuct}) {
         const kc::Outcome run = runElongation(b);
         EXPECT_FALSE(run.ok());
         EXPECT_EQ(run.failure().text, QStringLiteral("在计算伸长量时出错，请检查数据后再试试。"));

@@ -220,15 +220,31 @@ TEST(SectionPropertiesRun, AllZeroResultsAreShownButNotReported)
     EXPECT_EQ(none.boxes[2], QStringLiteral("0.5"));
 }
 
-TEST(SectionPropertiesRun, NegativeResultsAreReported)
+TEST(SectionPropertiesRun, NegativeResultsAreRefused)
 {
-    // A ring typed with R2 > R1 gives negative values; as proper numbers they read
-    // non-zero, so the block is written.
-    const SectionPropertiesRun run = runSectionProperties(input(MemberShape::Ring, {{8, "0.3"}, {9, "0.5"}}));
-    EXPECT_EQ(run.areaText, QStringLiteral("-.502654816"));
-    EXPECT_FALSE(run.reportLines.isEmpty());
-    EXPECT_EQ(run.reportLines.at(run.reportLines.size() - 4),
-              QStringLiteral("       构件面积(m2)              A＝-.502654816"));
+    // A ring typed with R2 > R1 would have the area π·(0.3² − 0.5²) < 0; holes wider or
+    // taller than the slab leave no walls. No section: the compute error, no block.
+    const SectionPropertiesRun ring = runSectionProperties(input(MemberShape::Ring, {{8, "0.3"}, {9, "0.5"}}));
+    ASSERT_TRUE(ring.failure.has_value());
+    EXPECT_EQ(ring.failure->kind, kc::FailureKind::ComputeError);
+    EXPECT_EQ(ring.failure->text, QStringLiteral("发生错误，请重新输入数据！"));
+    EXPECT_TRUE(ring.areaText.isEmpty());
+    EXPECT_TRUE(ring.reportLines.isEmpty());
+    // A rectangle with a negative height: area −0.5.
+    const SectionPropertiesRun rect = runSectionProperties(input(MemberShape::Rectangle, {{3, "0.5"}, {5, "-1"}}));
+    ASSERT_TRUE(rect.failure.has_value());
+    EXPECT_EQ(rect.failure->kind, kc::FailureKind::ComputeError);
+    EXPECT_TRUE(rect.reportLines.isEmpty());
+    // Two voids 0.6 m across in a slab 1 m wide: t2 = (1 − 1.2 − 0.1)/2 < 0.
+    const SectionPropertiesRun wide = runSectionProperties(
+        input(MemberShape::HollowSlab, {{10, "1.0"}, {11, "0.8"}, {12, "0.6"}, {13, "0"}, {14, "0.1"}, {15, "2"}}));
+    ASSERT_TRUE(wide.failure.has_value());
+    EXPECT_EQ(wide.failure->text, QStringLiteral("请检查各个宽度的数值及空洞个数！"));
+    // Voids 0.4 + 0.3 m tall in a slab 0.6 m high: t1 = −0.05.
+    const SectionPropertiesRun tall = runSectionProperties(
+        input(MemberShape::HollowSlab, {{10, "1.0"}, {11, "0.6"}, {12, "0.4"}, {13, "0.3"}, {14, "0.1"}, {15, "2"}}));
+    ASSERT_TRUE(tall.failure.has_value());
+    EXPECT_EQ(tall.failure->kind, kc::FailureKind::ComputeError);
 }
 
 TEST(SectionPropertiesRun, BoxWithoutCellShowsZeroTorsion)

@@ -186,6 +186,23 @@ private:
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
+    // Empties a grid cell as a user does: a key opens the editor, Backspace, Return commits.
+    void emptyCell(int row, int col)
+    {
+        Grid* g = grid();
+        QVERIFY(g);
+        g->setCurrentCell(row, col);
+        QTest::keyClicks(g, QStringLiteral("x"));
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QCOMPARE(editor->text(), QString());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
     QString readHidden(const char* windowName, const char* control) const
     {
         return kc::framework::readWindowControlText(main(), QString::fromLatin1(windowName), QString::fromLatin1(control));
@@ -273,11 +290,6 @@ private slots:
         QTest::newRow("rectangle, exactly 1")
             << "Option1" << Boxes{{"Text3", "1"}, {"Text5", "1"}} << "矩形构件" << labelLines(1, 7, {{3, "1"}, {5, "1"}})
             << QStringList{"1", "0.083333333", "0.140666667"};
-        // A negative width: A = −0.5, II = −1/24, IT = c·1·(−0.5)³ with
-        // c = (1 + 0.315 − 0.052/32)/3; written as numbers, not "0-.5".
-        QTest::newRow("rectangle, negative width")
-            << "Option1" << Boxes{{"Text3", "-0.5"}, {"Text5", "1"}} << "矩形构件"
-            << labelLines(1, 7, {{3, "-0.5"}, {5, "1"}}) << QStringList{"-.5", "-.041666667", "-.054723958"};
         QTest::newRow("T section")
             << "Option6" << Boxes{{"Text1", "1.6"}, {"Text2", "0.15"}, {"Text3", "0.18"}, {"Text5", "1.15"}, {"Text6", "3"}}
             << "T形构件" << labelLines(1, 7, {{1, "1.6"}, {2, "0.15"}, {3, "0.18"}, {5, "1.15"}})
@@ -416,6 +428,14 @@ private slots:
         QTest::newRow("hollow slab with top and bottom walls of no thickness")
             << "Option2" << Boxes{{"Text10", "1.0"}, {"Text11", "0.5"}, {"Text12", "0.3"}, {"Text13", "0.2"}, {"Text15", "1"}}
             << "发生错误，请重新输入数据！" << "出错提示" << QStringList{};
+        // A negative width would give A = −0.5: no section.
+        QTest::newRow("rectangle with a negative width")
+            << "Option1" << Boxes{{"Text3", "-0.5"}, {"Text5", "1"}} << "发生错误，请重新输入数据！" << "出错提示"
+            << QStringList{};
+        // The inner radius above the outer one: a negative area, no section.
+        QTest::newRow("ring with the inner radius above the outer")
+            << "Option3" << Boxes{{"Text8", "0.3"}, {"Text9", "0.5"}} << "发生错误，请重新输入数据！" << "出错提示"
+            << QStringList{};
     }
 
     // A failed run writes nothing, keeps the window shown with its texts (less the boxes
@@ -843,8 +863,7 @@ private slots:
                            }));
     }
 
-    // A group typed below an empty row is listed and counted: the total covers exactly the
-    // rows of the report.
+    // A group typed below an empty row is counted in the total and listed in the report.
     void barScheduleGap()
     {
         QVERIFY(open("cdgjmjzl", "frmgjmjzl"));
@@ -857,16 +876,52 @@ private slots:
         QCOMPARE(grid()->rows(), 7);
         typeIntoCell(3, 2, "600");
         typeIntoCell(3, 3, "10");
-        // The empty row 2 ends the listing: row 3 is neither listed nor in the total.
-        QCOMPARE(text("Text1"), QStringLiteral(".395"));
+        const double total = groupWeight(8, 100, 1) + groupWeight(20, 600, 10);
+        QCOMPARE(text("Text1"), QString::number(std::floor(total * 1000 + 0.5) / 1000, 'f', 3));
         click("Command2");
         const QStringList lines = report().split(QStringLiteral("\r\n"));
-        QCOMPARE(lines.mid(7, 3), (QStringList{
+        QCOMPARE(lines.mid(7, 5), (QStringList{
                                       Seven + "1" + blanks(8) + "8" + blanks(12) + "100" + blanks(13) + "1" + blanks(11) + "0.395",
                                       Seven + "2" + blanks(14),
+                                      Seven + "3" + blanks(8) + "20" + blanks(11) + "600" + blanks(13) + "10" + blanks(10) + "147.969",
+                                      Seven + "4" + blanks(14),
                                       QString(),
                                   }));
-        QCOMPARE(lines.last(), Seven + QStringLiteral("总重量(kg)=.395"));
+        QCOMPARE(lines.last(), Seven + QStringLiteral("总重量(kg)=148.364"));
+    }
+
+    // Emptying the diameter of the first group leaves its weight out and keeps the groups
+    // below it in the total; a diameter beyond the number range leaves no total at all, and
+    // a schedule without a total reports nothing.
+    void barScheduleEmptiedDiameterAndOverflow()
+    {
+        QVERIFY(open("cdgjmjzl", "frmgjmjzl"));
+        click("Option3");
+        const QList<QStringList> groups = {{"20", "600", "10"}, {"8", "100", "1"}, {"16", "500", "3"}};
+        for (int r = 0; r < groups.size(); ++r)
+            for (int c = 0; c < 3; ++c)
+                typeIntoCell(r + 1, c + 1, groups[r][c]);
+        const double all = groupWeight(20, 600, 10) + groupWeight(8, 100, 1) + groupWeight(16, 500, 3);
+        QCOMPARE(text("Text1"), QString::number(std::floor(all * 1000 + 0.5) / 1000, 'f', 3));
+        emptyCell(1, 1);
+        QCOMPARE(grid()->text(1, 4), QString());
+        const double below = groupWeight(8, 100, 1) + groupWeight(16, 500, 3);
+        QCOMPARE(text("Text1"), QString::number(std::floor(below * 1000 + 0.5) / 1000, 'f', 2));  // 24.07
+        QCOMPARE(text("Text1"), QStringLiteral("24.07"));
+
+        typeIntoCell(2, 1, "1e400");
+        QCOMPARE(text("Text1"), QString());
+        QCOMPARE(grid()->text(3, 4), QStringLiteral("23.675"));
+        typeIntoCell(2, 1, "1e200");
+        QCOMPARE(text("Text1"), QString());
+        QCOMPARE(grid()->text(2, 4), QString());
+        typeIntoCell(2, 1, "8");
+        QCOMPARE(text("Text1"), QStringLiteral("24.07"));
+        typeIntoCell(2, 1, "1e400");
+        const QString before = report();
+        click("Command2");
+        QVERIFY(!window()->isLoaded());
+        QCOMPARE(report(), before);
     }
 
     void barTablesGuards_data()
@@ -1039,6 +1094,22 @@ private slots:
         click("Command1");
         QCOMPARE(ui()->messages.size(), 1);
         QCOMPARE(list()[5], QStringLiteral("张拉端至计算截面的夹角之和θ(rad)＝0"));
+    }
+
+    // A duct kind typed off the list leaves k empty: no k to go with the duct length.
+    void elongationWithoutK()
+    {
+        QVERIFY(open("menutzhl", "frmzhlsh"));
+        click("Command3");
+        type("Combo1", "预埋金属螺旋管");
+        QCOMPARE(text("Text7"), QString());
+        type("Text8", "0.225");
+        click("Command1");
+        QCOMPARE(ui()->messageTexts(), QStringList{"在计算伸长量时出错，请检查数据后再试试。"});
+        QCOMPARE(list().size(), 4);
+        type("Text7", "0.0015");
+        click("Command1");
+        QCOMPARE(list().size(), 12);
     }
 
     // s = 0 fails with the notice; the list keeps what it had, and closing afterwards

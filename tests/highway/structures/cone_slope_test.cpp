@@ -107,6 +107,8 @@ const FailureCase arithmeticFailures[] = {
     {"two_cones_m1_empty", cone("3", "1", "1.5", "2", "0", "", "2", "0")},
     {"two_cones_n1_empty", cone("3", "1", "1.5", "2", "0", "1.5", "", "0")},
     {"overflow", cone("1e200", "1", "1.5", "1e200", "0", "", "", "")},
+    // A pitching 5 m thick on a cone 2 m high leaves a core below 0: a negative fill.
+    {"pitching_thicker_than_the_cone", cone("2", "1", "1.5", "2", "5", "", "", "")},
 };
 
 class ConeSlopeArithmeticFailure : public ::testing::TestWithParam<FailureCase> {};

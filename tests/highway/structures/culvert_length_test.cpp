@@ -217,6 +217,43 @@ std::vector<FailureCase> arithmeticFailures()
     skew.alpha = QStringLiteral("0");
     cases.push_back({"skew_cos_alpha_is_m_i0", skew});
 
+    // Denominators below 0 and a culvert along the road: the formulas have no meaning there.
+    CulvertInputs steep = base(CulvertMode::Square);
+    steep.m = QStringLiteral("60");  // m·i0 = 1.2: 1 − m·i0 < 0
+    cases.push_back({"square_m_i0_above_1", steep});
+
+    CulvertInputs climbing = base(CulvertMode::Square);
+    climbing.i0 = QStringLiteral("-1");  // 1 + m·i0 = −0.5
+    cases.push_back({"square_upstream_denominator_negative", climbing});
+
+    CulvertInputs skewSteep = base(CulvertMode::SkewParallel);
+    skewSteep.alpha = QStringLiteral("60");
+    skewSteep.i0 = QStringLiteral("0.4");  // cos 60° = 0.5 < m·i0 = 0.6
+    cases.push_back({"skew_cos_alpha_below_m_i0", skewSteep});
+
+    struct Along {
+        const char* angle;
+        const char* parallel;
+        const char* perpendicular;
+    };
+    for (const Along& a : {Along{"90", "parallel_90", "perpendicular_90"},
+                           Along{"90.0001", "parallel_90_0_1", "perpendicular_90_0_1"},
+                           Along{"135", "parallel_135", "perpendicular_135"},
+                           Along{"-90", "parallel_minus_90", "perpendicular_minus_90"},
+                           Along{"370", "parallel_370", "perpendicular_370"}}) {
+        CulvertInputs along = base(CulvertMode::SkewParallel);
+        along.alpha = QString::fromLatin1(a.angle);
+        along.i0 = QStringLiteral("0");  // even a level bed: cos 90° with ShortPi is a hair above 0
+        cases.push_back({a.parallel, along});
+        CulvertInputs alongPerp = along;
+        alongPerp.mode = CulvertMode::SkewPerpendicular;
+        cases.push_back({a.perpendicular, alongPerp});
+    }
+
+    CulvertInputs negativeLength = base(CulvertMode::Square);
+    negativeLength.hUp = QStringLiteral("10");  // (5 − 10)·1.5 + 6 = −1.5 over 1.03
+    cases.push_back({"square_negative_length", negativeLength});
+
     CulvertInputs overflow = base(CulvertMode::Square);
     overflow.H = QStringLiteral("1e308");
     overflow.m = QStringLiteral("1e10");

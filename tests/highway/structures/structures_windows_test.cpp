@@ -202,14 +202,23 @@ private slots:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("m");
-        QTest::newRow("square_m_i0_is_1") << "Option1" << "50";
-        QTest::newRow("grade_mode_has_no_formula") << "Option4" << "1.5";
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("square_m_i0_is_1") << "Option1" << "50" << "";
+        QTest::newRow("grade_mode_has_no_formula") << "Option4" << "1.5" << "";
+        QTest::newRow("square_m_i0_above_1") << "Option1" << "60" << "";  // 1 − 60·0.02 < 0
+        QTest::newRow("parallel_angle_90") << "Option2" << "1.5" << "90";  // culvert along the road
+        QTest::newRow("perpendicular_angle_90") << "Option3" << "1.5" << "90";
+        // cos 60° − 30·0.02 = −0.1 downstream: no length.
+        QTest::newRow("parallel_cos_alpha_below_m_i0") << "Option2" << "30" << "60";
+        // (5 − 1)·1.5 + 6 = 12 over 1 + 0.03; the end structure 10 m high gives (5 − 10)·1.5 + 6 < 0.
+        QTest::newRow("square_negative_reach") << "Option1" << "1.5" << "";
     }
 
     void culvertFailuresKeepTheList()
     {
         QFETCH(QString, option);
         QFETCH(QString, m);
+        QFETCH(QString, angle);
         d->open("menuhdchd");
         d->choose("Option1");
         typeCulvertBase();
@@ -219,10 +228,15 @@ private slots:
         d->choose(option);
         QCOMPARE(d->list(), before);  // a mode switch alone changes nothing
         d->type("Text4", m);
+        d->type("Text16", angle);
+        if (QByteArray(QTest::currentDataTag()) == "square_negative_reach")
+            d->type("Text14", "10");
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{CulvertFailure});
         QCOMPARE(d->messageTitles(), lines({"问题提示"}));
         QCOMPARE(d->list(), before);
+        d->click("Command2");
+        KC_COMPARE_LINES(d->reportLines(), QStringList{QString()} + before + QStringList{kc::ReportSeparator});
     }
 
     void culvertWithoutModeFailsAndAppendsNothing()
@@ -318,6 +332,32 @@ private slots:
         QCOMPARE(d->list(), before);
     }
 
+    // Outside the wall's geometry: the low end above the high end, a splay of 90°.
+    void wingWallWithoutMeaningIsRefused_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("low_end_above_high_end") << "Text4" << "5";
+        QTest::newRow("splay_90") << "Text2" << "90";
+    }
+
+    void wingWallWithoutMeaningIsRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        d->open("menubzyq");
+        const char* values[] = {"1.5", "20", "4", "1", "0.4", "4", "0.6", "0.2"};
+        for (int i = 0; i < 8; ++i)
+            d->type(QStringLiteral("Text%1").arg(i + 1), QString::fromUtf8(values[i]));
+        d->click("Command1");
+        const QStringList before = d->list();
+        QCOMPARE(before.last(), QStringLiteral("一个翼墙顶面积(m2)＝2.302"));
+        d->type(box, typed);
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{SlopeFailure});
+        QCOMPARE(d->list(), before);
+    }
+
     void wingWallClosedBeforeComputeAppendsNothing()
     {
         d->open("menubzyq");
@@ -386,28 +426,31 @@ private slots:
         QCOMPARE(d->list()[8], QStringLiteral("下锥坡纵坡(1:m1) m1＝  1.5"));
     }
 
-    void coneSlopeFailuresLeaveTheEcho_data()
+    void coneSlopeFailuresKeepTheList_data()
     {
         QTest::addColumn<QStringList>("typed");
         QTest::newRow("single_cone_m_empty") << lines({"2", "", "1.5", "2", "0", "", "", "", "0.5", "0.6", "0.1"});
         QTest::newRow("H_below_H0") << lines({"1.5", "1", "1.5", "2", "0", "1.5", "2", "0", "0.5", "0.6", "0.1"});
+        // A pitching 5 m thick on a cone 2 m high: the fill would be negative.
+        QTest::newRow("pitching_thicker_than_the_cone")
+            << lines({"2", "1", "1.5", "2", "5", "", "", "", "0.5", "0.6", "0.1"});
     }
 
-    void coneSlopeFailuresLeaveTheEcho()
+    // A failed compute leaves the list as it was (here the hints of a fresh window): no input
+    // echo without results, and closing appends what the list held before.
+    void coneSlopeFailuresKeepTheList()
     {
         QFETCH(QStringList, typed);
         d->open("menuzhxhup");
+        const QStringList before = d->list();
         for (int i = 0; i < 11; ++i)
             d->type(QStringLiteral("Text%1").arg(9 + i), typed[i]);
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{SlopeFailure});
         QCOMPARE(d->messageTitles(), lines({"问题提示"}));
-        const QStringList list = d->list();
-        QCOMPARE(list.size(), 14);
-        QCOMPARE(list[0], QStringLiteral("《锥形护坡计算》"));
-        QCOMPARE(list[13], QStringLiteral("襟边宽度(m)       e＝  0.1"));
+        QCOMPARE(d->list(), before);
         d->click("Command2");
-        KC_COMPARE_LINES(d->reportLines(), QStringList{QString()} + indented(list) + QStringList{kc::ReportSeparator});
+        KC_COMPARE_LINES(d->reportLines(), QStringList{QString()} + indented(before) + QStringList{kc::ReportSeparator});
     }
 };
 

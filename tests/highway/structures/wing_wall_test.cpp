@@ -112,6 +112,11 @@ const FailureCase failureCases[] = {
     {"m_zero", wall("0", "20", "4", "1", "0.4", "4", "0.6", "0.2")},
     {"n0_zero", wall("1.5", "0", "4", "1", "0.4", "", "0.6", "0.2")},
     {"overflow", wall("1.5", "20", "1e300", "1", "0.4", "4", "0.6", "0.2")},
+    // Outside the wall's geometry: the low end above the high end gives a body of
+    // (1 − 16)·… < 0, and a splay of a right angle or more has no wall along the slope.
+    {"low_end_above_high_end", wall("1.5", "20", "1", "4", "0.4", "4", "0.6", "0.2")},
+    {"splay_90", wall("1.5", "90", "4", "1", "0.4", "4", "0.6", "0.2")},
+    {"splay_minus_120", wall("1.5", "-120", "4", "1", "0.4", "4", "0.6", "0.2")},
 };
 
 class WingWallFailure : public ::testing::TestWithParam<FailureCase> {};

@@ -133,16 +133,14 @@ TEST(Deflection, PointsThatCount)
                        "路段代表弯沉值 Lr＝168.551"}));
 }
 
-TEST(Deflection, NoPointKeepsTheLinesWritten)
+TEST(Deflection, NoPointLeavesTheListAsItWas)
 {
+    // A computation that fails part way leaves no half-built block behind.
     const ListOutcome out = evaluateDeflection(inputs(table({{"", "", "3", "1"}})));
     ASSERT_FALSE(out.ok());
     EXPECT_EQ(out.failure->text, QStringLiteral("请检查输入的数据后再试试。"));
     EXPECT_FALSE(out.warning);
-    ASSERT_TRUE(out.replacesList);
-    EXPECT_EQ(out.lines.size(), 11 + 1 + 1 + 2);  // inputs, header, row 1 (row 2 the spare), results heading
-    EXPECT_EQ(out.lines.last(), QStringLiteral("－－－－计算结果－－－－"));
-    expectLines(deflectionReport(out.lines).mid(0, 2), lines({"", "    《贝克曼梁测弯沉计算结果》"}));
+    EXPECT_FALSE(out.replacesList);
 }
 
 TEST(Deflection, ChecksBeforeTheList)

@@ -112,12 +112,34 @@ private slots:
         d->pick("Combo1", QStringLiteral("5、四级公路"));
         d->click("Command2");
         QCOMPARE(d->messages(), lines({"请检查输入的数据后再试试。"}));
-        const QStringList partial = d->list();
-        QCOMPARE(partial.size(), 15);
-        QCOMPARE(partial[6], QStringLiteral("平均温度T        ＝"));
-        QCOMPARE(partial.last(), QStringLiteral("－－－－计算结果－－－－"));
+        // No half-built block: the list stays empty and closing appends nothing.
+        QCOMPARE(d->list(), QStringList());
         d->click("Command1");
-        QCOMPARE(d->reportLines().size(), 17);
+        QCOMPARE(d->reportLines(), QStringList());
+    }
+
+    // A failed computation after a complete one keeps that whole result for the report.
+    void failureKeepsTheEarlierResult()
+    {
+        open();
+        typeExample();
+        d->pick("Combo1", QStringLiteral("1、高速公路"));
+        d->click("Command2");
+        QCOMPARE(d->messages(), QStringList());
+        const QStringList before = d->list();
+        QCOMPARE(before.last(), QStringLiteral("路段代表弯沉值 Lr＝133.598"));
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 1; c <= 4; ++c)
+                d->typeIntoCell(Grid1, r, c, "0");
+        d->click("Command2");
+        QCOMPARE(d->messages(), lines({"请检查输入的数据后再试试。"}));
+        QCOMPARE(d->list(), before);
+        d->click("Command1");
+        QStringList block{QString()};
+        for (const QString& line : before)
+            block << QStringLiteral("    ") + line;
+        block << QStringLiteral("    --------------------------------------");
+        KC_COMPARE_LINES(d->reportLines(), block);
     }
 
     void deleteAsksFirst()

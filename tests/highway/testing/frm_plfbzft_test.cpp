@@ -39,8 +39,18 @@ private:
     QWidget* front() const { return d->control<QStackedWidget>("ResultPlace")->currentWidget(); }
 
 private slots:
+    void oneToFiveExampleAndReport_data()
+    {
+        QTest::addColumn<bool>("changedAfterwards");
+        QTest::newRow("closed at once") << false;
+        // A value edited and the count lowered after the computation, then a refused compute:
+        // the report still pairs the result with the values it came from.
+        QTest::newRow("changed afterwards") << true;
+    }
+
     void oneToFiveExampleAndReport()
     {
+        QFETCH(bool, changedAfterwards);
         open();
         typeOneToFive();
         QCOMPARE(d->grid(Grid1)->rows(), 6);
@@ -62,6 +72,14 @@ private slots:
         QCOMPARE(bars->count(), 4);
         QCOMPARE(bars->at(1), 0.4);
 
+        if (changedAfterwards) {
+            d->typeIntoCell(Grid1, 2, 1, "9");
+            d->type("Text1", "4");
+            d->type("Text3", "6");  // TU = TL
+            d->click("Command1");
+            QCOMPARE(d->messages(), lines({"在计算时出错，请检查数据后再试试。"}));
+            KC_COMPARE_LINES(d->list(), expected);
+        }
         d->click("Command2");
         QStringList block{QString()};
         block << expected << QString() << QStringLiteral("    原始数据：") << QStringLiteral("    序号    原始数据")

@@ -116,6 +116,50 @@ private slots:
         QCOMPARE(d->reportLines(), QStringList());
     }
 
+    // The report pairs the result with the strengths it was computed from, also after the
+    // count has emptied the grid, a cell has been edited, or a later compute was refused.
+    void reportKeepsTheComputedStrengths_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("new count") << "count";
+        QTest::newRow("cell edited") << "cell";
+        QTest::newRow("new count, refused compute") << "refused";
+    }
+
+    void reportKeepsTheComputedStrengths()
+    {
+        QFETCH(QString, change);
+        open();
+        d->type("Text2", "30");
+        d->type("Text1", "3");
+        typeStrengths(lines({"31", "32", "33"}));
+        d->click("Command1");
+        // Rn = 32, Sn = 1, Rmin = 31; 32 < 1.15 × 30 = 34.5 fails condition 1.
+        const QStringList expected =
+            lines({"    评定水泥砼抗压强度", "", "设计强度(MPa)      ＝30", "试件组数           ＝3",
+                   "试件最小值(MPa)    ＝31", "试件平均值(MPa)    ＝32", "试件方差  (MPa)    ＝1", "",
+                   "不合格 不符合条件1 ＝32＜1.15×30", "强度判断值1.15×R  ＝34.5", "0.95×R            ＝28.5", "    "});
+        KC_COMPARE_LINES(d->list(), expected);
+        if (change == QLatin1String("cell")) {
+            d->typeIntoCell(Grid1, 2, 1, "40");
+        } else {
+            d->type("Text1", "4");
+            QCOMPARE(d->cell(Grid1, 1, 1), QString());
+            if (change == QLatin1String("refused")) {
+                d->click("Command1");
+                QCOMPARE(d->messages(), lines({"请输入试件的强度数值，然后再计算。"}));
+            }
+        }
+        KC_COMPARE_LINES(d->list(), expected);
+        d->click("Command2");
+        QStringList block{QString(), QStringLiteral("    《水泥砼强度评定计算结果》：")};
+        for (const QString& line : expected)
+            block << QStringLiteral("    ") + line;
+        block << QStringLiteral("    强度数据") << QStringLiteral("    31, 32, 33, ")
+              << QStringLiteral("    --------------------------------------");
+        KC_COMPARE_LINES(d->reportLines(), block);
+    }
+
     void closingWithoutResultAppendsNothing()
     {
         open();

@@ -58,14 +58,33 @@ private slots:
         QCOMPARE(d->text("Text3"), QStringLiteral("2"));
     }
 
+    void workedSeriesAndReport_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("closed at once") << "";
+        // The results stay with the series they came from: changes after the computation,
+        // and a refused computation, do not reach the report.
+        QTest::newRow("value and class changed") << "edit";
+        QTest::newRow("refused compute after a new count") << "refused";
+    }
+
     void workedSeriesAndReport()
     {
+        QFETCH(QString, change);
         open();
         typeTen();
         QCOMPARE(d->grid(Grid1)->rows(), 11);
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList());
         QCOMPARE(resultBoxes(), lines({"1.833", "96.73", ".5797", ".7543", "96.293"}));
+        if (change == QLatin1String("edit")) {
+            d->typeIntoCell(Grid1, 3, 1, "90");
+            d->pick("Combo1", QStringLiteral("高速公路、一级公路基层"));
+        } else if (change == QLatin1String("refused")) {
+            d->type("Text1", "1");
+            d->click("Command1");
+            QCOMPARE(d->messages(), lines({"在计算代表值时出错，请再试试。"}));
+        }
         d->click("Command2");
         QStringList expected = lines({"", "    压实度和厚度计算：", "", "    －－－－－－计算结果－－－－－－",
                                       "    采用的保证率     ＝高速公路、一级公路面层", "    数据个数         ＝10",
