@@ -11,7 +11,7 @@ namespace kc::highway::curves {
 OffsetFit offsetControlFit(double R, double Ls, double alpha, double t0, double y0, bool harmony,
                            const OffsetFitLimits& limits)
 {
-    const double t = checkedTan(alpha / 2.0);
+    const double t = halfDeflectionTangent(alpha);
     if (harmony)
         Ls = harmonySpiralLength(R, alpha);
     R = checkedFinite(R - checkedDiv(Ls * Ls, 24.0 * R));
@@ -58,7 +58,7 @@ DesignResult designByOffsetControl(const OffsetControlInputs& in, const OffsetFi
     if (in.pj == 0 || in.t0 == 0 || in.y0 == 0 || (in.Ls == 0 && !in.harmony))
         return kc::inputError(MissingInputMessage);
     const double alpha = kc::dmsSplit(in.pj).radians;
-    const double t = checkedTan(alpha / 2.0);
+    const double t = halfDeflectionTangent(alpha);
     const double R0 = kc::quadraticRoot(t * t, -2.0 * (in.y0 + in.t0 * t),
                                         in.t0 * in.t0 + in.y0 * in.y0).root;
     if (R0 == 0)

@@ -47,8 +47,8 @@ DesignResult designRadius(ControlKind kind, const RadiusDesignInputs& in)
     if (in.pj == 0 || in.control == 0 || (in.Ls == 0 && !in.harmony))
         return kc::inputError(MissingInputMessage);
     const double alpha = kc::dmsSplit(in.pj).radians;
-    const double c = std::cos(alpha / 2.0);
-    const double t = checkedTan(alpha / 2.0);
+    const double c = halfDeflectionCosine(alpha);
+    const double t = halfDeflectionTangent(alpha);
     double Ls = in.Ls;
     double a = 0, b = 0, cc = 0;
     if (kind == ControlKind::ExternalDistance) {

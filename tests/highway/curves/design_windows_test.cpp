@@ -59,6 +59,11 @@ private slots:
             << QStringList() << QStringList{catchAll} << two;
         QTest::newRow("negative external distance") << "wjkzh" << "36.1545" << "-30" << "80" << false
             << QStringList() << QStringList{catchAll} << one;
+        // A half turn: the tangents are parallel, no tangent length or external distance exists.
+        QTest::newRow("external distance, half turn") << "wjkzh" << "180" << "30" << "80" << false
+            << QStringList() << QStringList{catchAll} << one;
+        QTest::newRow("tangent length, half turn, harmony") << "qxckz" << "180" << "200" << "" << true
+            << QStringList() << QStringList{catchAll} << two;
     }
 
     void controlDesign()
@@ -167,6 +172,8 @@ private slots:
         QTest::newRow("fit runs away") << "10" << "60" << "20" << false << "90"
             << QStringList() << QStringList{catchAll};
         QTest::newRow("fit never settles") << "50" << "50" << "20" << false << "120"
+            << QStringList() << QStringList{catchAll};
+        QTest::newRow("half turn") << "100" << "10" << "80" << false << "180"
             << QStringList() << QStringList{catchAll};
     }
 

@@ -168,6 +168,8 @@ private slots:
         QTest::newRow("radius never settles") << "Option5" << "36.1545" << "" << "400" << "" << "30"
             << inverseFailure;
         QTest::newRow("zero radius") << "Option3" << "36.1545" << "" << "" << "200" << "" << inverseFailure;
+        // parallel tangents: no tangent length
+        QTest::newRow("half turn") << "Option4" << "180" << "" << "80" << "200" << "" << inverseFailure;
     }
 
     void inverseFailures()
