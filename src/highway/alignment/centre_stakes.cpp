@@ -109,6 +109,10 @@ Result<CentreCurve> curveFromColumn(const CurveColumnTexts& t)
         c.leftDistance = lenientNumber(t.leftDistance);
         c.rightDistance = lenientNumber(t.rightDistance);
         c.alpha = deflectionRadians(c.deflectionDms);
+        // A negative radius or spiral is no curve: it would pass the spiral check with negative
+        // lengths.
+        if (c.radius < 0 || c.spiral1 < 0 || c.spiral2 < 0)
+            return computeError(CurveElementsMessage);
 
         const double r = c.radius;
         const double a = c.alpha;

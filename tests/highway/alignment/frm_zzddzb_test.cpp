@@ -326,19 +326,21 @@ private slots:
 
     void refusedCurveKeepsTheEarlierResult_data()
     {
-        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("cellRow");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("radius_0") << 7 << "0" << "在计算曲线要素时出错。";
         QTest::newRow("spirals_too_long") << 7 << "100" << "平曲线半径过短或缓和曲线长度过长，请重新拟定！";
         // a half turn: the tangents are parallel and have no tangent length
         QTest::newRow("parallel_tangents") << 6 << "180" << "在计算曲线要素时出错。";
+        QTest::newRow("negative_radius") << 7 << "-300" << "在计算曲线要素时出错。";
+        QTest::newRow("negative_spiral") << 8 << "-40" << "在计算曲线要素时出错。";
     }
     // A curve refused before its elements exist changes nothing: the table, the element boxes
     // and the curve an added stake reads all stay those of the earlier compute.
     void refusedCurveKeepsTheEarlierResult()
     {
-        QFETCH(int, row);
+        QFETCH(int, cellRow);
         QFETCH(QString, text);
         QFETCH(QString, message);
         open();
@@ -354,7 +356,7 @@ private slots:
             elements << d->text(b);
 
         QStringList column = ReferenceColumn;
-        column[row - 1] = text;
+        column[cellRow - 1] = text;
         typeColumn(1, column);
         computeColumn(1);
         QCOMPARE(d->messages(), QStringList{message});

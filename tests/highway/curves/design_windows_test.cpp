@@ -62,6 +62,9 @@ private slots:
         // A half turn: the tangents are parallel, no tangent length or external distance exists.
         QTest::newRow("external distance, half turn") << "wjkzh" << "180" << "30" << "80" << false
             << QStringList() << QStringList{catchAll} << one;
+        // R = 227.204 leaves the arc R·α − Ls = −80.173: no curve (radius_design_test)
+        QTest::newRow("tangent length, spirals longer than the curve") << "qxckz" << "5" << "60" << "100" << false
+            << QStringList() << QStringList{catchAll} << two;
         QTest::newRow("tangent length, half turn, harmony") << "qxckz" << "180" << "200" << "" << true
             << QStringList() << QStringList{catchAll} << two;
     }
