@@ -230,6 +230,11 @@ kc::Result<InverseModeResult> inverseModePart(const InverseInputs& in, const Inv
 {
     if (in.mode == InverseMode::None)
         return InverseModeResult{QStringList(), held};
+    // A negative radius or spiral typed into a box the mode reads is no curve (with a negative
+    // deflection as well, their product would even pass as a positive spiral).
+    const InverseModeBoxes boxes = inverseModeBoxes(in.mode);
+    if ((boxes.R && in.R < 0) || (boxes.Ls && in.Ls < 0))
+        throw CalcError("negative radius or spiral length");
     const double alpha = inverseDeflection(in.pj).alpha;
     switch (in.mode) {
     case InverseMode::SymmetricConvex: {

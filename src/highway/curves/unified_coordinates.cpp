@@ -74,6 +74,9 @@ kc::Result<UnifiedResult> unifiedElements(const UnifiedInputs& in, const Unified
     c.A = single(std::fabs(in.deflection));
     c.alpha = unifiedDeflection(c.A);
     c.Ls = single(in.Ls);
+    // A negative radius or spiral is no curve: it would pass the check below with negative lengths.
+    if (c.R < 0 || c.Ls < 0)
+        throw kc::CalcError("negative radius or spiral length");
     c.beta = fdiv(c.Ls / 2.0f, c.R);
     if (single(2.0f * c.beta) > c.alpha)
         return kc::computeError(UnifiedNoCurveMessage);
