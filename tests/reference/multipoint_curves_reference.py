@@ -414,7 +414,7 @@ def main():
                        ('parameters_within_the_ratio', (25.2, 30.1, 300, 70, 60, 500, True)),
                        ('first_radius_raised', (25.2, 30.1, 320, 40, 90, 300, True)),
                        ('first_radius_lowered', (25.2, 30.1, 475, 100, 40, 1200, True)),
-                       ('negative_arc_listed', (25.2, 30.1, 300, 100, 40, 800, True))):
+                       ('negative_arc (refused: Lya below 0)', (25.2, 30.1, 300, 100, 40, 800, True))):
         lines, passes = s_curve(*args)
         print('-- %s (%d passes)' % (name, passes))
         show(lines)

@@ -4,6 +4,7 @@
 #include "common/angles_and_lists.h"
 #include "common/calc_error.h"
 #include "common/number_rules.h"
+#include "highway/curves/curve_geometry.h"
 #include "common/report_text.h"
 
 #include <algorithm>
@@ -108,6 +109,10 @@ Result<CentreCurve> curveFromColumn(const CurveColumnTexts& t)
         c.leftDistance = lenientNumber(t.leftDistance);
         c.rightDistance = lenientNumber(t.rightDistance);
         c.alpha = deflectionRadians(c.deflectionDms);
+        // A negative radius or spiral is no curve: it would pass the spiral check with negative
+        // lengths.
+        if (c.radius < 0 || c.spiral1 < 0 || c.spiral2 < 0)
+            return computeError(CurveElementsMessage);
 
         const double r = c.radius;
         const double a = c.alpha;
@@ -119,13 +124,13 @@ Result<CentreCurve> curveFromColumn(const CurveColumnTexts& t)
         c.shift2 = checkedDiv(ls2 * ls2 / 24.0, r) - checkedDiv(std::pow(ls2, 4) / 2688.0, r * r * r);
         c.extension1 = ls1 / 2.0 - checkedDiv(ls1 * ls1 * ls1 / 240.0, r * r);
         c.extension2 = ls2 / 2.0 - checkedDiv(ls2 * ls2 * ls2 / 240.0, r * r);
-        const double tanHalf = checkedTan(a / 2.0);
+        const double tanHalf = curves::halfDeflectionTangent(a);
         const double tanFull = checkedTan(a);
         c.tangent1 = (r + c.shift2) * tanHalf + c.extension1 + checkedDiv(c.shift2 - c.shift1, tanFull);
         c.tangent2 = (r + c.shift1) * tanHalf + c.extension2 + checkedDiv(c.shift1 - c.shift2, tanFull);
         c.curveLength = (a - c.beta1 - c.beta2) * r + (ls1 + ls2);
         if (ls1 == ls2)
-            c.externalDistance = checkedDiv(r + c.shift1, std::cos(a / 2.0)) - r;
+            c.externalDistance = checkedDiv(r + c.shift1, curves::halfDeflectionCosine(a)) - r;
         c.arcLength = c.curveLength - ls1 - ls2;
 
         c.zh = c.stationJD - c.tangent1;

@@ -70,7 +70,8 @@ struct CentreCurve {
 // (β1 + β2 > α refused; equal passes) and the entry tangent's azimuth. Every number is
 // read leniently (empty reads 0); α splits as typed (1.13 is 1°13′, seconds rounded to
 // whole, half to even; a negative α is the negative of its magnitude's split).
-// Failures: SpiralCheckMessage; CurveElementsMessage for R = 0, α = 0, arithmetic that
+// Failures: SpiralCheckMessage; CurveElementsMessage for R = 0, a negative radius or spiral,
+// α = 0 or 180° (parallel tangents: no tangent length), arithmetic that
 // breaks down, a turn that is neither "左偏" nor "右偏", or a previous point equal to JD.
 Result<CentreCurve> curveFromColumn(const CurveColumnTexts& column);
 

@@ -94,6 +94,7 @@ void FrmZhbzh::buildControls(QWidget* host)
 void FrmZhbzh::loadStep()
 {
     setListLines(HintLines);
+    listedFrameTexts_.reset();
 }
 
 void FrmZhbzh::chooseDirection(bool toRelative)
@@ -101,6 +102,7 @@ void FrmZhbzh::chooseDirection(bool toRelative)
     baseFrame_->setVisible(toRelative);
     relativeFrame_->setVisible(!toRelative);
     clearList();
+    listedFrameTexts_.reset();
 }
 
 void FrmZhbzh::compute()
@@ -108,9 +110,10 @@ void FrmZhbzh::compute()
     if (!option1_->isChecked() && !option2_->isChecked())
         return;
     const bool forward = option1_->isChecked();
+    Frame frame;
     const std::optional<QStringList> lines = runCompute(
-        [this, forward]() -> Outcome {
-            const Frame frame{readNumber(box(1)), readNumber(box(2)), readNumber(box(3))};
+        [this, forward, &frame]() -> Outcome {
+            frame = Frame{readNumber(box(1)), readNumber(box(2)), readNumber(box(3))};
             if (forward) {
                 const PlanePoint p = toRelative(frame, {readNumber(box(4)), readNumber(box(5))});
                 return relativeLines(box(4)->text(), box(5)->text(), p);
@@ -121,6 +124,13 @@ void FrmZhbzh::compute()
         TransformFailureMessage);
     if (!lines)
         return;
+    // The list holds the conversions of one frame, so that the report pairs them with the frame
+    // they came from: a conversion in another frame starts the list afresh.
+    const std::array<double, 3> values{frame.A0, frame.B0, frame.theta};
+    if (listedFrameTexts_ && values != listedFrame_)
+        clearList();
+    listedFrame_ = values;
+    listedFrameTexts_ = QStringList{box(1)->text(), box(2)->text(), box(3)->text()};
     for (const QString& line : *lines)
         addListLine(line);
 }
@@ -128,14 +138,18 @@ void FrmZhbzh::compute()
 void FrmZhbzh::reportAndClose()
 {
     const QStringList lines = listLines();
-    const bool framed = !box(1)->text().isEmpty() || !box(2)->text().isEmpty() || !box(3)->text().isEmpty();
+    // Conversions are reported with the frame they were computed with, even when its boxes
+    // were edited afterwards.
+    const QStringList frame =
+        listedFrameTexts_ ? *listedFrameTexts_ : QStringList{box(1)->text(), box(2)->text(), box(3)->text()};
+    const bool framed = !frame[0].isEmpty() || !frame[1].isEmpty() || !frame[2].isEmpty();
     if (framed && lines.size() > 1) {
         QStringList block{
             QString(),
             QStringLiteral("    《坐标转换计算结果》："),
-            QStringLiteral("    向右平移A0＝") + box(1)->text(),
-            QStringLiteral("    向上平移B0＝") + box(2)->text(),
-            QStringLiteral("    逆时针  θ＝") + box(3)->text(),
+            QStringLiteral("    向右平移A0＝") + frame[0],
+            QStringLiteral("    向上平移B0＝") + frame[1],
+            QStringLiteral("    逆时针  θ＝") + frame[2],
         };
         if (option1_->isChecked())
             block << QStringLiteral("    原坐标转换相对坐标：");

@@ -5,6 +5,7 @@
 #include "highway/alignment/coordinate_transform.h"
 
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLineEdit;
@@ -32,6 +33,10 @@ private:
     QRadioButton* option2_ = nullptr;
     QGroupBox* baseFrame_ = nullptr;      // "在原坐标"
     QGroupBox* relativeFrame_ = nullptr;  // "在相对坐标"
+    // The frame (A0, B0, θ) the conversions in the list were computed with: its box texts for
+    // the report and its values to tell a changed frame. Empty while the list holds none.
+    std::optional<QStringList> listedFrameTexts_;
+    std::array<double, 3> listedFrame_{};
 };
 
 }  // namespace kc::highway::alignment

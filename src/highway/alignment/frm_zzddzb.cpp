@@ -291,8 +291,6 @@ void FrmZzddzb::computeCurve()
     platform::Grid* input = inputGrid();
     platform::Grid* result = resultGrid();
     const int col = std::clamp(input->currentColumn(), 1, std::max(input->cols() - 1, 1));
-    result->setRows(1);
-    result->setRows(2);
     box("Text9")->show();
 
     auto cell = [input, col](int row) { return input->text(row, col); };
@@ -303,6 +301,10 @@ void FrmZzddzb::computeCurve()
         showStakeFailure(curve.failure());
         return;
     }
+    // A refused curve leaves the earlier result whole: its table, its element boxes and the curve
+    // an added stake reads. Only a curve that has its elements starts the table afresh.
+    result->setRows(1);
+    result->setRows(2);
     curve_ = curve.value();
     curveColumn_ = col;
     const QStringList elements = elementBoxTexts(*curve_);

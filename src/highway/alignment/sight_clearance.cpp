@@ -4,6 +4,7 @@
 #include "common/angles_and_lists.h"
 #include "common/calc_error.h"
 #include "common/number_rules.h"
+#include "highway/curves/curve_geometry.h"
 
 #include <cmath>
 
@@ -46,7 +47,7 @@ SymmetricCurve qxys(float jd, float r, float ls, float alpha)
     const float q = single(l / 2.0 - checkedDiv(l * l * l, 240.0 * double(r) * r));
     const float beta = single(checkedDiv(l, 2.0 * r));
     SymmetricCurve c;
-    c.t = single((double(r) + p) * checkedTan(alpha / 2.0) + q);
+    c.t = single((double(r) + p) * curves::halfDeflectionTangent(alpha) + q);
     const float ly = single(double(r) * (double(alpha) - 2.0 * beta));
     c.zh = single(double(jd) - c.t);
     c.hy = single(double(c.zh) + ls);
@@ -124,11 +125,6 @@ std::optional<PlanePoint> sightCrossing(const PlanePoint& a1, const PlanePoint& 
     return lds(a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y);
 }
 
-QString rounded3(float v)
-{
-    return numberText(roundHalfUp(double(v), 3));
-}
-
 }  // namespace
 
 LayoutOutcome layOutSight(const SightInputs& in)
@@ -145,15 +141,15 @@ LayoutOutcome layOutSight(const SightInputs& in)
                   << QStringLiteral("路线偏角     PJ＝") + numberText(in.deflectionDms)
                   << QStringLiteral("路中线半径   R ＝") + numberTextSingle(in.radius)
                   << QStringLiteral("缓和曲线长   LS＝") + numberTextSingle(in.spiral)
-                  << QStringLiteral("             ZH＝") + rounded3(s.centre.zh)
-                  << QStringLiteral("             HY＝") + rounded3(s.centre.hy)
-                  << QStringLiteral("             QZ＝") + rounded3(s.centre.qz)
-                  << QStringLiteral("             YH＝") + rounded3(s.centre.yh)
-                  << QStringLiteral("             HZ＝") + rounded3(s.centre.hz);
+                  << QStringLiteral("             ZH＝") + numberText3(s.centre.zh)
+                  << QStringLiteral("             HY＝") + numberText3(s.centre.hy)
+                  << QStringLiteral("             QZ＝") + numberText3(s.centre.qz)
+                  << QStringLiteral("             YH＝") + numberText3(s.centre.yh)
+                  << QStringLiteral("             HZ＝") + numberText3(s.centre.hz);
 
         // The driving path lies d inside the centre line.
         const double d = double(in.width) / 2.0 - 1.5;
-        const double tanHalf = checkedTan(s.alpha / 2.0);
+        const double tanHalf = curves::halfDeflectionTangent(s.alpha);
         s.pathRadius = single(double(in.radius) - double(in.width) / 2.0 + 1.5);
         const double rs = s.pathRadius;
         const double targetTangent = double(s.centre.t) - d * tanHalf;
@@ -175,14 +171,14 @@ LayoutOutcome layOutSight(const SightInputs& in)
         s.pathJD = single(double(in.stationJD) - d * tanHalf);
         s.path = qxys(s.pathJD, s.pathRadius, s.pathSpiral, s.alpha);
 
-        out.lines << QString() << QStringLiteral("行车轨迹曲线交点桩号 JD1＝") + rounded3(s.pathJD)
-                  << QStringLiteral("            曲线半径 RS ＝") + rounded3(s.pathRadius)
-                  << QStringLiteral("          缓和曲线长 LS1＝") + rounded3(s.pathSpiral)
-                  << QStringLiteral("                     ZH1＝") + rounded3(s.path.zh)
-                  << QStringLiteral("                     HY1＝") + rounded3(s.path.hy)
-                  << QStringLiteral("                     QZ1＝") + rounded3(s.path.qz)
-                  << QStringLiteral("                     YH1＝") + rounded3(s.path.yh)
-                  << QStringLiteral("                     HZ1＝") + rounded3(s.path.hz);
+        out.lines << QString() << QStringLiteral("行车轨迹曲线交点桩号 JD1＝") + numberText3(s.pathJD)
+                  << QStringLiteral("            曲线半径 RS ＝") + numberText3(s.pathRadius)
+                  << QStringLiteral("          缓和曲线长 LS1＝") + numberText3(s.pathSpiral)
+                  << QStringLiteral("                     ZH1＝") + numberText3(s.path.zh)
+                  << QStringLiteral("                     HY1＝") + numberText3(s.path.hy)
+                  << QStringLiteral("                     QZ1＝") + numberText3(s.path.qz)
+                  << QStringLiteral("                     YH1＝") + numberText3(s.path.yh)
+                  << QStringLiteral("                     HZ1＝") + numberText3(s.path.hz);
 
         s.lower = single(double(s.path.zh) - in.sight);
         s.upper = single(double(s.path.hz) + in.sight);
@@ -210,6 +206,8 @@ LayoutOutcome layOutSight(const SightInputs& in)
         out.layout = std::move(s);
     } catch (const CalcError&) {
         out.failure = computeError(SightComputeMessage);
+        out.listReplaced = false;
+        out.lines.clear();
     }
     return out;
 }
@@ -254,7 +252,7 @@ Result<Clearance> clearanceAt(const SightLayout& s, float jz, const QString& typ
                 Clearance result;
                 result.w = single(std::hypot(cross.x - p.x, cross.y - p.y) - d);
                 result.lines << QString() << QStringLiteral("    中桩桩号JZ＝") + typedStation
-                             << QStringLiteral("    横净距   W＝") + rounded3(result.w);
+                             << QStringLiteral("    横净距   W＝") + numberText3(result.w);
                 return result;
             }
         }

@@ -1,6 +1,7 @@
 #include "highway/curves/asymmetric_layout.h"
 
 #include "common/angles_and_lists.h"
+#include "common/calc_error.h"
 #include "common/number_rules.h"
 
 namespace kc::highway::curves {
@@ -21,6 +22,9 @@ LayoutCurve AsymmetricLayout::curve() const
 
 AsymmetricLayout layOutAsymmetric(const AsymmetricLayoutInputs& in)
 {
+    // A negative radius or spiral is no curve (see layOutSymmetric).
+    if (in.R < 0 || in.Ls1 < 0 || in.Ls2 < 0)
+        throw CalcError("negative radius or spiral length");
     AsymmetricLayout c;
     c.JD = in.jd;
     c.pj = in.pj;

@@ -1,7 +1,9 @@
 #include "highway/curves/curve_geometry.h"
 
+#include "common/angles_and_lists.h"
 #include "common/calc_error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kc::highway::curves {
@@ -14,6 +16,45 @@ double pw(double x, int n)
 }
 
 }  // namespace
+
+bool isMultipleOfStraightAngle(double alpha)
+{
+    // Against the short π: the true π and single-precision π lie within 5e-8 of it relatively.
+    const double k = alpha / kc::ShortPi;
+    return std::fabs(k - std::round(k)) <= 1e-7 * std::max(1.0, std::fabs(k));
+}
+
+namespace {
+
+// 180°, 540° …: the tangents parallel, running apart.
+bool isOddMultipleOfStraightAngle(double alpha)
+{
+    return isMultipleOfStraightAngle(alpha)
+        && std::fmod(std::fabs(std::round(alpha / kc::ShortPi)), 2.0) == 1.0;
+}
+
+}  // namespace
+
+double halfDeflectionTangent(double alpha)
+{
+    if (isOddMultipleOfStraightAngle(alpha))
+        throw CalcError("parallel tangents: no tangent length");
+    return checkedTan(alpha / 2.0);
+}
+
+double halfDeflectionCosine(double alpha)
+{
+    if (isOddMultipleOfStraightAngle(alpha))
+        throw CalcError("parallel tangents: no external distance");
+    return std::cos(alpha / 2.0);
+}
+
+double deflectionSine(double alpha)
+{
+    if (isMultipleOfStraightAngle(alpha))
+        throw CalcError("parallel tangents: no intersection");
+    return std::sin(alpha);
+}
 
 double shiftOneTerm(double R, double Ls)
 {
@@ -62,12 +103,12 @@ Offsets circleOffsets(double l, double R, double Ls, double p, double q)
 
 double symmetricTangentLength(double R, double p, double q, double alpha)
 {
-    return checkedFinite((R + p) * checkedTan(alpha / 2.0) + q);
+    return checkedFinite((R + p) * halfDeflectionTangent(alpha) + q);
 }
 
 double symmetricExternalDistance(double R, double p, double alpha)
 {
-    return checkedFinite(checkedDiv(R + p, std::cos(alpha / 2.0)) - R);
+    return checkedFinite(checkedDiv(R + p, halfDeflectionCosine(alpha)) - R);
 }
 
 SymmetricElements symmetricElements(double R, double Ls, double alpha)
@@ -99,7 +140,7 @@ AsymmetricElements asymmetricElements(double R, double Ls1, double Ls2, double a
     e.q2 = tangentExtensionTwoTerm(R, Ls2);
     e.beta1 = checkedDiv(Ls1 / 2.0, R);
     e.beta2 = checkedDiv(Ls2 / 2.0, R);
-    const double s = std::sin(alpha);
+    const double s = deflectionSine(alpha);
     const double c = std::cos(alpha);
     e.Th1 = checkedFinite(e.q1 + checkedDiv((R + e.p2) - (R + e.p1) * c, s));
     e.Th2 = checkedFinite(e.q2 + checkedDiv((R + e.p1) - (R + e.p2) * c, s));

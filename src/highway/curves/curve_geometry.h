@@ -26,6 +26,28 @@
 // its failure message.
 namespace kc::highway::curves {
 
+// ---- the deflection as the formulas take it ------------------------------------------------
+
+// A deflection α in radians is a whole multiple of 180° when α/π lies within 1e-7 of a whole
+// number: within about 0.06″ of 180°. The tolerance covers the three values of π the
+// calculators convert with (the short π, π, and π in single precision, 5e-8 apart), so a
+// typed 180° is found whichever one converted it; a deflection a tenth of a second off 180°
+// is not taken for it. (0.06″ from parallel, the tangents of a 1 m radius meet 7000 km away.)
+bool isMultipleOfStraightAngle(double alpha);
+
+// tan(α/2), the factor of every tangent length (R + p)·tan(α/2) + q. At a deflection of 180°
+// (or 540° …) the two tangents are parallel and never meet: no tangent length has a finite
+// value, and the short π would only turn the infinity into billions of metres. Such a
+// deflection throws kc::CalcError (the calculator's failure message).
+double halfDeflectionTangent(double alpha);
+// cos(α/2), the divisor of the external distance (R + p)/cos(α/2) − R: 0 at 180° (or 540° …),
+// which throws kc::CalcError for the same reason.
+double halfDeflectionCosine(double alpha);
+// sin α as a divisor (the sine-rule distances to a virtual intersection point, the tangent
+// lengths of an asymmetric curve, a base-line touch point): 0 at any whole multiple of 180°,
+// 0° and 360° included, where the tangents are parallel or one line. Throws kc::CalcError.
+double deflectionSine(double alpha);
+
 // ---- named series truncations -------------------------------------------------------------
 
 // One-term p: Ls²/(24R).
@@ -82,7 +104,8 @@ SymmetricElements symmetricElements(double R, double Ls, double alpha);
 // CurveElements of an asymmetric curve: two-term p and two-term q of each spiral,
 // β1 = (Ls1/2)/R, β2 = (Ls2/2)/R,
 // Th1 = q1 + ((R + p2) − (R + p1)·cos α)/sin α, Th2 = q2 + ((R + p1) − (R + p2)·cos α)/sin α,
-// Ly = R·(α − β1 − β2), Lh = Ls1 + Ly + Ls2. No external distance. α = 0 throws (sin α = 0).
+// Ly = R·(α − β1 − β2), Lh = Ls1 + Ly + Ls2. No external distance. α a whole multiple of
+// 180° throws (sin α = 0: deflectionSine).
 struct AsymmetricElements {
     double R = 0, Ls1 = 0, Ls2 = 0, alpha = 0;
     double p1 = 0, p2 = 0, q1 = 0, q2 = 0;

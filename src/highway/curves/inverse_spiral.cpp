@@ -74,7 +74,7 @@ SolvedCurve solveAsymmetricConvex(const InverseInputs& in, const InverseCurveSta
     const double p2 = shiftTwoTerm(R, Ls2);
     const double q1 = tangentExtensionTwoTerm(R, Ls1);
     const double q2 = tangentExtensionTwoTerm(R, Ls2);
-    const double th = checkedTan(alpha / 2.0);
+    const double th = halfDeflectionTangent(alpha);
     const double ta = checkedTan(alpha);
     c.Th = checkedFinite(q1 + (R + p2) * th + checkedDiv(p2 - p1, ta));
     c.Th2 = checkedFinite(q2 + (R + p1) * th + checkedDiv(p1 - p2, ta));
@@ -94,7 +94,7 @@ std::optional<SolvedCurve> solveIterated(const InverseInputs& in, const InverseC
 {
     double R = 0;
     double Ls = 0;
-    const double th = checkedTan(alpha / 2.0);
+    const double th = halfDeflectionTangent(alpha);
     switch (in.mode) {
     case InverseMode::SpiralFromRadiusTangent:
         R = in.R;
@@ -121,7 +121,7 @@ std::optional<SolvedCurve> solveIterated(const InverseInputs& in, const InverseC
     case InverseMode::RadiusFromSpiralExternal:
     default: {
         Ls = in.Ls;
-        const double c = std::cos(alpha / 2.0);
+        const double c = halfDeflectionCosine(alpha);
         const double k = checkedDiv(1.0, c) - 1.0;
         R = settle(checkedDiv(in.Eh, k), maxIterations, [&](double r) {
             const double p = shiftTwoTerm(r, Ls);
@@ -230,6 +230,11 @@ kc::Result<InverseModeResult> inverseModePart(const InverseInputs& in, const Inv
 {
     if (in.mode == InverseMode::None)
         return InverseModeResult{QStringList(), held};
+    // A negative radius or spiral typed into a box the mode reads is no curve (with a negative
+    // deflection as well, their product would even pass as a positive spiral).
+    const InverseModeBoxes boxes = inverseModeBoxes(in.mode);
+    if ((boxes.R && in.R < 0) || (boxes.Ls && in.Ls < 0))
+        throw CalcError("negative radius or spiral length");
     const double alpha = inverseDeflection(in.pj).alpha;
     switch (in.mode) {
     case InverseMode::SymmetricConvex: {

@@ -75,7 +75,9 @@ struct InverseModeResult {
 // listed, nothing stored. Throws
 // kc::CalcError on an arithmetic failure, an iteration that does not settle, and a result
 // that is no curve: a radius (modes 4, 5) or a second spiral (mode 2) that is not positive,
-// a spiral of mode 1 that is not positive or one of mode 3 below −0.0001.
+// a spiral of mode 1 that is not positive or one of mode 3 below −0.0001; also on a negative
+// radius or spiral typed into a box the mode reads, and on a deflection of 180° (parallel
+// tangents: no tangent length).
 kc::Result<InverseModeResult> inverseModePart(const InverseInputs& in, const InverseCurveState& held,
                                               int maxIterations = MaxInverseIterations);
 

@@ -11,7 +11,7 @@ namespace kc::highway::curves {
 OffsetFit offsetControlFit(double R, double Ls, double alpha, double t0, double y0, bool harmony,
                            const OffsetFitLimits& limits)
 {
-    const double t = checkedTan(alpha / 2.0);
+    const double t = halfDeflectionTangent(alpha);
     if (harmony)
         Ls = harmonySpiralLength(R, alpha);
     R = checkedFinite(R - checkedDiv(Ls * Ls, 24.0 * R));
@@ -57,8 +57,11 @@ DesignResult designByOffsetControl(const OffsetControlInputs& in, const OffsetFi
 {
     if (in.pj == 0 || in.t0 == 0 || in.y0 == 0 || (in.Ls == 0 && !in.harmony))
         return kc::inputError(MissingInputMessage);
+    // A negative spiral length is no length.
+    if (!in.harmony && in.Ls < 0)
+        throw CalcError("negative spiral length");
     const double alpha = kc::dmsSplit(in.pj).radians;
-    const double t = checkedTan(alpha / 2.0);
+    const double t = halfDeflectionTangent(alpha);
     const double R0 = kc::quadraticRoot(t * t, -2.0 * (in.y0 + in.t0 * t),
                                         in.t0 * in.t0 + in.y0 * in.y0).root;
     if (R0 == 0)
@@ -66,7 +69,11 @@ DesignResult designByOffsetControl(const OffsetControlInputs& in, const OffsetFi
     const OffsetFit fit = offsetControlFit(R0, in.Ls, alpha, in.t0, in.y0, in.harmony, limits);
     if (!(fit.R > 0))
         throw CalcError("radius not positive");
-    return controlDesignElements(in.pj, alpha, fit.R, fit.Ls);
+    const ControlDesign d = controlDesignElements(in.pj, alpha, fit.R, fit.Ls);
+    // Spirals longer than R·α leave a negative arc: no curve.
+    if (d.Ly < 0)
+        throw CalcError("negative arc");
+    return d;
 }
 
 }  // namespace kc::highway::curves

@@ -46,9 +46,12 @@ DesignResult designRadius(ControlKind kind, const RadiusDesignInputs& in)
 {
     if (in.pj == 0 || in.control == 0 || (in.Ls == 0 && !in.harmony))
         return kc::inputError(MissingInputMessage);
+    // A negative spiral length is no length (its square would hide the sign).
+    if (!in.harmony && in.Ls < 0)
+        throw CalcError("negative spiral length");
     const double alpha = kc::dmsSplit(in.pj).radians;
-    const double c = std::cos(alpha / 2.0);
-    const double t = checkedTan(alpha / 2.0);
+    const double c = halfDeflectionCosine(alpha);
+    const double t = halfDeflectionTangent(alpha);
     double Ls = in.Ls;
     double a = 0, b = 0, cc = 0;
     if (kind == ControlKind::ExternalDistance) {
@@ -76,7 +79,11 @@ DesignResult designRadius(ControlKind kind, const RadiusDesignInputs& in)
         return kc::computeError(NoRadiusMessage);
     if (R < 0)
         throw CalcError("negative radius");
-    return controlDesignElements(in.pj, alpha, R, Ls);
+    const ControlDesign d = controlDesignElements(in.pj, alpha, R, Ls);
+    // Spirals longer than R·α leave a negative arc: no curve.
+    if (d.Ly < 0)
+        throw CalcError("negative arc");
+    return d;
 }
 
 }  // namespace kc::highway::curves

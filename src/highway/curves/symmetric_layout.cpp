@@ -1,6 +1,7 @@
 #include "highway/curves/symmetric_layout.h"
 
 #include "common/angles_and_lists.h"
+#include "common/calc_error.h"
 #include "common/number_rules.h"
 
 namespace kc::highway::curves {
@@ -21,6 +22,10 @@ LayoutCurve SymmetricLayout::curve() const
 
 SymmetricLayout layOutSymmetric(const SymmetricLayoutInputs& in)
 {
+    // A negative radius or spiral is no curve: it would pass the existence test and give negative
+    // lengths and stations running backwards.
+    if (in.R < 0 || in.Ls < 0)
+        throw CalcError("negative radius or spiral length");
     SymmetricLayout c;
     c.JD = in.jd;
     c.pj = in.pj;

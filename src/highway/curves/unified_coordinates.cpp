@@ -3,6 +3,7 @@
 #include "common/calc_error.h"
 #include "common/angles_and_lists.h"
 #include "common/number_rules.h"
+#include "highway/curves/curve_geometry.h"
 
 #include <cmath>
 
@@ -73,15 +74,17 @@ kc::Result<UnifiedResult> unifiedElements(const UnifiedInputs& in, const Unified
     c.A = single(std::fabs(in.deflection));
     c.alpha = unifiedDeflection(c.A);
     c.Ls = single(in.Ls);
+    // A negative radius or spiral is no curve: it would pass the check below with negative lengths.
+    if (c.R < 0 || c.Ls < 0)
+        throw kc::CalcError("negative radius or spiral length");
     c.beta = fdiv(c.Ls / 2.0f, c.R);
     if (single(2.0f * c.beta) > c.alpha)
         return kc::computeError(UnifiedNoCurveMessage);
     c.p = fdiv(single(c.Ls * c.Ls) / 24.0f, c.R);
     c.q = single(c.Ls / 2.0f - fdiv(fdiv(single(single(c.Ls * c.Ls) * c.Ls) / 240.0f, c.R), c.R));
-    const float half = c.alpha / 2.0f;
-    c.Th = single(double(single(c.R + c.p)) * std::tan(double(half)) + double(c.q));
+    c.Th = single(double(single(c.R + c.p)) * halfDeflectionTangent(double(c.alpha)) + double(c.q));
     c.Lh = single(single(single(c.alpha - single(2.0f * c.beta)) * c.R) + single(2.0f * c.Ls));
-    c.Eh = single(checkedDiv(double(single(c.R + c.p)), std::cos(double(half))) - double(c.R));
+    c.Eh = single(checkedDiv(double(single(c.R + c.p)), halfDeflectionCosine(double(c.alpha))) - double(c.R));
     c.ZH = single(c.JD - c.Th);
     c.HY = single(c.ZH + c.Ls);
     c.QZ = single(c.ZH + c.Lh / 2.0f);

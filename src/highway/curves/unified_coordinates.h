@@ -54,8 +54,9 @@ struct UnifiedResult {
 // q = Ls/2 − Ls·Ls·Ls/240/R/R, Th = (R + p)·tan(α/2) + q, Lh = (α − 2β)·R + 2·Ls,
 // Eh = (R + p)/cos(α/2) − R; ZH = JD − Th, HY = ZH + Ls, QZ = ZH + Lh/2, YH = ZH + Lh − Ls,
 // HZ = ZH + Lh. 2β > α is computeError(UnifiedNoCurveMessage): nothing listed, and the
-// window keeps the values it holds. Throws kc::CalcError on R = 0, a value beyond single
-// range or an overflow.
+// window keeps the values it holds. Throws kc::CalcError on R = 0, a negative radius or
+// spiral, a deflection of 180° (parallel tangents), a value beyond single range or an
+// overflow.
 kc::Result<UnifiedResult> unifiedElements(const UnifiedInputs& in, const UnifiedCurve& held);
 
 struct UnifiedPoint {

@@ -289,14 +289,43 @@ private slots:
         d->type("Text2", "");
         d->type("Text3", "90");
         d->click("Command1");
-        const QStringList list = lines({"", "    X'=12.5    Y'=-7.25", "    X = 107.1438  Y = 187.439",  // reference
-                                        "", "    X'=1    Y'=0", "    X = 0  Y = 1"});
+        // A conversion in another frame starts the list afresh: the report pairs each listed
+        // point with the frame it was converted in.
+        const QStringList list = lines({"", "    X'=1    Y'=0", "    X = 0  Y = 1"});
         KC_COMPARE_LINES(d->list(), list);
         d->click("Command2");
         QVERIFY(!d->window()->isLoaded());
         KC_COMPARE_LINES(d->reportLines(),
                          lines({"", "    《坐标转换计算结果》：", "    向右平移A0＝", "    向上平移B0＝",
                                 "    逆时针  θ＝90", "    相对坐标转换原坐标："})
+                             + list + QStringList{Separator});
+    }
+
+    // Points converted in one frame gather in the list; the report echoes that frame even when
+    // its boxes were edited after the last conversion.
+    void transformReportEchoesTheFrameOfTheListedPoints()
+    {
+        QVERIFY(d->open("zhbzhh"));
+        d->choose("Option2");
+        d->type("Text1", "100");
+        d->type("Text2", "200");
+        d->type("Text3", "-30.1530");
+        d->type("Text6", "12.5");
+        d->type("Text7", "-7.25");
+        d->click("Command1");
+        d->type("Text1", "100.0");  // the same frame typed otherwise
+        d->type("Text6", "0");
+        d->type("Text7", "0");
+        d->click("Command1");
+        const QStringList list = lines({"", "    X'=12.5    Y'=-7.25", "    X = 107.1438  Y = 187.439",  // reference
+                                        "", "    X'=0    Y'=0", "    X = 100  Y = 200"});
+        KC_COMPARE_LINES(d->list(), list);
+        d->type("Text1", "5");
+        d->type("Text3", "");
+        d->click("Command2");
+        KC_COMPARE_LINES(d->reportLines(),
+                         lines({"", "    《坐标转换计算结果》：", "    向右平移A0＝100.0", "    向上平移B0＝200",
+                                "    逆时针  θ＝-30.1530", "    相对坐标转换原坐标："})
                              + list + QStringList{Separator});
     }
 

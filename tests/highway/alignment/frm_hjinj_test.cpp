@@ -72,6 +72,31 @@ private slots:
         QCOMPARE(d->list().size(), 19);  // the previous list stays
     }
 
+    // A layout that fails after the centre line's elements (here the driving path's spiral never
+    // settles) leaves the earlier result whole, and closing reports that result with its inputs.
+    void lateFailureKeepsTheEarlierResult()
+    {
+        open();
+        typeBend({"40", "200", "0", "1000", "7", "75"});
+        d->click(QStringLiteral("Command1"));
+        const QStringList earlier = d->list();
+        QCOMPARE(earlier.size(), 19);
+        typeBend({"40", "10", "1000", "1000", "7", "75"});
+        d->click(QStringLiteral("Command1"));
+        QCOMPARE(d->messages(), lines({"在计算时出错，请检查输入的数据。"}));
+        QCOMPARE(d->list(), earlier);
+        // a half turn is refused the same way
+        typeBend({"180", "200", "0", "1000", "7", "75"});
+        d->click(QStringLiteral("Command1"));
+        QCOMPARE(d->messages().size(), 2);
+        QCOMPARE(d->list(), earlier);
+        d->click(QStringLiteral("Command2"));
+        const QStringList report = d->reportLines();
+        QCOMPARE(report.size(), 2 + 19 + 1);
+        QCOMPARE(report[3], QStringLiteral("  交点桩号     JD＝ 1000"));
+        QCOMPARE(report[5], QStringLiteral("  路中线半径   R ＝ 200"));
+    }
+
     void closingWritesTheList()
     {
         open();

@@ -324,6 +324,53 @@ private slots:
             QCOMPARE(result()->text(1, 1), QStringLiteral("95.3"));
     }
 
+    void refusedCurveKeepsTheEarlierResult_data()
+    {
+        QTest::addColumn<int>("cellRow");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("radius_0") << 7 << "0" << "在计算曲线要素时出错。";
+        QTest::newRow("spirals_too_long") << 7 << "100" << "平曲线半径过短或缓和曲线长度过长，请重新拟定！";
+        // a half turn: the tangents are parallel and have no tangent length
+        QTest::newRow("parallel_tangents") << 6 << "180" << "在计算曲线要素时出错。";
+        QTest::newRow("negative_radius") << 7 << "-300" << "在计算曲线要素时出错。";
+        QTest::newRow("negative_spiral") << 8 << "-40" << "在计算曲线要素时出错。";
+    }
+    // A curve refused before its elements exist changes nothing: the table, the element boxes
+    // and the curve an added stake reads all stay those of the earlier compute.
+    void refusedCurveKeepsTheEarlierResult()
+    {
+        QFETCH(int, cellRow);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        open();
+        computeReference();
+        QCOMPARE(result()->rows(), 20);
+        QList<QStringList> table;
+        for (int r = 0; r < result()->rows(); ++r)
+            table << result()->rowTexts(r);
+        const QStringList elementBoxes = {"Text12", "Text19", "Text13", "Text14", "Text15",
+                                          "Text16", "Text20", "Text17", "Text21"};
+        QStringList elements;
+        for (const QString& b : elementBoxes)
+            elements << d->text(b);
+
+        QStringList column = ReferenceColumn;
+        column[cellRow - 1] = text;
+        typeColumn(1, column);
+        computeColumn(1);
+        QCOMPARE(d->messages(), QStringList{message});
+        QCOMPARE(result()->rows(), 20);
+        for (int r = 0; r < result()->rows(); ++r)
+            QCOMPARE(result()->rowTexts(r), table[r]);
+        for (int i = 0; i < elementBoxes.size(); ++i)
+            QCOMPARE(d->text(elementBoxes[i]), elements[i]);
+        // the added stake still belongs to the curve on screen
+        d->type(QStringLiteral("Text9"), QStringLiteral("300"));
+        d->click(QStringLiteral("Command4"));
+        QCOMPARE(row(19), resultRow(19, Added300));
+    }
+
     void aTurnThatIsNeitherTurn()
     {
         open();

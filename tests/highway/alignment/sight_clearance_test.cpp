@@ -164,6 +164,10 @@ TEST(SightClearanceTest, BendsThatCannotBeComputed)
         ASSERT_TRUE(o.failure.has_value());
         EXPECT_EQ(o.failure->text, SightComputeMessage);
         EXPECT_FALSE(o.layout.has_value());
+        // Also a failure after the centre line's elements leaves the list to its earlier result.
+        EXPECT_FALSE(o.listReplaced);
+        EXPECT_TRUE(o.lines.isEmpty());
     }
-    EXPECT_FALSE(layOutSight(bend(40, 0, 0, 1000, 7, 75)).listReplaced);
+    // A half turn: the tangents are parallel, no tangent length.
+    EXPECT_EQ(layOutSight(bend(180, 200, 0, 1000, 7, 75)).failure->text, SightComputeMessage);
 }

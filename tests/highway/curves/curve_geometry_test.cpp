@@ -191,6 +191,66 @@ TEST(CurveElements, FailuresThrow)
     EXPECT_NO_THROW(symmetricElements(-500, 80, alpha36));
 }
 
+// Deflections whose tangents are parallel (180°, 540°) or one line (0°, 360°), converted with
+// each π the calculators take, against deflections just off them. The figures of the near
+// misses: tests/reference/curve_limits_reference.py (179°59′59″ lies 1.5e-6 below π).
+struct StraightAngleCase {
+    const char* name;
+    double degrees;
+    double pi;
+    bool parallel;     // tan(α/2) and cos(α/2) have no finite use
+    bool noCrossing;   // sin α has no finite use as a divisor
+};
+
+const StraightAngleCase straightAngleCases[] = {
+    {"half_turn_short_pi", 180, kc::ShortPi, true, true},
+    {"half_turn_pi", 180, 3.14159265358979323846, true, true},
+    {"half_turn_single_pi", 180, double(3.1415927f), true, true},
+    {"sum_of_three_sixties", 3 * 60.0, kc::ShortPi, true, true},
+    {"one_and_a_half_turns", 540, kc::ShortPi, true, true},
+    {"no_turn", 0, kc::ShortPi, false, true},
+    {"full_turn", 360, kc::ShortPi, false, true},
+    {"one_second_short_of_half_turn", 180 - 1 / 3600.0, kc::ShortPi, false, false},
+    {"tenth_second_past_half_turn", 180 + 0.1 / 3600.0, kc::ShortPi, false, false},
+    {"ordinary", 36.2625, kc::ShortPi, false, false},
+    {"right_angle", 90, kc::ShortPi, false, false},
+};
+
+class StraightAngleRule : public ::testing::TestWithParam<StraightAngleCase> {};
+
+TEST_P(StraightAngleRule, RefusesOnlyWhatHasNoFiniteValue)
+{
+    const StraightAngleCase c = GetParam();
+    // one deflection converted whole, as the windows do with each typed angle
+    const double alpha = c.degrees * c.pi / 180.0;
+    EXPECT_EQ(isMultipleOfStraightAngle(alpha), c.noCrossing);
+    if (c.parallel) {
+        EXPECT_THROW(halfDeflectionTangent(alpha), kc::CalcError);
+        EXPECT_THROW(halfDeflectionCosine(alpha), kc::CalcError);
+        EXPECT_THROW(symmetricElements(500, 80, alpha), kc::CalcError);
+    } else {
+        EXPECT_DOUBLE_EQ(halfDeflectionTangent(alpha), std::tan(alpha / 2.0));
+        EXPECT_DOUBLE_EQ(halfDeflectionCosine(alpha), std::cos(alpha / 2.0));
+    }
+    if (c.noCrossing)
+        EXPECT_THROW(deflectionSine(alpha), kc::CalcError);
+    else
+        EXPECT_DOUBLE_EQ(deflectionSine(alpha), std::sin(alpha));
+}
+
+INSTANTIATE_TEST_SUITE_P(Deflections, StraightAngleRule, ::testing::ValuesIn(straightAngleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The deflections of three points adding up to 180°, each converted on its own.
+TEST(StraightAngleSums, SumOfConvertedDeflections)
+{
+    const double sixty = 60.0 * kc::ShortPi / 180.0;
+    const double a = 45.0 + 20.0 / 60.0;   // 45°20′
+    const double b = 134.0 + 40.0 / 60.0;  // 134°40′
+    EXPECT_THROW(halfDeflectionTangent(sixty + sixty + sixty), kc::CalcError);
+    EXPECT_THROW(deflectionSine(a * kc::ShortPi / 180.0 + b * kc::ShortPi / 180.0), kc::CalcError);
+}
+
 struct StationCase {
     const char* name;
     double offsetFromMainPoint;  // added to the main point

@@ -59,6 +59,14 @@ private slots:
             << QStringList() << QStringList{catchAll} << two;
         QTest::newRow("negative external distance") << "wjkzh" << "36.1545" << "-30" << "80" << false
             << QStringList() << QStringList{catchAll} << one;
+        // A half turn: the tangents are parallel, no tangent length or external distance exists.
+        QTest::newRow("external distance, half turn") << "wjkzh" << "180" << "30" << "80" << false
+            << QStringList() << QStringList{catchAll} << one;
+        // R = 227.204 leaves the arc R·α − Ls = −80.173: no curve (radius_design_test)
+        QTest::newRow("tangent length, spirals longer than the curve") << "qxckz" << "5" << "60" << "100" << false
+            << QStringList() << QStringList{catchAll} << two;
+        QTest::newRow("tangent length, half turn, harmony") << "qxckz" << "180" << "200" << "" << true
+            << QStringList() << QStringList{catchAll} << two;
     }
 
     void controlDesign()
@@ -167,6 +175,8 @@ private slots:
         QTest::newRow("fit runs away") << "10" << "60" << "20" << false << "90"
             << QStringList() << QStringList{catchAll};
         QTest::newRow("fit never settles") << "50" << "50" << "20" << false << "120"
+            << QStringList() << QStringList{catchAll};
+        QTest::newRow("half turn") << "100" << "10" << "80" << false << "180"
             << QStringList() << QStringList{catchAll};
     }
 

@@ -168,6 +168,12 @@ private slots:
         QTest::newRow("radius never settles") << "Option5" << "36.1545" << "" << "400" << "" << "30"
             << inverseFailure;
         QTest::newRow("zero radius") << "Option3" << "36.1545" << "" << "" << "200" << "" << inverseFailure;
+        // parallel tangents: no tangent length
+        QTest::newRow("half turn") << "Option4" << "180" << "" << "80" << "200" << "" << inverseFailure;
+        // a negative radius and a left turn would multiply to a positive spiral
+        QTest::newRow("negative radius, left turn convex") << "Option1" << "-36.1545" << "-200" << "" << "" << ""
+            << inverseFailure;
+        QTest::newRow("negative spiral") << "Option4" << "36.1545" << "" << "-80" << "200" << "" << inverseFailure;
     }
 
     void inverseFailures()

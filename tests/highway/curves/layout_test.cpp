@@ -77,6 +77,11 @@ TEST(SymmetricLayout, RefusedCurveAndFailures)
     const SymmetricLayout circle = layOutSymmetric({1000, 36.1545, 500, 0});
     EXPECT_TRUE(circle.e.exists());
     EXPECT_EQ(circle.st.ZH, circle.st.HY);
+    // a negative radius or spiral would pass the existence test with negative lengths
+    EXPECT_THROW(layOutSymmetric({1000, 36.1545, -500, 80}), kc::CalcError);
+    EXPECT_THROW(layOutSymmetric({1000, 36.1545, 500, -80}), kc::CalcError);
+    // a half turn: parallel tangents, no tangent length
+    EXPECT_THROW(layOutSymmetric({1000, 180, 500, 80}), kc::CalcError);
 }
 
 struct StakeTableCase {
@@ -220,6 +225,12 @@ TEST(AsymmetricLayout, Failures)
     EXPECT_THROW(layOutAsymmetric({1000, 0, 500, 80, 60}), kc::CalcError);   // α = 0
     EXPECT_THROW(layOutAsymmetric({1000, 36.1545, 0, 80, 60}), kc::CalcError);
     EXPECT_FALSE(layOutAsymmetric({1000, 36.1545, 100, 70, 60}).e.exists());
+    EXPECT_THROW(layOutAsymmetric({1000, 36.1545, -500, 80, 60}), kc::CalcError);
+    EXPECT_THROW(layOutAsymmetric({1000, 36.1545, 500, -80, 60}), kc::CalcError);
+    EXPECT_THROW(layOutAsymmetric({1000, 36.1545, 500, 80, -60}), kc::CalcError);
+    // a half turn (sin α = 0 with the short π only nearly): parallel tangents
+    EXPECT_THROW(layOutAsymmetric({1000, 180, 500, 80, 60}), kc::CalcError);
+    EXPECT_THROW(layOutAsymmetric({1000, 360, 500, 80, 60}), kc::CalcError);
 }
 
 }  // namespace

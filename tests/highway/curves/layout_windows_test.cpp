@@ -134,6 +134,8 @@ private slots:
         QTest::newRow("interval longer than the curve") << "36.1545" << "500" << "5000"
             << symmetricExample + symmetricStakes.mid(0, 2) << QStringList();
         QTest::newRow("empty radius") << "36.1545" << "" << "20" << QStringList{hint} << QStringList{catchAll};
+        // parallel tangents: no tangent length
+        QTest::newRow("half turn") << "180" << "500" << "20" << QStringList{hint} << QStringList{catchAll};
         QTest::newRow("too many stake rows") << "36.1545" << "500" << "0.001"
             << symmetricExample + symmetricStakes.mid(0, 2) << QStringList{catchAll};
     }

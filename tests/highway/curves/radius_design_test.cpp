@@ -123,6 +123,20 @@ TEST(ControlDesign, NegativeRadiusIsNoDesign)
     EXPECT_THROW(designRadius(ControlKind::ExternalDistance, {36.1545, -30, 80, false}), kc::CalcError);
 }
 
+TEST(ControlDesign, MeaninglessInputsAreNoDesign)
+{
+    // PJ 5, Th 60, Ls 100: the root R = 227.204 leaves the arc R·α − Ls = −80.173 (by hand from
+    // the quadratic tan(α/2)·R² + (Ls/2 − Th)·R + Ls²·tan(α/2)/24 = 0); Ls 10 leaves one.
+    EXPECT_THROW(designRadius(ControlKind::TangentLength, {5, 60, 100, false}), kc::CalcError);
+    EXPECT_TRUE(designRadius(ControlKind::TangentLength, {5, 60, 10, false}).ok());
+    EXPECT_THROW(designRadius(ControlKind::ExternalDistance, {36.1545, 30, -80, false}), kc::CalcError);
+    // a half turn: parallel tangents
+    EXPECT_THROW(designRadius(ControlKind::ExternalDistance, {180, 30, 80, false}), kc::CalcError);
+    EXPECT_THROW(designRadius(ControlKind::TangentLength, {180, 200, 0, true}), kc::CalcError);
+    EXPECT_THROW(designByOffsetControl({180, 100, 10, 80, false}), kc::CalcError);
+    EXPECT_THROW(designByOffsetControl({36.1545, 100, 10, -80, false}), kc::CalcError);
+}
+
 // ---- offset control ---------------------------------------------------------------------------
 
 struct OffsetCase {

@@ -168,6 +168,11 @@ TEST(UnifiedCoordinates, Failures)
     EXPECT_THROW(unifiedElements({1000, 0, 36.1545, 80}, {}), kc::CalcError);
     EXPECT_THROW(unifiedElements({1000, 0, 36.1545, 0}, {}), kc::CalcError);
     EXPECT_THROW(unifiedElements({1e39, 500, 36.1545, 80}, {}), kc::CalcError);  // beyond single
+    // a half turn, converted with the single-precision π: parallel tangents, no tangent length
+    EXPECT_THROW(unifiedElements({1000, 500, 180, 80}, {}), kc::CalcError);
+    EXPECT_THROW(unifiedElements({1000, 500, -180, 0}, {}), kc::CalcError);
+    EXPECT_THROW(unifiedElements({1000, -500, 36.1545, 80}, {}), kc::CalcError);
+    EXPECT_THROW(unifiedElements({1000, 500, 36.1545, -80}, {}), kc::CalcError);
 }
 
 struct IntervalCase {

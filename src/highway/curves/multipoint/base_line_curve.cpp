@@ -17,8 +17,8 @@ kc::Result<BaseLineResult> designBaseLineCurve(const BaseLineInputs& in)
     const double alphaB = kc::dmsSplit(in.pjb).radians;
     const double alpha = alphaA + alphaB;
 
-    const double sinA = std::sin(alphaA);
-    const double sinB = std::sin(alphaB);
+    const double sinA = deflectionSine(alphaA);
+    const double sinB = deflectionSine(alphaB);
     const double ta = checkedDiv(1.0 - std::cos(alphaA), sinA);
     const double tb = checkedDiv(1.0 - std::cos(alphaB), sinB);
     const double quadA = tb + ta;
@@ -28,9 +28,10 @@ kc::Result<BaseLineResult> designBaseLineCurve(const BaseLineInputs& in)
     double Ls = in.Ls;
     if (in.harmony) {
         const double R0 = checkedDiv(in.AB, (ta + tb) + inverseSines * (alpha * alpha) / 96.0);
+        // A derived length of 0 is a circular curve, as a typed 0 is.
         Ls = std::floor(harmonySpiralLength(R0, alpha));
-        requirePositive(Ls, "harmony spiral length not positive");
     }
+    requireLength(Ls, "negative spiral length");
     const double quadC = checkedFinite(inverseSines * (Ls * Ls) / 24.0);
     const double R = kc::quadraticRoot(quadA, quadB, quadC).root;
     r.Ls = Ls;
@@ -47,6 +48,12 @@ kc::Result<BaseLineResult> designBaseLineCurve(const BaseLineInputs& in)
     r.Lh = checkedFinite(2.0 * Ls + r.Ly);
     r.TA = baseLineTangentLength(R, p, q, alphaA);
     r.TB = baseLineTangentLength(R, p, q, alphaB);
+    // Spirals that take more than the deflection leave a negative arc: no curve.
+    if (r.Ly < 0)
+        return kc::computeError(SpiralTooLongMessage);
+    // The curve lies between the tangents: both tangent lengths are lengths.
+    requireLength(r.TA, "negative tangent length");
+    requireLength(r.TB, "negative tangent length");
 
     r.lines << QString()
             << QStringLiteral("    偏角   （°′″）PJa＝  ") + kc::numberText(in.pja)

@@ -37,9 +37,13 @@ struct BaseLineResult {
 // R0 = AB/((ta + tb) + (1/sin αb + 1/sin αa)·α²/96) (Ls = R·α/2 put in) and Ls = Int(R0·α/2).
 // Then p = Ls²/(24R); Ly = R·α − Ls; Lh = 2·Ls + Ly; TA = (R − (R + p)·cos αa)/sin αa + Ls/2;
 // TB likewise with αb.
-// Throws kc::CalcError on an arithmetic failure (a zero deflection makes its sine 0), on a
-// negative root and on a derived spiral length that is not positive.
-// BaseLineResult comes back inside a kc::Result: NoRadius is computeError(SpiralTooLongMessage).
+// A spiral length of 0, typed or derived by the harmony rule, gives the circular curve that
+// touches AB.
+// Throws kc::CalcError on an arithmetic failure (a zero deflection makes its sine 0, a
+// deflection of 180° has no tangent length), on a negative spiral length, on a negative root
+// and on a negative tangent length.
+// BaseLineResult comes back inside a kc::Result: NoRadius (no positive root) and a negative arc
+// Ly (spirals longer than the deflection allows) are computeError(SpiralTooLongMessage).
 kc::Result<BaseLineResult> designBaseLineCurve(const BaseLineInputs& in);
 
 }  // namespace kc::highway::curves::multipoint

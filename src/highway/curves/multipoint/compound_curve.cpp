@@ -22,6 +22,9 @@ double arcAfterOneSpiral(double R, double Ls, double alpha)
 kc::Result<CompoundResult> designCompoundCurve(const CompoundInputs& in)
 {
     CompoundResult r;
+    requireLength(in.Ls1, "negative entry spiral");
+    requireLength(in.Ls2, "negative exit spiral");
+    requirePositive(in.RA, "first radius not positive");
     const double alphaA = kc::dmsSplit(in.pja).radians;
     const double alphaB = kc::dmsSplit(in.pjb).radians;
     double RA = in.RA;
@@ -32,9 +35,9 @@ kc::Result<CompoundResult> designCompoundCurve(const CompoundInputs& in)
             throw CalcError("radius ratio loop did not settle");
         r.passes = pass;
         const double tA = touchPointDistance(RA, shiftOneTerm(RA, in.Ls1), alphaA);
-        const double quadA = checkedDiv(1.0 - std::cos(alphaB), std::sin(alphaB));
+        const double quadA = checkedDiv(1.0 - std::cos(alphaB), deflectionSine(alphaB));
         const double quadB = tA - in.AB;
-        const double quadC = checkedDiv(in.Ls2 * in.Ls2 / 24.0, std::sin(alphaB));
+        const double quadC = checkedDiv(in.Ls2 * in.Ls2 / 24.0, deflectionSine(alphaB));
         RB = kc::quadraticRoot(quadA, quadB, quadC).root;
         if (RB == 0.0)
             return kc::computeError(SpiralTooLongMessage);
@@ -58,6 +61,12 @@ kc::Result<CompoundResult> designCompoundCurve(const CompoundInputs& in)
     r.Lh = checkedFinite(r.Lya + r.Lyb + in.Ls1 + in.Ls2);
     r.TA = baseLineTangentLength(RA, pA, tangentExtensionOneTerm(in.Ls1), alphaA);
     r.TB = baseLineTangentLength(RB, pB, tangentExtensionOneTerm(in.Ls2), alphaB);
+    // A spiral that takes more than its arc's deflection leaves a negative arc: no curve.
+    if (r.Lya < 0 || r.Lyb < 0)
+        return kc::computeError(SpiralTooLongMessage);
+    // The curve lies between the tangents: both tangent lengths are lengths.
+    requireLength(r.TA, "negative tangent length");
+    requireLength(r.TB, "negative tangent length");
 
     r.lines << QString()
             << QStringLiteral("    偏角   （°′″）PJa＝  ") + kc::numberText(in.pja)

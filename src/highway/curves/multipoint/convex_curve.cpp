@@ -15,11 +15,11 @@ ConvexResult designConvexCurve(const ConvexInputs& in)
     const double a2 = alpha * alpha;
     double R = 0;
     if (in.control == ConvexControl::ExternalDistance) {
-        R = checkedDiv(in.value, checkedDiv(1.0 + a2 / 24.0, std::cos(alpha / 2.0)) - 1.0);
+        R = checkedDiv(in.value, checkedDiv(1.0 + a2 / 24.0, halfDeflectionCosine(alpha)) - 1.0);
     } else {
         const double a3 = std::pow(alpha, 3);
         R = checkedDiv(in.value,
-                       (1.0 + a2 / 24.0) * checkedTan(alpha / 2.0) + alpha / 2.0 - a3 / 240.0);
+                       (1.0 + a2 / 24.0) * halfDeflectionTangent(alpha) + alpha / 2.0 - a3 / 240.0);
     }
     requirePositive(R, "radius not positive");
     const double Ls = checkedFinite(R * alpha);

@@ -19,6 +19,8 @@ double sgn(double x)
 kc::Result<EggResult> designEggCurve(const EggInputs& in)
 {
     EggResult r;
+    requireLength(in.Ls1, "negative entry spiral");
+    requireLength(in.Ls2, "negative exit spiral");
     const double alphaA = kc::dmsSplit(in.pja).radians;
     const double alphaB = kc::dmsSplit(in.pjb).radians;
     double DP = 0;
@@ -32,7 +34,7 @@ kc::Result<EggResult> designEggCurve(const EggInputs& in)
     r.TA = checkedFinite(r.T1 + qA);
 
     const double tanB = std::tan(alphaB);
-    const double tanHalfB = checkedTan(alphaB / 2.0);
+    const double tanHalfB = halfDeflectionTangent(alphaB);
     double RB = 0, pB = 0, LF = 0, Lya = 0, Lyb = 0;
     for (int pass = 1;; ++pass) {
         if (pass > MaxFitPasses)
@@ -45,7 +47,7 @@ kc::Result<EggResult> designEggCurve(const EggInputs& in)
         pB = shiftOneTerm(RB, in.Ls2);
         const double qB = tangentExtensionTwoTerm(RB, in.Ls2);
         r.TB = checkedFinite(symmetricTangentLength(RB, pB, qB, alphaB)
-                             - checkedDiv(DP, std::sin(alphaB)));
+                             - checkedDiv(DP, deflectionSine(alphaB)));
         const double D = (pB - pA) - DP;
         const double K = checkedDiv(in.RA * RB, std::fabs(in.RA - RB));
         LF = checkedSqrt(24.0 * K * std::fabs(D));
@@ -60,7 +62,8 @@ kc::Result<EggResult> designEggCurve(const EggInputs& in)
         DP = checkedFinite((pB - pA) - sgn(pB - pA) * newD);
     }
     requirePositive(RB, "second radius not positive");
-    requirePositive(LF, "middle spiral not positive");
+    // LF = 0 is no failure: with no gap between the shifted circles (no outer spirals, for
+    // one) the two arcs touch at GQ, the limit of ever shorter spirals.
 
     r.DP = DP;
     r.RB = RB;

@@ -56,8 +56,11 @@ struct EggResult {
 //  D' = LF'²/(24·K), DP = (pB − pA) − sgn(pB − pA)·D', and the next pass.
 // Then Lh = Ls1 + Lya + LF + Lyb + Ls2 and ZH = JDa − TA, HY = ZH + Ls1, YHa = HY + Lya,
 // GQ = YHa + LF/2, YHb = YHa + LF, YH = YHb + Lyb, HZ = YH + Ls2.
-// Throws kc::CalcError on an arithmetic failure (RB = RA, PJb = 0), when the fit has not
-// settled in MaxFitPasses, and when RB or LF comes out zero or negative.
+// LF = 0 (no gap between the shifted circles, as with Ls1 = Ls2 = 0) is the two arcs touching
+// at GQ, and is listed.
+// Throws kc::CalcError on an arithmetic failure (RB = RA, PJb = 0, a deflection of 180°), on a
+// negative spiral length, when the fit has not settled in MaxFitPasses, and when RB comes out
+// zero or negative.
 // EggResult comes back inside a kc::Result: FirstSpiralTooLong is inputError(EggFirstSpiralMessage); SecondSpiralTooLong is inputError(EggSecondSpiralMessage).
 kc::Result<EggResult> designEggCurve(const EggInputs& in);
 

@@ -17,6 +17,9 @@ inline constexpr int MaxFitPasses = 10000;
 // A designed radius or spiral length must be positive: a value that comes out zero or
 // negative is no design. Throws kc::CalcError (the catch-all) unless v > 0; returns v.
 double requirePositive(double v, const char* what);
+// A typed spiral length (or any length that may be 0) must not be negative: a negative length
+// enters the formulas as nonsense. Throws kc::CalcError unless v >= 0; returns v.
+double requireLength(double v, const char* what);
 
 // The distance along the base line from the intersection point to the point T where an arc
 // of radius R with a shift p (the arc's centre lies R + p from the tangent through the

@@ -12,9 +12,12 @@ namespace kc::highway::curves::multipoint {
 kc::Result<SCurveResult> designSCurve(const SCurveInputs& in)
 {
     SCurveResult r;
+    requireLength(in.Ls1, "negative spiral of the first curve");
+    requireLength(in.Ls2, "negative spiral of the second curve");
+    requirePositive(in.RA, "first radius not positive");
     const double alphaA = kc::dmsSplit(in.pja).radians;
     const double alphaB = kc::dmsSplit(in.pjb).radians;
-    const double tanHalfB = checkedTan(alphaB / 2.0);
+    const double tanHalfB = halfDeflectionTangent(alphaB);
     double RA = in.RA;
     double RB = 0;
     double RBprev = 0;
@@ -55,6 +58,9 @@ kc::Result<SCurveResult> designSCurve(const SCurveInputs& in)
     r.RB = RB;
     r.curveA = controlDesignElements(in.pja, alphaA, RA, in.Ls1);
     r.curveB = controlDesignElements(in.pjb, alphaB, RB, in.Ls2);
+    // Spirals that take more than a curve's deflection leave it a negative arc: no curve.
+    if (r.curveA.Ly < 0 || r.curveB.Ly < 0)
+        return kc::computeError(SCurveNoRadiusMessage);
 
     r.lines << QString()
             << QStringLiteral("    前曲线偏角（°′″）PJa＝  ") + kc::numberText(in.pja)

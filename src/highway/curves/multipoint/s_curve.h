@@ -50,9 +50,11 @@ struct SCurveResult {
 //  sets RA = A2²/(2.25·Ls1), and either starts the next pass; otherwise the loop ends.
 // The reported elements leave out the cubic term of q, so TA + TB exceeds AB by
 // Ls1³/(240·RA²) + Ls2³/(240·RB²) once the fit has converged.
-// Throws kc::CalcError on an arithmetic failure (RA = 0; with adjustment Ls1 = 0 or Ls2 = 0),
-// on an RB that comes out zero or negative, and when a loop has not settled in MaxFitPasses.
-// SCurveResult comes back inside a kc::Result: NoRadius is computeError(SCurveNoRadiusMessage).
+// Throws kc::CalcError on an arithmetic failure (with adjustment Ls1 = 0 or Ls2 = 0; a
+// deflection of 180°), on an RA that is not positive, on a negative spiral length, on an RB
+// that comes out zero or negative, and when a loop has not settled in MaxFitPasses.
+// SCurveResult comes back inside a kc::Result: NoRadius, and a negative arc Lya or Lyb (spirals
+// longer than the deflection allows), are computeError(SCurveNoRadiusMessage).
 kc::Result<SCurveResult> designSCurve(const SCurveInputs& in);
 
 }  // namespace kc::highway::curves::multipoint

@@ -12,6 +12,8 @@ namespace kc::highway::curves::multipoint {
 kc::Result<ThreePointResult> designThreePointCurve(const ThreePointInputs& in)
 {
     ThreePointResult r;
+    requirePositive(in.R, "radius not positive");
+    requireLength(in.Ls, "negative spiral length");
     const double alphaA = kc::dmsSplit(in.pja).radians;
     const double alphaB = kc::dmsSplit(in.pjb).radians;
     const double alphaC = kc::dmsSplit(in.pjc).radians;
@@ -33,7 +35,7 @@ kc::Result<ThreePointResult> designThreePointCurve(const ThreePointInputs& in)
     r.angleA = std::atan2(sinAngleA, cosAngleA);
     r.angleC = std::atan2(sinAngleC, cosAngleC);
 
-    const double sinAlpha = std::sin(alpha);
+    const double sinAlpha = deflectionSine(alpha);
     r.AV = checkedDiv(r.AC * std::sin(r.angleC + alphaC), sinAlpha);
     r.CV = checkedDiv(r.AC * std::sin(r.angleA + alphaA), sinAlpha);
     r.Th = e.Th;

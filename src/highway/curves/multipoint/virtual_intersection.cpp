@@ -28,6 +28,8 @@ kc::Result<VirtualIntersectionResult> layOutVirtualIntersection(const VirtualInt
     held.JDa = in.JDa;
     held.R = in.R;
     held.Ls = in.Ls;
+    requirePositive(in.R, "radius not positive");
+    requireLength(in.Ls, "negative spiral length");
 
     const double alpha = alphaA + alphaB;
     const SymmetricElements e = symmetricElements(in.R, in.Ls, alpha);
@@ -38,7 +40,7 @@ kc::Result<VirtualIntersectionResult> layOutVirtualIntersection(const VirtualInt
     if (alpha < 2.0 * e.beta0)
         return kc::computeError(LayoutNoCurveMessage);
 
-    const double sinAlpha = std::sin(alpha);
+    const double sinAlpha = deflectionSine(alpha);
     r.AV = checkedDiv(in.AB * std::sin(alphaB), sinAlpha);
     r.BV = checkedDiv(in.AB * std::sin(alphaA), sinAlpha);
     r.TA = checkedFinite(e.Th - r.AV);

@@ -47,8 +47,9 @@ struct VirtualIntersectionResult {
 // AV = AB·sin αb / sin α and BV = AB·sin αa / sin α (sine rule, the angle at V being
 // 180° − α); Th = (R + p)·tan(α/2) + q; TA = Th − AV; TB = Th − BV; Ly = R·(α − 2β0);
 // Lh = Ly + 2Ls; ZH = JDa − TA, HY = ZH + Ls, QZ = HY + Ly/2, YH = HY + Ly, HZ = YH + Ls.
-// Updates held as it goes (see VirtualIntersectionHeld). Throws kc::CalcError on an
-// arithmetic failure: a zero radius, a zero total deflection with Ls = 0 (sin α = 0).
+// Updates held as it goes (see VirtualIntersectionHeld). Throws kc::CalcError on a radius that
+// is not positive, a negative spiral length, and an arithmetic failure: a total deflection of
+// 0° (with Ls = 0), 180° or 360° (sin α = 0: the tangents meet nowhere).
 // VirtualIntersectionResult comes back inside a kc::Result: NoCurve is computeError(LayoutNoCurveMessage).
 kc::Result<VirtualIntersectionResult> layOutVirtualIntersection(const VirtualIntersectionInputs& in,
                                                     VirtualIntersectionHeld& held);

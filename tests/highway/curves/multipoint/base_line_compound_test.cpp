@@ -169,11 +169,36 @@ TEST(BaseLineCurve, RefusedWithTheCatchAll)
         {"zero deflection at B", {20, 0, 50, 180, false}},
         // beyond 180° the half-angle tangent is negative and the root negative: no design
         {"negative root", {200, 10, 50, 180, false}},
-        // a base line so short that the harmony spiral rounds down to nothing
-        {"harmony spiral of zero", {20, 25, 0, 1, true}},
+        {"negative spiral", {20.3, 25.152, -60, 180, false}},
+        // a half turn at A: the tangents there are parallel, no tangent length exists
+        {"parallel tangents at A", {180, 25, 0, 100, false}},
     };
     for (const auto& c : cases)
         EXPECT_THROW(designBaseLineCurve(c.in), kc::CalcError) << c.name;
+}
+
+// A base line so short that the harmony spiral rounds down to nothing, Int(0.92) = 0: the curve
+// is the circular one of a typed 0 (curve_limits_reference.py: R 45.835, TA .4, TB .6).
+TEST(BaseLineCurve, HarmonySpiralOfZeroIsTheTypedZero)
+{
+    const kc::Result<BaseLineResult> harmony = designBaseLineCurve({1, 1.3, 999, 1, true});
+    const kc::Result<BaseLineResult> typed = designBaseLineCurve({1, 1.3, 0, 1, false});
+    ASSERT_TRUE(harmony.ok());
+    ASSERT_TRUE(typed.ok());
+    EXPECT_EQ(harmony->Ls, 0);
+    expectLines(harmony->lines, typed->lines);
+    EXPECT_EQ(harmony->lines[4], QStringLiteral("    圆曲线半径   （m）R ＝   45.835"));
+    // the same holds for the inputs whose harmony spiral was refused before
+    ASSERT_TRUE(designBaseLineCurve({20, 25, 0, 1, true}).ok());
+    expectLines(designBaseLineCurve({20, 25, 0, 1, true})->lines, designBaseLineCurve({20, 25, 0, 1, false})->lines);
+}
+
+// Spirals longer than the deflection allows: with PJa = PJb = 5, AB = 100 and Ls = 160 the root
+// R = 790.662 leaves the arc Ly = R·α − Ls = −22.004 (curve_limits_reference.py).
+TEST(BaseLineCurve, NegativeArcIsRefused)
+{
+    EXPECT_EQ(designBaseLineCurve({5, 5, 160, 100, false}).failure(), kc::computeError(SpiralTooLongMessage));
+    EXPECT_TRUE(designBaseLineCurve({5, 5, 140, 100, false}).ok());
 }
 
 // ---- compound curve ---------------------------------------------------------------------------
@@ -328,6 +353,14 @@ TEST(CompoundCurve, BaseLineNotLongerThanTheFirstPartHasNoRadius)
     EXPECT_EQ(r.failure(), kc::computeError(SpiralTooLongMessage));
 }
 
+// The first spiral longer than 2·RA·αa allows: Lya = −1.273 with RB 1098.65 positive
+// (curve_limits_reference.py). The spiral message, as for no second radius.
+TEST(CompoundCurve, NegativeArcIsRefused)
+{
+    EXPECT_EQ(designCompoundCurve({5, 20, 200, 20, 0, 100, false}).failure(), kc::computeError(SpiralTooLongMessage));
+    EXPECT_TRUE(designCompoundCurve({5, 20, 200, 15, 0, 100, false}).ok());
+}
+
 TEST(CompoundCurve, RefusedWithTheCatchAll)
 {
     const struct {
@@ -340,6 +373,13 @@ TEST(CompoundCurve, RefusedWithTheCatchAll)
         // AB shorter than tA with a real root: RB comes out negative, no design
         {"negative second radius", {30.1, 24.3, 250, 60, 50, 1500, false}},
         {"negative second radius, adjustable", {30.1, 24.3, 250, 60, 50, 1500, true}},
+        {"negative first radius", {30.1, 24.3, 250, 60, 50, -400, false}},
+        {"negative first spiral", {30.1, 24.3, 250, -60, 50, 400, false}},
+        {"negative second spiral", {30.1, 24.3, 250, 60, -50, 400, false}},
+        // PJa 190: both arcs positive but TA = −1143.006 (curve_limits_reference.py)
+        {"negative tangent length", {190, 5, 10, 0, 30, 100, false}},
+        // a half turn at B: the tangents there are parallel
+        {"parallel tangents at B", {30, 180, 100, 0, 0, 100, false}},
     };
     for (const auto& c : cases)
         EXPECT_THROW(designCompoundCurve(c.in), kc::CalcError) << c.name;

@@ -213,6 +213,52 @@ TEST(EggCurve, SpiralsTooLong)
     EXPECT_EQ(designEggCurve({2000, 30, 25, 100, 600, 80, 0}).failure(), kc::inputError(EggSecondSpiralMessage));
 }
 
+// No outer spirals: no gap between the shifted circles, so the middle spiral is 0 and the two
+// arcs touch at GQ (YHa = GQ = YHb). A tiny exit spiral gives the same figures but for the last
+// digit of Lh. Expected lines: curve_limits_reference.py (also by hand: T1 = RA·tan(αa/2) =
+// 214.359, RB = (AB − T1)/tan(αb/2) = 205.872, Lya = RA·αa, Lyb = RB·αb).
+TEST(EggCurve, NoOuterSpiralsTouchAtGQ)
+{
+    const QStringList expected = lines({
+        "",
+        "    偏角    （°′″）PJa＝   30",
+        "    偏角    （°′″）PJb＝   25",
+        "    基线长度      （m）AB＝   260",
+        "    JDb位置调整值 （m）DP＝   0",
+        "    前圆曲线半径  （m）RA＝   800",
+        "    后圆曲线半径  （m）RB＝   205.872",
+        "    前缓和曲线长 （m）Ls1＝   0",
+        "    后缓和曲线长 （m）Ls2＝   0",
+        "    中间缓和曲线长（m）LF＝   0",
+        "    前切线长度    （m）TA＝   214.359",
+        "    后切线长度    （m）TB＝   45.641",
+        "    GQ点JDa距离   （m）T1＝   214.359",
+        "    前圆曲线长   （m）Lya＝   418.879",
+        "    后圆曲线长   （m）Lyb＝   89.828",
+        "    平曲线全长    （m）Lh＝   508.707",
+        "    直缓点        （m）ZH＝   1785.641",
+        "    缓圆点        （m）HY＝   1785.641",
+        "    中间圆缓点   （m）YHa＝   2204.52",
+        "    公切点        （m）GQ＝   2204.52",
+        "    中间缓圆点   （m）YHb＝   2204.52",
+        "    圆缓点        （m）YH＝   2294.348",
+        "    缓直点        （m）HZ＝   2294.348",
+    });
+    const kc::Result<EggResult> r = designEggCurve({2000, 30, 25, 260, 800, 0, 0});
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->LF, 0);
+    EXPECT_EQ(r->passes, 1);
+    expectLines(r->lines, expected);
+
+    const kc::Result<EggResult> tiny = designEggCurve({2000, 30, 25, 260, 800, 0, 0.0001});
+    ASSERT_TRUE(tiny.ok());
+    EXPECT_GT(tiny->LF, 0);
+    EXPECT_LT(tiny->LF, 0.001);
+    QStringList almost = expected;
+    almost[15] = QStringLiteral("    平曲线全长    （m）Lh＝   508.708");
+    expectLines(tiny->lines, almost);
+}
+
 TEST(EggCurve, RefusedWithTheCatchAll)
 {
     const struct {
@@ -221,8 +267,10 @@ TEST(EggCurve, RefusedWithTheCatchAll)
     } cases[] = {
         {"no deflection at JDb", {2000, 30, 0, 250, 600, 80, 70}},
         {"zero first radius without spiral", {2000, 30, 25, 250, 0, 0, 70}},
-        // no spirals at all: the middle spiral comes out 0, which is no egg-shaped curve
-        {"no spirals", {2000, 30, 25, 250, 600, 0, 0}},
+        {"negative entry spiral", {2000, 30, 25, 260, 800, -60, 90}},
+        {"negative exit spiral", {2000, 30, 25, 260, 800, 60, -90}},
+        // a half turn at JDa: no tangent length T1
+        {"parallel tangents at JDa", {2000, 180, 25, 260, 800, 60, 90}},
     };
     for (const auto& c : cases)
         EXPECT_THROW(designEggCurve(c.in), kc::CalcError) << c.name;

@@ -192,6 +192,41 @@ private slots:
                    "    缓圆点        （m）HY＝   1815.592", "    中间圆缓点   （m）YHa＝   2162.063",
                    "    公切点        （m）GQ＝   2204.471", "    中间缓圆点   （m）YHb＝   2246.878",
                    "    圆缓点        （m）YH＝   2246.88", "    缓直点        （m）HZ＝   2336.88"});
+        // No outer spirals: LF = 0, the arcs touch at GQ (curve_limits_reference.py).
+        const QStringList eggWithoutSpirals = lines({"", "    偏角    （°′″）PJa＝   30", "    偏角    （°′″）PJb＝   25",
+                   "    基线长度      （m）AB＝   260", "    JDb位置调整值 （m）DP＝   0",
+                   "    前圆曲线半径  （m）RA＝   800", "    后圆曲线半径  （m）RB＝   205.872",
+                   "    前缓和曲线长 （m）Ls1＝   0", "    后缓和曲线长 （m）Ls2＝   0",
+                   "    中间缓和曲线长（m）LF＝   0", "    前切线长度    （m）TA＝   214.359",
+                   "    后切线长度    （m）TB＝   45.641", "    GQ点JDa距离   （m）T1＝   214.359",
+                   "    前圆曲线长   （m）Lya＝   418.879", "    后圆曲线长   （m）Lyb＝   89.828",
+                   "    平曲线全长    （m）Lh＝   508.707", "    直缓点        （m）ZH＝   1785.641",
+                   "    缓圆点        （m）HY＝   1785.641", "    中间圆缓点   （m）YHa＝   2204.52",
+                   "    公切点        （m）GQ＝   2204.52", "    中间缓圆点   （m）YHb＝   2204.52",
+                   "    圆缓点        （m）YH＝   2294.348", "    缓直点        （m）HZ＝   2294.348"});
+        QTest::newRow("egg-shaped without outer spirals")
+            << "frmlxqxsj"
+            << QStringList{"Text7=2000", "Text1=30", "Text2=25", "Text3=260", "Text4=800", "Text5=0", "Text6=0", "Command1"}
+            << lines({"    十一、卵型平曲线设计计算结果："})[0] << eggWithoutSpirals;
+        // A tiny exit spiral: the same curve but for the last digit of Lh.
+        QStringList eggTinySpiral = eggWithoutSpirals;
+        eggTinySpiral[15] = lines({"    平曲线全长    （m）Lh＝   508.708"})[0];
+        QTest::newRow("egg-shaped with a tiny exit spiral")
+            << "frmlxqxsj"
+            << QStringList{"Text7=2000", "Text1=30", "Text2=25", "Text3=260", "Text4=800", "Text5=", "Text6=0.0001", "Command1"}
+            << lines({"    十一、卵型平曲线设计计算结果："})[0] << eggTinySpiral;
+        // The harmony rule derives Int(0.92) = 0 m: the circular curve, as with 0 typed.
+        const QStringList baseLineCircle = lines({"", "    偏角   （°′″）PJa＝   1", "    偏角   （°′″）PJb＝   1.3",
+                   "    基线长度     （m）AB＝   1", "    圆曲线半径   （m）R ＝   45.835",
+                   "    缓和曲线长度 （m）Ls＝   0", "    前切线长度   （m）TA＝   .4",
+                   "    后切线长度   （m）TB＝   .6", "    中间圆曲线长 （m）Ly＝   2",
+                   "    平曲线全长   （m）Lh＝   2"});
+        QTest::newRow("tangent to a base line, harmony spiral of 0")
+            << "frmqjxpqx" << QStringList{"Check1", "Text1=1", "Text2=1.3", "Text4=1", "Command1"}
+            << lines({"    六、切基线平曲线计算结果："})[0] << baseLineCircle;
+        QTest::newRow("tangent to a base line, spiral 0 typed")
+            << "frmqjxpqx" << QStringList{"Text1=1", "Text2=1.3", "Text3=0", "Text4=1", "Command1"}
+            << lines({"    六、切基线平曲线计算结果："})[0] << baseLineCircle;
         QTest::newRow("exact clothoid, egg-shaped")
             << "frmlxqxjj" << QStringList{"Text1=600", "Text2=300", "Text3=2", "Command1"}
             << lines({"    十二、卵型曲线精确解计算结果："})[0]
@@ -253,6 +288,44 @@ private slots:
         QTest::newRow("compound: negative second radius") << "frmfuqx"
             << QStringList{"Text1=30.1", "Text2=24.3", "Text3=250", "Text4=60", "Text5=50", "Text6=1500", "Command1"}
             << CheckInput << 0;
+        // Spirals longer than the deflection allows: negative arcs (curve_limits_reference.py).
+        QTest::newRow("base line: negative arc") << "frmqjxpqx"
+            << QStringList{"Text1=5", "Text2=5", "Text3=160", "Text4=100", "Command1"}
+            << lines({"缓和曲线过长，请重新拟定其值"})[0] << 0;
+        QTest::newRow("compound: negative first arc") << "frmfuqx"
+            << QStringList{"Text1=5", "Text2=20", "Text3=200", "Text4=20", "Text5=0", "Text6=100", "Command1"}
+            << lines({"缓和曲线过长，请重新拟定其值"})[0] << 0;
+        QTest::newRow("compound: negative first tangent") << "frmfuqx"
+            << QStringList{"Text1=190", "Text2=5", "Text3=10", "Text4=0", "Text5=30", "Text6=100", "Command1"}
+            << CheckInput << 0;
+        QTest::newRow("compound: negative spiral") << "frmfuqx"
+            << QStringList{"Text1=30.1", "Text2=24.3", "Text3=250", "Text4=-60", "Text5=50", "Text6=400", "Command1"}
+            << CheckInput << 0;
+        QTest::newRow("S: negative arc") << "frmsxqxsj"
+            << QStringList{"Text1=25.2", "Text2=30.1", "Text3=300", "Text4=100", "Text5=40", "Text6=800", "Check1", "Command1"}
+            << lines({"缓和曲线过长或交点间距过短，请重新拟定其值"})[0] << 0;
+        // Deflections of 180° in all: parallel tangents, no tangent length.
+        QTest::newRow("base line: parallel tangents at A") << "frmqjxpqx"
+            << QStringList{"Text1=180", "Text2=25", "Text3=0", "Text4=100", "Command1"} << CheckInput << 0;
+        QTest::newRow("compound: parallel tangents at B") << "frmfuqx"
+            << QStringList{"Text1=30", "Text2=180", "Text3=100", "Text6=100", "Command1"} << CheckInput << 0;
+        QTest::newRow("virtual: parallel tangents") << "frmxjdpqx"
+            << QStringList{"Text1=90", "Text2=90", "Text3=100", "Text4=100", "Text5=0", "Text8=20", "Command1"}
+            << CheckInput << 1;
+        QTest::newRow("S: parallel tangents at B") << "frmsxqxsj"
+            << QStringList{"Text1=25.2", "Text2=180", "Text3=300", "Text4=70", "Text5=60", "Text6=500", "Command1"}
+            << CheckInput << 0;
+        QTest::newRow("convex: half turn") << "frmtxpqx"
+            << QStringList{"Text1=180", "Text2=5", "Command1"} << CheckInput << 0;
+        QTest::newRow("egg: parallel tangents at JDa") << "frmlxqxsj"
+            << QStringList{"Text7=2000", "Text1=180", "Text2=25", "Text3=260", "Text4=800", "Text5=60", "Text6=90", "Command1"}
+            << CheckInput << 1;
+        QTest::newRow("three-point: parallel tangents") << "frmsdyqxsj"
+            << QStringList{"Text1=60", "Text2=60", "Text3=60", "Text4=100", "Text5=100", "Text6=1000", "Text7=100", "Text8=0", "Command1"}
+            << CheckInput << 1;
+        QTest::newRow("three-point: parallel tangents, minutes") << "frmsdyqxsj"
+            << QStringList{"Text1=45.2", "Text2=89.3", "Text3=45.1", "Text4=100", "Text5=100", "Text6=1000", "Text7=100", "Text8=20", "Command1"}
+            << CheckInput << 1;
         QTest::newRow("virtual: spirals too long") << "frmxjdpqx"
             << QStringList{"Text1=10", "Text2=8", "Text3=120", "Text4=100", "Text5=70", "Text8=20", "Command1"}
             << lines({"请增加半径或减少缓和曲线长度后再计算。"})[0] << 1;
@@ -317,6 +390,12 @@ private slots:
         QTest::newRow("three-point") << "frmsdyqxsj"
             << QStringList{"Text1=15.3", "Text2=20.15", "Text3=18.45", "Text4=150", "Text5=180", "Text6=1000", "Text7=500", "Text8=80", "Command1"}
             << QStringList{"Text7=0", "Command1"} << 22;
+        QTest::newRow("three-point, parallel tangents") << "frmsdyqxsj"
+            << QStringList{"Text1=15.3", "Text2=20.15", "Text3=18.45", "Text4=150", "Text5=180", "Text6=1000", "Text7=500", "Text8=80", "Command1"}
+            << QStringList{"Text1=60", "Text2=60", "Text3=60", "Command1"} << 22;
+        QTest::newRow("egg-shaped, parallel tangents") << "frmlxqxsj"
+            << QStringList{"Text7=2000", "Text1=30", "Text2=25", "Text3=250", "Text4=600", "Text5=80", "Text6=70", "Command1"}
+            << QStringList{"Text1=180", "Command1"} << 23;
     }
     // These windows change the list only when a computation succeeds: after a failure it still
     // shows the earlier result, and closing appends that.

@@ -91,25 +91,6 @@ const SCurveCase sCurveCases[] = {
         "    前平曲线全长   （m）Lha＝   299.614",
         "    后平曲线全长   （m）Lhb＝   632.584",
     })},
-    // Spirals longer than the lowered radius allows: a negative arc is listed as computed.
-    {"negative_arc_listed", {25.2, 30.1, 300, 100, 40, 800, true}, 2, lines({
-        "",
-        "    前曲线偏角（°′″）PJa＝   25.2",
-        "    后曲线偏角（°′″）PJb＝   30.1",
-        "    交点间距        （m）AB＝   300",
-        "    前圆曲线半径    （m）RA＝   166.976",
-        "    后圆曲线半径    （m）RB＝   712.543",
-        "    前缓和曲线长度 （m）Ls1＝   100",
-        "    后缓和曲线长度 （m）Ls2＝   40",
-        "    前切线长度      （m）TA＝   88.088",
-        "    后切线长度      （m）TB＝   212.062",
-        "    前曲线外距长度  （m）EA＝   6.723",
-        "    后曲线外距长度  （m）EB＝   25.521",
-        "    前中间圆曲线长 （m）Lya＝  -26.172",
-        "    后中间圆曲线长 （m）Lyb＝   335.159",
-        "    前平曲线全长   （m）Lha＝   173.828",
-        "    后平曲线全长   （m）Lhb＝   415.159",
-    })},
 };
 
 class SCurveExamples : public ::testing::TestWithParam<SCurveCase> {};
@@ -150,6 +131,16 @@ TEST(SCurve, DistanceLeavingNoRealRootForTheSecondRadius)
     EXPECT_EQ(r.failure(), kc::computeError(SCurveNoRadiusMessage));
 }
 
+// Spirals longer than the deflection allows leave a curve a negative arc: no design. With these
+// inputs the lowered RA 166.976 gives Lya = RA·αa − Ls1 = −26.172 (multipoint_curves_reference.py,
+// negative_arc), with RB 712.543 positive; without adjustment the same inputs make a curve.
+TEST(SCurve, NegativeArcIsRefused)
+{
+    EXPECT_EQ(designSCurve({25.2, 30.1, 300, 100, 40, 800, true}).failure(),
+              kc::computeError(SCurveNoRadiusMessage));
+    EXPECT_TRUE(designSCurve({25.2, 30.1, 300, 100, 40, 800, false}).ok());
+}
+
 TEST(SCurve, RefusedWithTheCatchAll)
 {
     const struct {
@@ -162,6 +153,11 @@ TEST(SCurve, RefusedWithTheCatchAll)
         {"negative second radius, adjustable", {25.2, 30.1, 150, 70, 60, 500, true}},
         {"no first spiral, adjustable", {25.2, 30.1, 300, 0, 60, 500, true}},
         {"no second spiral, adjustable", {25.2, 30.1, 300, 70, 0, 500, true}},
+        {"negative first radius", {25.2, 30.1, 300, 70, 60, -500, false}},
+        {"negative first spiral", {25.2, 30.1, 300, -70, 60, 500, false}},
+        {"negative second spiral", {25.2, 30.1, 300, 70, -60, 500, false}},
+        // the curve at B turns through 180°: its tangent length has no finite value
+        {"parallel tangents at B", {25.2, 180, 300, 70, 60, 500, false}},
         // the fixed point on RB oscillates for ever: given up after its bound
         {"fixed point without end", {30, 60, 60, 60, 60, 60, false}},
     };

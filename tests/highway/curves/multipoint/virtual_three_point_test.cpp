@@ -237,6 +237,15 @@ TEST(VirtualIntersection, RefusedWithTheCatchAll)
     EXPECT_EQ(held.p, 0);
     // No deflection and no spiral: sin α = 0 in the sine rule.
     EXPECT_THROW(layOutVirtualIntersection({0, 0, 120, 400, 0, 0}, held), kc::CalcError);
+    // Negative radius or spiral: no curve.
+    EXPECT_THROW(layOutVirtualIntersection({22.3015, 18.453, 120, -400, 70, 777}, held), kc::CalcError);
+    EXPECT_THROW(layOutVirtualIntersection({22.3015, 18.453, 120, 400, -70, 777}, held), kc::CalcError);
+    // 90° + 90°: the back and forward tangents are parallel and meet nowhere; with the short π
+    // the formulas would give a tangent length of 3.7e9 m (curve_limits_reference.py).
+    EXPECT_THROW(layOutVirtualIntersection({90, 90, 100, 100, 0, 0}, held), kc::CalcError);
+    EXPECT_THROW(layOutVirtualIntersection({90, 90, 100, 100, 20, 0}, held), kc::CalcError);
+    // 200° + 160°: one line again, sin α = 0.
+    EXPECT_THROW(layOutVirtualIntersection({200, 160, 100, 100, 0, 0}, held), kc::CalcError);
 }
 
 // ---- three-point curve ------------------------------------------------------------------------
@@ -388,7 +397,8 @@ TEST(ThreePointCurve, TriangleAnglesOverTheirWholeRange)
     // changes sign when cos αb = −AB/BC.
     const struct {
         double ab, bc, pjb;
-    } cases[] = {{100, 200, 100}, {100, 200, 120}, {100, 200, 140}, {200, 100, 120}, {50, 50, 170}};
+    // (5° + 168° + 5°: a deflection of 170° at B would make the tangents parallel, refused.)
+    } cases[] = {{100, 200, 100}, {100, 200, 120}, {100, 200, 140}, {200, 100, 120}, {50, 50, 168}};
     for (const auto& k : cases) {
         const kc::Result<ThreePointResult> r = designThreePointCurve({5, k.pjb, 5, k.ab, k.bc, 0, 50, 0});
         ASSERT_TRUE(r.ok());
@@ -418,6 +428,11 @@ TEST(ThreePointCurve, RefusedWithTheCatchAll)
         {"zero radius", {15.3, 20.15, 18.45, 150, 180, 1000, 0, 80}},
         {"zero chord", {15.3, 20.15, 18.45, 0, 0, 1000, 500, 80}},
         {"no deflection, no spiral", {0, 0, 0, 150, 180, 1000, 500, 0}},
+        {"negative radius", {15.3, 20.15, 18.45, 150, 180, 1000, -500, 80}},
+        {"negative spiral", {15.3, 20.15, 18.45, 150, 180, 1000, 500, -80}},
+        // 60° + 60° + 60°: the back and forward tangents are parallel (Th would be 3.7e9 m)
+        {"parallel tangents", {60, 60, 60, 100, 100, 1000, 100, 0}},
+        {"parallel tangents with seconds", {45.2, 89.3, 45.1, 100, 100, 1000, 100, 20}},
     };
     for (const auto& c : cases)
         EXPECT_THROW(designThreePointCurve(c.in), kc::CalcError) << c.name;
