@@ -153,13 +153,14 @@ private slots:
         d->type("Combo1", u8("五级公路"));
         d->pick("Combo2", u8("3   组"));
         QCOMPARE(d->text("Text1"), u8("1.36"));
-        // A compute that passes the guard keeps the typed coefficient, even when it fails.
+        // A compute that passes the guard keeps the typed coefficient, even when it fails
+        // (a cement of 30 MPa turns the ratio's denominator negative).
+        enterExample(false);
         d->type("Text1", "0.7");
-        d->type("Text2", "0.1");
-        d->type("Text3", "0.4");
-        d->type("Text9", "32");
+        d->type("Text10", "30");
         d->click("Command2");
         QCOMPARE(d->messages(), QStringList{msg::PavementMixFailed});
+        d->type("Combo1", u8("五级公路"));
         d->pick("Combo2", u8("6   组"));
         QCOMPARE(d->text("Text1"), u8(".7"));
     }
@@ -213,22 +214,27 @@ private slots:
         QVERIFY(d->list().isEmpty());
         d->clearMessages();
 
-        d->type("Text3", " ");  // a blank is no missing input
+        d->type("Text3", " ");  // a blank is no value either
+        d->click("Command2");
+        QCOMPARE(d->messages(), QStringList{msg::PavementMixMissingInput});
+        QVERIFY(d->list().isEmpty());
+        d->clearMessages();
+        d->type("Text3", "0.4");
         d->click("Command2");
         QCOMPARE(d->messages(), QStringList());
         const QStringList listed = d->list();
-        QCOMPARE(listed.size(), 36);
+        KC_COMPARE_LINES(listed, mix_examples::crushedStoneExample);
 
         // A new aggregate empties the maximum water: no mix without a water content.
         d->pick("Combo5", u8("1、碎石"));
         d->click("Command2");
-        QCOMPARE(d->messages(), QStringList{msg::PavementMixFailed});
+        QCOMPARE(d->messages(), QStringList{msg::PavementMixMissingInput});
         QCOMPARE(d->messageTitles(), QStringList{u8("问题提示")});
         QCOMPARE(d->list(), listed);
         d->clearMessages();
 
         d->pick("Combo6", u8("1、滑模摊铺机"));
-        d->type("Combo5", u8("碎石"));  // no aggregate of the three: C0 = 0/0
+        d->type("Combo5", u8("碎石"));  // no aggregate of the three: no formulas
         d->click("Command2");
         QCOMPARE(d->messages(), QStringList{msg::PavementMixFailed});
         QCOMPARE(d->list(), listed);
