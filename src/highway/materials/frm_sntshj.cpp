@@ -462,8 +462,12 @@ void FrmSntshj::axleCellEdited(platform::Grid* grid, int row)
 void FrmSntshj::trafficStage()
 {
     tab_->setTabEnabled(LoadTab, true);
+    bool axleRowsListed = false;
+    for (platform::Grid* grid : {axleLoadGrid_, vehicleGrid_})
+        for (int r = 1; r < grid->rows(); ++r)
+            axleRowsListed = axleRowsListed || !grid->text(r, TypeColumn).isEmpty();
     const DesignTraffic t = designTraffic({text_[8]->text(), text_[7]->text(), text_[9]->text(), text_[11]->text(),
-                                           text_[6]->text(), text_[2]->text(), text_[27]->text()});
+                                           text_[6]->text(), text_[2]->text(), text_[27]->text(), axleRowsListed});
     if (t.failure) {
         // No result of an earlier press stays beside the inputs that failed.
         for (int i : {10, 12, 28, 29, 14})

@@ -120,10 +120,15 @@ DesignTraffic designTraffic(const DesignTrafficInputs& in)
         // An empty factor box (a lane count, a road type or a class never picked) is no
         // factor of 0: Ne would be 0 and pass any slab.
         if (!(lane > 0) || !(directional > 0) || !(daily > 0) || !(eta > 0) || !(years > 0) || actions < 0
-            || !(growth > -1))
+            || trimBlanks(in.growthRate).isEmpty() || !(growth > -1))
             throw CalcError("design traffic inputs");
-        if (actions == 0)
+        // N counts as 1 only where no axle load is listed; listed loads without a total (a
+        // row that failed) give no N.
+        if (actions == 0) {
+            if (in.axleRowsListed)
+                throw CalcError("axle loads without a total");
             actions = 1;
+        }
         const QString adtt = boxText(lane * directional * daily, 3);
         // The ADTT enters as the rounded text the box shows.
         const double ne = standardAxleRepetitions(lenientNumber(adtt), actions, eta, growth, years);

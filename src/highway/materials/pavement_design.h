@@ -72,7 +72,8 @@ struct DesignTrafficInputs {
     QString lateral;           // Text11, η, one number or a range; read as typed
     QString growthRate;        // Text6, gr in %; 0 is constant traffic, −100 or less refused
     QString designPeriod;      // Text2, t in years
-    QString actions;           // Text27, N; 0 or empty counts as 1
+    QString actions;           // Text27, N; 0 or empty counts as 1 when no axle load is listed
+    bool axleRowsListed = false;  // a row of either axle grid has a type
 };
 
 // The texts the stage writes: all of them when it completes, none when it fails.
@@ -95,8 +96,9 @@ double standardAxleRepetitions(double adtt, double actions, double eta, double g
 // text reads; the class by Ne / 10 000; kf = Ne^0.057 (the unrounded Ne), written to 4
 // decimals. Fails (AxleRowFailed, nothing written) when fl, the directional factor, the
 // daily traffic, η or the design period is not a positive number (an empty box, a list never
-// picked), N is negative, 1 + gr is not positive, the ADTT rounds to 0 or the arithmetic
-// breaks down.
+// picked), the growth rate is empty, N is negative, or 0 while axle loads are listed (their
+// total is missing: a row failed), 1 + gr is not positive, the ADTT rounds to 0 or the
+// arithmetic breaks down.
 DesignTraffic designTraffic(const DesignTrafficInputs& in);
 
 // ---- load fatigue stress ----

@@ -227,6 +227,12 @@ TEST(DesignTraffic, EdgeCases)
         {"negative_actions", [](DesignTrafficInputs& in) { in.actions = "-3"; }},
         {"growth_of_minus_100", [](DesignTrafficInputs& in) { in.growthRate = "-100"; }},
         {"adtt_rounding_to_0", [](DesignTrafficInputs& in) { in.dailyTraffic = "0.0001"; }},
+        {"no_growth_rate", [](DesignTrafficInputs& in) { in.growthRate = " "; }},
+        {"listed_loads_without_total",
+         [](DesignTrafficInputs& in) {
+             in.actions = "";
+             in.axleRowsListed = true;
+         }},
     };
     for (const auto& [name, change] : missing) {
         SCOPED_TRACE(name);

@@ -611,6 +611,24 @@ private slots:
         KC_COMPARE_LINES(d->reportLines(), expected);
     }
 
+    // A row that fails takes the total with it, and the traffic stage then has no N: never
+    // the N of 1 that stands for no axle loads listed.
+    void failedRowLeavesNoTraffic()
+    {
+        d->open(MenuItem);
+        enterChain(true);
+        d->clearMessages();
+        showTab(0);
+        d->typeIntoCell("VSFlexGrid1", 3, 2, "-180");
+        QCOMPARE(d->messages(), QStringList{msg::AxleRowFailed});
+        QCOMPARE(d->text("Text27"), QString());
+        showTab(1);
+        d->click("Command2");
+        QCOMPARE(d->messages(), (QStringList{msg::AxleRowFailed, msg::AxleRowFailed}));
+        for (const char* result : {"Text10", "Text12", "Text28", "Text29", "Text14"})
+            QCOMPARE(d->text(result), QString());
+    }
+
     // A failing traffic or load stage empties its boxes and takes its results away from the
     // later stages; a load stage that succeeds shows l/r of its new r at once.
     void failedStagesLeaveNoEarlierFigure()

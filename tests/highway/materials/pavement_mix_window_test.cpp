@@ -126,22 +126,25 @@ private slots:
         QCOMPARE(d->control<QComboBox>("Combo3")->count(), 2);
         d->pick("Combo2", u8("20  组"));
         QCOMPARE(d->text("Text1"), u8(".3"));
-        // A new class leaves the coefficient until the groups are picked again.
+        // A new class brings its own coefficient for the groups shown at once.
         d->pick("Combo1", u8("高速公路"));
-        QCOMPARE(d->text("Text1"), u8(".3"));
+        QCOMPARE(d->text("Text1"), u8(".39"));
         d->pick("Combo2", u8("20  组"));
         QCOMPARE(d->text("Text1"), u8(".39"));
+        d->pick("Combo1", u8("三、四级公路"));
+        QCOMPARE(d->text("Text1"), u8(".19"));
     }
 
-    // A typed class runs no handler and selects no row: the coefficient is the one last
-    // looked up or read, kept across closing; "0" before any.
+    // A typed class runs no handler and selects no row: the coefficient box keeps what it
+    // holds (never "0", never the coefficient of another class); the field keeps the
+    // coefficient last looked up or read across closing.
     void typedClassAndTheKeptCoefficient()
     {
         d->open(MenuItem);
         d->type("Combo1", u8("五级公路"));
         QCOMPARE(d->text("Text8"), QString());
         d->pick("Combo2", u8("3   组"));
-        QCOMPARE(d->text("Text1"), u8("0"));
+        QCOMPARE(d->text("Text1"), QString());
         d->pick("Combo1", u8("高速公路"));
         d->pick("Combo2", u8("3   组"));
         QCOMPARE(d->text("Text1"), u8("1.36"));
@@ -152,9 +155,10 @@ private slots:
         QCOMPARE(d->text("Text1"), QString());
         d->type("Combo1", u8("五级公路"));
         d->pick("Combo2", u8("3   组"));
-        QCOMPARE(d->text("Text1"), u8("1.36"));
-        // A compute that passes the guard keeps the typed coefficient, even when it fails
-        // (a cement of 30 MPa turns the ratio's denominator negative).
+        QCOMPARE(d->text("Text1"), QString());
+        // A compute that passes the guard and fails (a cement of 30 MPa turns the ratio's
+        // denominator negative) leaves the typed coefficient; a typed class then picks no
+        // other one into the box.
         enterExample(false);
         d->type("Text1", "0.7");
         d->type("Text10", "30");
@@ -162,7 +166,7 @@ private slots:
         QCOMPARE(d->messages(), QStringList{msg::PavementMixFailed});
         d->type("Combo1", u8("五级公路"));
         d->pick("Combo2", u8("6   组"));
-        QCOMPARE(d->text("Text1"), u8(".7"));
+        QCOMPARE(d->text("Text1"), u8("0.7"));
     }
 
     void aggregateAndMethodPicks()
@@ -182,13 +186,13 @@ private slots:
         d->pick("Combo7", u8("2.2～2.5"));
         QCOMPARE(d->text("Text9"), u8("29～33"));
 
-        // Another aggregate empties the method, the slumps and the maximum water, not the
-        // sand ratio; the captions stay.
+        // Another aggregate empties the method, the slumps and the maximum water, and the
+        // sand ratio of the band shown follows it ("28～32" for gravel); the captions stay.
         d->pick("Combo5", u8("2、卵石"));
         QCOMPARE(d->text("Combo6"), QString());
         for (const char* box : {"Text5", "Text6", "Text7"})
             QCOMPARE(d->text(box), QString());
-        QCOMPARE(d->text("Text9"), u8("29～33"));
+        QCOMPARE(d->text("Text9"), u8("28～32"));
         d->pick("Combo6", u8("4、小型机具"));
         QCOMPARE(d->text("Label11"), u8("出机坍落度SL(mm)"));
         QCOMPARE(d->text("Label12"), u8("摊铺坍落度SL(mm)"));
