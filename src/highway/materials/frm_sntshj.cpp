@@ -515,9 +515,8 @@ void FrmSntshj::loadStage()
     relativeStiffnessRadius_ = *s.radius;
     loadFatigueStress_ = *s.loadFatigueStress;
     text_[31]->setText(*s.loadFatigueStressText);
-    // l/r follows the new r at once where a slab length is given.
-    if (!trimBlanks(text_[33]->text()).isEmpty())
-        slabLengthChanged();
+    // l/r follows the new r at once.
+    slabLengthChanged();
 }
 
 void FrmSntshj::temperatureStage()
@@ -550,8 +549,8 @@ void FrmSntshj::temperatureStage()
 
 void FrmSntshj::slabLengthChanged()
 {
-    if (const auto ratio = slabRatioText(text_[33]->text(), relativeStiffnessRadius_))
-        text_[34]->setText(*ratio);
+    // Without a ratio (no slab length, no load stage) the box shows none, never an old one.
+    text_[34]->setText(slabRatioText(text_[33]->text(), relativeStiffnessRadius_).value_or(QString()));
 }
 
 // ---- "确定" ----

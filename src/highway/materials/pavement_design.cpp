@@ -265,7 +265,11 @@ std::optional<QString> slabRatioText(const QString& slabLength, double radius)
     if (radius == 0)
         return std::nullopt;
     try {
-        return boxText(checkedDiv(lenientNumber(slabLength), radius), 2);
+        const double length = lenientNumber(slabLength);
+        // No slab length given (or one of no meaning): no ratio, never a ratio of 0.
+        if (!(length > 0))
+            return std::nullopt;
+        return boxText(checkedDiv(length, radius), 2);
     } catch (const CalcError&) {
         return std::nullopt;
     }

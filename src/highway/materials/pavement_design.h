@@ -152,7 +152,7 @@ struct LoadStressInputs {
 
 struct LoadStress {
     std::optional<Failure> failure;             // the message when the stage did not complete
-    std::optional<QString> equivalentModulus;   // Text26 (an old pavement empties it first: "")
+    std::optional<QString> equivalentModulus;   // Text26, RoundHalfUp(Et, 3)
     std::optional<double> radius;               // r = 0.537·h·(Ec/Et)^(1/3), m
     std::optional<double> loadFatigueStress;    // σpr = kr·kf·kc·0.077·r^0.6·h^−2, unrounded
     std::optional<QString> loadFatigueStressText;  // Text31, RoundHalfUp(σpr, 3)
@@ -171,7 +171,7 @@ LoadStress loadStress(const LoadStressInputs& in);
 // ---- temperature fatigue stress and the check ----
 
 // The ratio L / r shown for the chart look-up, RoundHalfUp(·, 2) as trimmed NumberText;
-// none when r is 0 or the slab length cannot be read.
+// none when r is 0 or the slab length is not a positive number (empty, negative, unreadable).
 std::optional<QString> slabRatioText(const QString& slabLength, double radius);
 
 struct TemperatureInputs {

@@ -540,7 +540,8 @@ TEST(TemperatureStress, Failures)
 TEST(TemperatureStress, SlabRatio)
 {
     EXPECT_EQ(slabRatioText("5", 0.6507689019819053), u8("7.68"));
-    EXPECT_EQ(slabRatioText("", 0.65), u8("0"));
+    EXPECT_FALSE(slabRatioText("", 0.65));  // no slab length: no ratio of 0
+    EXPECT_FALSE(slabRatioText("-5", 0.65));
     EXPECT_FALSE(slabRatioText("5", 0));
     EXPECT_FALSE(slabRatioText("1e400", 0.65));
 }

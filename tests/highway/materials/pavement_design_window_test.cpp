@@ -639,6 +639,10 @@ private slots:
         d->type("Text16", "0.18");
         d->click("Command3");
         QCOMPARE(d->text("Text34"), QStringLiteral("10.24"));  // 5 / r of the 0.18 m slab
+        d->type("Text33", "");
+        QCOMPARE(d->text("Text34"), QString());  // no slab length: no ratio
+        d->type("Text33", "5");
+        QCOMPARE(d->text("Text34"), QStringLiteral("10.24"));
 
         showTab(1);
         d->type("Text11", "");
