@@ -120,3 +120,26 @@ for name, et in (('new road', et_new), ('old pavement', et_old)):
           'Text40', '通过验算' if e <= fr else '需增加板厚')
     print('   r', repr(r), 'spr', repr(spr))
 print('Et of an old pavement at 50:', repr(et_old))
+
+# ---- traffic growth 0: the limit of ((1 + gr)^t − 1)/gr as gr → 0 is t, Ne = ADTT·N·365·t·η ----
+ne0 = lead(adtt_text) * N * 365 * t * eta
+x0 = ne0 / 10000
+cls0 = '特重' if x0 > 2000 else '重' if x0 > 100 else '中等' if x0 >= 3 else '轻'
+fr0 = {'特重': '5.0MPa', '重': '5.0MPa', '中等': '4.5MPa', '轻': '4.0MPa'}[cls0]
+print('growth 0: Text10', adtt_text, 'Text12', box(ne0, 3), 'class', cls0, fr0, 'Text14', box(ne0 ** 0.057, 4))
+
+# ---- 一级公路 (kc 1.25), the rest of the chain, slab 0.18 m: σpr alone above fr ----
+# γr by the variation level picked: 低 "1.09～1.16"; none picked: no γr, no verdict.
+kc1, h1 = 1.25, 0.18
+ex2, dx2, hx2 = subjcdl(0.18, 600, 0.15, 200)
+ex, dx, hx = subjcdl(0.2, 1500, hx2, ex2)
+et1 = new_road_et(ex, hx, 40)
+r1 = 0.537 * h1 * (ec / et1) ** (1 / 3)
+spr1 = kr * kf * kc1 * 0.077 * r1**0.6 * h1**-2
+sm1 = 0.00001 * ec * h1 * 86 * 0.6 / 2
+kt1 = (fr / sm1) * (a * (sm1 / fr) ** c - b)
+st1 = sm1 * kt1
+e1 = (1.09 + 1.16) / 2 * (spr1 + st1)
+print('一级公路 h 0.18: Text26', box(et1, 3), 'Text31', box(spr1, 3), '> fr', spr1 > fr,
+      'Text34', box(5 / r1, 2), 'Text36', box(kt1, 3), 'Text37', box(sm1, 3), 'Text38', box(st1, 3),
+      'Text39', box(e1, 3), 'Text40', '通过验算' if e1 <= fr else '需增加板厚')

@@ -2,6 +2,7 @@
 
 #include "common/calc_error.h"
 #include "common/number_rules.h"
+#include "common/report_text.h"
 #include "highway/materials/concrete_mix_tables.h"
 #include "highway/materials/materials_messages.h"
 
@@ -44,9 +45,26 @@ double throughBox(const QString& boxText, double computed, int decimals, std::op
     return boxValue != 0 ? boxValue : computed;
 }
 
+// A box the computation reads and the user left empty gives no value: it is never taken as 0.
+void requireGiven(const QString& boxText)
+{
+    if (trimBlanks(boxText).isEmpty())
+        throw CalcError("value not given");
+}
+
+void require(bool condition)
+{
+    if (!condition)
+        throw CalcError("outside the formula's range");
+}
+
 void compute(const ConcreteMixInputs& in, ConcreteMixRun& run)
 {
     ConcreteMix& m = run.mix;
+    // W/C and W0 are computed only for a box that reads 0; what they need is checked then.
+    const bool waterCementComputed = lenientNumber(in.waterCement) == 0;
+    const bool unitWaterComputed = lenientNumber(in.unitWater) == 0;
+
     const double rd = lenientNumber(in.designGrade);
     m.sigma = strengthDeviation(rd);
     m.targetStrength = checkedFinite(rd + 1.645 * m.sigma);
@@ -54,20 +72,36 @@ void compute(const ConcreteMixInputs& in, ConcreteMixRun& run)
     m.a = ab.a;
     m.b = ab.b;
     m.cementStrength = checkedFinite(lenientNumber(in.cementGrade) * 1.13 / 10);
+    // A grade or cement of 0 or less, or an aggregate outside the two, gives no ratio.
+    if (waterCementComputed)
+        require(rd > 0 && m.cementStrength > 0 && m.a > 0);
     const double wc = checkedDiv(m.a * m.cementStrength, m.targetStrength + m.a * m.b * m.cementStrength);
     m.waterCement = throughBox(in.waterCement, wc, 3, run.waterCementText);
+    require(m.waterCement > 0);
 
     m.waterConstant = waterConstant(in.aggregateKind, in.maximumSize);
+    // A size outside the table has no water constant; an empty slump is no slump of 0.
+    if (unitWaterComputed) {
+        require(m.waterConstant > 0);
+        requireGiven(in.slump);
+        require(lenientNumber(in.slump) >= 0);
+    }
     const double t = lenientNumber(in.slump);
     const double w0 = checkedFinite((m.waterConstant + t) / 3);
     m.unitWater = throughBox(in.unitWater, w0, 0, run.unitWaterText);
+    require(m.unitWater > 0);
 
     m.cement = checkedDiv(m.unitWater, m.waterCement);
     run.cementText = whole(checkedFinite(roundHalfUp(m.cement, 0)));
+    // A sand ratio typed as 0 is all coarse aggregate; an empty one is no ratio at all.
+    requireGiven(in.sandRatio);
     m.sandRatio = lenientNumber(in.sandRatio);
+    require(m.sandRatio >= 0 && m.sandRatio < 100);
+    requireGiven(in.sandMoisture);
+    requireGiven(in.coarseMoisture);
 
-    // From here on the list holds what has been written, also when a later step fails.
-    QStringList& lines = run.lines.emplace();
+    // The list is built whole here and replaces the window's only when every step succeeded.
+    QStringList lines;
     const QStringList labels = concreteMixInputLabels();
     const QStringList echoed{in.designGrade, in.aggregateKind, in.maximumSize, in.cementGrade, in.slump,
                              run.waterCementText.value_or(in.waterCement),
@@ -80,6 +114,7 @@ void compute(const ConcreteMixInputs& in, ConcreteMixRun& run)
         const double rhoC = lenientNumber(in.cementDensity);
         const double rhoG = lenientNumber(in.coarseDensity);
         const double rhoS = lenientNumber(in.sandDensity);
+        require(rhoC > 0 && rhoG > 0 && rhoS > 0);
         const double sp = m.sandRatio;
         m.coarseUnrounded = checkedDiv((990 - m.unitWater) - checkedDiv(m.cement, rhoC),
                                        checkedDiv(sp, 100 * rhoS - sp * rhoS) + checkedDiv(1, rhoG));
@@ -105,6 +140,8 @@ void compute(const ConcreteMixInputs& in, ConcreteMixRun& run)
         m.coarse = checkedFinite(roundHalfUp(m.coarseUnrounded, 0));
         lines << Indent + QStringLiteral("按重量法计算为 ：");
     }
+    // Cement and water that leave no room for the aggregate give negative contents.
+    require(m.sandUnrounded >= 0 && m.coarseUnrounded >= 0);
     lines << Indent + QStringLiteral("单位砂重量(kg) ＝") + whole(m.sand);
     lines << Indent + QStringLiteral("单位粗集料重(kg)＝") + whole(m.coarse);
     lines << ratioLine(m.sand, m.coarse, m.unitWater, m.cement);
@@ -115,10 +152,13 @@ void compute(const ConcreteMixInputs& in, ConcreteMixRun& run)
     m.siteSand = checkedFinite(roundHalfUp(checkedFinite(m.sand * (1 + ws / 100)), 0));
     m.siteCoarse = checkedFinite(roundHalfUp(checkedFinite(m.coarse * (1 + wg / 100)), 0));
     m.siteWater = checkedFinite(roundHalfUp(checkedFinite(m.unitWater - m.sand * ws / 100 - m.coarse * wg / 100), 0));
+    // Wetter aggregate than the mix has water for, or a moisture below −100 %, gives no site mix.
+    require(m.siteSand >= 0 && m.siteCoarse >= 0 && m.siteWater >= 0);
     lines << Indent + QStringLiteral("单位砂重量(kg) ＝") + whole(m.siteSand);
     lines << Indent + QStringLiteral("单位粗集料重(kg)＝") + whole(m.siteCoarse);
     lines << Indent + QStringLiteral("单位水用量(kg)  ＝") + whole(m.siteWater);
     lines << ratioLine(m.siteSand, m.siteCoarse, m.siteWater, m.cement);
+    run.lines = lines;
 }
 
 }  // namespace
@@ -145,6 +185,8 @@ ConcreteMixRun proportionConcreteMix(const ConcreteMixInputs& in)
     try {
         compute(in, run);
     } catch (const CalcError&) {
+        // A failed run writes nothing: no box, no line.
+        run = ConcreteMixRun{};
         run.failure = kc::notice(ConcreteMixFailed);
     }
     return run;

@@ -23,15 +23,15 @@ namespace kc::highway::materials {
 // number, 0 when empty or not numeric).
 struct ConcreteMixInputs {
     QString designGrade;        // Rd, e.g. "30号"
-    QString aggregateKind;      // "碎石" or "卵石"; another text makes W/C 0, which fails
-    QString maximumSize;        // "10", "20", "40", "80" mm; another text gives K = 0
-    QString cementGrade;        // Rc, e.g. "425号"; reading 0 makes W/C 0, which fails
-    QString slump;              // T, mm
+    QString aggregateKind;      // "碎石" or "卵石"; another text gives no W/C and no K
+    QString maximumSize;        // "10", "20", "40", "80" mm; another text gives no K
+    QString cementGrade;        // Rc, e.g. "425号"; reading 0 gives no W/C
+    QString slump;              // T, mm; needed when W0 is computed
     QString waterCement;        // W/C box: reading 0 (empty, zero, not a number) receives the
                                 // computed ratio to 3 decimals; otherwise its number is used
     QString unitWater;          // W0 box, kg/m3: the same with the computed value to whole kg
-    QString sandRatio;          // Sp, %; 0 is no failure (all aggregate coarse), 100 fails
-                                // in the volume method
+    QString sandRatio;          // Sp, %; a typed 0 is all aggregate coarse; empty or 100
+                                // and more fails
     QString cementDensity;      // ρc (volume method); 0 fails
     QString coarseDensity;      // ρg, apparent (volume method); 0 fails
     QString coarseMoisture;     // wg, % (site mix)
@@ -53,17 +53,15 @@ struct ConcreteMix {
     double siteSand = 0, siteCoarse = 0, siteWater = 0;  // S′, G′, W′ to whole kg
 };
 
-// One press of the compute button. The computation writes boxes as it goes and fills the
-// list from its step 10 on; a failure stops it where it happens and keeps what was written.
+// One press of the compute button: on success the texts the boxes receive and the whole
+// list; on a failure nothing but the notice, so that the boxes and the list keep what they
+// held before the press (an earlier complete result with its own input echo, or nothing).
 struct ConcreteMixRun {
     std::optional<QString> waterCementText;  // new text of the W/C box, when written
     std::optional<QString> unitWaterText;    // new text of the W0 box, when written
-    std::optional<QString> cementText;       // new text of the cement box (every run that
-                                             // computes C)
-    // The list lines, once the list has been rebuilt: nothing when the run failed before
-    // that, the lines written so far when it failed after.
-    std::optional<QStringList> lines;
-    std::optional<kc::Failure> failure;  // the notice ConcreteMixFailed when the run failed
+    std::optional<QString> cementText;       // new text of the cement box (every success)
+    std::optional<QStringList> lines;        // the list lines (every success)
+    std::optional<kc::Failure> failure;      // the notice ConcreteMixFailed when the run failed
     ConcreteMix mix;  // complete on success
 };
 
@@ -87,8 +85,14 @@ QStringList concreteMixMaterialLabels();
 //      G = 2450 − C − W0 − S, both to whole kg) and the ratio 1 : S/C : G/C : W0/C;
 //  16. the site mix: S′ = S·(1 + ws/100), G′ = G·(1 + wg/100), W′ = W0 − S·ws/100 − G·wg/100,
 //      each to whole kg, and its ratio.
-// Every division is checked (W/C of 0, a density of 0, Sp = 100, a cement content of 0, an
-// overflow): the run then stops, keeping what it wrote, with the notice ConcreteMixFailed.
+// The run fails with the notice ConcreteMixFailed, and gives nothing else, on a value it needs
+// and the user never gave or one outside the formulas' range: to compute W/C, a design or
+// cement grade of 0 or less or an aggregate other than the two; to compute W0, a size
+// outside the table or an empty or negative slump; a W/C or W0 used of 0 or less; an empty
+// sand ratio or moisture, a sand ratio below 0 or of 100 and more; in the volume method a
+// density of 0 or less; a negative S or G (cement and water leave no room for aggregate); a
+// negative site content (wetter aggregate than the mix has water for); a division by zero
+// or an overflow.
 ConcreteMixRun proportionConcreteMix(const ConcreteMixInputs& in);
 
 }  // namespace kc::highway::materials

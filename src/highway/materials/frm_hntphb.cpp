@@ -189,9 +189,12 @@ void FrmHntphb::compute()
 {
     runGuarded(
         [this] {
-            // The run writes its boxes and its list as it goes: what it wrote before a
-            // failure stays.
+            // A failed run changes nothing: the boxes and the list keep the earlier result.
             const ConcreteMixRun run = proportionConcreteMix(inputs());
+            if (run.failure) {
+                showFailure(*run.failure);
+                return;
+            }
             if (run.waterCementText)
                 text_[2]->setText(*run.waterCementText);
             if (run.unitWaterText)
@@ -200,8 +203,6 @@ void FrmHntphb::compute()
                 text_[4]->setText(*run.cementText);
             if (run.lines)
                 setListLines(*run.lines);
-            if (run.failure)
-                showFailure(*run.failure);
         },
         ConcreteMixFailed);
 }

@@ -214,6 +214,9 @@ void FrmShntpb::classPicked()
         if (shown < 0)
             combo_[3]->setEditText(levels->text);
         text_[8]->setText(*maxWaterCementText(highwayClass, FrostRequirement::None));
+        // The coefficient follows the new class at once where the groups are picked: the
+        // previous class's coefficient never stays beside the new class.
+        showGuaranteeCoefficient();
     }
     // Unticking a ticked box runs its own handler, which leaves the no-requirement ratio.
     check1_->setChecked(false);
@@ -228,9 +231,17 @@ void FrmShntpb::groupsPicked()
         combo_[2]->setCurrentIndex(-1);
         return;
     }
-    if (const auto t = guaranteeCoefficientFor(highwayClass, combo_[2]->currentText()))
+    showGuaranteeCoefficient();
+}
+
+void FrmShntpb::showGuaranteeCoefficient()
+{
+    // Without a row for the class and the groups there is no coefficient to show: the box
+    // keeps what it holds, never a coefficient of another class or a 0.
+    if (const auto t = guaranteeCoefficientFor(combo_[1]->currentText(), combo_[2]->currentText())) {
         guaranteeCoefficient_ = *t;
-    text_[1]->setText(numberTextTrimmed(guaranteeCoefficient_));
+        text_[1]->setText(numberTextTrimmed(guaranteeCoefficient_));
+    }
 }
 
 void FrmShntpb::trafficPicked()
@@ -241,10 +252,12 @@ void FrmShntpb::trafficPicked()
 
 void FrmShntpb::aggregatePicked()
 {
-    // The sand ratio of the previous aggregate stays until a fineness band is picked again.
     combo_[6]->setCurrentIndex(-1);
     for (int i : {5, 6, 7})
         text_[i]->clear();
+    // The sand ratio follows the new aggregate where a fineness band is shown; the range of
+    // the previous aggregate never stays beside the new one.
+    finenessPicked();
 }
 
 void FrmShntpb::methodPicked()

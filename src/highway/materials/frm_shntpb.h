@@ -32,6 +32,8 @@ private:
     // What a pick or a frost box's change writes from the design tables.
     void classPicked();
     void groupsPicked();
+    // Text1 and the field from the guarantee table, when the class and groups select a row.
+    void showGuaranteeCoefficient();
     void trafficPicked();
     void aggregatePicked();
     void methodPicked();

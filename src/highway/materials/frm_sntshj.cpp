@@ -396,10 +396,8 @@ void FrmSntshj::jointPicked()
 
 void FrmSntshj::zonePicked()
 {
-    if (const auto zone = naturalZoneFor(combo_[6]->currentText())) {
+    if (const auto zone = naturalZoneFor(combo_[6]->currentText()))
         text_[18]->setText(zone->gradientText);
-        zone_ = zone->constants;
-    }
 }
 
 void FrmSntshj::methodChosen()
@@ -422,19 +420,28 @@ void FrmSntshj::baseChosen()
 
 void FrmSntshj::axleCellEdited(platform::Grid* grid, int row)
 {
-    if (!grid->text(row, TypeColumn).isEmpty()) {
-        if (row == grid->rows() - 1)
-            grid->setRows(grid->rows() + 1);
-        AxleRowCells cells{grid->text(row, 1), grid->text(row, 2), grid->text(row, 3), grid->text(row, 4),
-                           grid->text(row, 5), grid->text(row, 6), grid->text(row, 7)};
-        const bool complete = computeAxleRow(cells);
+    AxleRowCells cells{grid->text(row, 1), grid->text(row, 2), grid->text(row, 3), grid->text(row, 4),
+                       grid->text(row, 5), grid->text(row, 6), grid->text(row, 7)};
+    const auto writeResults = [&] {
         grid->setText(row, 3, cells.coefficient);
         grid->setText(row, 4, cells.kp);
         grid->setText(row, ActionsColumn, cells.actions);
+    };
+    if (!cells.type.isEmpty()) {
+        if (row == grid->rows() - 1)
+            grid->setRows(grid->rows() + 1);
+        const bool complete = computeAxleRow(cells);
+        writeResults();
         if (!complete) {
+            // The row's results are emptied, and so is the total that counted its old actions.
+            text_[27]->clear();
             showNotice(AxleRowFailed, AxleRowFailedTitle);
             return;
         }
+    } else if (!cells.coefficient.isEmpty() || !cells.kp.isEmpty() || !cells.actions.isEmpty()) {
+        // A row without a type is left out of the report: its old actions leave the total.
+        clearAxleRowResults(cells);
+        writeResults();
     }
     QStringList actions;
     for (int r = 1; r < grid->rows(); ++r) {
@@ -443,6 +450,7 @@ void FrmSntshj::axleCellEdited(platform::Grid* grid, int row)
     }
     const auto total = axleActionsTotal(actions);
     if (!total) {
+        text_[27]->clear();
         showNotice(AxleRowFailed, AxleRowFailedTitle);
         return;
     }
@@ -454,18 +462,24 @@ void FrmSntshj::axleCellEdited(platform::Grid* grid, int row)
 void FrmSntshj::trafficStage()
 {
     tab_->setTabEnabled(LoadTab, true);
+    bool axleRowsListed = false;
+    for (platform::Grid* grid : {axleLoadGrid_, vehicleGrid_})
+        for (int r = 1; r < grid->rows(); ++r)
+            axleRowsListed = axleRowsListed || !grid->text(r, TypeColumn).isEmpty();
     const DesignTraffic t = designTraffic({text_[8]->text(), text_[7]->text(), text_[9]->text(), text_[11]->text(),
-                                           text_[6]->text(), text_[2]->text(), text_[27]->text()});
-    if (t.adtt)
-        text_[10]->setText(*t.adtt);
-    if (t.repetitions)
-        text_[12]->setText(*t.repetitions);
-    if (t.trafficClass) {
-        text_[28]->setText(t.trafficClass->name);
-        text_[29]->setText(t.trafficClass->flexuralStrength);
+                                           text_[6]->text(), text_[2]->text(), text_[27]->text(), axleRowsListed});
+    if (t.failure) {
+        // No result of an earlier press stays beside the inputs that failed.
+        for (int i : {10, 12, 28, 29, 14})
+            text_[i]->clear();
+        showNotice(t.failure->text, AxleRowFailedTitle);
+        return;
     }
-    if (t.fatigueFactor)
-        text_[14]->setText(*t.fatigueFactor);
+    text_[10]->setText(*t.adtt);
+    text_[12]->setText(*t.repetitions);
+    text_[28]->setText(t.trafficClass->name);
+    text_[29]->setText(t.trafficClass->flexuralStrength);
+    text_[14]->setText(*t.fatigueFactor);
 }
 
 void FrmSntshj::loadStage()
@@ -487,16 +501,22 @@ void FrmSntshj::loadStage()
     in.slabThickness = text_[16]->text();
     in.concreteModulus = text_[17]->text();
     const LoadStress s = loadStress(in);
-    if (s.equivalentModulus)
-        text_[26]->setText(*s.equivalentModulus);
-    if (s.radius)
-        relativeStiffnessRadius_ = *s.radius;
-    if (s.loadFatigueStress)
-        loadFatigueStress_ = *s.loadFatigueStress;
-    if (s.loadFatigueStressText)
-        text_[31]->setText(*s.loadFatigueStressText);
-    if (s.failure)
+    if (s.failure) {
+        // Nothing of an earlier press stays: not its boxes, not the r and σpr the
+        // temperature stage and the l/r display would read.
+        relativeStiffnessRadius_ = 0;
+        loadFatigueStress_.reset();
+        for (int i : {26, 31, 34})
+            text_[i]->clear();
         showFailure(*s.failure);
+        return;
+    }
+    text_[26]->setText(*s.equivalentModulus);
+    relativeStiffnessRadius_ = *s.radius;
+    loadFatigueStress_ = *s.loadFatigueStress;
+    text_[31]->setText(*s.loadFatigueStressText);
+    // l/r follows the new r at once.
+    slabLengthChanged();
 }
 
 void FrmSntshj::temperatureStage()
@@ -509,29 +529,28 @@ void FrmSntshj::temperatureStage()
     in.stressCoefficient = text_[35]->text();
     in.flexuralStrength = text_[29]->text();
     in.reliability = text_[5]->text();
-    in.zone = zone_;
+    // The constants of the zone the list shows, the one the report names.
+    if (const auto zone = naturalZoneFor(combo_[6]->currentText()))
+        in.zone = zone->constants;
     in.loadFatigueStress = loadFatigueStress_;
     const TemperatureStress t = temperatureStress(in);
     if (t.failure) {
+        for (int i = 36; i <= 40; ++i)
+            text_[i]->clear();
         showFailure(*t.failure);
         return;
     }
-    if (t.warpingStress)
-        text_[37]->setText(*t.warpingStress);
-    if (t.fatigueFactor)
-        text_[36]->setText(*t.fatigueFactor);
-    if (t.fatigueStress)
-        text_[38]->setText(*t.fatigueStress);
-    if (t.combined)
-        text_[39]->setText(*t.combined);
-    if (t.verdict)
-        text_[40]->setText(*t.verdict);
+    text_[37]->setText(*t.warpingStress);
+    text_[36]->setText(*t.fatigueFactor);
+    text_[38]->setText(*t.fatigueStress);
+    text_[39]->setText(*t.combined);
+    text_[40]->setText(*t.verdict);
 }
 
 void FrmSntshj::slabLengthChanged()
 {
-    if (const auto ratio = slabRatioText(text_[33]->text(), relativeStiffnessRadius_))
-        text_[34]->setText(*ratio);
+    // Without a ratio (no slab length, no load stage) the box shows none, never an old one.
+    text_[34]->setText(slabRatioText(text_[33]->text(), relativeStiffnessRadius_).value_or(QString()));
 }
 
 // ---- "确定" ----

@@ -73,10 +73,10 @@ private:
 
     // Fields of the window object, kept across closing and reopening: the radius of
     // relative stiffness r (m) and the unrounded load fatigue stress σpr (MPa) of the
-    // last load stage that reached them, and the constants of the zone picked last.
+    // last load stage; a failed load stage leaves r at 0 and no σpr. The temperature stage
+    // takes its zone constants from the zone the list shows.
     double relativeStiffnessRadius_ = 0;
-    double loadFatigueStress_ = 0;
-    std::optional<ZoneConstants> zone_;
+    std::optional<double> loadFatigueStress_;
 
     QTabWidget* tab_ = nullptr;
     std::array<QLineEdit*, 41> text_{};   // Text1 … Text40 (index 1 … 40)

@@ -6,6 +6,8 @@
 #include "highway/materials/materials_messages.h"
 #include "highway/materials/range_reading.h"
 
+#include <cmath>
+
 namespace kc::highway::materials {
 
 namespace {
@@ -47,19 +49,36 @@ bool computeAxleRow(AxleRowCells& cells)
 {
     try {
         const double load = lenientNumber(cells.load);
+        const double occurrences = lenientNumber(cells.occurrences);
+        const double frequency = lenientNumber(cells.frequency);
+        // A negative load, count or frequency has no meaning (an even power would even turn
+        // a negative load into positive actions).
+        if (load < 0 || occurrences < 0 || frequency < 0)
+            throw CalcError("negative axle row");
+        // A type outside the table has no δi, and a row without δi has no actions.
+        if (!axleTypeItems().contains(cells.type))
+            throw CalcError("unknown axle type");
         if (load != 0)
-            if (const auto coefficient = axleTypeCoefficient(cells.type, load))
-                cells.coefficient = plainNumberText(*coefficient);
+            cells.coefficient = plainNumberText(*axleTypeCoefficient(cells.type, load));
+        else  // no load yet: no δi where δi is a power of P
+            cells.coefficient = cells.type == axleTypeItems()[0] ? plainNumberText(1) : QString();
         // Each step reads the cell the step before wrote, as its text.
         const double kp = checkedFinite(lenientNumber(cells.coefficient) * checkedPow(load / 100, 16));
+        const double actions = checkedFinite(lenientNumber(plainNumberText(kp)) * occurrences * frequency);
         cells.kp = plainNumberText(kp);
-        const double actions = checkedFinite(lenientNumber(cells.kp) * lenientNumber(cells.occurrences)
-                                             * lenientNumber(cells.frequency));
-        cells.actions = plainNumberText(roundHalfUp(actions, 3));
+        cells.actions = plainNumberText(checkedFinite(roundHalfUp(actions, 3)));
         return true;
     } catch (const CalcError&) {
+        clearAxleRowResults(cells);
         return false;
     }
+}
+
+void clearAxleRowResults(AxleRowCells& cells)
+{
+    cells.coefficient.clear();
+    cells.kp.clear();
+    cells.actions.clear();
 }
 
 std::optional<QString> axleActionsTotal(const QStringList& actionsTexts)
@@ -78,8 +97,13 @@ std::optional<QString> axleActionsTotal(const QStringList& actionsTexts)
 
 double standardAxleRepetitions(double adtt, double actions, double eta, double growth, double years)
 {
-    const double growthSum = checkedPow(1 + growth, years) - 1;
-    return checkedDiv(checkedFinite(adtt * actions * 365 * growthSum * eta), growth);
+    // ((1 + gr)^t − 1)/gr, the sum of the yearly factors; its limit for gr → 0 is t.
+    double yearsSum = years;
+    if (growth != 0) {
+        const double logGrowth = checkedFinite(std::log1p(growth));
+        yearsSum = checkedDiv(checkedFinite(std::expm1(checkedFinite(years * logGrowth))), growth);
+    }
+    return checkedFinite(adtt * actions * 365 * yearsSum * eta);
 }
 
 DesignTraffic designTraffic(const DesignTrafficInputs& in)
@@ -87,20 +111,38 @@ DesignTraffic designTraffic(const DesignTrafficInputs& in)
     DesignTraffic out;
     try {
         const double lane = rangeMidpoint(trimBlanks(in.laneDistribution));
-        out.adtt = boxText(lane * lenientNumber(in.directional) * lenientNumber(in.dailyTraffic), 3);
+        const double directional = lenientNumber(in.directional);
+        const double daily = lenientNumber(in.dailyTraffic);
         const double eta = rangeMidpoint(in.lateral);
         const double growth = lenientNumber(in.growthRate) / 100;
         const double years = lenientNumber(in.designPeriod);
         double actions = lenientNumber(in.actions);
-        if (actions == 0)
+        // An empty factor box (a lane count, a road type or a class never picked) is no
+        // factor of 0: Ne would be 0 and pass any slab.
+        if (!(lane > 0) || !(directional > 0) || !(daily > 0) || !(eta > 0) || !(years > 0) || actions < 0
+            || trimBlanks(in.growthRate).isEmpty() || !(growth > -1))
+            throw CalcError("design traffic inputs");
+        // N counts as 1 only where no axle load is listed; listed loads without a total (a
+        // row that failed) give no N.
+        if (actions == 0) {
+            if (in.axleRowsListed)
+                throw CalcError("axle loads without a total");
             actions = 1;
-        // The ADTT enters as the rounded text the box now shows.
-        const double ne = standardAxleRepetitions(lenientNumber(*out.adtt), actions, eta, growth, years);
-        out.repetitions = boxText(ne, 3);
+        }
+        const QString adtt = boxText(lane * directional * daily, 3);
+        // The ADTT enters as the rounded text the box shows.
+        const double ne = standardAxleRepetitions(lenientNumber(adtt), actions, eta, growth, years);
+        if (!(ne > 0))
+            throw CalcError("no design traffic");
+        const QString repetitions = boxText(ne, 3);
+        const QString fatigueFactor = boxText(checkedPow(ne, 0.057), 4);
+        out.adtt = adtt;
+        out.repetitions = repetitions;
         out.trafficClass = trafficClassFor(ne / 10000);
-        out.fatigueFactor = boxText(checkedPow(ne, 0.057), 4);
+        out.fatigueFactor = fatigueFactor;
         out.complete = true;
     } catch (const CalcError&) {
+        out.failure = computeError(AxleRowFailed);
     }
     return out;
 }
@@ -154,6 +196,16 @@ double oldPavementModulus(double deflection)
     return deflection > 0 ? 13739 * checkedPow(deflection, -1.04) : 0;
 }
 
+namespace {
+
+// A layer below the base: none (thickness 0), or one with a positive thickness and modulus.
+bool usableLowerLayer(const Layer& layer)
+{
+    return layer.thickness == 0 || (layer.thickness > 0 && layer.modulus > 0);
+}
+
+}  // namespace
+
 LoadStress loadStress(const LoadStressInputs& in)
 {
     LoadStress out;
@@ -168,26 +220,39 @@ LoadStress loadStress(const LoadStressInputs& in)
                 out.failure = inputError(BaseOrSubgradeZero);
                 return out;
             }
+            // A layer with a thickness and no modulus would leave the equivalent layer at 0.
+            if (base.thickness < 0 || base.modulus < 0 || subgrade < 0 || !usableLowerLayer(subbase)
+                || !usableLowerLayer(cushion))
+                throw CalcError("layers");
             et = newRoadModulus(equivalentBase(base, subbase, cushion), subgrade);
         } else {
-            out.equivalentModulus = QString();
             et = oldPavementModulus(lenientNumber(in.deflection));
         }
-        out.equivalentModulus = boxText(et, 3);
+        // Et of 0 or less: no deflection, or the regression taken where Ex/E0 is too small.
+        if (!(et > 0))
+            throw CalcError("equivalent modulus");
 
         const double kr = rangeMidpoint(trimBlanks(in.stressReduction));
         const double kf = lenientNumber(in.fatigueFactor);
         const double kc = lenientNumber(in.comprehensive);
         const double h = lenientNumber(in.slabThickness);
         const double ec = lenientNumber(in.concreteModulus);
+        // A factor never given (a joint type never picked, the traffic stage not run, a class
+        // typed instead of picked) is no factor of 0: σpr would be 0.
+        if (!(kr > 0) || !(kf > 0) || !(kc > 0) || !(h > 0) || !(ec > 0))
+            throw CalcError("load stress factors");
         // Et as computed, not as Text26 shows it.
         const double r = checkedFinite(0.537 * h * checkedPow(checkedDiv(ec, et), 1.0 / 3));
-        out.radius = r;
         const double sps = checkedFinite(0.077 * checkedPow(r, 0.6) * checkedPow(h, -2));
         const double spr = checkedFinite(kr * kf * kc * sps);
+        const QString equivalentModulus = boxText(et, 3);
+        const QString stressText = boxText(spr, 3);
+        out.equivalentModulus = equivalentModulus;
+        out.radius = r;
         out.loadFatigueStress = spr;
-        out.loadFatigueStressText = boxText(spr, 3);
+        out.loadFatigueStressText = stressText;
     } catch (const CalcError&) {
+        out = LoadStress{};
         out.failure = computeError(StressComputationFailed);
     }
     return out;
@@ -200,7 +265,11 @@ std::optional<QString> slabRatioText(const QString& slabLength, double radius)
     if (radius == 0)
         return std::nullopt;
     try {
-        return boxText(checkedDiv(lenientNumber(slabLength), radius), 2);
+        const double length = lenientNumber(slabLength);
+        // No slab length given (or one of no meaning): no ratio, never a ratio of 0.
+        if (!(length > 0))
+            return std::nullopt;
+        return boxText(checkedDiv(length, radius), 2);
     } catch (const CalcError&) {
         return std::nullopt;
     }
@@ -209,34 +278,42 @@ std::optional<QString> slabRatioText(const QString& slabLength, double radius)
 TemperatureStress temperatureStress(const TemperatureInputs& in)
 {
     TemperatureStress out;
-    if (!in.zone) {
-        // Without the zone's constants kt would be 0 and the check would leave out the
-        // temperature altogether.
-        out.failure = computeError(StressComputationFailed);
-        return out;
-    }
     try {
+        // Without the zone's constants kt would be 0 and the check would leave out the
+        // temperature altogether; without a load stage there is no σpr to combine.
+        if (!in.zone || !in.loadFatigueStress)
+            throw CalcError("no zone or load stress");
         const double alpha = lenientNumber(in.expansion);
         const double ec = lenientNumber(in.concreteModulus);
         const double tg = lenientNumber(in.gradient);
         const double h = lenientNumber(in.slabThickness);
         const double bx = lenientNumber(in.stressCoefficient);
         const double fr = lenientNumber(in.flexuralStrength);
+        const double gammaR = rangeMidpoint(trimBlanks(in.reliability));
+        // A value never given (Bx not yet read off the chart, fr of a traffic stage not run,
+        // a variation level never picked) is no value of 0: it would pass any slab.
+        if (!(alpha > 0) || !(ec > 0) || !(tg > 0) || !(h > 0) || !(bx > 0) || !(fr > 0) || !(gammaR > 0))
+            throw CalcError("temperature inputs");
         const double sm = checkedFinite(alpha * ec * h * tg * bx / 2);
-        out.warpingStress = boxText(sm, 3);
         const ZoneConstants& z = *in.zone;
         const double kt =
             checkedFinite(checkedDiv(fr, sm) * (z.a * checkedPow(checkedDiv(sm, fr), z.c) - z.b));
-        out.fatigueFactor = boxText(kt, 3);
+        // Below the regression's range kt turns negative, which would take temperature
+        // stress off the load stress.
+        if (kt < 0)
+            throw CalcError("temperature fatigue factor");
         const double str = checkedFinite(sm * kt);
-        out.fatigueStress = boxText(str, 3);
-        const double gammaR = rangeMidpoint(trimBlanks(in.reliability));
         // The load fatigue stress unrounded, not as Text31 shows it.
-        const double e = checkedFinite(gammaR * (in.loadFatigueStress + str));
+        const double e = checkedFinite(gammaR * (*in.loadFatigueStress + str));
+        out.warpingStress = boxText(sm, 3);
+        out.fatigueFactor = boxText(kt, 3);
+        out.fatigueStress = boxText(str, 3);
         out.combined = boxText(e, 3);
         out.verdict = e <= fr ? ThicknessPasses : ThicknessTooSmall;
         out.complete = true;
     } catch (const CalcError&) {
+        out = TemperatureStress{};
+        out.failure = computeError(StressComputationFailed);
     }
     return out;
 }

@@ -6,8 +6,11 @@
 //
 // The stages read the texts of the window's boxes (LenientNumber; the range boxes by
 // rangeMidpoint) and give back the texts the window writes. A stage that breaks down part
-// way gives the texts it wrote before the failure (they stay in their boxes) and marks
-// itself incomplete; no stage ever gives "inf" or "nan" text.
+// way gives none of its texts and names its failure: the window then empties every box the
+// stage writes, so no box keeps a figure of an earlier press beside the new ones. A value a
+// stage needs and the user never gave (an empty factor box, a list never picked) is such a
+// failure, never a 0; so is a formula taken outside the range where it means anything (a
+// negative load, modulus or fatigue factor). No stage ever gives "inf" or "nan" text.
 //
 // Units: thicknesses and lengths m, moduli and stresses MPa, axle loads kN, deflections
 // 0.01 mm, rates and reliabilities %.
@@ -44,12 +47,17 @@ struct AxleRowCells {
 std::optional<double> axleTypeCoefficient(const QString& type, double load);
 
 // The row computation after an edit of a row whose type is not empty, cell by cell:
-// with P the load (0 leaves column 3 as it is, as does a type outside the table), column 3
-// gets δi, column 4 reads column 3's text: kp = δi·(P/100)^16, column 7 reads column 4's
-// text: RoundHalfUp(kp·ni·frequency, 3). Cells are plain decimal text (plainNumberText;
-// the "单轴-双轮" coefficient is "1"). Returns false when a step failed (a negative load
-// to a fractional power, an overflow): the cells written before keep their new texts.
+// with P the load, column 3 gets δi, column 4 reads column 3's text: kp = δi·(P/100)^16,
+// column 7 reads column 4's text: RoundHalfUp(kp·ni·frequency, 3). Cells are plain decimal
+// text (plainNumberText; the "单轴-双轮" coefficient is "1"). A load not yet typed (0) leaves
+// the row at kp 0 and 0 actions, with no δi for the types whose δi is a power of P.
+// Returns false, with columns 3, 4 and 7 emptied, when the row cannot be computed: a type
+// outside the table, a negative load, count or frequency, an overflow.
 bool computeAxleRow(AxleRowCells& cells);
+
+// The cells of a row whose type was cleared: its computed columns 3, 4 and 7 are emptied,
+// so that the total leaves it out as the report does.
+void clearAxleRowResults(AxleRowCells& cells);
 
 // The total of the rows' actions (LenientNumber of each column-7 text), as trimmed
 // NumberText; none on an overflow.
@@ -62,13 +70,15 @@ struct DesignTrafficInputs {
     QString directional;       // Text7, directional distribution factor
     QString dailyTraffic;      // Text9, two-way average daily traffic of the first year
     QString lateral;           // Text11, η, one number or a range; read as typed
-    QString growthRate;        // Text6, gr in %; 0 cannot be used (the formula divides by it)
+    QString growthRate;        // Text6, gr in %; 0 is constant traffic, −100 or less refused
     QString designPeriod;      // Text2, t in years
-    QString actions;           // Text27, N; 0 or empty counts as 1
+    QString actions;           // Text27, N; 0 or empty counts as 1 when no axle load is listed
+    bool axleRowsListed = false;  // a row of either axle grid has a type
 };
 
-// The texts the stage writes, in its order; each is set once its step was reached.
+// The texts the stage writes: all of them when it completes, none when it fails.
 struct DesignTraffic {
+    std::optional<Failure> failure;           // AxleRowFailed when the stage did not complete
     std::optional<QString> adtt;              // Text10
     std::optional<QString> repetitions;       // Text12, Ne
     std::optional<TrafficClass> trafficClass; // Text28, Text29
@@ -77,13 +87,18 @@ struct DesignTraffic {
 };
 
 // Ne = ADTT·N·365·((1 + gr)^t − 1)·η / gr, the standard-axle repetitions over the design
-// period (gr a fraction, t years). Throws CalcError for gr = 0, a negative 1 + gr to a
-// fractional t, an overflow.
+// period (gr a fraction, t years); for gr = 0 its limit ADTT·N·365·t·η (constant traffic).
+// The growth sum is taken as expm1(t·log1p(gr))/gr, so that a rate near 0 keeps its digits.
+// Throws CalcError for 1 + gr ≤ 0 and an overflow.
 double standardAxleRepetitions(double adtt, double actions, double eta, double growth, double years);
 
 // ADTT = fl·directional·daily traffic, written RoundHalfUp(·, 3); Ne from the ADTT as that
 // text reads; the class by Ne / 10 000; kf = Ne^0.057 (the unrounded Ne), written to 4
-// decimals.
+// decimals. Fails (AxleRowFailed, nothing written) when fl, the directional factor, the
+// daily traffic, η or the design period is not a positive number (an empty box, a list never
+// picked), the growth rate is empty, N is negative, or 0 while axle loads are listed (their
+// total is missing: a row failed), 1 + gr is not positive, the ADTT rounds to 0 or the
+// arithmetic breaks down.
 DesignTraffic designTraffic(const DesignTrafficInputs& in);
 
 // ---- load fatigue stress ----
@@ -137,21 +152,26 @@ struct LoadStressInputs {
 
 struct LoadStress {
     std::optional<Failure> failure;             // the message when the stage did not complete
-    std::optional<QString> equivalentModulus;   // Text26 (an old pavement empties it first: "")
+    std::optional<QString> equivalentModulus;   // Text26, RoundHalfUp(Et, 3)
     std::optional<double> radius;               // r = 0.537·h·(Ec/Et)^(1/3), m
     std::optional<double> loadFatigueStress;    // σpr = kr·kf·kc·0.077·r^0.6·h^−2, unrounded
     std::optional<QString> loadFatigueStressText;  // Text31, RoundHalfUp(σpr, 3)
 };
 
-// A new road with h1, E1 or E0 of 0 fails with "基层厚度、回弹模量或路床顶面回弹模量不能为0。"
-// before anything is written; any later breakdown fails with "在进行应力计算时出错，请再试试。"
-// after the texts and values of the steps reached.
+// All results when it completes, none on a failure. A new road with h1, E1 or E0 of 0 fails
+// with "基层厚度、回弹模量或路床顶面回弹模量不能为0。". Every other failure is
+// "在进行应力计算时出错，请再试试。": kr, kf, kc, h or Ec not a positive number (an empty box:
+// a stage not run, a list never picked, a class typed instead of picked); a negative base
+// thickness or modulus or subgrade modulus; a subbase or cushion with a negative thickness,
+// or with a thickness and no positive modulus; an old pavement without a positive
+// deflection; an equivalent modulus Et that is not positive (the regression taken where
+// Ex/E0 is too small); a breakdown of the arithmetic.
 LoadStress loadStress(const LoadStressInputs& in);
 
 // ---- temperature fatigue stress and the check ----
 
 // The ratio L / r shown for the chart look-up, RoundHalfUp(·, 2) as trimmed NumberText;
-// none when r is 0 or the slab length cannot be read.
+// none when r is 0 or the slab length is not a positive number (empty, negative, unreadable).
 std::optional<QString> slabRatioText(const QString& slabLength, double radius);
 
 struct TemperatureInputs {
@@ -162,12 +182,14 @@ struct TemperatureInputs {
     QString stressCoefficient;  // Text35, Bx
     QString flexuralStrength;   // Text29, fr: its leading number ("5.0MPa" is 5)
     QString reliability;        // Text5, γr, one number or a range; trimmed before reading
-    std::optional<ZoneConstants> zone;  // a, b, c of the zone picked last; none: never picked
-    double loadFatigueStress = 0;       // σpr of the load stage, unrounded
+    std::optional<ZoneConstants> zone;  // a, b, c of the zone the list shows; none: no zone
+    std::optional<double> loadFatigueStress;  // σpr of the load stage, unrounded; none: no
+                                              // completed load stage
 };
 
+// All results when it completes, none on a failure.
 struct TemperatureStress {
-    std::optional<Failure> failure;           // set only when no zone was ever picked
+    std::optional<Failure> failure;           // StressComputationFailed when it did not complete
     std::optional<QString> warpingStress;     // Text37, σm = αc·Ec·h·Tg·Bx/2
     std::optional<QString> fatigueFactor;     // Text36, kt = (fr/σm)·(a·(σm/fr)^c − b)
     std::optional<QString> fatigueStress;     // Text38, σtr = σm·kt
@@ -176,9 +198,11 @@ struct TemperatureStress {
     bool complete = false;
 };
 
-// Without a zone: "在进行应力计算时出错，请再试试。" and nothing written. Any breakdown
-// later (fr or σm of 0, a negative base of a fractional power, an overflow) ends it
-// silently after the texts of the steps reached.
+// Fails with "在进行应力计算时出错，请再试试。", nothing written, without a zone or a load
+// fatigue stress; when αc, Ec, Tg, h, Bx, fr or γr is not a positive number (an empty box: a
+// stage not run, a variation level never picked); when kt comes out negative (the
+// regression taken where σm/fr is too small to mean anything: it would take temperature
+// stress off the load stress); when the arithmetic breaks down.
 TemperatureStress temperatureStress(const TemperatureInputs& in);
 
 // ---- the report block ----

@@ -86,9 +86,13 @@ QStringList resultLines(const PavementMixInputs& in, const PavementMix& m)
 
 kc::Result<PavementMix> proportionPavementMix(const PavementMixInputs& in, double& guaranteeCoefficient)
 {
-    if (in.highwayClass.isEmpty() || in.variationText.isEmpty() || in.deviationText.isEmpty()
-        || in.sandRatioText.isEmpty())
-        return kc::notice(PavementMixMissingInput);
+    // Every box and list the computation reads must hold something: an empty one (blanks
+    // only) is a value never given, never a 0.
+    for (const QString* given : {&in.highwayClass, &in.guaranteeText, &in.variationText, &in.deviationText,
+                                 &in.flexuralText, &in.cementStrengthText, &in.coarseAggregate, &in.slumpText,
+                                 &in.maximumWaterText, &in.maximumWaterCementText, &in.sandRatioText})
+        if (trimBlanks(*given).isEmpty())
+            return kc::notice(PavementMixMissingInput);
 
     PavementMix m;
     const double t = lenientNumber(in.guaranteeText);
@@ -97,34 +101,42 @@ kc::Result<PavementMix> proportionPavementMix(const PavementMixInputs& in, doubl
     const double s = lenientNumber(in.deviationText);
     const double fr = lenientNumber(in.flexuralText);
     const double fs = lenientNumber(in.cementStrengthText);
+    const double maxWaterCement = lenientNumber(in.maximumWaterCementText);
+    const double maxWater = lenientNumber(in.maximumWaterText);
+    const AggregateFormulas formulas = formulasFor(in.coarseAggregate);
+    const QStringList classes = highwayClassItems();
+    // Values the formulas cannot take: a class outside the four (no minimum cement content),
+    // an aggregate outside the three (no formulas), a margin or strength of the wrong sign,
+    // 1 − 1.04·Cv of 0 or less, caps of 0 or less (the maximum water box is filled only by
+    // picking a paving method with an aggregate).
+    if (!classes.contains(in.highwayClass) || formulas == AggregateFormulas::None || t < 0 || cv < 0 || s < 0
+        || !(fr > 0) || !(fs > 0) || !(1 - 1.04 * cv > 0) || !(maxWaterCement > 0) || !(maxWater > 0))
+        return kc::notice(PavementMixFailed);
 
     m.fc = checkedFinite(checkedDiv(fr, 1 - 1.04 * cv) + t * s);
 
-    const AggregateFormulas formulas = formulasFor(in.coarseAggregate);
     if (formulas == AggregateFormulas::Crushed)
         m.wcCalculated = checkedDiv(1.5684, m.fc + 1.0097 - 0.3595 * fs);
-    else if (formulas == AggregateFormulas::Gravel)
+    else
         m.wcCalculated = checkedDiv(1.2618, m.fc + 1.5492 - 0.4709 * fs);
+    // A cement much stronger than the concrete turns the regression's denominator negative.
+    if (!(m.wcCalculated > 0))
+        return kc::notice(PavementMixFailed);
 
-    const double maxWaterCement = lenientNumber(in.maximumWaterCementText);
     // An equal value keeps the calculated ratio.
     m.wcDetermined = m.wcCalculated > maxWaterCement ? maxWaterCement : m.wcCalculated;
 
     m.slump = pavementRangeValue(in.slumpText);
     m.sandRatio = pavementRangeValue(in.sandRatioText);
+    if (m.slump < 0 || m.sandRatio < 0 || m.sandRatio >= 100)
+        return kc::notice(PavementMixFailed);
 
     if (formulas == AggregateFormulas::Crushed)
         m.w0Calculated = checkedFinite(104.97 + 0.309 * m.slump + 11.27 * checkedDiv(1, m.wcDetermined)
                                        + 0.61 * m.sandRatio);
-    else if (formulas == AggregateFormulas::Gravel)
+    else
         m.w0Calculated = checkedFinite(86.89 + 0.370 * m.slump + 11.24 * checkedDiv(1, m.wcDetermined)
                                        + 1.00 * m.sandRatio);
-
-    const double maxWater = lenientNumber(in.maximumWaterText);
-    // The maximum water box is filled only by picking a paving method with an aggregate: an
-    // empty one is no cap of 0 kg/m3 but a missing value, and would list a mix without water.
-    if (maxWater <= 0)
-        return kc::notice(PavementMixFailed);
     m.w0Determined = m.w0Calculated > maxWater ? maxWater : m.w0Calculated;
 
     m.cementMinimum = minimumCementContent(in.highwayClass, in.frostResistance || in.saltFrostResistance);
@@ -134,6 +146,9 @@ kc::Result<PavementMix> proportionPavementMix(const PavementMixInputs& in, doubl
     // Mass method with the assumed density of 2400 kg/m3.
     m.sand = checkedFinite(m.sandRatio * (2400 - m.c0Determined - m.w0Determined) / 100);
     m.coarse = checkedFinite(2400 - m.c0Determined - m.w0Determined - m.sand);
+    // Cement and water that leave no room for aggregate give negative contents.
+    if (m.sand < 0 || m.coarse < 0)
+        return kc::notice(PavementMixFailed);
     m.lines = resultLines(in, m);
     return m;
 }

@@ -17,31 +17,30 @@
 namespace kc::highway::materials {
 
 // The window's inputs as their controls hold them. Numbers are read by the lenient rule
-// (leading number, 0 when empty or not numeric); ranges by pavementRangeValue.
+// (leading number, 0 when not numeric); ranges by pavementRangeValue. Every input that is
+// not only echoed must be given (not empty or blanks only).
 struct PavementMixInputs {
-    QString highwayClass;        // "高速公路" … "三、四级公路"; must not be empty; another text
-                                 // gives a minimum cement content of 0
+    QString highwayClass;        // "高速公路" … "三、四级公路"; another text has no minimum
+                                 // cement content and is refused
     QString specimenGroups;      // echoed only
     QString guaranteeText;       // t, the guarantee coefficient
     QString variationLevel;      // echoed only
-    QString variationText;       // Cv, coefficient of variation; must not be empty;
-                                 // 1 − 1.04·Cv = 0 fails
-    QString deviationText;       // s, standard deviation of the specimens, MPa; must not be empty
+    QString variationText;       // Cv, coefficient of variation; 1 − 1.04·Cv must be positive
+    QString deviationText;       // s, standard deviation of the specimens, MPa
     QString trafficClass;        // echoed only
     QString flexuralText;        // fr, design flexural strength, MPa ("5  MPa" reads 5)
     QString cementStrengthText;  // fs, measured 28-day flexural strength of the cement, MPa
     QString coarseAggregate;     // "1、碎石", "2、卵石" or "3、碎卵石" (crushed-stone formulas);
-                                 // another text leaves W/C calculated at 0, which fails
+                                 // another text has no formulas and is refused
     QString pavingMethod;        // echoed only
     QString slumpCaption;        // caption of the first slump label, echoed
     QString slumpText;           // SL, mm: a number or a range "25～50"
     QString secondSlumpCaption;  // caption of the second slump label, echoed
     QString secondSlumpText;     // echoed only
-    QString maximumWaterText;    // cap of the unit water content, kg/m3; reading 0 or less fails
-    QString maximumWaterCementText;  // cap of the water-cement ratio; reading 0 caps W/C to 0,
-                                     // which fails
+    QString maximumWaterText;    // cap of the unit water content, kg/m3; must be positive
+    QString maximumWaterCementText;  // cap of the water-cement ratio; must be positive
     QString finenessBand;        // echoed only
-    QString sandRatioText;       // Sp, %: a number or a range "30～34"; must not be empty
+    QString sandRatioText;       // Sp, %: a number or a range "30～34", from 0 to below 100
     bool frostResistance = false;      // "抗冰冻" ticked
     bool saltFrostResistance = false;  // "抗盐冻" ticked
 };
@@ -72,11 +71,14 @@ struct PavementMix {
 //   C0 = W0/(W/C), at least Cmin; S0 = Sp·(2400 − C0 − W0)/100; G0 = 2400 − C0 − W0 − S0.
 // guaranteeCoefficient is the window's field: once the missing-input check has passed it
 // receives t, also when the computation then fails.
-// Failures: a missing class, Cv, s or sand ratio (an empty text; a blank is no missing
-// input) gives the notice PavementMixMissingInput; a maximum water content reading 0 or less
-// gives the notice PavementMixFailed; arithmetic that breaks down (a division by zero, an
-// overflow) throws kc::CalcError, which the window shows as PavementMixFailed too. The lines
-// are built whole or not at all.
+// Failures: an empty (blanks only) class, t, Cv, s, fr, fs, aggregate, slump, maximum water,
+// maximum W/C or sand ratio gives the notice PavementMixMissingInput: a value never given is
+// never a 0. The notice PavementMixFailed: a class outside the four (no minimum cement
+// content), an aggregate outside the three, a negative t, Cv or s, an fr or fs of 0 or less,
+// 1 − 1.04·Cv of 0 or less, caps of 0 or less, a W/C calculated of 0 or less, a negative slump,
+// a sand ratio outside 0 to below 100, a negative sand or coarse content. Arithmetic that
+// breaks down (an overflow) throws kc::CalcError, which the window shows as PavementMixFailed
+// too. The lines are built whole or not at all.
 kc::Result<PavementMix> proportionPavementMix(const PavementMixInputs& in, double& guaranteeCoefficient);
 
 // The report block of a result list: an empty line, every list line after four blanks (the

@@ -117,33 +117,51 @@ TEST(ConcreteMix, DeviationByGrade)
 struct FailureCase {
     const char* name;
     void (*change)(ConcreteMixInputs&);
-    const char* waterCementText;  // nullptr: not written
-    const char* cementText;       // nullptr: not written
-    int lines;                    // -1: the list is not rebuilt
 };
 
-// What each failure leaves: boxes written before it keep their text, the list holds the lines
-// written before it once step 10 was reached.
+// Each failure gives the notice and nothing else: no box text, no list line, so that the
+// window keeps what it held before the press.
 const FailureCase failures[] = {
-    {"aggregate_neither_kind", [](ConcreteMixInputs& in) { in.aggregateKind = QStringLiteral("砾石"); }, "0",
-     nullptr, -1},
-    {"cement_grade_0", [](ConcreteMixInputs& in) { in.cementGrade.clear(); }, "0", nullptr, -1},
-    {"cement_density_0", [](ConcreteMixInputs& in) { in.cementDensity = QStringLiteral("0"); }, ".444", "387",
-     11},
-    {"coarse_density_0", [](ConcreteMixInputs& in) { in.coarseDensity.clear(); }, ".444", "387", 11},
-    {"sand_density_0", [](ConcreteMixInputs& in) { in.sandDensity.clear(); }, ".444", "387", 11},
-    {"sand_ratio_100", [](ConcreteMixInputs& in) { in.sandRatio = QStringLiteral("100"); }, ".444", "387", 11},
-    {"no_water_gives_no_cement",
+    // Arithmetic that breaks down, early and late.
+    {"aggregate_neither_kind", [](ConcreteMixInputs& in) { in.aggregateKind = QStringLiteral("砾石"); }},
+    {"cement_grade_0", [](ConcreteMixInputs& in) { in.cementGrade.clear(); }},
+    {"cement_density_0", [](ConcreteMixInputs& in) { in.cementDensity = QStringLiteral("0"); }},
+    {"coarse_density_0", [](ConcreteMixInputs& in) { in.coarseDensity.clear(); }},
+    {"sand_density_0", [](ConcreteMixInputs& in) { in.sandDensity.clear(); }},
+    {"sand_ratio_100", [](ConcreteMixInputs& in) { in.sandRatio = QStringLiteral("100"); }},
+    {"overflowing_moisture", [](ConcreteMixInputs& in) { in.sandMoisture = QStringLiteral("1e308"); }},
+    {"unreadable_moisture", [](ConcreteMixInputs& in) { in.sandMoisture = QStringLiteral("1e400"); }},
+    // Values never given: no 0 is taken for them.
+    {"no_design_grade", [](ConcreteMixInputs& in) { in.designGrade.clear(); }},
+    {"size_outside_the_table", [](ConcreteMixInputs& in) { in.maximumSize = QStringLiteral("15"); }},
+    {"no_slump", [](ConcreteMixInputs& in) { in.slump = QStringLiteral(" "); }},
+    {"no_sand_ratio", [](ConcreteMixInputs& in) { in.sandRatio.clear(); }},
+    {"no_sand_moisture", [](ConcreteMixInputs& in) { in.sandMoisture.clear(); }},
+    {"no_coarse_moisture", [](ConcreteMixInputs& in) { in.coarseMoisture.clear(); }},
+    // Formulas outside their range.
+    {"negative_cement_grade", [](ConcreteMixInputs& in) { in.cementGrade = QStringLiteral("-425"); }},
+    {"negative_water_cement_typed", [](ConcreteMixInputs& in) { in.waterCement = QStringLiteral("-0.5"); }},
+    {"negative_water_typed", [](ConcreteMixInputs& in) { in.unitWater = QStringLiteral("-170"); }},
+    {"negative_slump", [](ConcreteMixInputs& in) { in.slump = QStringLiteral("-30"); }},
+    {"sand_ratio_above_100", [](ConcreteMixInputs& in) { in.sandRatio = QStringLiteral("120"); }},
+    {"negative_sand_ratio", [](ConcreteMixInputs& in) { in.sandRatio = QStringLiteral("-5"); }},
+    {"negative_density", [](ConcreteMixInputs& in) { in.coarseDensity = QStringLiteral("-2.7"); }},
+    // W/C 0.1 with W0 300: C = 3000 kg, and 990 − 300 − 3000/3.15 L leave no room for
+    // aggregate (G < 0).
+    {"no_room_for_aggregate",
      [](ConcreteMixInputs& in) {
-         in.maximumSize = QStringLiteral("15");
-         in.slump.clear();
-     },
-     ".444", "0", 22},
-    {"overflowing_moisture", [](ConcreteMixInputs& in) { in.sandMoisture = QStringLiteral("1e400"); }, ".444",
-     "387", 26},
+         in.waterCement = QStringLiteral("0.1");
+         in.unitWater = QStringLiteral("300");
+     }},
+    // 20 % sand moisture and 10 % coarse: 123 + 125 kg of water in the aggregate > W0 172.
+    {"wetter_aggregate_than_water",
+     [](ConcreteMixInputs& in) {
+         in.sandMoisture = QStringLiteral("20");
+         in.coarseMoisture = QStringLiteral("10");
+     }},
 };
 
-TEST(ConcreteMix, FailuresStopWhereTheyHappen)
+TEST(ConcreteMix, FailuresWriteNothing)
 {
     for (const FailureCase& c : failures) {
         SCOPED_TRACE(c.name);
@@ -151,23 +169,20 @@ TEST(ConcreteMix, FailuresStopWhereTheyHappen)
         c.change(in);
         const ConcreteMixRun run = proportionConcreteMix(in);
         EXPECT_EQ(run.failure, kc::notice(ConcreteMixFailed));
-        ASSERT_TRUE(run.waterCementText);
-        EXPECT_EQ(*run.waterCementText, u8(c.waterCementText));
-        EXPECT_EQ(run.cementText.has_value(), c.cementText != nullptr);
-        if (c.cementText) {
-            EXPECT_EQ(*run.cementText, u8(c.cementText));
-        }
-        EXPECT_EQ(run.lines.has_value(), c.lines >= 0);
-        if (run.lines) {
-            EXPECT_EQ(run.lines->size(), c.lines) << run.lines->join(QLatin1Char('\n')).toStdString();
-        }
+        EXPECT_FALSE(run.waterCementText);
+        EXPECT_FALSE(run.unitWaterText);
+        EXPECT_FALSE(run.cementText);
+        EXPECT_FALSE(run.lines);
     }
 }
 
-TEST(ConcreteMix, NoFailureWithoutSandOrDensitiesByMass)
+// Values that are given and mean something: a sand ratio typed as 0 (all aggregate coarse),
+// a slump of 0 or an empty slump where W0 is typed, a size outside the table where W0 is
+// typed, moistures of 0, no densities by mass, no grade where W/C is typed.
+TEST(ConcreteMix, GivenValuesThatAreNoFailure)
 {
     ConcreteMixInputs noSand = defaults();
-    noSand.sandRatio.clear();
+    noSand.sandRatio = QStringLiteral("0");
     const ConcreteMixRun run = proportionConcreteMix(noSand);
     EXPECT_FALSE(run.failure);
     EXPECT_EQ(run.mix.sand, 0);
@@ -176,6 +191,25 @@ TEST(ConcreteMix, NoFailureWithoutSandOrDensitiesByMass)
     mass.cementDensity.clear();
     mass.sandDensity.clear();
     EXPECT_FALSE(proportionConcreteMix(mass).failure);
+
+    ConcreteMixInputs typed = defaults();
+    typed.waterCement = QStringLiteral("0.5");
+    typed.unitWater = QStringLiteral("180");
+    typed.designGrade.clear();
+    typed.maximumSize = QStringLiteral("15");
+    typed.slump.clear();
+    typed.sandMoisture = QStringLiteral("0");
+    typed.coarseMoisture = QStringLiteral("0");
+    const ConcreteMixRun t = proportionConcreteMix(typed);
+    EXPECT_FALSE(t.failure);
+    EXPECT_EQ(t.cementText, u8("360"));
+    EXPECT_EQ(t.mix.siteWater, 180);  // dry aggregate: all the water is added
+
+    ConcreteMixInputs zeroSlump = defaults();
+    zeroSlump.slump = QStringLiteral("0");
+    const ConcreteMixRun z = proportionConcreteMix(zeroSlump);
+    EXPECT_FALSE(z.failure);
+    EXPECT_EQ(z.unitWaterText, u8("162"));  // 485/3
 }
 
 // The picks of a unit water content and a sand ratio, and the cells that pick nothing.

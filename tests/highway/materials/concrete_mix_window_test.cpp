@@ -127,36 +127,86 @@ private slots:
         QCOMPARE(d->report(), QString());
     }
 
-    // Before the list: the list stays, the boxes written so far keep their text, closing
-    // appends nothing.
-    void failureBeforeTheList()
+    // A failure on a fresh window writes nothing: no box, no line; closing appends nothing.
+    void failureWritesNothing_data()
     {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("aggregate_neither_kind") << "Combo2" << u8("砾石");
+        QTest::newRow("cement_density_0") << "Text6" << "0";
+        QTest::newRow("sand_ratio_100") << "Text5" << "100";
+        QTest::newRow("sand_moisture_1e308") << "Text10" << "1e308";
+    }
+    void failureWritesNothing()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
         d->open(MenuItem);
-        d->type("Combo2", u8("砾石"));
         d->type("Text1", "30");
+        d->type("Text5", "33");
+        d->type(box, text);
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{msg::ConcreteMixFailed});
         QCOMPARE(d->messageTitles(), QStringList{u8("问题提示")});
-        QCOMPARE(d->text("Text2"), u8("0"));
-        QCOMPARE(d->text("Text3"), u8("10"));  // K is 0 for that aggregate: (0 + 30)/3
-        QCOMPARE(d->text("Text4"), QString());
+        for (const char* written : {"Text2", "Text3", "Text4"})
+            QCOMPARE(d->text(written), QString());
         QVERIFY(d->list().isEmpty());
         d->click("Command2");
+        QVERIFY(!d->window()->isLoaded());
         QCOMPARE(d->report(), QString());
     }
 
-    // After the list was begun: its lines stay, and closing appends them.
-    void failureAfterTheList()
+    // A failure late in the computation after a complete one (sand ratio 100, a sand
+    // moisture of 1e308): the earlier result stays whole, with its own input echo and its
+    // boxes, and closing reports it, never a half-built block.
+    void lateFailureKeepsTheEarlierResult_data()
     {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("sand_ratio_100") << "Text5" << "100";
+        QTest::newRow("sand_moisture_1e308") << "Text10" << "1e308";
+    }
+    void lateFailureKeepsTheEarlierResult()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
         d->open(MenuItem);
-        d->type("Text6", "0");
         computeDefaults(true);
+        const QStringList earlier = mix_examples::concreteVolumeExample();
+        KC_COMPARE_LINES(d->list(), earlier);
+        d->type(box, text);
+        d->click("Command1");
         QCOMPARE(d->messages(), QStringList{msg::ConcreteMixFailed});
-        const QStringList partial = mix_examples::concreteEcho();
-        KC_COMPARE_LINES(d->list(), partial);
+        KC_COMPARE_LINES(d->list(), earlier);
+        QCOMPARE(d->texts({"Text2", "Text3", "Text4"}), (QStringList{".444", "172", "387"}));
         d->click("Command2");
-        KC_COMPARE_LINES(d->reportLines(), QStringList{QString(), u8("    混凝土配合比设计计算结果：")} + partial
+        KC_COMPARE_LINES(d->reportLines(), QStringList{QString(), u8("    混凝土配合比设计计算结果：")} + earlier
                                                + QStringList{kc::ReportSeparator});
+    }
+
+    // Values never given are refused, not taken as 0: an empty slump where W0 is computed,
+    // an empty sand ratio, an empty moisture; a size outside the table (no water constant).
+    void valuesNeverGivenAreRefused_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no_slump") << "Text1" << "";
+        QTest::newRow("no_sand_ratio") << "Text5" << "";
+        QTest::newRow("no_coarse_moisture") << "Text8" << "";
+        QTest::newRow("size_outside_the_table") << "Combo4" << "15";
+    }
+    void valuesNeverGivenAreRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        d->open(MenuItem);
+        d->type("Text1", "30");
+        d->type("Text5", "33");
+        d->type(box, text);
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{msg::ConcreteMixFailed});
+        QVERIFY(d->list().isEmpty());
+        QCOMPARE(d->text("Text4"), QString());
     }
 
     void doubleClickPicks()

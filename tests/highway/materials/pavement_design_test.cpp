@@ -111,18 +111,27 @@ TEST(AxleRow, CellsByStep)
          {singleWheel, "60", "381.722655849718", "0.107688156631806", "100", "0.3", "3.231"}},
         {"tandem_exponent_form", {tandem, "180", "", "", "500", "1", ""}, true,
          {tandem, "180", "3.41368800845448E-06", "0.0414556671056779", "500", "1", "20.728"}},
-        // A load of 0 leaves δi as it was; kp and the actions are 0.
-        {"zero_load_keeps_coefficient", {singleWheel, "", "7", "9", "2", "1", "5"}, true,
-         {singleWheel, "", "7", "0", "2", "1", "0"}},
-        // A type outside the table leaves δi as it was and goes on with it.
-        {"unknown_type_keeps_coefficient", {u8("四轴"), "200", "0.5", "", "1", "1", ""}, true,
-         {u8("四轴"), "200", "0.5", "32768", "1", "1", "32768"}},
-        // A negative load to a fractional power: nothing written.
-        {"negative_load_fails_first", {singleWheel, "-60", "2", "3", "1", "1", "4"}, false,
-         {singleWheel, "-60", "2", "3", "1", "1", "4"}},
-        // kp overflows: δi stays written, kp and the actions keep their texts.
-        {"overflow_keeps_earlier_cells", {single, "1e30", "", "3", "1", "1", "4"}, false,
-         {single, "1e30", "1", "3", "1", "1", "4"}},
+        // No load yet: no δi where δi is a power of P (the old one goes), δi 1 for the
+        // standard type; kp and the actions are 0.
+        {"zero_load_has_no_power_coefficient", {singleWheel, "", "7", "9", "2", "1", "5"}, true,
+         {singleWheel, "", "", "0", "2", "1", "0"}},
+        {"zero_load_standard_type", {single, "", "", "", "2", "1", ""}, true, {single, "", "1", "0", "2", "1", "0"}},
+        // A type outside the table has no δi: the row fails and its results are emptied.
+        {"unknown_type_fails", {u8("四轴"), "200", "0.5", "3", "1", "1", "4"}, false,
+         {u8("四轴"), "200", "", "", "1", "1", ""}},
+        // Negative loads, counts and frequencies mean nothing (P^16 would even make a
+        // negative load count): the row fails, its results emptied.
+        {"negative_load_fails", {singleWheel, "-60", "2", "3", "1", "1", "4"}, false,
+         {singleWheel, "-60", "", "", "1", "1", ""}},
+        {"negative_load_of_the_standard_type_fails", {single, "-100", "1", "1", "1", "1", "1"}, false,
+         {single, "-100", "", "", "1", "1", ""}},
+        {"negative_count_fails", {single, "100", "1", "1", "-2", "1", "1"}, false,
+         {single, "100", "", "", "-2", "1", ""}},
+        {"negative_frequency_fails", {single, "100", "1", "1", "2", "-0.5", "1"}, false,
+         {single, "100", "", "", "2", "-0.5", ""}},
+        // kp overflows: no result of the earlier load stays.
+        {"overflow_empties_the_results", {single, "1e30", "", "3", "1", "1", "4"}, false,
+         {single, "1e30", "", "", "1", "1", ""}},
     };
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,6 +141,16 @@ TEST(AxleRow, CellsByStep)
         EXPECT_EQ(cells.kp, c.after.kp);
         EXPECT_EQ(cells.actions, c.after.actions);
     }
+}
+
+TEST(AxleRow, ClearedTypeEmptiesTheResults)
+{
+    AxleRowCells cells{"", "100", "1", "1", "2", "0.5", "1"};
+    clearAxleRowResults(cells);
+    EXPECT_EQ(cells.coefficient, QString());
+    EXPECT_EQ(cells.kp, QString());
+    EXPECT_EQ(cells.actions, QString());
+    EXPECT_EQ(cells.load, u8("100"));  // the inputs stay
 }
 
 TEST(AxleRow, Total)
@@ -152,7 +171,8 @@ TEST(DesignTraffic, RepetitionsEqualTheYearByYearSum)
     };
     const Case cases[] = {{3600, 24.959, 0.195, 0.05, 30}, {120.5, 1, 0.58, 0.02, 20},
                           {8000, 3.5, 0.17, 0.08, 30},     {1, 1, 1, -0.03, 15},
-                          {2500, 1, 0.365, 0.061, 1}};
+                          {2500, 1, 0.365, 0.061, 1},      {3600, 24.959, 0.195, 0, 30},
+                          {3600, 24.959, 0.195, 1e-12, 30}, {100, 2, 0.5, -1e-9, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gr);
         double sum = 0;
@@ -162,8 +182,10 @@ TEST(DesignTraffic, RepetitionsEqualTheYearByYearSum)
         const double ne = standardAxleRepetitions(c.adtt, c.n, c.eta, c.gr, c.years);
         EXPECT_NEAR(ne / expected, 1.0, 1e-12);
     }
-    EXPECT_THROW(standardAxleRepetitions(100, 1, 0.2, 0, 20), kc::CalcError);
+    // Constant traffic: t years of the first year's, ADTT·N·365·t·η exactly.
+    EXPECT_DOUBLE_EQ(standardAxleRepetitions(100, 1, 0.2, 0, 20), 100 * 365 * 20 * 0.2);
     EXPECT_THROW(standardAxleRepetitions(100, 1, 0.2, -2, 0.5), kc::CalcError);
+    EXPECT_THROW(standardAxleRepetitions(100, 1, 0.2, -1, 20), kc::CalcError);
 }
 
 DesignTrafficInputs chainTraffic()
@@ -193,14 +215,38 @@ TEST(DesignTraffic, EdgeCases)
     empty.actions = "";
     EXPECT_EQ(designTraffic(zero).repetitions, designTraffic(empty).repetitions);
 
-    // An empty η gives Ne 0: "轻" with kf 0.
-    DesignTrafficInputs noEta = chainTraffic();
-    noEta.lateral = "";
-    const DesignTraffic light = designTraffic(noEta);
-    ASSERT_TRUE(light.complete);
-    EXPECT_EQ(light.repetitions, u8("0"));
-    EXPECT_EQ(light.trafficClass->name, u8("轻"));
-    EXPECT_EQ(light.fatigueFactor, u8("0"));
+    // A factor never given (an empty box: a lane count, road type or class never picked, no
+    // traffic typed) is no factor of 0: the stage fails and writes nothing.
+    const std::pair<const char*, void (*)(DesignTrafficInputs&)> missing[] = {
+        {"no_eta", [](DesignTrafficInputs& in) { in.lateral = ""; }},
+        {"no_lane_factor", [](DesignTrafficInputs& in) { in.laneDistribution = " "; }},
+        {"no_directional_factor", [](DesignTrafficInputs& in) { in.directional = ""; }},
+        {"no_daily_traffic", [](DesignTrafficInputs& in) { in.dailyTraffic = ""; }},
+        {"no_design_period", [](DesignTrafficInputs& in) { in.designPeriod = ""; }},
+        {"negative_directional_factor", [](DesignTrafficInputs& in) { in.directional = "-0.5"; }},
+        {"negative_actions", [](DesignTrafficInputs& in) { in.actions = "-3"; }},
+        {"growth_of_minus_100", [](DesignTrafficInputs& in) { in.growthRate = "-100"; }},
+        {"adtt_rounding_to_0", [](DesignTrafficInputs& in) { in.dailyTraffic = "0.0001"; }},
+        {"no_growth_rate", [](DesignTrafficInputs& in) { in.growthRate = " "; }},
+        {"listed_loads_without_total",
+         [](DesignTrafficInputs& in) {
+             in.actions = "";
+             in.axleRowsListed = true;
+         }},
+    };
+    for (const auto& [name, change] : missing) {
+        SCOPED_TRACE(name);
+        DesignTrafficInputs in = chainTraffic();
+        change(in);
+        const DesignTraffic failed = designTraffic(in);
+        EXPECT_FALSE(failed.complete);
+        ASSERT_TRUE(failed.failure);
+        EXPECT_EQ(failed.failure->text, AxleRowFailed);
+        EXPECT_FALSE(failed.adtt);
+        EXPECT_FALSE(failed.repetitions);
+        EXPECT_FALSE(failed.trafficClass);
+        EXPECT_FALSE(failed.fatigueFactor);
+    }
 
     // Below 1 without a zero before the point: ADTT 1.0·0.5·1.
     DesignTrafficInputs small = chainTraffic();
@@ -214,23 +260,17 @@ TEST(DesignTraffic, EdgeCases)
     EXPECT_EQ(rounded.adtt, u8("500.001"));
     EXPECT_EQ(rounded.repetitions, u8("3017274.346"));
 
-    // A growth rate of 0: the ADTT is written, nothing after it.
+    // A growth rate of 0: constant traffic, Ne = 3600·24.959·365·30·0.195
+    // (pavement_design_reference.py, growth 0).
     DesignTrafficInputs flat = chainTraffic();
     flat.growthRate = "0";
-    const DesignTraffic failed = designTraffic(flat);
-    EXPECT_FALSE(failed.complete);
-    EXPECT_EQ(failed.adtt, u8("3600"));
-    EXPECT_FALSE(failed.repetitions);
-    EXPECT_FALSE(failed.trafficClass);
-    EXPECT_FALSE(failed.fatigueFactor);
-
-    // A negative ADTT: Ne and the class are written, kf = Ne^0.057 cannot be.
-    DesignTrafficInputs negative = chainTraffic();
-    negative.directional = "-0.5";
-    const DesignTraffic noKf = designTraffic(negative);
-    EXPECT_FALSE(noKf.complete);
-    EXPECT_TRUE(noKf.trafficClass);
-    EXPECT_FALSE(noKf.fatigueFactor);
+    const DesignTraffic constant = designTraffic(flat);
+    ASSERT_TRUE(constant.complete);
+    EXPECT_FALSE(constant.failure);
+    EXPECT_EQ(constant.adtt, u8("3600"));
+    EXPECT_EQ(constant.repetitions, u8("191857337.1"));
+    EXPECT_EQ(constant.trafficClass->name, u8("特重"));
+    EXPECT_EQ(constant.fatigueFactor, u8("2.9657"));
 }
 
 // ---- equivalent base and load stress ----
@@ -362,33 +402,43 @@ TEST(LoadStress, Failures)
     EXPECT_EQ(s.failure->text, StressComputationFailed);
     EXPECT_FALSE(s.loadFatigueStress);
 
-    // An old pavement without a deflection: Et 0 is written as "0", then r fails.
-    LoadStressInputs old = chainNewRoad();
-    old.newRoad = false;
-    const LoadStress o = loadStress(old);
-    ASSERT_TRUE(o.failure);
-    EXPECT_EQ(o.failure->text, StressComputationFailed);
-    EXPECT_EQ(o.equivalentModulus, u8("0"));
-    EXPECT_FALSE(o.radius);
-
-    // A slab thickness of 0: r (0) is reached, σps = … h^−2 is not.
-    LoadStressInputs thin = chainNewRoad();
-    thin.slabThickness = "0";
-    const LoadStress t = loadStress(thin);
-    ASSERT_TRUE(t.failure);
-    EXPECT_EQ(t.radius, 0.0);
-    EXPECT_FALSE(t.loadFatigueStress);
+    // Every other failure gives the message and no result at all: an old pavement without
+    // a deflection (Et 0), a factor never given, a slab of no thickness, layers of no use.
+    const std::pair<const char*, void (*)(LoadStressInputs&)> failures[] = {
+        {"old_pavement_without_deflection", [](LoadStressInputs& in) { in.newRoad = false; }},
+        {"no_kr", [](LoadStressInputs& in) { in.stressReduction = ""; }},
+        {"no_kf", [](LoadStressInputs& in) { in.fatigueFactor = ""; }},
+        {"no_kc", [](LoadStressInputs& in) { in.comprehensive = ""; }},
+        {"no_slab_thickness", [](LoadStressInputs& in) { in.slabThickness = "0"; }},
+        {"no_concrete_modulus", [](LoadStressInputs& in) { in.concreteModulus = ""; }},
+        {"negative_kf", [](LoadStressInputs& in) { in.fatigueFactor = "-3"; }},
+        {"negative_base", [](LoadStressInputs& in) { in.baseThickness = "-0.2"; }},
+        {"negative_subbase", [](LoadStressInputs& in) { in.subbaseThickness = "-0.18"; }},
+        {"cushion_without_modulus", [](LoadStressInputs& in) { in.cushionModulus = ""; }},
+        // Ex/E0 of 1: a = 6.22·(1 − 1.51) < 0, so Et < 0.
+        {"negative_equivalent_modulus",
+         [](LoadStressInputs& in) {
+             in.subbaseThickness = "";
+             in.cushionThickness = "";
+             in.baseModulus = "40";
+         }},
+    };
+    for (const auto& [name, change] : failures) {
+        SCOPED_TRACE(name);
+        LoadStressInputs in = chainNewRoad();
+        change(in);
+        const LoadStress f = loadStress(in);
+        ASSERT_TRUE(f.failure);
+        EXPECT_EQ(f.failure->text, StressComputationFailed);
+        EXPECT_FALSE(f.equivalentModulus);
+        EXPECT_FALSE(f.radius);
+        EXPECT_FALSE(f.loadFatigueStress);
+        EXPECT_FALSE(f.loadFatigueStressText);
+    }
 }
 
 TEST(LoadStress, FactorsAsRead)
 {
-    // kf empty (traffic stage not run): σpr 0.
-    LoadStressInputs noKf = chainNewRoad();
-    noKf.fatigueFactor = "";
-    const LoadStress zero = loadStress(noKf);
-    ASSERT_FALSE(zero.failure);
-    EXPECT_EQ(*zero.loadFatigueStress, 0);
-    EXPECT_EQ(zero.loadFatigueStressText, u8("0"));
     // "拉杆企口缝" reads 0.8: σpr scales by 0.8 / 0.90.
     LoadStressInputs groove = chainNewRoad();
     groove.stressReduction = u8(" 0.76～0.84 ");
@@ -457,28 +507,41 @@ TEST(TemperatureStress, Failures)
     ASSERT_TRUE(n.failure);
     EXPECT_EQ(n.failure->text, StressComputationFailed);
     EXPECT_FALSE(n.warpingStress);
-    // fr empty: σm written, then silently nothing more.
-    TemperatureInputs noFr = chainTemperature();
-    noFr.flexuralStrength = "";
-    const TemperatureStress f = temperatureStress(noFr);
-    EXPECT_FALSE(f.failure);
-    EXPECT_FALSE(f.complete);
-    EXPECT_EQ(f.warpingStress, u8("1.92"));
-    EXPECT_FALSE(f.fatigueFactor);
-    EXPECT_FALSE(f.verdict);
-    // σm of 0 (no Bx): nothing after σm.
-    TemperatureInputs noBx = chainTemperature();
-    noBx.stressCoefficient = "";
-    const TemperatureStress b = temperatureStress(noBx);
-    EXPECT_FALSE(b.complete);
-    EXPECT_EQ(b.warpingStress, u8("0"));
-    EXPECT_FALSE(b.fatigueFactor);
+    // Every other failure: the same message, nothing written. A value never given (fr of
+    // a traffic stage not run, Bx not yet read off the chart, a variation level never
+    // picked), a negative Bx, no load stage, a kt below 0.
+    const std::pair<const char*, void (*)(TemperatureInputs&)> failures[] = {
+        {"no_fr", [](TemperatureInputs& in) { in.flexuralStrength = ""; }},
+        {"no_bx", [](TemperatureInputs& in) { in.stressCoefficient = ""; }},
+        {"negative_bx", [](TemperatureInputs& in) { in.stressCoefficient = "-0.6"; }},
+        {"no_reliability_coefficient", [](TemperatureInputs& in) { in.reliability = ""; }},
+        {"no_gradient", [](TemperatureInputs& in) { in.gradient = ""; }},
+        {"no_expansion", [](TemperatureInputs& in) { in.expansion = ""; }},
+        {"no_load_stage", [](TemperatureInputs& in) { in.loadFatigueStress.reset(); }},
+        // σm = 0.24 against fr 5: a·(σm/fr)^c = 0.841·0.048^1.323 = 0.0151 < b = 0.058.
+        {"negative_kt", [](TemperatureInputs& in) { in.stressCoefficient = "0.075"; }},
+    };
+    for (const auto& [name, change] : failures) {
+        SCOPED_TRACE(name);
+        TemperatureInputs in = chainTemperature();
+        change(in);
+        const TemperatureStress f = temperatureStress(in);
+        ASSERT_TRUE(f.failure);
+        EXPECT_EQ(f.failure->text, StressComputationFailed);
+        EXPECT_FALSE(f.complete);
+        EXPECT_FALSE(f.warpingStress);
+        EXPECT_FALSE(f.fatigueFactor);
+        EXPECT_FALSE(f.fatigueStress);
+        EXPECT_FALSE(f.combined);
+        EXPECT_FALSE(f.verdict);
+    }
 }
 
 TEST(TemperatureStress, SlabRatio)
 {
     EXPECT_EQ(slabRatioText("5", 0.6507689019819053), u8("7.68"));
-    EXPECT_EQ(slabRatioText("", 0.65), u8("0"));
+    EXPECT_FALSE(slabRatioText("", 0.65));  // no slab length: no ratio of 0
+    EXPECT_FALSE(slabRatioText("-5", 0.65));
     EXPECT_FALSE(slabRatioText("5", 0));
     EXPECT_FALSE(slabRatioText("1e400", 0.65));
 }

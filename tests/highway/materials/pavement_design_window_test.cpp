@@ -148,8 +148,11 @@ private:
         d->typeIntoCell("VSFlexGrid1", row, 6, frequency);
     }
 
-    // The reference chain up to the temperature stage, on a new road or an old pavement.
-    void enterChain(bool newRoad)
+    // The reference chain up to the temperature stage, on a new road or an old pavement; the
+    // class picked (or typed, with the design period typed beside it) and the slab thickness
+    // can differ from the chain's.
+    void enterChain(bool newRoad, const char* highwayClass = "高速公路", bool pickClass = true,
+                    const char* slab = "0.24")
     {
         typeRow(1, "单轴-双轮", "100", "2", "0.5");
         typeRow(2, "单轴-单轮", "60", "100", "0.3");
@@ -157,7 +160,12 @@ private:
         QCOMPARE(d->text("Text27"), u8("24.959"));
 
         showTab(1);
-        d->pick("Combo1", u8("高速公路"));
+        if (pickClass) {
+            d->pick("Combo1", u8(highwayClass));
+        } else {
+            d->type("Combo1", u8(highwayClass));
+            d->type("Text2", "30");
+        }
         d->pick("Combo3", u8("2车道"));
         d->type("Text9", "8000");
         d->pick("Combo4", u8("高速及一级公路"));
@@ -165,7 +173,7 @@ private:
 
         showTab(2);
         d->pick("Combo5", u8("拉杆平缝，半刚性基层"));
-        d->type("Text16", "0.24");
+        d->type("Text16", slab);
         d->type("Text17", "31000");
         d->pick("Combo6", u8("Ⅳ"));
         if (newRoad) {
@@ -249,30 +257,32 @@ private slots:
         d->open(MenuItem);
         showTab(1);
         QVERIFY(shown("Command2") && !shown("Command3") && !shown("Command4"));
-        d->type("Text6", "0");  // a growth rate of 0 fails the traffic stage after the ADTT
-        d->type("Text8", "1");
+        d->type("Text8", "1");  // no η: the traffic stage fails, writing nothing
         d->type("Text9", "1000");
         d->click("Command2");
-        QCOMPARE(d->messages(), QStringList());
-        QCOMPARE(d->text("Text10"), QStringLiteral("500"));
-        QCOMPARE(d->text("Text12"), NoInput);
+        QCOMPARE(d->messages(), QStringList{msg::AxleRowFailed});
+        QCOMPARE(d->messageTitles(), QStringList{msg::AxleRowFailedTitle});
+        QCOMPARE(d->text("Text10"), QString());
+        QCOMPARE(d->text("Text12"), QString());
         QVERIFY(tabs()->isTabEnabled(2));
         QVERIFY(!tabs()->isTabEnabled(3));
+        d->clearMessages();
 
         showTab(2);
         QVERIFY(!shown("Command2") && shown("Command3") && !shown("Command4"));
-        d->click("Command3");  // no base: the zero message, nothing written
+        d->click("Command3");  // no base: the zero message, no result
         QCOMPARE(d->messages(), QStringList{msg::BaseOrSubgradeZero});
-        QCOMPARE(d->text("Text26"), NoInput);
+        QCOMPARE(d->text("Text26"), QString());
+        QCOMPARE(d->text("Text31"), QString());
         QVERIFY(tabs()->isTabEnabled(3));
 
         showTab(3);
         QVERIFY(!shown("Command2") && !shown("Command3") && shown("Command4"));
         d->clearMessages();
-        d->click("Command4");  // no zone ever picked: the message, no box changes
+        d->click("Command4");  // no zone, no load stress: the message, no result
         QCOMPARE(d->messages(), QStringList{msg::StressComputationFailed});
-        QCOMPARE(d->text("Text37"), NoInput);
-        QCOMPARE(d->text("Text40"), NoInput);
+        QCOMPARE(d->text("Text37"), QString());
+        QCOMPARE(d->text("Text40"), QString());
 
         showTab(0);
         QVERIFY(!shown("Command2") && !shown("Command3") && !shown("Command4"));
@@ -330,22 +340,31 @@ private slots:
         d->typeIntoCell("VSFlexGrid1", 6, 6, "1");
         QCOMPARE(d->text("Text27"), QStringLiteral("4"));
 
-        // Clearing the type (the list's empty item) keeps the row's cells, and its actions
-        // stay in the total.
+        // Clearing the type (the list's empty item) empties the row's results: its actions
+        // leave the total, as the row leaves the report.
         pickType(6, QString());
         QCOMPARE(g->text(6, 1), QString());
+        QCOMPARE(g->rowTexts(6), (QStringList{"6", "", "100", "", "", "3", "1", ""}));
+        QCOMPARE(d->text("Text27"), QStringLiteral("1"));
         d->typeIntoCell("VSFlexGrid1", 6, 5, "9");
-        QCOMPARE(g->text(6, 7), QStringLiteral("3"));
-        QCOMPARE(d->text("Text27"), QStringLiteral("4"));
+        QCOMPARE(g->text(6, 7), QString());
+        QCOMPARE(d->text("Text27"), QStringLiteral("1"));
 
-        // A negative load of a single wheel: the message titled "信息提示", the total kept.
+        // A single wheel without a load yet: no δi, no actions. Then a negative load: the
+        // message titled "信息提示", the row's results and the total emptied.
         pickType(2, u8("单轴-单轮"));
-        QCOMPARE(d->text("Text27"), QStringLiteral("4"));
+        QCOMPARE(g->rowTexts(2), (QStringList{"2", u8("单轴-单轮"), "", "", "0", "", "", "0"}));
+        QCOMPARE(d->text("Text27"), QStringLiteral("1"));
         d->typeIntoCell("VSFlexGrid1", 2, 5, "2");
+        d->typeIntoCell("VSFlexGrid1", 2, 6, "1");
+        d->typeIntoCell("VSFlexGrid1", 2, 2, "100");
+        QCOMPARE(g->text(2, 7), QStringLiteral("612.891"));  // δi = kp = 2220·100^−0.43 = 306.445…, ·2·1
+        QCOMPARE(d->messages(), QStringList());
         d->typeIntoCell("VSFlexGrid1", 2, 2, "-5");
         QCOMPARE(d->messages(), QStringList{msg::AxleRowFailed});
         QCOMPARE(d->messageTitles(), QStringList{msg::AxleRowFailedTitle});
-        QCOMPARE(d->text("Text27"), QStringLiteral("4"));
+        QCOMPARE(g->rowTexts(2), (QStringList{"2", u8("单轴-单轮"), "-5", "", "", "2", "1", ""}));
+        QCOMPARE(d->text("Text27"), QString());
 
         // The vehicle method shows the second grid, which writes the same total.
         d->choose("Option2");
@@ -393,7 +412,14 @@ private slots:
         d->typeIntoCell("VSFlexGrid2", 1, 5, "7");
         d->typeIntoCell("VSFlexGrid2", 1, 6, "1");
         showTab(1);
+        // Factors typed, no list picked: ADTT 1·0.5·100 = 50, Ne = 50·7·365·(1.05^20 − 1)/0.05·0.2
+        // = 844835.1 by hand, Ne/10⁴ = 84.5: "中等".
+        d->type("Text2", "20");
+        d->type("Text8", "1");
+        d->type("Text9", "100");
+        d->type("Text11", "0.2");
         d->click("Command2");
+        QCOMPARE(d->messages(), QStringList());
         d->click("Command1");
         const QStringList report = d->reportLines();
         QCOMPARE(report.mid(2, 4), lines({
@@ -404,7 +430,7 @@ private slots:
                                        "    －－－－设计依据－－－－",
                                    }));
         QVERIFY(report.contains(u8("    公路技术等级＝")));
-        QVERIFY(report.contains(u8("    交通分级＝轻")));  // η empty: Ne 0
+        QVERIFY(report.contains(u8("    交通分级＝中等")));
         QVERIFY(report.contains(u8("    荷载疲劳应力σpr MPa＝不用输入")));
         QVERIFY(report.contains(u8("    新建公路")));
         QCOMPARE(report.last(), kc::ReportSeparator);
@@ -425,8 +451,9 @@ private slots:
         QCOMPARE(d->report(), QString());
     }
 
-    // r, σpr and the zone outlive the opening; the boxes and tabs start afresh.
-    void fieldsSurviveReopening()
+    // A reopened window computes nothing from the last opening: not its zone (the list shows
+    // none), not its r or σpr (the failed load stage leaves none).
+    void nothingOfTheLastOpeningIsUsed()
     {
         d->open(MenuItem);
         enterChain(true);
@@ -437,24 +464,205 @@ private slots:
         QVERIFY(!tabs()->isTabEnabled(2));
         QCOMPARE(d->text("Text31"), NoInput);
         QCOMPARE(d->text("Text18"), QString());
+        QCOMPARE(d->text("Combo6"), QString());
         showTab(1);
         d->pick("Combo1", u8("高速公路"));
-        d->click("Command2");  // empty η: Ne 0, "轻", fr 4.0
-        QCOMPARE(d->text("Text28"), u8("轻"));
+        d->click("Command2");  // no lane factor, no η: no traffic
+        QCOMPARE(d->text("Text28"), QString());
         showTab(2);
         d->type("Text16", "0.24");
         d->type("Text17", "31000");
         d->type("Text18", "86");
         d->click("Command3");
-        QCOMPARE(d->messages(), QStringList{msg::BaseOrSubgradeZero});
         showTab(3);
         d->type("Text33", "5");
-        QCOMPARE(d->text("Text34"), QStringLiteral("7.68"));  // the r of the last opening
+        QCOMPARE(d->text("Text34"), QString());  // no r
         d->type("Text35", "0.6");
-        d->click("Command4");  // zone Ⅳ and σpr of the last opening
-        QCOMPARE(d->text("Text37"), QStringLiteral("1.92"));
-        QCOMPARE(d->text("Text36"), QStringLiteral(".543"));  // kt with fr 4.0
-        QCOMPARE(d->messages(), QStringList{msg::BaseOrSubgradeZero});
+        d->click("Command4");
+        for (const char* result : {"Text36", "Text37", "Text38", "Text39", "Text40"})
+            QCOMPARE(d->text(result), QString());
+        QCOMPARE(d->messages(),
+                 (QStringList{msg::AxleRowFailed, msg::BaseOrSubgradeZero, msg::StressComputationFailed}));
+    }
+
+    // 一级公路 with no variation level picked leaves γr empty: no verdict, never a pass from a
+    // γr of 0, although σpr alone (5.395) is above fr 5.0. Figures of the slab of 0.18 m:
+    // pavement_design_reference.py, 一级公路.
+    void unpickedVariationLevelGivesNoVerdict()
+    {
+        d->open(MenuItem);
+        enterChain(true, "一级公路", true, "0.18");
+        QCOMPARE(d->text("Text5"), QString());
+        QCOMPARE(d->text("Text15"), QStringLiteral("1.25"));
+        QCOMPARE(d->text("Text31"), QStringLiteral("5.395"));
+        QCOMPARE(d->messages(), QStringList{msg::StressComputationFailed});
+        for (const char* result : {"Text36", "Text37", "Text38", "Text39", "Text40"})
+            QCOMPARE(d->text(result), QString());
+
+        // The level picked: γr "1.09～1.16" and the verdict.
+        d->clearMessages();
+        showTab(1);
+        d->pick("Combo2", u8("低"));
+        QCOMPARE(d->text("Text5"), u8("1.09～1.16"));
+        showTab(3);
+        d->click("Command4");
+        QCOMPARE(d->messages(), QStringList());
+        QCOMPARE(d->texts({"Text36", "Text37", "Text38", "Text39", "Text40"}),
+                 (QStringList{".361", "1.44", ".52", "6.654", u8("需增加板厚")}));
+
+        // The class picked again empties γr: the stage fails and the earlier verdict goes.
+        showTab(1);
+        d->pick("Combo1", u8("一级公路"));
+        showTab(3);
+        d->click("Command4");
+        QCOMPARE(d->messages(), QStringList{msg::StressComputationFailed});
+        for (const char* result : {"Text36", "Text37", "Text38", "Text39", "Text40"})
+            QCOMPARE(d->text(result), QString());
+        d->click("Command1");
+        const QStringList report = d->reportLines();
+        QVERIFY(report.contains(u8("    可靠度系数＝")));
+        QCOMPARE(report.mid(report.size() - 6), lines({
+                                                           "    温度疲劳系数kt＝",
+                                                           "    温度翘曲应力σm＝",
+                                                           "    温度疲劳应力σt＝",
+                                                           "    综合疲劳作用＝",
+                                                           "    计算结论＝",
+                                                           "    --------------------------------------",
+                                                       }));
+    }
+
+    // 三级公路 and 四级公路 leave γr empty the same way.
+    void unpickedVariationLevelOfTheLowClasses_data()
+    {
+        QTest::addColumn<QString>("highwayClass");
+        QTest::newRow("class_3") << u8("三级公路");
+        QTest::newRow("class_4") << u8("四级公路");
+    }
+    void unpickedVariationLevelOfTheLowClasses()
+    {
+        QFETCH(QString, highwayClass);
+        d->open(MenuItem);
+        enterChain(true, highwayClass.toUtf8().constData());
+        QCOMPARE(d->text("Text5"), QString());
+        QCOMPARE(d->messages(), QStringList{msg::StressComputationFailed});
+        QCOMPARE(d->text("Text40"), QString());
+        QCOMPARE(d->text("Text39"), QString());
+    }
+
+    // A class typed instead of picked (a text that is no item) fills no kc: the load stage
+    // fails with no σpr, and the temperature stage has none to check.
+    void typedClassGivesNoLoadStress()
+    {
+        d->open(MenuItem);
+        enterChain(true, "高速", false);
+        QCOMPARE(d->text("Text15"), QString());
+        QCOMPARE(d->text("Text14"), QStringLiteral("3.1032"));  // the traffic stage ran
+        QCOMPARE(d->messages(), (QStringList{msg::StressComputationFailed, msg::StressComputationFailed}));
+        for (const char* result : {"Text26", "Text31", "Text34", "Text36", "Text37", "Text38", "Text39", "Text40"})
+            QCOMPARE(d->text(result), QString());
+    }
+
+    // Growth 0 is constant traffic: Ne = ADTT·N·365·t·η = 3600·24.959·365·30·0.195, and every
+    // result of the stage is new (pavement_design_reference.py, growth 0).
+    void zeroGrowthIsConstantTraffic()
+    {
+        d->open(MenuItem);
+        enterChain(true);
+        QCOMPARE(d->text("Text12"), QStringLiteral("424892678.731"));
+        showTab(1);
+        d->type("Text6", "0");
+        d->click("Command2");
+        QCOMPARE(d->messages(), QStringList());
+        QCOMPARE(d->texts({"Text10", "Text12", "Text28", "Text29", "Text14"}),
+                 (QStringList{"3600", "191857337.1", u8("特重"), "5.0MPa", "2.9657"}));
+        d->click("Command1");
+        const QStringList report = d->reportLines();
+        for (const char* line : {"    交通增长率(%)＝0", "    设计年平均日货车交通量ADTT＝3600",
+                                 "    标准轴载次数Ne＝191857337.1", "    交通分级＝特重", "    砼弯拉强度标准＝5.0MPa",
+                                 "    疲劳应力系数kf＝2.9657"})
+            QVERIFY2(report.contains(u8(line)), line);
+    }
+
+    // The temperature stage failing on Bx empties every box it writes, the verdict with
+    // them; "确定" reports no figure of the earlier press.
+    void temperatureFailureEmptiesItsBoxes_data()
+    {
+        QTest::addColumn<QString>("bx");
+        QTest::newRow("bx_empty") << QString();
+        QTest::newRow("bx_negative") << QStringLiteral("-0.6");
+    }
+    void temperatureFailureEmptiesItsBoxes()
+    {
+        QFETCH(QString, bx);
+        d->open(MenuItem);
+        enterChain(true);
+        QCOMPARE(d->text("Text40"), u8("需增加板厚"));
+        d->type("Text35", bx);
+        d->click("Command4");
+        QCOMPARE(d->messages(), QStringList{msg::StressComputationFailed});
+        for (const char* result : {"Text36", "Text37", "Text38", "Text39", "Text40"})
+            QCOMPARE(d->text(result), QString());
+        d->click("Command1");
+        QStringList expected = ChainHead + NewRoadBase;
+        const qsizetype bxLine = expected.indexOf(u8("    温度应力系数Bx＝0.6"));
+        expected[bxLine] = u8("    温度应力系数Bx＝") + bx;
+        for (qsizetype i = bxLine + 1; i < expected.size() - 1; ++i)
+            expected[i] = expected[i].left(expected[i].indexOf(u8("＝")) + 1);
+        KC_COMPARE_LINES(d->reportLines(), expected);
+    }
+
+    // A row that fails takes the total with it, and the traffic stage then has no N: never
+    // the N of 1 that stands for no axle loads listed.
+    void failedRowLeavesNoTraffic()
+    {
+        d->open(MenuItem);
+        enterChain(true);
+        d->clearMessages();
+        showTab(0);
+        d->typeIntoCell("VSFlexGrid1", 3, 2, "-180");
+        QCOMPARE(d->messages(), QStringList{msg::AxleRowFailed});
+        QCOMPARE(d->text("Text27"), QString());
+        showTab(1);
+        d->click("Command2");
+        QCOMPARE(d->messages(), (QStringList{msg::AxleRowFailed, msg::AxleRowFailed}));
+        for (const char* result : {"Text10", "Text12", "Text28", "Text29", "Text14"})
+            QCOMPARE(d->text(result), QString());
+    }
+
+    // A failing traffic or load stage empties its boxes and takes its results away from the
+    // later stages; a load stage that succeeds shows l/r of its new r at once.
+    void failedStagesLeaveNoEarlierFigure()
+    {
+        d->open(MenuItem);
+        enterChain(true);
+        showTab(2);
+        d->type("Text16", "0.18");
+        d->click("Command3");
+        QCOMPARE(d->text("Text34"), QStringLiteral("10.24"));  // 5 / r of the 0.18 m slab
+        d->type("Text33", "");
+        QCOMPARE(d->text("Text34"), QString());  // no slab length: no ratio
+        d->type("Text33", "5");
+        QCOMPARE(d->text("Text34"), QStringLiteral("10.24"));
+
+        showTab(1);
+        d->type("Text11", "");
+        d->click("Command2");
+        QCOMPARE(d->messages(), QStringList{msg::AxleRowFailed});
+        for (const char* result : {"Text10", "Text12", "Text28", "Text29", "Text14"})
+            QCOMPARE(d->text(result), QString());
+
+        showTab(2);
+        d->click("Command3");  // kf is gone with the traffic stage
+        QCOMPARE(d->messages(), (QStringList{msg::AxleRowFailed, msg::StressComputationFailed}));
+        for (const char* result : {"Text26", "Text31", "Text34"})
+            QCOMPARE(d->text(result), QString());
+
+        showTab(3);
+        d->click("Command4");  // fr and σpr are gone
+        QCOMPARE(d->messages(),
+                 (QStringList{msg::AxleRowFailed, msg::StressComputationFailed, msg::StressComputationFailed}));
+        for (const char* result : {"Text36", "Text37", "Text38", "Text39", "Text40"})
+            QCOMPARE(d->text(result), QString());
     }
 };
 

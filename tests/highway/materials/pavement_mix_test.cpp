@@ -135,18 +135,13 @@ TEST(PavementMix, MassMethodAddsUpTo2400)
 
 TEST(PavementMix, EdgeReadings)
 {
-    // A class outside the four gives no minimum: C0 is not raised.
-    PavementMixInputs typedClass = gravel();
-    typedClass.highwayClass = u8("五级公路");
-    EXPECT_TRUE(mixOf(typedClass).lines[32].endsWith(u8("＝315.217")));
-
-    // An empty slump reads 0; a single sand ratio is echoed as typed and as its value.
+    // A single sand ratio is echoed as typed and as its value; a slump of 0 is a slump.
     PavementMixInputs plain = crushedStone();
-    plain.slumpText.clear();
+    plain.slumpText = u8("0");
     plain.sandRatioText = u8("32");
     const PavementMix m = mixOf(plain);
     EXPECT_EQ(m.slump, 0);
-    EXPECT_EQ(m.lines[16], u8("最佳坍落度SL(mm)        ＝    计算值＝0"));
+    EXPECT_EQ(m.lines[16], u8("最佳坍落度SL(mm)        ＝0    计算值＝0"));
     EXPECT_EQ(m.lines[21], u8("最优砂率Sp(%)           ＝32    计算值＝32"));
     // Salt-frost resistance alone raises the minimum and is named on its line.
     PavementMixInputs salt = gravel();
@@ -166,32 +161,53 @@ struct FailureCase {
 };
 
 const FailureCase failures[] = {
+    // Values never given (empty, or blanks only): the missing-input notice, t not read.
     {"empty_class", [](PavementMixInputs& in) { in.highwayClass.clear(); }, &PavementMixMissingInput, false},
+    {"blank_class", [](PavementMixInputs& in) { in.highwayClass = QStringLiteral(" "); }, &PavementMixMissingInput,
+     false},
+    {"empty_guarantee", [](PavementMixInputs& in) { in.guaranteeText.clear(); }, &PavementMixMissingInput, false},
     {"empty_cv", [](PavementMixInputs& in) { in.variationText.clear(); }, &PavementMixMissingInput, false},
     {"empty_deviation", [](PavementMixInputs& in) { in.deviationText.clear(); }, &PavementMixMissingInput, false},
+    {"blank_deviation", [](PavementMixInputs& in) { in.deviationText = QStringLiteral("  "); },
+     &PavementMixMissingInput, false},
+    {"empty_flexural_strength", [](PavementMixInputs& in) { in.flexuralText.clear(); }, &PavementMixMissingInput,
+     false},
+    {"empty_cement_strength", [](PavementMixInputs& in) { in.cementStrengthText.clear(); },
+     &PavementMixMissingInput, false},
+    {"no_aggregate", [](PavementMixInputs& in) { in.coarseAggregate.clear(); }, &PavementMixMissingInput, false},
+    {"empty_slump", [](PavementMixInputs& in) { in.slumpText.clear(); }, &PavementMixMissingInput, false},
     {"empty_sand_ratio", [](PavementMixInputs& in) { in.sandRatioText.clear(); }, &PavementMixMissingInput, false},
-    {"empty_maximum_water_is_no_mix", [](PavementMixInputs& in) { in.maximumWaterText.clear(); },
+    {"empty_maximum_water", [](PavementMixInputs& in) { in.maximumWaterText.clear(); }, &PavementMixMissingInput,
+     false},
+    {"empty_maximum_ratio", [](PavementMixInputs& in) { in.maximumWaterCementText.clear(); },
+     &PavementMixMissingInput, false},
+    // Values the formulas cannot take: the failure notice, t read.
+    {"class_outside_the_four_has_no_minimum", [](PavementMixInputs& in) { in.highwayClass = QStringLiteral("五级公路"); },
      &PavementMixFailed, true},
-    {"aggregate_none_of_the_three_gives_0_over_0",
-     [](PavementMixInputs& in) { in.coarseAggregate = QStringLiteral("碎石"); }, nullptr, true},
-    {"empty_maximum_ratio_caps_w_c_to_0", [](PavementMixInputs& in) { in.maximumWaterCementText.clear(); },
-     nullptr, true},
+    {"aggregate_none_of_the_three", [](PavementMixInputs& in) { in.coarseAggregate = QStringLiteral("碎石"); },
+     &PavementMixFailed, true},
     {"cv_of_1_over_1_04", [](PavementMixInputs& in) { in.variationText = QStringLiteral("0.9615384615384615"); },
-     nullptr, true},
-    {"cv_of_1_over_1_04_with_fr_0",
-     [](PavementMixInputs& in) {
-         in.variationText = QStringLiteral("0.9615384615384615");
-         in.flexuralText.clear();
-     },
-     nullptr, true},
-    {"overflow",
+     &PavementMixFailed, true},
+    {"cv_just_above_1_over_1_04",
      [](PavementMixInputs& in) {
          in.variationText = QStringLiteral("0.961538461538462");  // 1 − 1.04·Cv = −4.4E-16
          in.flexuralText = QStringLiteral("1e300");
      },
-     nullptr, true},
-    {"overflowing_number", [](PavementMixInputs& in) { in.cementStrengthText = QStringLiteral("1e400"); }, nullptr,
+     &PavementMixFailed, true},
+    {"negative_cv", [](PavementMixInputs& in) { in.variationText = QStringLiteral("-0.1"); }, &PavementMixFailed,
      true},
+    {"fr_of_0", [](PavementMixInputs& in) { in.flexuralText = QStringLiteral("0  MPa"); }, &PavementMixFailed, true},
+    {"maximum_water_of_0", [](PavementMixInputs& in) { in.maximumWaterText = QStringLiteral("0"); },
+     &PavementMixFailed, true},
+    // fc + 1.0097 − 0.3595·fs < 0: a cement far stronger than the concrete.
+    {"negative_water_cement", [](PavementMixInputs& in) { in.cementStrengthText = QStringLiteral("30"); },
+     &PavementMixFailed, true},
+    {"sand_ratio_100", [](PavementMixInputs& in) { in.sandRatioText = QStringLiteral("100"); }, &PavementMixFailed,
+     true},
+    {"negative_slump", [](PavementMixInputs& in) { in.slumpText = QStringLiteral("-20"); }, &PavementMixFailed,
+     true},
+    // The arithmetic itself breaks down.
+    {"overflow", [](PavementMixInputs& in) { in.flexuralText = QStringLiteral("1e308"); }, nullptr, true},
 };
 
 TEST(PavementMix, FailuresAreNoticesOrBrokenArithmetic)
@@ -210,13 +226,6 @@ TEST(PavementMix, FailuresAreNoticesOrBrokenArithmetic)
         }
         EXPECT_EQ(t, c.guaranteeRead ? 0.61 : -1);
     }
-}
-
-TEST(PavementMix, BlankIsNoMissingInput)
-{
-    PavementMixInputs in = crushedStone();
-    in.highwayClass = QStringLiteral(" ");
-    EXPECT_EQ(mixOf(in).cementMinimum, 0);
 }
 
 TEST(PavementMix, ReportBlockIndentsEveryLine)

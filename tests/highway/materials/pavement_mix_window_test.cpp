@@ -126,22 +126,25 @@ private slots:
         QCOMPARE(d->control<QComboBox>("Combo3")->count(), 2);
         d->pick("Combo2", u8("20  组"));
         QCOMPARE(d->text("Text1"), u8(".3"));
-        // A new class leaves the coefficient until the groups are picked again.
+        // A new class brings its own coefficient for the groups shown at once.
         d->pick("Combo1", u8("高速公路"));
-        QCOMPARE(d->text("Text1"), u8(".3"));
+        QCOMPARE(d->text("Text1"), u8(".39"));
         d->pick("Combo2", u8("20  组"));
         QCOMPARE(d->text("Text1"), u8(".39"));
+        d->pick("Combo1", u8("三、四级公路"));
+        QCOMPARE(d->text("Text1"), u8(".19"));
     }
 
-    // A typed class runs no handler and selects no row: the coefficient is the one last
-    // looked up or read, kept across closing; "0" before any.
+    // A typed class runs no handler and selects no row: the coefficient box keeps what it
+    // holds (never "0", never the coefficient of another class); the field keeps the
+    // coefficient last looked up or read across closing.
     void typedClassAndTheKeptCoefficient()
     {
         d->open(MenuItem);
         d->type("Combo1", u8("五级公路"));
         QCOMPARE(d->text("Text8"), QString());
         d->pick("Combo2", u8("3   组"));
-        QCOMPARE(d->text("Text1"), u8("0"));
+        QCOMPARE(d->text("Text1"), QString());
         d->pick("Combo1", u8("高速公路"));
         d->pick("Combo2", u8("3   组"));
         QCOMPARE(d->text("Text1"), u8("1.36"));
@@ -152,16 +155,18 @@ private slots:
         QCOMPARE(d->text("Text1"), QString());
         d->type("Combo1", u8("五级公路"));
         d->pick("Combo2", u8("3   组"));
-        QCOMPARE(d->text("Text1"), u8("1.36"));
-        // A compute that passes the guard keeps the typed coefficient, even when it fails.
+        QCOMPARE(d->text("Text1"), QString());
+        // A compute that passes the guard and fails (a cement of 30 MPa turns the ratio's
+        // denominator negative) leaves the typed coefficient; a typed class then picks no
+        // other one into the box.
+        enterExample(false);
         d->type("Text1", "0.7");
-        d->type("Text2", "0.1");
-        d->type("Text3", "0.4");
-        d->type("Text9", "32");
+        d->type("Text10", "30");
         d->click("Command2");
         QCOMPARE(d->messages(), QStringList{msg::PavementMixFailed});
+        d->type("Combo1", u8("五级公路"));
         d->pick("Combo2", u8("6   组"));
-        QCOMPARE(d->text("Text1"), u8(".7"));
+        QCOMPARE(d->text("Text1"), u8("0.7"));
     }
 
     void aggregateAndMethodPicks()
@@ -181,13 +186,13 @@ private slots:
         d->pick("Combo7", u8("2.2～2.5"));
         QCOMPARE(d->text("Text9"), u8("29～33"));
 
-        // Another aggregate empties the method, the slumps and the maximum water, not the
-        // sand ratio; the captions stay.
+        // Another aggregate empties the method, the slumps and the maximum water, and the
+        // sand ratio of the band shown follows it ("28～32" for gravel); the captions stay.
         d->pick("Combo5", u8("2、卵石"));
         QCOMPARE(d->text("Combo6"), QString());
         for (const char* box : {"Text5", "Text6", "Text7"})
             QCOMPARE(d->text(box), QString());
-        QCOMPARE(d->text("Text9"), u8("29～33"));
+        QCOMPARE(d->text("Text9"), u8("28～32"));
         d->pick("Combo6", u8("4、小型机具"));
         QCOMPARE(d->text("Label11"), u8("出机坍落度SL(mm)"));
         QCOMPARE(d->text("Label12"), u8("摊铺坍落度SL(mm)"));
@@ -213,22 +218,27 @@ private slots:
         QVERIFY(d->list().isEmpty());
         d->clearMessages();
 
-        d->type("Text3", " ");  // a blank is no missing input
+        d->type("Text3", " ");  // a blank is no value either
+        d->click("Command2");
+        QCOMPARE(d->messages(), QStringList{msg::PavementMixMissingInput});
+        QVERIFY(d->list().isEmpty());
+        d->clearMessages();
+        d->type("Text3", "0.4");
         d->click("Command2");
         QCOMPARE(d->messages(), QStringList());
         const QStringList listed = d->list();
-        QCOMPARE(listed.size(), 36);
+        KC_COMPARE_LINES(listed, mix_examples::crushedStoneExample);
 
         // A new aggregate empties the maximum water: no mix without a water content.
         d->pick("Combo5", u8("1、碎石"));
         d->click("Command2");
-        QCOMPARE(d->messages(), QStringList{msg::PavementMixFailed});
+        QCOMPARE(d->messages(), QStringList{msg::PavementMixMissingInput});
         QCOMPARE(d->messageTitles(), QStringList{u8("问题提示")});
         QCOMPARE(d->list(), listed);
         d->clearMessages();
 
         d->pick("Combo6", u8("1、滑模摊铺机"));
-        d->type("Combo5", u8("碎石"));  // no aggregate of the three: C0 = 0/0
+        d->type("Combo5", u8("碎石"));  // no aggregate of the three: no formulas
         d->click("Command2");
         QCOMPARE(d->messages(), QStringList{msg::PavementMixFailed});
         QCOMPARE(d->list(), listed);
