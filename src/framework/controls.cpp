@@ -1,5 +1,7 @@
 #include "framework/controls.h"
 
+#include "platform/grid.h"
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QGridLayout>
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 namespace kc::framework {
@@ -22,12 +26,112 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     return b;
 }
 
+namespace {
+
+// The width of the longest figure a window prints: a sign, ten digits and a point.
+int figureTextWidth(const QFontMetrics& fm)
+{
+    int digit = 0;
+    for (char16_t d = u'0'; d <= u'9'; ++d)
+        digit = std::max(digit, fm.horizontalAdvance(QChar(d)));
+    return 10 * digit + fm.horizontalAdvance(QLatin1Char('-')) + fm.horizontalAdvance(QLatin1Char('.'));
+}
+
+// The room a line edit keeps beside its text: its own margins on both sides (2 pixels
+// each), the text cursor and the pixel the text needs past its end.
+int lineEditTextRoom(const QWidget* box)
+{
+    return 2 * 2 + box->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, box) + 1;
+}
+
+// Raises a widget's minimum (and, where a window set it lower, maximum) width to the floor.
+void raiseToFloor(QWidget* w, int floor)
+{
+    if (w->maximumWidth() < floor)
+        w->setMaximumWidth(floor);
+    if (w->minimumWidth() < floor)
+        w->setMinimumWidth(floor);  // a box placed by geometry grows with it
+}
+
+// Keeps the box at least the floor wide whenever its font or style changes and before it
+// is first shown, after the window has sized it.
+class FigureFloor : public QObject {
+public:
+    explicit FigureFloor(QLineEdit* box) : QObject(box), box_(box) {}
+
+    void apply() { raiseToFloor(box_, figureFloorWidth(box_)); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::Show:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            apply();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+};
+
+}  // namespace
+
+int figureFloorWidth(const QLineEdit* box)
+{
+    const QFontMetrics fm(box->font());
+    const QMargins tm = box->textMargins();
+    const QMargins cm = box->contentsMargins();
+    const int width =
+        figureTextWidth(fm) + lineEditTextRoom(box) + tm.left() + tm.right() + cm.left() + cm.right();
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->rect();
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    if (box->isReadOnly())
+        opt.state |= QStyle::State_ReadOnly;
+    opt.features = QStyleOptionFrame::None;
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(width, fm.height()), box).width();
+}
+
+void keepFiguresReadable(QLineEdit* box)
+{
+    // A text the program sets (which resets the box's modified flag) is shown from its
+    // beginning; a line edit by itself puts the cursor after the end and scrolls there.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->isModified() && !box->hasSelectedText() && box->cursorPosition() != 0)
+            box->setCursorPosition(0);
+    });
+    // Setting the same text again changes no text but still moves the cursor to the end;
+    // the user moves it only in the box that has the focus.
+    QObject::connect(box, &QLineEdit::cursorPositionChanged, box, [box](int, int now) {
+        if (now > 0 && now == box->text().size() && !box->isModified() && !box->hasFocus()
+            && !box->hasSelectedText())
+            box->setCursorPosition(0);
+    });
+    // The edit box of a drop-down list is as wide as its list makes it: the list is sized
+    // for its items.
+    if (qobject_cast<QComboBox*>(box->parentWidget()))
+        return;
+    auto* floor = new FigureFloor(box);
+    box->installEventFilter(floor);
+    floor->apply();
+}
+
 QLineEdit* makeInputBox(QWidget* parent, const QString& name, const QString& toolTip)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     if (!toolTip.isEmpty())
         box->setToolTip(toolTip);
+    keepFiguresReadable(box);
     return box;
 }
 
@@ -59,6 +163,7 @@ QComboBox* makeEditableCombo(QWidget* parent, const QString& name, const QString
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);  // what is typed stays as typed
+    keepFiguresReadable(combo->lineEdit());
     auto* noPickOnEnter = new NoPickOnEnter(combo);
     combo->installEventFilter(noPickOnEnter);
     combo->lineEdit()->installEventFilter(noPickOnEnter);
@@ -66,6 +171,44 @@ QComboBox* makeEditableCombo(QWidget* parent, const QString& name, const QString
     if (onPick)
         QObject::connect(combo, &QComboBox::activated, combo, [onPick = std::move(onPick)](int) { onPick(); });
     return combo;
+}
+
+void fitFixedCells(platform::Grid* grid)
+{
+    if (!grid)
+        return;
+    const QFontMetrics fm(grid->font());
+    // A cell's text stands inside the style's text margins and the grid line.
+    const int padding = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1)
+                        + (grid->showGrid() ? 1 : 0);
+    const int dpi = std::max(grid->logicalDpiX(), 1);
+    for (int c = 0; c < grid->cols(); ++c) {
+        int need = 0;
+        for (int r = 0; r < grid->rows(); ++r) {
+            const QString text = grid->text(r, c);
+            if (!grid->isFixedCell(r, c) || text.isEmpty() || grid->columnSpan(r, c) > 1)
+                continue;  // a merged heading spreads over its columns
+            // The least width at which the text, wrapped as the grid wraps it, fits the row's
+            // height: the whole line in a row of one line, the longest unbreakable part in a
+            // row of several.
+            const int height = std::max(grid->rowHeight(r) - 1, fm.height());
+            auto fits = [&](int width) {
+                return fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height() <= height
+                       && fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).width() <= width;
+            };
+            int low = 1, high = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).width() + 1;
+            while (low < high) {
+                const int mid = (low + high) / 2;
+                if (fits(mid))
+                    high = mid;
+                else
+                    low = mid + 1;
+            }
+            need = std::max(need, high + padding);
+        }
+        if (need > grid->columnWidth(c))
+            grid->setColWidthTwips(c, (need * 1440 + dpi - 1) / dpi);
+    }
 }
 
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption)

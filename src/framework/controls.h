@@ -21,20 +21,42 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 
+namespace kc::platform {
+class Grid;
+}
+
 namespace kc::framework {
 
 // A push button that never fires on Enter (not default, not auto-default).
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
 
-// A one-line input box; the tool tip when given.
+// A one-line input box; the tool tip when given. It keeps its figures readable (see
+// keepFiguresReadable).
 QLineEdit* makeInputBox(QWidget* parent, const QString& name, const QString& toolTip = QString());
 
+// What every box of both programs does so that a figure is never read as another number:
+// a text the program puts into the box (setText, a drop-down list's setEditText) is shown
+// from its beginning, not scrolled to its end as a line edit does by itself; and a text box
+// is never narrower than the longest figure a window prints, a sign, ten digits and a point
+// (figureFloorWidth), in the box's font, whatever size the layout or a window asks for (the
+// edit box of a drop-down list takes the list's width, which its window fits to its items).
+// What the user types scrolls as usual. The makers of this file apply it to their boxes.
+void keepFiguresReadable(QLineEdit* box);
+// The width a box needs to show a sign, ten digits and a point whole in its font.
+int figureFloorWidth(const QLineEdit* box);
+
 // An editable drop-down list: what is typed stays as typed (no insert on Enter, no
-// completer). onPick, when given, runs when the user picks an item from the list
+// completer); its box keeps its figures readable like an input box. onPick, when given, runs when the user picks an item from the list
 // (QComboBox::activated, also when the item picked is the one shown), never when text is
 // typed (also when Enter follows the typed text of an item) or set by code.
 QComboBox* makeEditableCombo(QWidget* parent, const QString& name, const QStringList& items = {},
                              std::function<void()> onPick = {});
+
+// Widens every column of a grid that is narrower than a text of its fixed cells (the
+// headings of the fixed rows, every line of them, and the row labels of the fixed
+// columns), so that no heading or label is cut. Run after the fixed texts are written;
+// wider columns stay as they are.
+void fitFixedCells(platform::Grid* grid);
 
 // A frame (group box) with its caption.
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption);

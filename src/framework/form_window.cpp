@@ -1,7 +1,10 @@
 #include "framework/form_window.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,6 +25,34 @@ FormWindow::FormWindow(QWidget* owner, const QString& windowName, const QString&
 
 FormWindow::~FormWindow() = default;
 
+namespace {
+
+// Whether w lies inside a composite control (a list, grid, drop-down list or spin box) of
+// the form, below host: such parts are laid out by their control, not by the form.
+bool insideCompositeControl(const QWidget* w, const QWidget* host)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != host; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p)
+            || qobject_cast<const QAbstractSpinBox*>(p))
+            return true;
+    return false;
+}
+
+// A control the form's layouts place keeps its room while hidden, so that a window keeps
+// its size and its other controls their places when an option shows or hides controls.
+void keepRoomOfHiddenControls(QWidget* host)
+{
+    for (QWidget* w : host->findChildren<QWidget*>()) {
+        if (w->isWindow() || insideCompositeControl(w, host))
+            continue;
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+}
+
+}  // namespace
+
 void FormWindow::load()
 {
     if (host_)
@@ -32,6 +63,7 @@ void FormWindow::load()
     host_ = h;
     layout()->addWidget(h);
     buildControls(h);
+    keepRoomOfHiddenControls(h);
     // Buttons do not fire on Enter: no default buttons anywhere.
     for (QPushButton* b : h->findChildren<QPushButton*>()) {
         b->setAutoDefault(false);

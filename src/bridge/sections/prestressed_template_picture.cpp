@@ -40,8 +40,8 @@ void PrestressedTemplatePicture::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    // The drawing with its dimension lines and names spans x −34 … 264 and y −30 … 226.
-    const QRectF extent(-34, -30, 298, 256);
+    // The drawing with its dimension lines and names spans x −34 … 280 and y −30 … 226.
+    const QRectF extent(-34, -30, 314, 256);
     const double scale = std::min((width() - 8) / extent.width(), (height() - 8) / extent.height());
     const QPointF origin((width() - extent.width() * scale) / 2 - extent.left() * scale,
                          (height() - extent.height() * scale) / 2 - extent.top() * scale);
@@ -104,15 +104,17 @@ void PrestressedTemplatePicture::paintEvent(QPaintEvent*)
         horizontal(x, x + widths[i], -12, QStringLiteral("B%1").arg(i + 1));
         x += widths[i];
     }
-    // The flange thicknesses H0 … H5 at their places.
+    // The flange thicknesses H0 … H5 at their places, each name on the side of its line
+    // away from its neighbour's name (H1 and H2 to the left, H3 to the left over the web,
+    // H4 and H5 to the right).
     vertical(-8, 0, T::H0, QStringLiteral("H0"), -0.8);
-    vertical(T::B1, 0, T::H1, QStringLiteral("H1"), 0.8);
+    vertical(T::B1, 0, T::H1, QStringLiteral("H1"), -0.8);
     vertical(T::webLeft - 6, 0, T::H2, QStringLiteral("H2"), -0.8);
-    vertical(T::webRight + 6, 0, T::H3, QStringLiteral("H3"), 0.8);
-    vertical(T::width - T::B5, 0, T::H4, QStringLiteral("H4"), -0.8);
+    vertical(T::webRight + 6, 0, T::H3, QStringLiteral("H3"), -0.8);
+    vertical(T::width - T::B5, 0, T::H4, QStringLiteral("H4"), 0.8);
     vertical(T::width + 8, 0, T::H5, QStringLiteral("H5"), 0.8);
-    // The total height.
-    vertical(T::width + 28, 0, T::HH, QStringLiteral("HH"), 0.8);
+    // The total height, clear of the name H5.
+    vertical(T::width + 44, 0, T::HH, QStringLiteral("HH"), 0.8);
     // The haunches and the bottom flange.
     horizontal(T::webLeft - T::B6, T::webLeft, T::HH - T::H8 - T::H6 - 10, QStringLiteral("B6"));
     horizontal(T::webRight, T::webRight + T::B7, T::HH - T::H9 - T::H7 - 10, QStringLiteral("B7"));

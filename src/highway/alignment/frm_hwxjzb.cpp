@@ -88,6 +88,7 @@ void FrmHwxjzb::loadStep()
         g->setText(0, c, headings[c]);
         g->setColAlignment(c, Qt::AlignCenter);
     }
+    framework::fitFixedCells(g);
 }
 
 bool FrmHwxjzb::eventFilter(QObject* watched, QEvent* event)

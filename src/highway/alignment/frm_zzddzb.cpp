@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <exception>
+#include <initializer_list>
 
 namespace kc::highway::alignment {
 
@@ -139,16 +141,36 @@ void FrmZzddzb::buildControls(QWidget* host)
 
     QGroupBox* frame5 = framework::makeFrame(host, QStringLiteral("Frame5"), QStringLiteral("曲线要素"));
     frame5->setGeometry(px(60), px(5880), px(3975), px(1380));
-    for (int i = 0; i < 9; ++i) {
-        const int place = ElementPlaces[i];
-        const int x = px(90 + (place % 3) * 1300);
-        const int y = px(300 + (place / 3) * 340);
-        const QString name = QString::fromLatin1(ElementBoxes[i].name);
-        framework::makeLabel(frame5, QStringLiteral("Label_") + name, QString::fromUtf16(ElementBoxes[i].label))
-            ->setGeometry(x, y + 2, px(420), px(300));
+    // The element boxes and their labels take the room they need (a box at least as wide as
+    // the longest figure, a label its caption); the left half of the window widens by what
+    // the three columns need beyond the frame's width, the result table moves with it.
+    int labelWidth = px(420), boxWidth = px(840);
+    QList<QPair<QLabel*, QLineEdit*>> elements;
+    for (const ElementBox& e : ElementBoxes) {
+        const QString name = QString::fromLatin1(e.name);
+        QLabel* label = framework::makeLabel(frame5, QStringLiteral("Label_") + name, QString::fromUtf16(e.label));
         QLineEdit* element = makeInputBox(frame5, name);
         element->setReadOnly(true);
-        element->setGeometry(x + px(420), y, px(840), px(300));
+        labelWidth = std::max(labelWidth, label->sizeHint().width());
+        boxWidth = std::max(boxWidth, framework::figureFloorWidth(element));
+        elements << qMakePair(label, element);
+    }
+    const int gap = 2;  // between a label and its box, and between the rows
+    const int pitch = labelWidth + gap + boxWidth + px(40);
+    const int extra = std::max(0, px(90) + 3 * pitch - px(40) + px(25) - px(3975));
+    for (int i = 0; i < 9; ++i) {
+        const int place = ElementPlaces[i];
+        const int x = px(90) + (place % 3) * pitch;
+        const int y = px(300) + (place / 3) * (px(300) + gap);
+        elements[i].first->setGeometry(x, y, labelWidth, px(300));
+        elements[i].second->setGeometry(x + labelWidth + gap, y, boxWidth, px(300));
+    }
+    if (extra > 0) {
+        host->setFixedSize(host->width() + extra, host->height());
+        for (QWidget* w : std::initializer_list<QWidget*>{scratch, input, frame5})
+            w->resize(w->width() + extra, w->height());
+        for (QWidget* w : std::initializer_list<QWidget*>{copy, paste, result})
+            w->move(w->x() + extra, w->y());
     }
 
     auto button = [host](const char* name) { return host->findChild<QPushButton*>(QString::fromLatin1(name)); };
@@ -192,6 +214,7 @@ void FrmZzddzb::loadStep()
         result->setColAlignment(c, c == 0 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
         result->setCellAlignment(0, c, Qt::AlignCenter);
     }
+    framework::fitFixedCells(result);
 }
 
 // The input table as loading leaves it: the labels, 30 curve columns with their defaults.
@@ -205,6 +228,7 @@ void FrmZzddzb::resetInputTable()
     for (int c = 1; c < InitialColumns; ++c)
         setUpCurveColumn(c);
     centreHeadings();
+    framework::fitFixedCells(input);
 }
 
 void FrmZzddzb::setUpCurveColumn(int col)

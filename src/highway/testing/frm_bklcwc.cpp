@@ -101,6 +101,7 @@ void FrmBklcwc::loadStep()
     for (int c = 0; c < DeflectionColumns; ++c)
         columns << GridColumn{deflectionHeader()[std::size_t(c)], c == 0 ? 500 : 1200};
     setUpColumns(*g, columns);
+    framework::fitFixedCells(g);
     child<QLineEdit>(boxName(5))->setText(QStringLiteral("1"));
     auto* classes = child<QComboBox>(QStringLiteral("Combo1"));
     for (const DeflectionRoadClass& c : deflectionRoadClasses())

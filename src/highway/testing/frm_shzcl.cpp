@@ -62,7 +62,7 @@ void FrmShzcl::buildControls(QWidget* host)
 
     auto* grid = new platform::Grid(host);
     grid->setObjectName(QStringLiteral("VSFlexGrid1"));
-    grid->setGeometry(0, px(360), px(6255), px(4845));
+    grid->setGeometry(0, px(360) + 1, px(6255), px(4845));  // one pixel below the toolbar
     grid->setFont(QFont(QStringLiteral("宋体"), 9));
     grid->setCols(BookColumns);
     grid->setRows(int(newFieldBook().size()));

@@ -29,7 +29,7 @@ struct Place {
 constexpr Place Label3Place{165, 120, 5415, 375};
 constexpr Place Text1Place{160, 600, 5415, 1335};
 constexpr Place Label1Place{165, 2160, 5535, 375};
-constexpr Place Label2Place{1560, 2760, 975, 255};
+constexpr Place Label2Place{1560, 2760, 945, 255};
 constexpr Place Text2Place{2520, 2760, 3015, 270};
 constexpr Place Command1Place{3480, 3120, 975, 375};
 constexpr Place Command3Place{4560, 3120, 975, 375};

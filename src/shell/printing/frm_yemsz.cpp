@@ -2,6 +2,7 @@
 
 #include "common/calc_error.h"
 #include "common/number_rules.h"
+#include "framework/controls.h"
 #include "platform/fonts.h"
 
 #include <QCheckBox>
@@ -110,9 +111,7 @@ void FrmYemsz::buildControls(QWidget* host)
         return l;
     };
     auto box = [](QWidget* parent, const char* name) {
-        auto* e = new QLineEdit(parent);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
+        return framework::makeInputBox(parent, QString::fromLatin1(name));
     };
     auto combo = [](QWidget* parent, const char* name) {
         auto* c = new QComboBox(parent);
@@ -121,6 +120,7 @@ void FrmYemsz::buildControls(QWidget* host)
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);  // the text stays as typed
         c->setMinimumContentsLength(8);
+        framework::keepFiguresReadable(c->lineEdit());
         return c;
     };
 

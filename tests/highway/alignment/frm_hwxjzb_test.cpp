@@ -85,9 +85,13 @@ private slots:
         QCOMPARE(grid()->fixedCols(), 1);
         QVERIFY(!grid()->editable());
         QCOMPARE(grid()->rowTexts(0), lines({"序号", "待放点X坐标", "待放点Y坐标", "待放点方向(°′″)", "待放点距离(m)"}));
+        // The design widths, a column widened where its heading would be cut in the font
+        // the grid has (序号 in 440 twips).
         const int widths[] = {440, 1170, 1170, 1760, 1360};
         for (int c = 0; c < 5; ++c) {
-            QCOMPARE(grid()->colWidthTwips(c), widths[c]);
+            QVERIFY(grid()->colWidthTwips(c) >= widths[c]);
+            if (c > 0)
+                QCOMPARE(grid()->colWidthTwips(c), widths[c]);
             QCOMPARE(grid()->colAlignment(c), Qt::Alignment(Qt::AlignCenter));
         }
         QCOMPARE(d->text("Command1"), QStringLiteral("计  算"));
