@@ -16,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidgetItem>
+#include <QVariant>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -25,6 +27,24 @@ namespace {
 
 const int ColumnTwips[5] = {440, 1170, 1170, 1760, 1360};
 const QString SaveFilter = QStringLiteral("text files(*.txt)|*.txt|all files(*.*)|*.*");
+
+// Each computed row keeps the station and backsight texts it was computed with on the cell of
+// its number, so the record moves with the row when rows are inserted or removed and goes
+// with its text when the grid is cleared.
+constexpr int StationRole = Qt::UserRole;
+
+QStringList stationList(const StationTexts& t)
+{
+    return {t.stationX, t.stationY, t.backsightX, t.backsightY};
+}
+
+std::optional<StationTexts> stationFromList(const QVariant& value)
+{
+    const QStringList l = value.toStringList();
+    if (value.isNull() || l.size() != 4)
+        return std::nullopt;
+    return StationTexts{l[0], l[1], l[2], l[3]};
+}
 
 }  // namespace
 
@@ -119,12 +139,24 @@ QList<QStringList> FrmHwxjzb::gridRows() const
     return rows;
 }
 
+RowStations FrmHwxjzb::rowStations() const
+{
+    RowStations stations;
+    const platform::Grid* g = grid();
+    for (int r = 1; r < g->rows(); ++r) {
+        const QTableWidgetItem* number = g->item(r, 0);
+        stations << (number ? stationFromList(number->data(StationRole)) : std::nullopt);
+    }
+    return stations;
+}
+
 void FrmHwxjzb::computePoint()
 {
     // Any failure ends the compute silently: no message, no row, boxes and focus unchanged.
     try {
         auto read = [this](int n) { return readNumber(box(n)); };
         const double sx = read(1), sy = read(2), bx = read(3), by = read(4), px = read(5), py = read(6);
+        const StationTexts station = stationTexts();
         const std::optional<PolarRow> row = polarRow(sx, sy, bx, by, px, py);
         if (!row)
             return;
@@ -137,6 +169,8 @@ void FrmHwxjzb::computePoint()
             g->setRows(r + 1);
         for (int c = 0; c < 5; ++c)
             g->setText(r, c, cells[c]);
+        if (QTableWidgetItem* number = g->item(r, 0))
+            number->setData(StationRole, stationList(station));
         g->setRows(g->rows() + 1);
         box(5)->clear();
         box(6)->clear();
@@ -151,7 +185,7 @@ void FrmHwxjzb::saveSheet()
     if (!path || path->isEmpty())
         return;
     lastSavePath_ = *path;
-    const QByteArray added = settingOutFileBytes(settingOutSheet(stationTexts(), gridRows()));
+    const QByteArray added = settingOutFileBytes(settingOutSheet(stationTexts(), gridRows(), rowStations()));
     // Appending is old bytes + new bytes written in one piece: a failed write leaves the
     // old file whole. A file that exists but cannot be read is not replaced.
     QByteArray bytes;
@@ -173,7 +207,7 @@ void FrmHwxjzb::printSheet()
     const std::optional<int> copies = platform::printDialogCopies(this);
     if (!copies)
         return;
-    const QStringList sheet = settingOutSheet(stationTexts(), gridRows());
+    const QStringList sheet = settingOutSheet(stationTexts(), gridRows(), rowStations());
     QStringList lines;
     for (int i = 0; i < *copies; ++i)
         lines += sheet;
@@ -184,7 +218,7 @@ void FrmHwxjzb::printSheet()
 void FrmHwxjzb::reportAndClose()
 {
     // The block is built whole before the first line is appended.
-    const QStringList block = polarReportBlock(stationTexts(), gridRows());
+    const QStringList block = polarReportBlock(stationTexts(), gridRows(), rowStations());
     for (const QString& line : block)
         appendReportLine(line);
     unload();

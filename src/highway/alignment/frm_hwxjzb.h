@@ -29,6 +29,8 @@ private:
     QLineEdit* box(int n) const { return boxes_[size_t(n)]; }
     StationTexts stationTexts() const;
     QList<QStringList> gridRows() const;
+    // The station and backsight each grid row from row 1 on was computed with.
+    RowStations rowStations() const;
     void computePoint();
     void saveSheet();
     void printSheet();

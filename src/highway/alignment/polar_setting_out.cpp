@@ -37,6 +37,41 @@ QStringList stationLines(const StationTexts& t, int indent, int stationGap)
             blanks(indent) + QStringLiteral("后视点Y坐标＝") + t.backsightY};
 }
 
+// A run of computed rows that share one station and backsight.
+struct StationRun {
+    StationTexts station;
+    QList<QStringList> rows;
+};
+
+// The computed rows (grid rows 1 to size − 2) in runs of one station and backsight, in grid
+// order; none when no row was computed.
+QList<StationRun> stationRuns(const StationTexts& boxes, const QList<QStringList>& gridRows,
+                              const RowStations& rowStations)
+{
+    const qsizetype computed = std::max<qsizetype>(gridRows.size() - 2, 0);
+    auto entry = [&rowStations](qsizetype i) -> const std::optional<StationTexts>& {
+        static const std::optional<StationTexts> none;
+        return i < rowStations.size() ? rowStations[i] : none;
+    };
+    // The station of the rows before the first entry: that entry, else the boxes.
+    StationTexts current = boxes;
+    for (qsizetype i = 0; i < computed; ++i) {
+        if (entry(i)) {
+            current = *entry(i);
+            break;
+        }
+    }
+    QList<StationRun> runs;
+    for (qsizetype i = 0; i < computed; ++i) {
+        if (entry(i))
+            current = *entry(i);
+        if (runs.isEmpty() || !(runs.last().station == current))
+            runs << StationRun{current, {}};
+        runs.last().rows << gridRows[i + 1];
+    }
+    return runs;
+}
+
 }  // namespace
 
 Line fwj(double x1, double y1, double x2, double y2)
@@ -114,13 +149,25 @@ QStringList polarGridHeadings()
             QStringLiteral("待放点方向(°′″)"), QStringLiteral("待放点距离(m)")};
 }
 
-QStringList settingOutSheet(const StationTexts& texts, const QList<QStringList>& gridRows)
+QStringList settingOutSheet(const StationTexts& texts, const QList<QStringList>& gridRows,
+                            const RowStations& rowStations)
 {
-    QStringList sheet{QStringLiteral("        －－－－初始数据－－－－"), QString()};
-    sheet << stationLines(texts, 5, 2) << QString() << QString() << QStringLiteral("        －－－－计算数据－－－－")
-          << QString();
-    for (int r = 0; r < gridRows.size(); ++r)
-        sheet << tableLine(r == 0 ? 5 : 7, gridRows[r]);
+    QList<StationRun> runs = stationRuns(texts, gridRows, rowStations);
+    if (runs.isEmpty())
+        runs << StationRun{texts, {}};
+    QStringList sheet;
+    for (const StationRun& run : runs) {
+        if (!sheet.isEmpty())
+            sheet << QString();
+        sheet << QStringLiteral("        －－－－初始数据－－－－") << QString() << stationLines(run.station, 5, 2)
+              << QString() << QString() << QStringLiteral("        －－－－计算数据－－－－") << QString();
+        if (!gridRows.isEmpty())
+            sheet << tableLine(5, gridRows[0]);
+        for (const QStringList& row : run.rows)
+            sheet << tableLine(7, row);
+    }
+    if (gridRows.size() >= 2)
+        sheet << tableLine(7, gridRows.last());
     return sheet;
 }
 
@@ -132,20 +179,22 @@ QByteArray settingOutFileBytes(const QStringList& sheet)
     return platform::encodeLocal(text);
 }
 
-QStringList polarReportBlock(const StationTexts& texts, const QList<QStringList>& gridRows)
+QStringList polarReportBlock(const StationTexts& texts, const QList<QStringList>& gridRows,
+                             const RowStations& rowStations)
 {
     if (gridRows.size() <= 2)
         return {};
     const QStringList& h = gridRows[0];
     auto heading = [&h](int c) { return c < h.size() ? h[c] : QString(); };
-    QStringList block{QString(), QStringLiteral("    《红外线极坐标计算结果》："), QString()};
-    block << stationLines(texts, 4, 1)
-          << blanks(4) + heading(0) + blanks(4) + heading(1) + blanks(4) + heading(2) + blanks(4) + heading(3)
-                 + blanks(1) + heading(4)
-          << blanks(4);
+    const QString headingLine = blanks(4) + heading(0) + blanks(4) + heading(1) + blanks(4) + heading(2) + blanks(4)
+                                + heading(3) + blanks(1) + heading(4);
+    QStringList block{QString(), QStringLiteral("    《红外线极坐标计算结果》：")};
     PaddedTableText table(13);
-    for (int r = 1; r + 1 < gridRows.size(); ++r)
-        block << table.row(gridRows[r]);
+    for (const StationRun& run : stationRuns(texts, gridRows, rowStations)) {
+        block << QString() << stationLines(run.station, 4, 1) << headingLine << blanks(4);
+        for (const QStringList& row : run.rows)
+            block << table.row(row);
+    }
     block << ReportSeparator;
     return block;
 }

@@ -63,21 +63,38 @@ QStringList polarGridHeadings();
 // The station and backsight boxes as typed.
 struct StationTexts {
     QString stationX, stationY, backsightX, backsightY;
+    bool operator==(const StationTexts&) const = default;
 };
+
+// The station and backsight each computed grid row was computed with, the first entry for
+// grid row 1. A row without an entry (none given, or an entry left empty) was never
+// computed: it goes with the row before it, the rows before the first entry with that
+// entry, and every row with the boxes as typed when there is no entry at all.
+using RowStations = QList<std::optional<StationTexts>>;
 
 // SettingOutSheet: the heading lines, the four station and backsight lines and the table
 // of every grid row given (row 0 the headings, then the computed rows, then the empty last
 // row), row 0 after 5 blanks, the other rows after 7 blanks, cells 4 blanks apart.
-QStringList settingOutSheet(const StationTexts& texts, const QList<QStringList>& gridRows);
+// Every computed row stands under the station and backsight it was computed with: each run
+// of rows of one station and backsight gets the heading lines, the station lines and the
+// line of row 0 again, after an empty line; the line of the empty last row ends the sheet.
+// When all rows share one station (or rowStations is empty: the boxes as typed), the sheet
+// is the single block above.
+QStringList settingOutSheet(const StationTexts& texts, const QList<QStringList>& gridRows,
+                            const RowStations& rowStations = {});
 
 // What a save appends to the file: an empty line, then the sheet, every line ending in
 // CR LF, in the local encoding (GB18030).
 QByteArray settingOutFileBytes(const QStringList& sheet);
 
 // The report block of the close button, line by line: an empty line, the heading, an empty
-// line, the station and backsight, the heading line of row 0, a 4-blank line, the computed rows (gridRows without row 0 and
-// without the empty last row) in fixed width 13, and the separator. Empty when no row was
-// computed (gridRows holds 2 rows or fewer).
-QStringList polarReportBlock(const StationTexts& texts, const QList<QStringList>& gridRows);
+// line, the station and backsight, the heading line of row 0, a 4-blank line, the computed
+// rows (gridRows without row 0 and without the empty last row) in fixed width 13, and the
+// separator. Each further run of rows of another station or backsight (rowStations as for
+// the sheet) repeats the empty line, the station and backsight, the heading line and the
+// 4-blank line before its rows. Empty when no row was computed (gridRows holds 2 rows or
+// fewer).
+QStringList polarReportBlock(const StationTexts& texts, const QList<QStringList>& gridRows,
+                             const RowStations& rowStations = {});
 
 }  // namespace kc::highway::alignment

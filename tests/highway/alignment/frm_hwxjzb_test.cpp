@@ -40,6 +40,70 @@ struct PrintHookGuard {
     ~PrintHookGuard() { kc::platform::printHooks() = saved; }
 };
 
+// Rows of station A (1000, 2000), backsight (1100, 2000), and of station B (0, 0),
+// backsight (100, 0): the sheet line and the report line of each (cells padded to 13).
+const QString SheetA1 = QStringLiteral("       1    1050    2030    30°57′49″    58.31");
+const QString SheetA2 = QStringLiteral("       2    1100    2000    0°0′0″    100");
+const QString SheetA3 = QStringLiteral("       3    1100    2000    0°0′0″    100");
+const QString SheetB2 = QStringLiteral("       2    0    100    90°0′0″    100");
+const QString SheetB3 = QStringLiteral("       3    0    100    90°0′0″    100");
+const QString ReportA1 = QStringLiteral("    1            1050         2030         30°57′49″    58.31        ");
+const QString ReportA2 = QStringLiteral("    2            1100         2000         0°0′0″       100          ");
+const QString ReportA3 = QStringLiteral("    3            1100         2000         0°0′0″       100          ");
+const QString ReportB2 = QStringLiteral("    2            0            100          90°0′0″      100          ");
+const QString ReportB3 = QStringLiteral("    3            0            100          90°0′0″      100          ");
+
+// The sheet's lines above the rows of station B, after the empty line that parts it from
+// the rows before.
+QStringList sheetHeadB()
+{
+    return lines({
+        "",
+        "        －－－－初始数据－－－－",
+        "",
+        "     测点X坐标  ＝0",
+        "     测点Y坐标  ＝0",
+        "     后视点X坐标＝100",
+        "     后视点Y坐标＝0",
+        "",
+        "",
+        "        －－－－计算数据－－－－",
+        "",
+        "     序号    待放点X坐标    待放点Y坐标    待放点方向(°′″)    待放点距离(m)",
+    });
+}
+
+// The report block's lines above the rows of station A (the block's start) and of B.
+QStringList reportHeadA()
+{
+    return lines({
+        "",
+        "    《红外线极坐标计算结果》：",
+        "",
+        "    测点X坐标 ＝1000",
+        "    测点Y坐标 ＝2000",
+        "    后视点X坐标＝1100",
+        "    后视点Y坐标＝2000",
+        "    序号    待放点X坐标    待放点Y坐标    待放点方向(°′″) 待放点距离(m)",
+        "    ",
+    });
+}
+
+QStringList reportHeadB()
+{
+    return lines({
+        "",
+        "    测点X坐标 ＝0",
+        "    测点Y坐标 ＝0",
+        "    后视点X坐标＝100",
+        "    后视点Y坐标＝0",
+        "    序号    待放点X坐标    待放点Y坐标    待放点方向(°′″) 待放点距离(m)",
+        "    ",
+    });
+}
+
+const QString Separator = QStringLiteral("    --------------------------------------");
+
 }  // namespace
 
 class FrmHwxjzbTest : public kc::test::CalculatorTestCase {
@@ -69,6 +133,34 @@ private:
         QVERIFY(d->open("hwxjzb"));
         typeStation("1000", "2000", "1100", "2000");
         computePoint("1050", "2030");
+    }
+    void typeStationA() { typeStation("1000", "2000", "1100", "2000"); }
+    void typeStationB() { typeStation("0", "0", "100", "0"); }
+    // Boxes no row is computed with.
+    void typeOtherStation() { typeStation("7", "8", "9", "10"); }
+    // The text a save appends to a new file, as decoded lines (without the leading empty
+    // line); fails the test when the file does not hold exactly one sheet.
+    QStringList savedSheet(const QString& name)
+    {
+        const QString path = dir.filePath(name);
+        d->answerFile(path);
+        d->click("Command2");
+        const QString text = kc::platform::decodeLocal(fileBytes(path));
+        if (!text.startsWith(QStringLiteral("\r\n")) || !text.endsWith(QStringLiteral("\r\n")))
+            return {QStringLiteral("<no sheet>")};
+        return text.mid(2, text.size() - 4).split(QStringLiteral("\r\n"));
+    }
+    // The lines one printed copy sends to the printer.
+    QStringList printedSheet()
+    {
+        PrintHookGuard guard;
+        auto& hooks = kc::platform::printHooks();
+        hooks.pdfPrinterFile = dir.filePath(QStringLiteral("printed.pdf"));
+        QStringList printed;
+        hooks.jobSent = [&printed](const kc::platform::PrintJob& job) { printed = job.textLines; };
+        hooks.printDialog = [](QWidget*) -> std::optional<int> { return 1; };
+        d->click("Command3");
+        return printed;
     }
 
 private slots:
@@ -270,6 +362,93 @@ private slots:
         d->click("Command4");
         QVERIFY(!d->window()->isLoaded());
         KC_COMPARE_LINES(d->reportLines(), reportBlockWithOnePoint());
+    }
+
+    // Rows of one station and backsight: the outputs are the single block, with the station
+    // the rows were computed with even after the boxes were changed.
+    void rowsOfOneStationStayUnderIt()
+    {
+        QVERIFY(d->open("hwxjzb"));
+        typeStationA();
+        computePoint("1050", "2030");
+        computePoint("1100", "2000");
+        const QStringList sheet = sheetHead() << SheetA1 << SheetA2 << Blank23;
+        KC_COMPARE_LINES(savedSheet(QStringLiteral("same.txt")), sheet);
+        KC_COMPARE_LINES(printedSheet(), sheet);
+
+        typeOtherStation();
+        KC_COMPARE_LINES(savedSheet(QStringLiteral("changed.txt")), sheet);
+        KC_COMPARE_LINES(printedSheet(), sheet);
+        d->click("Command4");
+        QVERIFY(!d->window()->isLoaded());
+        KC_COMPARE_LINES(d->reportLines(), reportHeadA() << ReportA1 << ReportA2 << Separator);
+    }
+
+    // A new station between computes: its rows get the station lines and the heading again.
+    void aNewStationStartsItsOwnGroup()
+    {
+        QVERIFY(d->open("hwxjzb"));
+        typeStationA();
+        computePoint("1050", "2030");
+        computePoint("1100", "2000");
+        typeStationB();
+        computePoint("0", "100");
+        typeOtherStation();
+        const QStringList sheet = sheetHead() << SheetA1 << SheetA2 << sheetHeadB() << SheetB3 << Blank23;
+        KC_COMPARE_LINES(savedSheet(QStringLiteral("two.txt")), sheet);
+        KC_COMPARE_LINES(printedSheet(), sheet);
+        // Save and print leave the boxes and the grid as they were.
+        QCOMPARE(d->text("Text1"), QStringLiteral("7"));
+        QCOMPARE(grid()->rows(), 5);
+        d->click("Command4");
+        QVERIFY(!d->window()->isLoaded());
+        KC_COMPARE_LINES(d->reportLines(),
+                         reportHeadA() << ReportA1 << ReportA2 << reportHeadB() << ReportB3 << Separator);
+    }
+
+    // Rows removed from the grid take their station with them: the rows left keep theirs.
+    void removedRowsTakeTheirStationAlong()
+    {
+        QVERIFY(d->open("hwxjzb"));
+        typeStationA();
+        computePoint("1050", "2030");
+        typeStationB();
+        computePoint("0", "100");
+        typeStationA();
+        computePoint("1100", "2000");
+        typeOtherStation();
+        const QStringList three = sheetHead() << SheetA1 << sheetHeadB() << SheetB2 << QString()
+                                              << sheetHead() << SheetA3 << Blank23;
+        KC_COMPARE_LINES(savedSheet(QStringLiteral("three.txt")), three);
+
+        grid()->removeRowAt(2);  // the row of station B
+        QCOMPARE(grid()->rows(), 4);
+        const QStringList sheet = sheetHead() << SheetA1 << SheetA3 << Blank23;
+        KC_COMPARE_LINES(savedSheet(QStringLiteral("removed.txt")), sheet);
+        KC_COMPARE_LINES(printedSheet(), sheet);
+
+        // The first row removed too: the row left is still under station A, not the boxes.
+        grid()->removeRowAt(1);
+        KC_COMPARE_LINES(printedSheet(), sheetHead() << SheetA3 << Blank23);
+        d->click("Command4");
+        QVERIFY(!d->window()->isLoaded());
+        KC_COMPARE_LINES(d->reportLines(), reportHeadA() << ReportA3 << Separator);
+    }
+
+    // A row inserted into the grid holds no computed point: it goes with the row before it
+    // (with the row after it at the top) and starts no group of its own.
+    void anInsertedEmptyRowStartsNoGroup()
+    {
+        QVERIFY(d->open("hwxjzb"));
+        typeStationA();
+        computePoint("1050", "2030");
+        typeStationB();
+        computePoint("0", "100");
+        typeOtherStation();
+        grid()->insertRowAt(2);
+        KC_COMPARE_LINES(printedSheet(), sheetHead() << SheetA1 << Blank23 << sheetHeadB() << SheetB2 << Blank23);
+        grid()->removeRowAt(1);
+        KC_COMPARE_LINES(printedSheet(), sheetHeadB().mid(1) << Blank23 << SheetB2 << Blank23);
     }
 
     void closeWithoutPointsAndEscWriteNothing()

@@ -153,3 +153,55 @@ TEST(PolarSettingOut, LongCellReusesThePadBeforeIt)
     const QStringList block = polarReportBlock(Station, rows);
     EXPECT_EQ(block[9], QStringLiteral("    1            1050         12345678901234         30°57′49″    58.31        "));
 }
+
+TEST(PolarSettingOut, RowsStandUnderTheStationTextsTheyCameFrom)
+{
+    // Rows 1 and 3 of the station typed "1000", row 2 of the same point typed "1000.0" (a
+    // text of its own, so a group of its own); row 4 has no record and goes with row 3.
+    StationTexts typedAgain = Station;
+    typedAgain.stationX = QStringLiteral("1000.0");
+    const QStringList a = {"1", "1050", "2030", "30°57′49″", "58.31"};
+    const QStringList b = {"2", "1050", "2030", "30°57′49″", "58.31"};
+    const QStringList c = {"3", "1100", "2000", "0°0′0″", "100"};
+    const QStringList e = {"4", "", "", "", ""};
+    const QList<QStringList> rows{polarGridHeadings(), a, b, c, e, QStringList(5, QString())};
+    const StationTexts boxes{"7", "8", "9", "10"};
+    const RowStations stations{Station, typedAgain, Station, std::nullopt};
+    kc::test::expectLines(polarReportBlock(boxes, rows, stations),
+                          kc::test::lines({
+                              "",
+                              "    《红外线极坐标计算结果》：",
+                              "",
+                              "    测点X坐标 ＝1000",
+                              "    测点Y坐标 ＝2000",
+                              "    后视点X坐标＝1100",
+                              "    后视点Y坐标＝2000",
+                              "    序号    待放点X坐标    待放点Y坐标    待放点方向(°′″) 待放点距离(m)",
+                              "    ",
+                              "    1            1050         2030         30°57′49″    58.31        ",
+                              "",
+                              "    测点X坐标 ＝1000.0",
+                              "    测点Y坐标 ＝2000",
+                              "    后视点X坐标＝1100",
+                              "    后视点Y坐标＝2000",
+                              "    序号    待放点X坐标    待放点Y坐标    待放点方向(°′″) 待放点距离(m)",
+                              "    ",
+                              "    2            1050         2030         30°57′49″    58.31        ",
+                              "",
+                              "    测点X坐标 ＝1000",
+                              "    测点Y坐标 ＝2000",
+                              "    后视点X坐标＝1100",
+                              "    后视点Y坐标＝2000",
+                              "    序号    待放点X坐标    待放点Y坐标    待放点方向(°′″) 待放点距离(m)",
+                              "    ",
+                              "    3            1100         2000         0°0′0″       100          ",
+                              "    4                                                                ",
+                              "    --------------------------------------",
+                          }));
+    // No record at all: every row under the boxes as typed, the single block of before.
+    const QList<QStringList> one = gridWithOnePoint();
+    kc::test::expectLines(polarReportBlock(Station, one, RowStations{std::nullopt}),
+                          kc::test::alignment::reportBlockWithOnePoint());
+    kc::test::expectLines(settingOutSheet(Station, one, RowStations{std::nullopt}),
+                          kc::test::alignment::sheetWithOnePoint());
+}
