@@ -40,6 +40,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -280,6 +281,8 @@ private:
         h.message = [this](const kc::platform::MessageRequest& r) {
             lastMessage_ = r.text;
             ++messageCount_;
+            // A message box runs its own event loop while it is open: so does its answer.
+            modalPause();
             using kc::platform::Answer;
             using kc::platform::Buttons;
             const int turn = answerTurn_++;
@@ -296,6 +299,7 @@ private:
             return Answer::Cancel;
         };
         h.fileDialog = [this](const kc::platform::FileRequest& r) -> std::optional<QString> {
+            modalPause();
             const int turn = answerTurn_++;
             if (turn % 3 == 2)
                 return std::nullopt;  // cancelled
@@ -311,6 +315,7 @@ private:
             return path;
         };
         h.fontDialog = [this](const kc::platform::FontChoice& initial) -> std::optional<kc::platform::FontChoice> {
+            modalPause();
             if (answerTurn_++ % 2 == 0)
                 return initial;
             return std::nullopt;
@@ -323,12 +328,26 @@ private:
         kc::platform::PrintHooks& p = kc::platform::printHooks();
         p.pdfPrinterFile = folder_ + QStringLiteral("/printed.pdf");
         p.printerIsSetUp = [] { return true; };
-        p.printerSetup = [](QWidget*) { return true; };
-        p.printDialog = [](QWidget*) -> std::optional<int> { return 1; };
+        p.printerSetup = [](QWidget*) {
+            modalPause();
+            return true;
+        };
+        p.printDialog = [](QWidget*) -> std::optional<int> {
+            modalPause();
+            return 1;
+        };
         p.jobSent = nullptr;
         kc::platform::spreadsheetHooks().directory = folder_;
         const QString folder = folder_;
         kc::shell::FrmDyyl::exportDirectory() = [folder] { return folder; };
+    }
+
+    // The events a modal message box's own loop would handle before the user answers it.
+    static void modalPause()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
     }
 
     // ---- opening ----
