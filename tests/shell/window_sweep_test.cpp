@@ -26,6 +26,7 @@
 // pick the windows of one ctest entry, so that the entries run side by side.
 #include "calculator_driver.h"
 
+#include "common/report_text.h"
 #include "framework/calculator_window.h"
 #include "framework/form_window.h"
 #include "platform/grid.h"
@@ -103,8 +104,6 @@ const BlockShape OtherBlockShapes[] = {
     {"berel", "frmsgjdyl", false, false, "the construction-stage block begins with its heading"},
     {"vanto", "frmzzddzb", true, false, "the saved input table ends with an empty line"},
 };
-
-const QString Separator = QStringLiteral("    --------------------------------------");
 
 // The hostile inputs, each typed into every box of a window in turn.
 QStringList hostileInputs()
@@ -760,7 +759,7 @@ private:
         if (program_ == Program::Vanto) {
             if (startsWithEmptyLine_ && !lines.first().isEmpty())
                 partial(QStringLiteral("does not begin with an empty line"));
-            if (endsWithSeparator_ && lines.last() != Separator)
+            if (endsWithSeparator_ && lines.last() != kc::ReportSeparator)
                 partial(QStringLiteral("does not end with the separator line"));
             return;
         }
