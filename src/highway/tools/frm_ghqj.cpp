@@ -18,6 +18,16 @@
 
 namespace kc::highway::tools {
 
+namespace {
+
+// Both counts shape the grid, so each is bounded by the cells it makes with the other: a
+// grid of more cells is never made (typing 12345 into both boxes would ask for 150 million),
+// and the count changes nothing. A million cells is far beyond any problem the solver's
+// candidate limit lets finish.
+constexpr qint64 MaxGridCells = 1000000;
+
+}  // namespace
+
 FrmGhqj::FrmGhqj(const framework::VantoContext& context) : CalculatorDialog(context) {}
 
 void FrmGhqj::buildControls(QWidget* host)
@@ -71,9 +81,9 @@ void FrmGhqj::variableCountChanged(const QString& text)
     // pass the grid's cap changes nothing.
     const std::optional<double> count = countFromText(text);
     const std::optional<int> cols = count ? gridRowTotal(*count, 3, 1) : std::nullopt;
-    if (!cols)
-        return;
     platform::Grid* grid = planningGrid(host());
+    if (!cols || qint64(*cols) * grid->rows() > MaxGridCells)
+        return;
     grid->setCols(*cols);
     for (int j = 1; j < *cols; ++j) {
         grid->setText(0, j, QStringLiteral("x") + QString::number(j));
@@ -86,7 +96,11 @@ void FrmGhqj::constraintCountChanged(const QString& text)
     // At least two constraints: m + 2 rows, numbered 1 to m, the last one "Ci".
     const std::optional<double> count = countFromText(text);
     platform::Grid* grid = planningGrid(host());
-    if (count && grid->setRowsFromCount(*count, 2, 1))
+    // The rows the grid would get: the count, the heading row and the objective row.
+    const std::optional<int> rows = count ? gridRowTotal(*count, grid->fixedRows() + 1, 2) : std::nullopt;
+    if (!rows || qint64(*rows) * grid->cols() > MaxGridCells)
+        return;
+    if (grid->setRowsFromCount(*count, 2, 1))
         grid->setText(grid->rows() - 1, 0, QStringLiteral("Ci"));
 }
 

@@ -127,6 +127,31 @@ private slots:
         QCOMPARE(g->cols(), 5);
     }
 
+    void countsTogetherStayWithinTheGridsCells()
+    {
+        // Typing 12345 into both boxes, key by key: each count is taken while the grid stays
+        // within a million cells (x1 to x12347 and the two columns after them; 14 rows from
+        // "12", as "123" constraints by 12348 columns would pass it).
+        QVERIFY(d->open(QStringLiteral("xxghqj")));
+        kc::platform::Grid* g = d->grid(Grid1);
+        d->type("Text1", "12345");
+        QCOMPARE(g->cols(), 12348);
+        QCOMPARE(g->text(0, 12347), QStringLiteral("x12347"));
+        d->type("Text2", "12345");
+        QCOMPARE(g->rows(), 14);
+        QCOMPARE(g->text(13, 0), QStringLiteral("Ci"));
+        // The other way round: 1000 constraints (1002 rows) first; then "9" and "99" give
+        // 12 and 102 columns, "999" would give 1002 · 1002 cells and changes nothing, while
+        // "995" gives 1002 · 998 = 999,996.
+        d->type("Text1", "1");
+        d->type("Text2", "1000");
+        QCOMPARE(g->rows(), 1002);
+        d->type("Text1", "999");
+        QCOMPARE(g->cols(), 102);
+        d->type("Text1", "995");
+        QCOMPARE(g->cols(), 998);
+    }
+
     void senseFirstThenMaximumThenNoSolutionBelow()
     {
         typeMax36();
