@@ -2,9 +2,11 @@
 
 #include "common/report_text.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -38,9 +40,13 @@ protected:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QStringList items = grid_->dropDownFor(index.row(), index.column());
-        if (items.isEmpty())
-            return QStyledItemDelegate::createEditor(parent, option, index);
+        if (items.isEmpty()) {
+            QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+            grid_->editor_ = editor;
+            return editor;
+        }
         auto* combo = new QComboBox(parent);
+        grid_->editor_ = combo;
         combo->addItems(items);
         QObject::connect(combo, &QComboBox::activated, this, [this, combo] {
             auto* self = const_cast<Delegate*>(this);
@@ -82,6 +88,49 @@ private:
     Grid* grid_;
 };
 
+class Grid::Commit {
+public:
+    explicit Commit(Grid* grid) : grid_(grid) { ++grid_->committing_; }
+    ~Commit()
+    {
+        if (grid_)
+            --grid_->committing_;
+    }
+    Commit(const Commit&) = delete;
+    Commit& operator=(const Commit&) = delete;
+
+private:
+    QPointer<Grid> grid_;
+};
+
+class Grid::InputWatch : public QObject {
+public:
+    explicit InputWatch(Grid* grid) : QObject(grid), grid_(grid) { qApp->installEventFilter(this); }
+    ~InputWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ContextMenu:
+            grid_->deliverNotices();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    Grid* grid_;
+};
+
 Grid::Grid(QWidget* parent) : QTableWidget(parent)
 {
     horizontalHeader()->hide();
@@ -95,7 +144,14 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
     setEditable(false);
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int currentRow, int currentCol, int previousRow, int previousCol) {
-                if (!quiet_)
+                if (quiet_)
+                    return;
+                // A move that an editor's commit caused, or one behind a waiting
+                // notification, waits its turn.
+                if (committing_ || !notices_.empty())
+                    queueNotice({false, QPersistentModelIndex(model()->index(currentRow, currentCol)),
+                                 QPersistentModelIndex(model()->index(previousRow, previousCol))});
+                else
                     emit afterMove(previousRow, previousCol, currentRow, currentCol);
             });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -104,12 +160,28 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
     });
 }
 
-Grid::~Grid() = default;
+Grid::~Grid()
+{
+    delete inputWatch_;
+}
 
 // ---- shape ----
 
+int Grid::rows() const
+{
+    settle();
+    return rowCount();
+}
+
+int Grid::cols() const
+{
+    settle();
+    return columnCount();
+}
+
 void Grid::setRows(int rows)
 {
+    settle();
     Quiet quiet(this);
     setRowCount(std::max(rows, 0));
     refreshAfterShapeChange();
@@ -117,6 +189,7 @@ void Grid::setRows(int rows)
 
 void Grid::setCols(int cols)
 {
+    settle();
     Quiet quiet(this);
     setColumnCount(std::max(cols, 0));
     refreshAfterShapeChange();
@@ -124,6 +197,7 @@ void Grid::setCols(int cols)
 
 void Grid::insertRowAt(int row)
 {
+    settle();
     if (row < 0 || row > rowCount())
         return;
     Quiet quiet(this);
@@ -134,6 +208,7 @@ void Grid::insertRowAt(int row)
 
 void Grid::removeRowAt(int row)
 {
+    settle();
     if (row < 0 || row >= rowCount())
         return;
     Quiet quiet(this);
@@ -183,6 +258,7 @@ void Grid::refreshAfterShapeChange()
 
 QString Grid::text(int row, int col) const
 {
+    settle();
     const QTableWidgetItem* it = item(row, col);
     return it ? it->text() : QString();
 }
@@ -201,6 +277,7 @@ QTableWidgetItem* Grid::itemFor(int row, int col)
 
 void Grid::setText(int row, int col, const QString& text)
 {
+    settle();
     if (text.isEmpty() && !item(row, col))
         return;
     if (QTableWidgetItem* it = itemFor(row, col))
@@ -209,6 +286,7 @@ void Grid::setText(int row, int col, const QString& text)
 
 QStringList Grid::rowTexts(int row) const
 {
+    settle();
     QStringList texts;
     for (int c = 0; c < columnCount(); ++c)
         texts << text(row, c);
@@ -217,6 +295,7 @@ QStringList Grid::rowTexts(int row) const
 
 void Grid::clearText()
 {
+    settle();
     Quiet quiet(this);
     clearContents();
     updateMerges();
@@ -244,9 +323,118 @@ bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 
 void Grid::commitData(QWidget* editor)
 {
+    // The text goes into the cell the editor was opened on; its notification waits until
+    // the editor has closed and the view is at rest.
+    Commit commit(this);
+    const bool open = editor && editor == editor_ && editing_.isValid();
+    const QPersistentModelIndex cell = editing_;
     QTableWidget::commitData(editor);
-    if (editing_.isValid())
-        emit afterEdit(editing_.row(), editing_.column());
+    if (open && cell.isValid())
+        queueNotice({true, cell, {}});
+}
+
+void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    Commit commit(this);
+    if (editor && editor == editor_) {
+        editor_ = nullptr;
+        editing_ = QPersistentModelIndex();
+    }
+    // Tab and Shift+Tab move on without opening the next cell's editor: typing does.
+    const bool onward = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableWidget::closeEditor(editor, onward ? QAbstractItemDelegate::NoHint : hint);
+    if (onward) {
+        const QModelIndex next = moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious,
+                                            Qt::NoModifier);
+        if (next.isValid())
+            setCurrentIndex(next);
+    }
+}
+
+bool Grid::editing() const
+{
+    return editor_ && state() == EditingState;
+}
+
+void Grid::settle() const
+{
+    if (editor_ || !notices_.empty())
+        const_cast<Grid*>(this)->settleEditor();
+}
+
+void Grid::settleEditor()
+{
+    if (committing_)
+        return;
+    closeOpenEditor();
+    deliverNotices();
+}
+
+void Grid::closeOpenEditor()
+{
+    if (committing_ || !editor_)
+        return;
+    QWidget* editor = editor_;
+    const auto* line = qobject_cast<const QLineEdit*>(editor);
+    if (line && line->isModified())
+        commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void Grid::queueNotice(Notice notice)
+{
+    notices_.push_back(std::move(notice));
+    if (!deliveryPosted_) {
+        deliveryPosted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                deliveryPosted_ = false;
+                deliverNotices();
+            },
+            Qt::QueuedConnection);
+    }
+    if (!inputWatch_)
+        inputWatch_ = new InputWatch(this);
+}
+
+void Grid::deliverNotices()
+{
+    if (committing_ || delivering_)
+        return;
+    QPointer<Grid> self(this);
+    delivering_ = true;
+    struct Done {
+        QPointer<Grid>& self;
+        ~Done()
+        {
+            if (!self)
+                return;
+            self->delivering_ = false;
+            if (self->notices_.empty() && self->inputWatch_) {
+                self->inputWatch_->deleteLater();
+                self->inputWatch_ = nullptr;
+            }
+        }
+    } done{self};
+    while (self && !notices_.empty()) {
+        closeOpenEditor();
+        // A window that has closed takes no more notifications.
+        if (window()->isHidden()) {
+            notices_.clear();
+            break;
+        }
+        const Notice notice = notices_.front();
+        notices_.pop_front();
+        if (!notice.cell.isValid())
+            continue;
+        if (notice.edit)
+            emit afterEdit(notice.cell.row(), notice.cell.column());
+        else
+            emit afterMove(notice.from.isValid() ? notice.from.row() : -1,
+                           notice.from.isValid() ? notice.from.column() : -1, notice.cell.row(),
+                           notice.cell.column());
+    }
 }
 
 void Grid::setColReadOnly(int col, bool on)

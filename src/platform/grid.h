@@ -15,10 +15,25 @@
 // (not when it is cancelled, and not for texts the program writes), and afterMove once the
 // current cell has moved. The program's own changes of the grid's shape (rows, columns,
 // clearing) raise no notification.
+//
+// A committed edit is reported only once its editor has closed and the view is at rest:
+// the notification waits for the event loop (or for the next key or click anywhere, or for
+// the next command that reads or changes the grid, whichever comes first), so a handler
+// may open message boxes and change the grid freely. Moves caused by the commit (Tab, an
+// arrow key, a click on another cell) wait behind it, in the order they happened. A
+// notification whose cell has gone (its row or column removed) is dropped, one of a grid
+// whose window has closed too. Enter commits and stays; Tab and Shift+Tab commit and move
+// to the next or previous cell, where typing starts the next edit.
+//
+// Every method that reads the cells or changes the shape first settles an edit in progress
+// (settleEditor), so a command always works on the grid as the user left it: the typed text
+// is in the cell the editor was opened on, and moves with that cell (or goes with its row).
 #include <QColor>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTableWidget>
 
+#include <deque>
 #include <map>
 #include <set>
 
@@ -31,9 +46,9 @@ public:
     ~Grid() override;
 
     // ---- shape ----
-    int rows() const { return rowCount(); }
+    int rows() const;
     void setRows(int rows);
-    int cols() const { return columnCount(); }
+    int cols() const;
     void setCols(int cols);
     // Inserts an empty row before row (0 to rows()); the rows from there on move down with
     // their texts, colours, heights and drop-downs. Removing a row moves the rows below it
@@ -62,6 +77,16 @@ public:
     // current cell).
     void setEditable(bool on);
     bool editable() const { return editable_; }
+    // Settles an edit in progress: an open editor whose text the user has changed writes it
+    // into the cell it was opened on (a committed edit, reported like any other), an editor
+    // left as it opened just closes; then the notifications that wait are raised, unless a
+    // notification handler is running or an editor is being committed or closed this moment
+    // (they then follow once that is over). Reading or changing the grid through its own
+    // methods calls it first; a window calls it itself before work that reads the grid in
+    // another way.
+    void settleEditor();
+    // Whether a cell editor is open.
+    bool editing() const;
     // A read-only column: its cells never open an editor, whatever editable() says; the
     // program still writes them.
     void setColReadOnly(int col, bool on);
@@ -147,6 +172,7 @@ signals:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -158,6 +184,23 @@ private:
 
     // The program's own change of shape: no afterMove while it runs.
     class Quiet;
+    // An editor being committed or closed: notifications wait while it runs.
+    class Commit;
+    // Watches the application's input while notifications wait: they are raised before the
+    // next key or click is handled.
+    class InputWatch;
+    friend class InputWatch;
+
+    // A waiting notification: an edit of `cell`, or a move from `from` to `cell`.
+    struct Notice {
+        bool edit = true;
+        QPersistentModelIndex cell;
+        QPersistentModelIndex from;
+    };
+    void queueNotice(Notice notice);
+    void deliverNotices();
+    void closeOpenEditor();
+    void settle() const;
 
     QTableWidgetItem* itemFor(int row, int col);
     void updateMerges();
@@ -181,6 +224,12 @@ private:
     std::map<int, QStringList> columnDropDowns_;
     std::map<std::pair<int, int>, QStringList> dropDowns_;
     QPersistentModelIndex editing_;
+    QPointer<QWidget> editor_;  // the editor open on editing_
+    int committing_ = 0;        // depth of commitData / closeEditor
+    bool delivering_ = false;
+    bool deliveryPosted_ = false;
+    std::deque<Notice> notices_;
+    InputWatch* inputWatch_ = nullptr;
 };
 
 }  // namespace kc::platform
