@@ -8,7 +8,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <optional>
@@ -34,6 +36,23 @@ protected:
             if (!index.data(Qt::ForegroundRole).isValid())
                 option->palette.setBrush(QPalette::Text, grid_->palette().buttonText());
         }
+    }
+
+    // A merged cell is drawn in the part of its span that can be seen, so that its text,
+    // centred there, stays in view wherever the span is scrolled.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const auto* view = qobject_cast<const QTableView*>(option.widget);
+        if (view && (view->rowSpan(index.row(), index.column()) > 1 || view->columnSpan(index.row(), index.column()) > 1)) {
+            const QRect shown = option.rect.intersected(grid_->openArea(view));
+            if (!shown.isEmpty() && shown != option.rect) {
+                QStyleOptionViewItem part(option);
+                part.rect = shown;
+                QStyledItemDelegate::paint(painter, part, index);
+                return;
+            }
+        }
+        QStyledItemDelegate::paint(painter, option, index);
     }
 
     // A cell with a drop-down is edited by choosing from its list.
@@ -88,6 +107,64 @@ private:
     Grid* grid_;
 };
 
+// A frozen part of the grid, drawn over the grid's viewport from the same cells: the fixed
+// rows (scrolled sideways with the grid), the fixed columns (scrolled up and down with it)
+// or their corner (never scrolled). It takes no focus, no edit and no click.
+class Grid::Pane : public QTableView {
+public:
+    Pane(Grid* grid, PaneKind kind) : QTableView(grid), grid_(grid), kind_(kind)
+    {
+        setObjectName(kind == TopPane ? QStringLiteral("fixedRows")
+                      : kind == LeftPane ? QStringLiteral("fixedCols")
+                                         : QStringLiteral("fixedCorner"));
+        setModel(grid->model());
+        setItemDelegate(new Delegate(grid));
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        horizontalHeader()->setMinimumSectionSize(1);
+        verticalHeader()->setMinimumSectionSize(1);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollMode(ScrollPerPixel);
+        setVerticalScrollMode(ScrollPerPixel);
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setSelectionMode(NoSelection);
+        setEditTriggers(NoEditTriggers);
+        setAutoScroll(false);
+        setShowGrid(grid->showGrid());
+        setWordWrap(grid->wordWrap());
+        setTextElideMode(grid->textElideMode());
+    }
+
+    // Takes the grid's scroll position in the directions this pane scrolls.
+    void follow()
+    {
+        const auto take = [](QScrollBar* mine, const QScrollBar* grids, bool scrolls) {
+            mine->setRange(0, scrolls ? grids->maximum() : 0);
+            mine->setValue(scrolls ? grids->value() : 0);
+        };
+        take(horizontalScrollBar(), grid_->horizontalScrollBar(), kind_ == TopPane);
+        take(verticalScrollBar(), grid_->verticalScrollBar(), kind_ == LeftPane);
+    }
+
+protected:
+    void updateGeometries() override
+    {
+        QTableView::updateGeometries();
+        follow();
+    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
+    void wheelEvent(QWheelEvent* event) override { QCoreApplication::sendEvent(grid_->viewport(), event); }
+
+private:
+    Grid* grid_;
+    PaneKind kind_;
+};
+
 class Grid::Commit {
 public:
     explicit Commit(Grid* grid) : grid_(grid) { ++grid_->committing_; }
@@ -139,6 +216,8 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setItemDelegate(new Delegate(this));
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditable(false);
@@ -154,6 +233,27 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
                 else
                     emit afterMove(previousRow, previousCol, currentRow, currentCol);
             });
+    const auto followScroll = [this] {
+        for (Pane* pane : panes_)
+            if (pane)
+                pane->follow();
+    };
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, followScroll);
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, followScroll);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, followScroll);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, followScroll);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+        for (Pane* pane : panes_)
+            if (pane)
+                pane->setColumnWidth(col, size);
+        placePanes();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
+        for (Pane* pane : panes_)
+            if (pane)
+                pane->setRowHeight(row, size);
+        placePanes();
+    });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (item && (mergeRow(item->row()) || mergeCol(item->column())))
             updateMerges();
@@ -235,13 +335,162 @@ void Grid::shiftRowSettings(int from, int by)
 void Grid::setFixedRows(int n)
 {
     fixedRows_ = std::max(n, 0);
+    syncPanes();
     viewport()->update();
 }
 
 void Grid::setFixedCols(int n)
 {
     fixedCols_ = std::max(n, 0);
+    syncPanes();
     viewport()->update();
+}
+
+// ---- the frozen fixed cells ----
+
+int Grid::frozenWidth() const
+{
+    int width = 0;
+    for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c)
+        width += columnWidth(c);
+    return std::min(width, viewport()->width());
+}
+
+int Grid::frozenHeight() const
+{
+    int height = 0;
+    for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r)
+        height += rowHeight(r);
+    return std::min(height, viewport()->height());
+}
+
+QRect Grid::openArea(const QWidget* view) const
+{
+    const int w = frozenWidth();
+    const int h = frozenHeight();
+    const QRect all = viewport()->rect();
+    if (view == panes_[TopPane])
+        return QRect(w, 0, all.width() - w, h);
+    if (view == panes_[LeftPane])
+        return QRect(0, h, w, all.height() - h);
+    if (view && view == panes_[CornerPane])
+        return QRect(0, 0, w, h);
+    return QRect(w, h, all.width() - w, all.height() - h);
+}
+
+void Grid::syncPanes()
+{
+    const bool wanted[3] = {fixedRows_ > 0, fixedCols_ > 0, fixedRows_ > 0 && fixedCols_ > 0};
+    for (int k = 0; k < 3; ++k) {
+        if (wanted[k] && !panes_[k]) {
+            panes_[k] = new Pane(this, PaneKind(k));
+        } else if (!wanted[k] && panes_[k]) {
+            delete panes_[k];
+            panes_[k] = nullptr;
+        }
+    }
+    for (Pane* pane : panes_) {
+        if (!pane)
+            continue;
+        for (QHeaderView* h : {pane->horizontalHeader(), pane->verticalHeader()}) {
+            const QHeaderView* mine = h->orientation() == Qt::Horizontal ? horizontalHeader() : verticalHeader();
+            h->setMinimumSectionSize(mine->minimumSectionSize());
+            h->setDefaultSectionSize(mine->defaultSectionSize());
+        }
+        for (int c = 0; c < columnCount(); ++c)
+            if (pane->columnWidth(c) != columnWidth(c))
+                pane->setColumnWidth(c, columnWidth(c));
+        for (int r = 0; r < rowCount(); ++r)
+            if (pane->rowHeight(r) != rowHeight(r))
+                pane->setRowHeight(r, rowHeight(r));
+        pane->clearSpans();
+        for (const QRect& span : spans_)
+            pane->setSpan(span.y(), span.x(), span.height(), span.width());
+    }
+    placePanes();
+}
+
+void Grid::placePanes()
+{
+    const QRect port = viewport()->geometry();
+    const int w = frozenWidth();
+    const int h = frozenHeight();
+    const QRect places[3] = {QRect(port.x(), port.y(), port.width(), h), QRect(port.x(), port.y(), w, port.height()),
+                             QRect(port.x(), port.y(), w, h)};
+    for (int k = 0; k < 3; ++k) {
+        if (!panes_[k])
+            continue;
+        panes_[k]->setGeometry(places[k]);
+        panes_[k]->setVisible(places[k].width() > 0 && places[k].height() > 0);
+        panes_[k]->raise();
+        panes_[k]->follow();
+    }
+}
+
+void Grid::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    placePanes();
+}
+
+void Grid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    placePanes();
+}
+
+QRect Grid::visualRect(const QModelIndex& index) const
+{
+    QRect rect = QTableWidget::visualRect(index);
+    if (!index.isValid())
+        return rect;
+    if (index.column() < fixedCols_)
+        rect.translate(horizontalOffset(), 0);
+    if (index.row() < fixedRows_)
+        rect.translate(0, verticalOffset());
+    return rect;
+}
+
+QModelIndex Grid::indexAt(const QPoint& point) const
+{
+    // A point over the fixed columns or rows finds them where they stay.
+    QPoint at = point;
+    if (point.x() >= 0 && point.x() < frozenWidth())
+        at.rx() -= horizontalOffset();
+    if (point.y() >= 0 && point.y() < frozenHeight())
+        at.ry() -= verticalOffset();
+    return QTableWidget::indexAt(at);
+}
+
+void Grid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!index.isValid())
+        return;
+    // Scrolls the least that brings the cell into the area beside the fixed cells.
+    const QRect area = openArea(this);
+    const QRect cell = QTableWidget::visualRect(index);
+    if (cell.isEmpty() || area.isEmpty())
+        return;
+    if (index.column() >= fixedCols_) {
+        int dx = 0;
+        if (cell.left() < area.left() || cell.width() > area.width())
+            dx = cell.left() - area.left();
+        else if (cell.right() > area.right())
+            dx = cell.right() - area.right();
+        if (dx)
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
+    }
+    if (index.row() >= fixedRows_) {
+        int dy = 0;
+        if (hint == PositionAtTop || cell.top() < area.top() || cell.height() > area.height())
+            dy = cell.top() - area.top();
+        else if (hint == PositionAtBottom || cell.bottom() > area.bottom())
+            dy = cell.bottom() - area.bottom();
+        else if (hint == PositionAtCenter)
+            dy = cell.center().y() - area.center().y();
+        if (dy)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
+    }
 }
 
 void Grid::refreshAfterShapeChange()
@@ -514,6 +763,8 @@ void Grid::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange)
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        syncPanes();
 }
 
 // ---- look ----
@@ -634,6 +885,7 @@ void Grid::setMinRowHeightTwips(int twips)
     for (int r = 0; r < rowCount(); ++r)
         if (rowHeight(r) < least)
             setRowHeight(r, least);
+    syncPanes();
 }
 
 int Grid::rowHeightTwips(int row) const
@@ -686,6 +938,11 @@ void Grid::clearMergeFlags()
 void Grid::updateMerges()
 {
     clearSpans();
+    spans_.clear();
+    struct Sync {
+        Grid* grid;
+        ~Sync() { grid->syncPanes(); }
+    } sync{this};
     const int rows = rowCount();
     const int cols = columnCount();
     if (rows == 0 || cols == 0 || (mergedRows_.empty() && mergedCols_.empty()))
@@ -694,6 +951,11 @@ void Grid::updateMerges()
     // merged row over equal texts, and down along merged columns as long as every cell
     // of the block's width holds the same text (for a block wider than one cell, its rows
     // must be merged too). Empty cells never merge.
+    // The texts as they stand (an editor being committed is settled by then).
+    const auto text = [this](int r, int c) {
+        const QTableWidgetItem* it = item(r, c);
+        return it ? it->text() : QString();
+    };
     std::vector<char> covered(size_t(rows) * size_t(cols), 0);
     auto at = [&](int r, int c) -> char& { return covered[size_t(r) * size_t(cols) + size_t(c)]; };
     for (int r = 0; r < rows; ++r) {
@@ -733,6 +995,7 @@ void Grid::updateMerges()
                 for (int cc = c; cc < c + width; ++cc)
                     at(rr, cc) = 1;
             setSpan(r, c, height, width);
+            spans_.push_back(QRect(c, r, width, height));
         }
     }
 }

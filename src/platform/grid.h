@@ -4,7 +4,10 @@
 // Rows and columns count from 0. The first fixedRows() rows and fixedCols() columns hold
 // real text like every other cell, but they are drawn in the header style and can never be
 // edited or become the current cell by a click or a cursor key. The table has no separate
-// header bars: what a window shows as its heading is written into its fixed cells.
+// header bars: what a window shows as its heading is written into its fixed cells. The
+// fixed rows stay at the top and the fixed columns at the left however the other cells are
+// scrolled (the view scrolls by pixels); the text of merged cells is centred in the part of
+// the merged span that can be seen, so it stays readable wherever the span is scrolled.
 //
 // Besides the cell texts the grid keeps, per column, an alignment and, per cell, an
 // alignment and colours that override it; row heights and column widths are given in
@@ -36,6 +39,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace kc::platform {
 
@@ -160,6 +164,11 @@ public:
 
     using QTableWidget::edit;
 
+    // The fixed cells' places stay put; the others scroll into the area beside them.
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
     // Typing never jumps to a cell that starts with the typed text.
     void keyboardSearch(const QString& search) override;
 
@@ -177,6 +186,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
 
 private:
     class Delegate;
@@ -190,6 +201,20 @@ private:
     // next key or click is handled.
     class InputWatch;
     friend class InputWatch;
+
+    // The fixed rows, the fixed columns and their corner, drawn over the viewport.
+    class Pane;
+    friend class Pane;
+    enum PaneKind { TopPane, LeftPane, CornerPane };
+    // The frozen width of the fixed columns and height of the fixed rows, in pixels.
+    int frozenWidth() const;
+    int frozenHeight() const;
+    // The part of a view's viewport where its cells can be seen (the rest lies under a pane).
+    QRect openArea(const QWidget* view) const;
+    void syncPanes();
+    void placePanes();
+    Pane* panes_[3] = {nullptr, nullptr, nullptr};
+    std::vector<QRect> spans_;  // the merged spans: x column, y row, width, height
 
     // A waiting notification: an edit of `cell`, or a move from `from` to `cell`.
     struct Notice {

@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -108,6 +110,20 @@ struct GridWindow {
 };
 
 enum class Commit { Enter, Tab, Click, Down, FocusLeaves };
+
+// How many pixels of a rectangle of the grid's picture (in viewport coordinates) are as
+// dark as text.
+int darkPixels(Grid* g, const QRect& rect)
+{
+    const QImage picture = g->grab().toImage();
+    const QRect in = rect.translated(g->viewport()->geometry().topLeft());
+    int dark = 0;
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x)
+            if (picture.rect().contains(x, y) && qGray(picture.pixel(x, y)) < 80)
+                ++dark;
+    return dark;
+}
 
 }  // namespace
 
@@ -745,6 +761,111 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(edits.size(), 0);
         QCOMPARE(g->text(1, 1), QStringLiteral("4"));
+    }
+
+    // Scrolled to its far corner, the grid keeps its fixed row at the top and its fixed
+    // column at the left; cells come into view beside them, never under them.
+    void fixedCellsNeverScrollAway()
+    {
+        Cells cells;
+        for (int r = 0; r < 40; ++r) {
+            QStringList row;
+            for (int c = 0; c < 15; ++c)
+                row << (r == 0 ? QStringLiteral("列%1").arg(c) : c == 0 ? QString::number(r) : QStringLiteral("%1.%2").arg(r).arg(c));
+            cells << row;
+        }
+        auto g = gridOf(cells, 1, 1);
+        g->setEditable(true);
+        g->resize(320, 220);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        const int fixedWidth = g->columnWidth(0);
+        const int fixedHeight = g->rowHeight(0);
+
+        g->setCurrentCell(39, 14);
+        QVERIFY(g->horizontalScrollBar()->value() > 0);
+        QVERIFY(g->verticalScrollBar()->value() > 0);
+        // The fixed cells where they stand unscrolled, found there by a point.
+        QCOMPARE(g->visualRect(g->model()->index(0, 5)).top(), 0);
+        QCOMPARE(g->visualRect(g->model()->index(20, 0)).left(), 0);
+        QCOMPARE(g->indexAt(QPoint(2, 2)), g->model()->index(0, 0));
+        QCOMPARE(g->indexAt(QPoint(2, fixedHeight + 2)).column(), 0);
+        QCOMPARE(g->indexAt(QPoint(fixedWidth + 2, 2)).row(), 0);
+        // The drawn picture: the fixed column's text at the left, the fixed row's at the top.
+        auto* left = g->findChild<QWidget*>(QStringLiteral("fixedCols"));
+        auto* top = g->findChild<QWidget*>(QStringLiteral("fixedRows"));
+        QVERIFY(left && left->isVisible() && top && top->isVisible());
+        QCOMPARE(left->geometry().left(), g->viewport()->geometry().left());
+        QCOMPARE(left->width(), fixedWidth);
+        QCOMPARE(top->height(), fixedHeight);
+        QVERIFY(darkPixels(g.get(), QRect(0, fixedHeight, fixedWidth, g->viewport()->height() - fixedHeight)) > 0);
+        QVERIFY(darkPixels(g.get(), QRect(fixedWidth, 0, g->viewport()->width() - fixedWidth, fixedHeight)) > 0);
+
+        // The current cell is seen whole beside the fixed cells, wherever the cursor goes.
+        const QRect open(fixedWidth, fixedHeight, g->viewport()->width() - fixedWidth,
+                         g->viewport()->height() - fixedHeight);
+        QVERIFY(open.contains(g->visualRect(g->currentIndex())));
+        for (int i = 0; i < 13; ++i)
+            QTest::keyClick(g.get(), Qt::Key_Left);
+        QCOMPARE(g->currentColumn(), 1);
+        QVERIFY(open.contains(g->visualRect(g->currentIndex())));
+        for (int i = 0; i < 38; ++i)
+            QTest::keyClick(g.get(), Qt::Key_Up);
+        QCOMPARE(g->currentRow(), 1);
+        QVERIFY(open.contains(g->visualRect(g->currentIndex())));
+        QCOMPARE(g->horizontalScrollBar()->value(), 0);
+        QCOMPARE(g->verticalScrollBar()->value(), 0);
+
+        // Without fixed cells there is nothing frozen.
+        g->setFixedRows(0);
+        g->setFixedCols(0);
+        QVERIFY(!g->findChild<QWidget*>(QStringLiteral("fixedCols")));
+        QVERIFY(!g->findChild<QWidget*>(QStringLiteral("fixedRows")));
+    }
+
+    // A merged heading far wider than the grid shows its text in the part that can be seen,
+    // wherever the grid is scrolled.
+    void mergedTextStaysInView()
+    {
+        Cells cells;
+        QStringList heading(20, QStringLiteral("公路等级"));
+        heading[0] = QStringLiteral("项目");
+        cells << heading;
+        for (int r = 1; r < 30; ++r) {
+            QStringList row;
+            for (int c = 0; c < 20; ++c)
+                row << (c == 0 ? QStringLiteral("行%1").arg(r) : QString());
+            cells << row;
+        }
+        cells[15] = QStringList(20, QStringLiteral("车道"));  // a merged row among the data
+        auto g = gridOf(cells, 1, 1);
+        g->setMergeRow(0, true);
+        g->setMergeRow(15, true);
+        QCOMPARE(g->columnSpan(0, 1), 19);
+        QCOMPARE(g->columnSpan(15, 0), 20);
+        for (int c = 0; c < 20; ++c)
+            g->setColumnWidth(c, 90);
+        g->resize(300, 400);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        const int fixedWidth = g->columnWidth(0);
+        const int rowHeight = g->rowHeight(0);
+        const auto headingShown = [&] {
+            return darkPixels(g.get(), QRect(fixedWidth + 2, 2, g->viewport()->width() - fixedWidth - 4, rowHeight - 4));
+        };
+        const auto laneRowShown = [&] {
+            const QRect row = g->visualRect(g->model()->index(15, 0));
+            return darkPixels(g.get(), QRect(fixedWidth + 2, row.top() + 2, g->viewport()->width() - fixedWidth - 4,
+                                             row.height() - 4));
+        };
+        QVERIFY(headingShown() > 0);
+        QVERIFY(laneRowShown() > 0);
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum() / 2);
+        QVERIFY(headingShown() > 0);
+        QVERIFY(laneRowShown() > 0);
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+        QVERIFY(headingShown() > 0);
+        QVERIFY(laneRowShown() > 0);
     }
 
     void insertAndRemoveRows()
