@@ -22,7 +22,10 @@ namespace kc::platform {
 // in the header colours unless they have their own.
 class Grid::Delegate : public QStyledItemDelegate {
 public:
-    explicit Delegate(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    explicit Delegate(Grid* grid, QObject* parent = nullptr)
+        : QStyledItemDelegate(parent ? parent : grid), grid_(grid)
+    {
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -118,7 +121,7 @@ public:
                       : kind == LeftPane ? QStringLiteral("fixedCols")
                                          : QStringLiteral("fixedCorner"));
         setModel(grid->model());
-        setItemDelegate(new Delegate(grid));
+        setItemDelegate(new Delegate(grid, this));
         horizontalHeader()->hide();
         verticalHeader()->hide();
         horizontalHeader()->setMinimumSectionSize(1);
