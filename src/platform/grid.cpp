@@ -2,11 +2,15 @@
 
 #include "common/report_text.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <optional>
@@ -18,7 +22,10 @@ namespace kc::platform {
 // in the header colours unless they have their own.
 class Grid::Delegate : public QStyledItemDelegate {
 public:
-    explicit Delegate(Grid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    explicit Delegate(Grid* grid, QObject* parent = nullptr)
+        : QStyledItemDelegate(parent ? parent : grid), grid_(grid)
+    {
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -34,13 +41,34 @@ protected:
         }
     }
 
+    // A merged cell is drawn in the part of its span that can be seen, so that its text,
+    // centred there, stays in view wherever the span is scrolled.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const auto* view = qobject_cast<const QTableView*>(option.widget);
+        if (view && (view->rowSpan(index.row(), index.column()) > 1 || view->columnSpan(index.row(), index.column()) > 1)) {
+            const QRect shown = option.rect.intersected(grid_->openArea(view));
+            if (!shown.isEmpty() && shown != option.rect) {
+                QStyleOptionViewItem part(option);
+                part.rect = shown;
+                QStyledItemDelegate::paint(painter, part, index);
+                return;
+            }
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
     // A cell with a drop-down is edited by choosing from its list.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QStringList items = grid_->dropDownFor(index.row(), index.column());
-        if (items.isEmpty())
-            return QStyledItemDelegate::createEditor(parent, option, index);
+        if (items.isEmpty()) {
+            QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+            grid_->editor_ = editor;
+            return editor;
+        }
         auto* combo = new QComboBox(parent);
+        grid_->editor_ = combo;
         combo->addItems(items);
         QObject::connect(combo, &QComboBox::activated, this, [this, combo] {
             auto* self = const_cast<Delegate*>(this);
@@ -82,6 +110,107 @@ private:
     Grid* grid_;
 };
 
+// A frozen part of the grid, drawn over the grid's viewport from the same cells: the fixed
+// rows (scrolled sideways with the grid), the fixed columns (scrolled up and down with it)
+// or their corner (never scrolled). It takes no focus, no edit and no click.
+class Grid::Pane : public QTableView {
+public:
+    Pane(Grid* grid, PaneKind kind) : QTableView(grid), grid_(grid), kind_(kind)
+    {
+        setObjectName(kind == TopPane ? QStringLiteral("fixedRows")
+                      : kind == LeftPane ? QStringLiteral("fixedCols")
+                                         : QStringLiteral("fixedCorner"));
+        setModel(grid->model());
+        setItemDelegate(new Delegate(grid, this));
+        horizontalHeader()->hide();
+        verticalHeader()->hide();
+        horizontalHeader()->setMinimumSectionSize(1);
+        verticalHeader()->setMinimumSectionSize(1);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollMode(ScrollPerPixel);
+        setVerticalScrollMode(ScrollPerPixel);
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setSelectionMode(NoSelection);
+        setEditTriggers(NoEditTriggers);
+        setAutoScroll(false);
+        setShowGrid(grid->showGrid());
+        setWordWrap(grid->wordWrap());
+        setTextElideMode(grid->textElideMode());
+    }
+
+    // Takes the grid's scroll position in the directions this pane scrolls.
+    void follow()
+    {
+        const auto take = [](QScrollBar* mine, const QScrollBar* grids, bool scrolls) {
+            mine->setRange(0, scrolls ? grids->maximum() : 0);
+            mine->setValue(scrolls ? grids->value() : 0);
+        };
+        take(horizontalScrollBar(), grid_->horizontalScrollBar(), kind_ == TopPane);
+        take(verticalScrollBar(), grid_->verticalScrollBar(), kind_ == LeftPane);
+    }
+
+protected:
+    void updateGeometries() override
+    {
+        QTableView::updateGeometries();
+        follow();
+    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
+    void wheelEvent(QWheelEvent* event) override { QCoreApplication::sendEvent(grid_->viewport(), event); }
+
+private:
+    Grid* grid_;
+    PaneKind kind_;
+};
+
+class Grid::Commit {
+public:
+    explicit Commit(Grid* grid) : grid_(grid) { ++grid_->committing_; }
+    ~Commit()
+    {
+        if (grid_)
+            --grid_->committing_;
+    }
+    Commit(const Commit&) = delete;
+    Commit& operator=(const Commit&) = delete;
+
+private:
+    QPointer<Grid> grid_;
+};
+
+class Grid::InputWatch : public QObject {
+public:
+    explicit InputWatch(Grid* grid) : QObject(grid), grid_(grid) { qApp->installEventFilter(this); }
+    ~InputWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ContextMenu:
+            grid_->deliverNotices();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    Grid* grid_;
+};
+
 Grid::Grid(QWidget* parent) : QTableWidget(parent)
 {
     horizontalHeader()->hide();
@@ -90,26 +219,72 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setItemDelegate(new Delegate(this));
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditable(false);
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int currentRow, int currentCol, int previousRow, int previousCol) {
-                if (!quiet_)
+                if (quiet_)
+                    return;
+                // A move that an editor's commit caused, or one behind a waiting
+                // notification, waits its turn.
+                if (committing_ || !notices_.empty())
+                    queueNotice({false, QPersistentModelIndex(model()->index(currentRow, currentCol)),
+                                 QPersistentModelIndex(model()->index(previousRow, previousCol))});
+                else
                     emit afterMove(previousRow, previousCol, currentRow, currentCol);
             });
+    const auto followScroll = [this] {
+        for (Pane* pane : panes_)
+            if (pane)
+                pane->follow();
+    };
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, followScroll);
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, followScroll);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, followScroll);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, followScroll);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+        for (Pane* pane : panes_)
+            if (pane)
+                pane->setColumnWidth(col, size);
+        placePanes();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
+        for (Pane* pane : panes_)
+            if (pane)
+                pane->setRowHeight(row, size);
+        placePanes();
+    });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (item && (mergeRow(item->row()) || mergeCol(item->column())))
             updateMerges();
     });
 }
 
-Grid::~Grid() = default;
+Grid::~Grid()
+{
+    delete inputWatch_;
+}
 
 // ---- shape ----
 
+int Grid::rows() const
+{
+    settle();
+    return rowCount();
+}
+
+int Grid::cols() const
+{
+    settle();
+    return columnCount();
+}
+
 void Grid::setRows(int rows)
 {
+    settle();
     Quiet quiet(this);
     setRowCount(std::max(rows, 0));
     refreshAfterShapeChange();
@@ -117,6 +292,7 @@ void Grid::setRows(int rows)
 
 void Grid::setCols(int cols)
 {
+    settle();
     Quiet quiet(this);
     setColumnCount(std::max(cols, 0));
     refreshAfterShapeChange();
@@ -124,6 +300,7 @@ void Grid::setCols(int cols)
 
 void Grid::insertRowAt(int row)
 {
+    settle();
     if (row < 0 || row > rowCount())
         return;
     Quiet quiet(this);
@@ -134,6 +311,7 @@ void Grid::insertRowAt(int row)
 
 void Grid::removeRowAt(int row)
 {
+    settle();
     if (row < 0 || row >= rowCount())
         return;
     Quiet quiet(this);
@@ -160,13 +338,162 @@ void Grid::shiftRowSettings(int from, int by)
 void Grid::setFixedRows(int n)
 {
     fixedRows_ = std::max(n, 0);
+    syncPanes();
     viewport()->update();
 }
 
 void Grid::setFixedCols(int n)
 {
     fixedCols_ = std::max(n, 0);
+    syncPanes();
     viewport()->update();
+}
+
+// ---- the frozen fixed cells ----
+
+int Grid::frozenWidth() const
+{
+    int width = 0;
+    for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c)
+        width += columnWidth(c);
+    return std::min(width, viewport()->width());
+}
+
+int Grid::frozenHeight() const
+{
+    int height = 0;
+    for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r)
+        height += rowHeight(r);
+    return std::min(height, viewport()->height());
+}
+
+QRect Grid::openArea(const QWidget* view) const
+{
+    const int w = frozenWidth();
+    const int h = frozenHeight();
+    const QRect all = viewport()->rect();
+    if (view == panes_[TopPane])
+        return QRect(w, 0, all.width() - w, h);
+    if (view == panes_[LeftPane])
+        return QRect(0, h, w, all.height() - h);
+    if (view && view == panes_[CornerPane])
+        return QRect(0, 0, w, h);
+    return QRect(w, h, all.width() - w, all.height() - h);
+}
+
+void Grid::syncPanes()
+{
+    const bool wanted[3] = {fixedRows_ > 0, fixedCols_ > 0, fixedRows_ > 0 && fixedCols_ > 0};
+    for (int k = 0; k < 3; ++k) {
+        if (wanted[k] && !panes_[k]) {
+            panes_[k] = new Pane(this, PaneKind(k));
+        } else if (!wanted[k] && panes_[k]) {
+            delete panes_[k];
+            panes_[k] = nullptr;
+        }
+    }
+    for (Pane* pane : panes_) {
+        if (!pane)
+            continue;
+        for (QHeaderView* h : {pane->horizontalHeader(), pane->verticalHeader()}) {
+            const QHeaderView* mine = h->orientation() == Qt::Horizontal ? horizontalHeader() : verticalHeader();
+            h->setMinimumSectionSize(mine->minimumSectionSize());
+            h->setDefaultSectionSize(mine->defaultSectionSize());
+        }
+        for (int c = 0; c < columnCount(); ++c)
+            if (pane->columnWidth(c) != columnWidth(c))
+                pane->setColumnWidth(c, columnWidth(c));
+        for (int r = 0; r < rowCount(); ++r)
+            if (pane->rowHeight(r) != rowHeight(r))
+                pane->setRowHeight(r, rowHeight(r));
+        pane->clearSpans();
+        for (const QRect& span : spans_)
+            pane->setSpan(span.y(), span.x(), span.height(), span.width());
+    }
+    placePanes();
+}
+
+void Grid::placePanes()
+{
+    const QRect port = viewport()->geometry();
+    const int w = frozenWidth();
+    const int h = frozenHeight();
+    const QRect places[3] = {QRect(port.x(), port.y(), port.width(), h), QRect(port.x(), port.y(), w, port.height()),
+                             QRect(port.x(), port.y(), w, h)};
+    for (int k = 0; k < 3; ++k) {
+        if (!panes_[k])
+            continue;
+        panes_[k]->setGeometry(places[k]);
+        panes_[k]->setVisible(places[k].width() > 0 && places[k].height() > 0);
+        panes_[k]->raise();
+        panes_[k]->follow();
+    }
+}
+
+void Grid::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    placePanes();
+}
+
+void Grid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    placePanes();
+}
+
+QRect Grid::visualRect(const QModelIndex& index) const
+{
+    QRect rect = QTableWidget::visualRect(index);
+    if (!index.isValid())
+        return rect;
+    if (index.column() < fixedCols_)
+        rect.translate(horizontalOffset(), 0);
+    if (index.row() < fixedRows_)
+        rect.translate(0, verticalOffset());
+    return rect;
+}
+
+QModelIndex Grid::indexAt(const QPoint& point) const
+{
+    // A point over the fixed columns or rows finds them where they stay.
+    QPoint at = point;
+    if (point.x() >= 0 && point.x() < frozenWidth())
+        at.rx() -= horizontalOffset();
+    if (point.y() >= 0 && point.y() < frozenHeight())
+        at.ry() -= verticalOffset();
+    return QTableWidget::indexAt(at);
+}
+
+void Grid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!index.isValid())
+        return;
+    // Scrolls the least that brings the cell into the area beside the fixed cells.
+    const QRect area = openArea(this);
+    const QRect cell = QTableWidget::visualRect(index);
+    if (cell.isEmpty() || area.isEmpty())
+        return;
+    if (index.column() >= fixedCols_) {
+        int dx = 0;
+        if (cell.left() < area.left() || cell.width() > area.width())
+            dx = cell.left() - area.left();
+        else if (cell.right() > area.right())
+            dx = cell.right() - area.right();
+        if (dx)
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
+    }
+    if (index.row() >= fixedRows_) {
+        int dy = 0;
+        if (hint == PositionAtTop || cell.top() < area.top() || cell.height() > area.height())
+            dy = cell.top() - area.top();
+        else if (hint == PositionAtBottom || cell.bottom() > area.bottom())
+            dy = cell.bottom() - area.bottom();
+        else if (hint == PositionAtCenter)
+            dy = cell.center().y() - area.center().y();
+        if (dy)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
+    }
 }
 
 void Grid::refreshAfterShapeChange()
@@ -183,6 +510,7 @@ void Grid::refreshAfterShapeChange()
 
 QString Grid::text(int row, int col) const
 {
+    settle();
     const QTableWidgetItem* it = item(row, col);
     return it ? it->text() : QString();
 }
@@ -201,6 +529,7 @@ QTableWidgetItem* Grid::itemFor(int row, int col)
 
 void Grid::setText(int row, int col, const QString& text)
 {
+    settle();
     if (text.isEmpty() && !item(row, col))
         return;
     if (QTableWidgetItem* it = itemFor(row, col))
@@ -209,6 +538,7 @@ void Grid::setText(int row, int col, const QString& text)
 
 QStringList Grid::rowTexts(int row) const
 {
+    settle();
     QStringList texts;
     for (int c = 0; c < columnCount(); ++c)
         texts << text(row, c);
@@ -217,6 +547,7 @@ QStringList Grid::rowTexts(int row) const
 
 void Grid::clearText()
 {
+    settle();
     Quiet quiet(this);
     clearContents();
     updateMerges();
@@ -244,9 +575,118 @@ bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 
 void Grid::commitData(QWidget* editor)
 {
+    // The text goes into the cell the editor was opened on; its notification waits until
+    // the editor has closed and the view is at rest.
+    Commit commit(this);
+    const bool open = editor && editor == editor_ && editing_.isValid();
+    const QPersistentModelIndex cell = editing_;
     QTableWidget::commitData(editor);
-    if (editing_.isValid())
-        emit afterEdit(editing_.row(), editing_.column());
+    if (open && cell.isValid())
+        queueNotice({true, cell, {}});
+}
+
+void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    Commit commit(this);
+    if (editor && editor == editor_) {
+        editor_ = nullptr;
+        editing_ = QPersistentModelIndex();
+    }
+    // Tab and Shift+Tab move on without opening the next cell's editor: typing does.
+    const bool onward = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableWidget::closeEditor(editor, onward ? QAbstractItemDelegate::NoHint : hint);
+    if (onward) {
+        const QModelIndex next = moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious,
+                                            Qt::NoModifier);
+        if (next.isValid())
+            setCurrentIndex(next);
+    }
+}
+
+bool Grid::editing() const
+{
+    return editor_ && state() == EditingState;
+}
+
+void Grid::settle() const
+{
+    if (editor_ || !notices_.empty())
+        const_cast<Grid*>(this)->settleEditor();
+}
+
+void Grid::settleEditor()
+{
+    if (committing_)
+        return;
+    closeOpenEditor();
+    deliverNotices();
+}
+
+void Grid::closeOpenEditor()
+{
+    if (committing_ || !editor_)
+        return;
+    QWidget* editor = editor_;
+    const auto* line = qobject_cast<const QLineEdit*>(editor);
+    if (line && line->isModified())
+        commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void Grid::queueNotice(Notice notice)
+{
+    notices_.push_back(std::move(notice));
+    if (!deliveryPosted_) {
+        deliveryPosted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                deliveryPosted_ = false;
+                deliverNotices();
+            },
+            Qt::QueuedConnection);
+    }
+    if (!inputWatch_)
+        inputWatch_ = new InputWatch(this);
+}
+
+void Grid::deliverNotices()
+{
+    if (committing_ || delivering_)
+        return;
+    QPointer<Grid> self(this);
+    delivering_ = true;
+    struct Done {
+        QPointer<Grid>& self;
+        ~Done()
+        {
+            if (!self)
+                return;
+            self->delivering_ = false;
+            if (self->notices_.empty() && self->inputWatch_) {
+                self->inputWatch_->deleteLater();
+                self->inputWatch_ = nullptr;
+            }
+        }
+    } done{self};
+    while (self && !notices_.empty()) {
+        closeOpenEditor();
+        // A window that has closed takes no more notifications.
+        if (window()->isHidden()) {
+            notices_.clear();
+            break;
+        }
+        const Notice notice = notices_.front();
+        notices_.pop_front();
+        if (!notice.cell.isValid())
+            continue;
+        if (notice.edit)
+            emit afterEdit(notice.cell.row(), notice.cell.column());
+        else
+            emit afterMove(notice.from.isValid() ? notice.from.row() : -1,
+                           notice.from.isValid() ? notice.from.column() : -1, notice.cell.row(),
+                           notice.cell.column());
+    }
 }
 
 void Grid::setColReadOnly(int col, bool on)
@@ -326,6 +766,8 @@ void Grid::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange)
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        syncPanes();
 }
 
 // ---- look ----
@@ -446,6 +888,7 @@ void Grid::setMinRowHeightTwips(int twips)
     for (int r = 0; r < rowCount(); ++r)
         if (rowHeight(r) < least)
             setRowHeight(r, least);
+    syncPanes();
 }
 
 int Grid::rowHeightTwips(int row) const
@@ -498,6 +941,11 @@ void Grid::clearMergeFlags()
 void Grid::updateMerges()
 {
     clearSpans();
+    spans_.clear();
+    struct Sync {
+        Grid* grid;
+        ~Sync() { grid->syncPanes(); }
+    } sync{this};
     const int rows = rowCount();
     const int cols = columnCount();
     if (rows == 0 || cols == 0 || (mergedRows_.empty() && mergedCols_.empty()))
@@ -506,6 +954,11 @@ void Grid::updateMerges()
     // merged row over equal texts, and down along merged columns as long as every cell
     // of the block's width holds the same text (for a block wider than one cell, its rows
     // must be merged too). Empty cells never merge.
+    // The texts as they stand (an editor being committed is settled by then).
+    const auto text = [this](int r, int c) {
+        const QTableWidgetItem* it = item(r, c);
+        return it ? it->text() : QString();
+    };
     std::vector<char> covered(size_t(rows) * size_t(cols), 0);
     auto at = [&](int r, int c) -> char& { return covered[size_t(r) * size_t(cols) + size_t(c)]; };
     for (int r = 0; r < rows; ++r) {
@@ -545,6 +998,7 @@ void Grid::updateMerges()
                 for (int cc = c; cc < c + width; ++cc)
                     at(rr, cc) = 1;
             setSpan(r, c, height, width);
+            spans_.push_back(QRect(c, r, width, height));
         }
     }
 }

@@ -4,7 +4,10 @@
 // Rows and columns count from 0. The first fixedRows() rows and fixedCols() columns hold
 // real text like every other cell, but they are drawn in the header style and can never be
 // edited or become the current cell by a click or a cursor key. The table has no separate
-// header bars: what a window shows as its heading is written into its fixed cells.
+// header bars: what a window shows as its heading is written into its fixed cells. The
+// fixed rows stay at the top and the fixed columns at the left however the other cells are
+// scrolled (the view scrolls by pixels); the text of merged cells is centred in the part of
+// the merged span that can be seen, so it stays readable wherever the span is scrolled.
 //
 // Besides the cell texts the grid keeps, per column, an alignment and, per cell, an
 // alignment and colours that override it; row heights and column widths are given in
@@ -15,12 +18,28 @@
 // (not when it is cancelled, and not for texts the program writes), and afterMove once the
 // current cell has moved. The program's own changes of the grid's shape (rows, columns,
 // clearing) raise no notification.
+//
+// A committed edit is reported only once its editor has closed and the view is at rest:
+// the notification waits for the event loop (or for the next key or click anywhere, or for
+// the next command that reads or changes the grid, whichever comes first), so a handler
+// may open message boxes and change the grid freely. Moves caused by the commit (Tab, an
+// arrow key, a click on another cell) wait behind it, in the order they happened. A
+// notification whose cell has gone (its row or column removed) is dropped, one of a grid
+// whose window has closed too. Enter commits and stays; Tab and Shift+Tab commit and move
+// to the next or previous cell, where typing starts the next edit.
+//
+// Every method that reads the cells or changes the shape first settles an edit in progress
+// (settleEditor), so a command always works on the grid as the user left it: the typed text
+// is in the cell the editor was opened on, and moves with that cell (or goes with its row).
 #include <QColor>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTableWidget>
 
+#include <deque>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace kc::platform {
 
@@ -31,9 +50,9 @@ public:
     ~Grid() override;
 
     // ---- shape ----
-    int rows() const { return rowCount(); }
+    int rows() const;
     void setRows(int rows);
-    int cols() const { return columnCount(); }
+    int cols() const;
     void setCols(int cols);
     // Inserts an empty row before row (0 to rows()); the rows from there on move down with
     // their texts, colours, heights and drop-downs. Removing a row moves the rows below it
@@ -62,6 +81,16 @@ public:
     // current cell).
     void setEditable(bool on);
     bool editable() const { return editable_; }
+    // Settles an edit in progress: an open editor whose text the user has changed writes it
+    // into the cell it was opened on (a committed edit, reported like any other), an editor
+    // left as it opened just closes; then the notifications that wait are raised, unless a
+    // notification handler is running or an editor is being committed or closed this moment
+    // (they then follow once that is over). Reading or changing the grid through its own
+    // methods calls it first; a window calls it itself before work that reads the grid in
+    // another way.
+    void settleEditor();
+    // Whether a cell editor is open.
+    bool editing() const;
     // A read-only column: its cells never open an editor, whatever editable() says; the
     // program still writes them.
     void setColReadOnly(int col, bool on);
@@ -135,6 +164,11 @@ public:
 
     using QTableWidget::edit;
 
+    // The fixed cells' places stay put; the others scroll into the area beside them.
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
     // Typing never jumps to a cell that starts with the typed text.
     void keyboardSearch(const QString& search) override;
 
@@ -147,10 +181,13 @@ signals:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
 
 private:
     class Delegate;
@@ -158,6 +195,37 @@ private:
 
     // The program's own change of shape: no afterMove while it runs.
     class Quiet;
+    // An editor being committed or closed: notifications wait while it runs.
+    class Commit;
+    // Watches the application's input while notifications wait: they are raised before the
+    // next key or click is handled.
+    class InputWatch;
+    friend class InputWatch;
+
+    // The fixed rows, the fixed columns and their corner, drawn over the viewport.
+    class Pane;
+    friend class Pane;
+    enum PaneKind { TopPane, LeftPane, CornerPane };
+    // The frozen width of the fixed columns and height of the fixed rows, in pixels.
+    int frozenWidth() const;
+    int frozenHeight() const;
+    // The part of a view's viewport where its cells can be seen (the rest lies under a pane).
+    QRect openArea(const QWidget* view) const;
+    void syncPanes();
+    void placePanes();
+    Pane* panes_[3] = {nullptr, nullptr, nullptr};
+    std::vector<QRect> spans_;  // the merged spans: x column, y row, width, height
+
+    // A waiting notification: an edit of `cell`, or a move from `from` to `cell`.
+    struct Notice {
+        bool edit = true;
+        QPersistentModelIndex cell;
+        QPersistentModelIndex from;
+    };
+    void queueNotice(Notice notice);
+    void deliverNotices();
+    void closeOpenEditor();
+    void settle() const;
 
     QTableWidgetItem* itemFor(int row, int col);
     void updateMerges();
@@ -181,6 +249,12 @@ private:
     std::map<int, QStringList> columnDropDowns_;
     std::map<std::pair<int, int>, QStringList> dropDowns_;
     QPersistentModelIndex editing_;
+    QPointer<QWidget> editor_;  // the editor open on editing_
+    int committing_ = 0;        // depth of commitData / closeEditor
+    bool delivering_ = false;
+    bool deliveryPosted_ = false;
+    std::deque<Notice> notices_;
+    InputWatch* inputWatch_ = nullptr;
 };
 
 }  // namespace kc::platform

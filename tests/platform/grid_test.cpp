@@ -3,12 +3,19 @@
 // merged neighbours as spans, heights and widths in twips, alignment, colours and rows
 // set from a count.
 #include "platform/grid.h"
+#include "platform/ui.h"
+
+#include "modal_messages.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -51,10 +58,78 @@ void typeIntoCell(Grid* g, int row, int col, const QString& text)
     QVERIFY(editor);
     QTest::keyClicks(editor, text.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();  // the editor commits and closes from the event loop
+    QCoreApplication::processEvents();     // the editor commits and closes from the event loop
+    QCoreApplication::sendPostedEvents();  // then the grid reports the committed edit
+}
+
+// Opens the editor on a cell by typing, and leaves the typed text uncommitted.
+QLineEdit* startTyping(Grid* g, int row, int col, const QString& text)
+{
+    g->setCurrentCell(row, col);
+    QTest::keyClicks(g, text.left(1));
+    QLineEdit* editor = openEditor(g);
+    if (editor)
+        QTest::keyClicks(editor, text.mid(1));
+    return editor;
+}
+
+// Every cell's text, row by row.
+Cells cellsOf(Grid* g)
+{
+    Cells cells;
+    for (int r = 0; r < g->rows(); ++r)
+        cells << g->rowTexts(r);
+    return cells;
+}
+
+// A window holding a grid beside a line edit, shown and active.
+struct GridWindow {
+    QWidget window;
+    Grid* grid = nullptr;
+    QLineEdit* other = nullptr;
+    explicit GridWindow(const Cells& cells)
+    {
+        auto* layout = new QHBoxLayout(&window);
+        grid = new Grid(&window);
+        other = new QLineEdit(&window);
+        other->setObjectName(QStringLiteral("other"));
+        layout->addWidget(grid);
+        layout->addWidget(other);
+        grid->setCols(int(cells[0].size()));
+        grid->setRows(int(cells.size()));
+        grid->setFixedRows(1);
+        grid->setFixedCols(1);
+        for (int r = 0; r < cells.size(); ++r)
+            for (int c = 0; c < cells[r].size(); ++c)
+                grid->setText(r, c, cells[r][c]);
+        grid->setEditable(true);
+        window.resize(600, 300);
+        window.show();
+        window.activateWindow();
+    }
+};
+
+enum class Commit { Enter, Tab, Click, Down, FocusLeaves };
+
+// How many pixels of a rectangle of the grid's picture (in viewport coordinates) are as
+// dark as text.
+int darkPixels(Grid* g, const QRect& rect)
+{
+    const QImage picture = g->grab().toImage();
+    const QRect in = rect.translated(g->viewport()->geometry().topLeft());
+    int dark = 0;
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x)
+            if (picture.rect().contains(x, y) && qGray(picture.pixel(x, y)) < 80)
+                ++dark;
+    return dark;
 }
 
 }  // namespace
+
+using GridCommand = std::function<void(Grid*)>;
+Q_DECLARE_METATYPE(Commit)
+Q_DECLARE_METATYPE(GridCommand)
 
 class GridTest : public QObject {
     Q_OBJECT
@@ -210,6 +285,7 @@ private slots:
 
         const auto pick = [&](int index) {
             g->setCurrentCell(1, 1);
+            const QString before = g->text(1, 1);  // read before: a read settles an open editor
             QTest::keyClick(g.get(), Qt::Key_F2);
             QComboBox* list = nullptr;
             for (QComboBox* c : g->viewport()->findChildren<QComboBox*>())
@@ -218,7 +294,7 @@ private slots:
             QVERIFY(list);
             QVERIFY(!list->isEditable());
             QCOMPARE(list->count(), 3);
-            QCOMPARE(list->currentText(), g->text(1, 1));
+            QCOMPARE(list->currentText(), before);
             list->setCurrentIndex(index);
             emit list->activated(index);
             QCoreApplication::processEvents();
@@ -532,6 +608,264 @@ private slots:
         QVERIFY(!g->cellBold(0, 1));
         g->setRangeBold(0, 0, 5, 5, false);  // beyond the grid: clipped
         QVERIFY(!g->cellBold(2, 2));
+    }
+
+    // A handler of the committed edit that opens a modal box (its own event loop, the focus
+    // taken from the editor) and refuses the value: whatever committed it, the box shows
+    // once, the editor has closed before the handler runs, moves come after the edit, and
+    // the cell is simply typed into again.
+    void aHandlerMayOpenAModalBox_data()
+    {
+        QTest::addColumn<Commit>("how");
+        QTest::addColumn<QStringList>("log");
+        QTest::newRow("enter") << Commit::Enter << QStringList{"edit 1,1 closed"};
+        QTest::newRow("tab") << Commit::Tab << QStringList{"edit 1,1 closed", "move 1,1 > 1,2"};
+        QTest::newRow("click") << Commit::Click << QStringList{"edit 1,1 closed", "move 1,1 > 2,2"};
+        QTest::newRow("arrow") << Commit::Down << QStringList{"edit 1,1 closed", "move 1,1 > 2,1"};
+        QTest::newRow("focus leaves") << Commit::FocusLeaves << QStringList{"edit 1,1 closed"};
+    }
+    void aHandlerMayOpenAModalBox()
+    {
+        QFETCH(Commit, how);
+        QFETCH(QStringList, log);
+        GridWindow w({{"h", "h", "h"}, {"1", "", ""}, {"2", "", ""}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        QStringList seen;
+        QObject::connect(g, &Grid::afterEdit, g, [&](int row, int col) {
+            seen << QStringLiteral("edit %1,%2 %3").arg(row).arg(col).arg(g->editing() ? "open" : "closed");
+            if (g->text(row, col).startsWith(QLatin1Char('-'))) {
+                kc::platform::notice(g, QStringLiteral("refused"));
+                g->setText(row, col, QString());
+            }
+        });
+        QObject::connect(g, &Grid::afterMove, g, [&](int oldRow, int oldCol, int newRow, int newCol) {
+            seen << QStringLiteral("move %1,%2 > %3,%4").arg(oldRow).arg(oldCol).arg(newRow).arg(newCol);
+        });
+        kc::test::ModalMessages modal;
+        QLineEdit* editor = startTyping(g, 1, 1, QStringLiteral("-5"));
+        QVERIFY(editor);
+        seen.clear();
+        switch (how) {
+        case Commit::Enter: QTest::keyClick(editor, Qt::Key_Return); break;
+        case Commit::Tab: QTest::keyClick(editor, Qt::Key_Tab); break;
+        case Commit::Click:
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 2)).center());
+            break;
+        case Commit::Down: QTest::keyClick(editor, Qt::Key_Down); break;
+        case Commit::FocusLeaves: w.other->setFocus(); break;
+        }
+        QTRY_COMPARE(modal.shown(), 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTest::qWait(20);
+        QCOMPARE(seen, log);
+        QCOMPARE(modal.shown(), 1);
+        QVERIFY(!g->editing());
+        QCOMPARE(g->text(1, 1), QString());
+
+        // Typed again: taken.
+        typeIntoCell(g, 1, 1, QStringLiteral("7"));
+        QCOMPARE(g->text(1, 1), QStringLiteral("7"));
+        QCOMPARE(modal.shown(), 1);
+    }
+
+    // A command of the program that reads or changes the grid while a text is being typed
+    // first settles it into the cell the editor was opened on (reported as an edit); the
+    // text then goes wherever that cell goes and never into another cell.
+    void commandsSettleTheEditorFirst_data()
+    {
+        QTest::addColumn<GridCommand>("command");
+        QTest::addColumn<Cells>("after");
+        using F = GridCommand;
+        QTest::newRow("remove its row") << F([](Grid* g) { g->removeRowAt(2); })
+                                        << Cells{{"h", "h"}, {"1", "a"}, {"3", "c"}};
+        QTest::newRow("remove a row above") << F([](Grid* g) { g->removeRowAt(1); })
+                                            << Cells{{"h", "h"}, {"2", "x"}, {"3", "c"}};
+        QTest::newRow("insert a row above") << F([](Grid* g) { g->insertRowAt(1); })
+                                            << Cells{{"h", "h"}, {"", ""}, {"1", "a"}, {"2", "x"}, {"3", "c"}};
+        QTest::newRow("cut its row off") << F([](Grid* g) { g->setRows(2); }) << Cells{{"h", "h"}, {"1", "a"}};
+        QTest::newRow("clear") << F([](Grid* g) { g->clearText(); })
+                               << Cells{{"", ""}, {"", ""}, {"", ""}, {"", ""}};
+        QTest::newRow("write its cell") << F([](Grid* g) { g->setText(2, 1, QStringLiteral("y")); })
+                                        << Cells{{"h", "h"}, {"1", "a"}, {"2", "y"}, {"3", "c"}};
+        QTest::newRow("read") << F([](Grid* g) { QCOMPARE(g->text(2, 1), QStringLiteral("x")); })
+                              << Cells{{"h", "h"}, {"1", "a"}, {"2", "x"}, {"3", "c"}};
+    }
+    void commandsSettleTheEditorFirst()
+    {
+        QFETCH(GridCommand, command);
+        QFETCH(Cells, after);
+        GridWindow w({{"h", "h"}, {"1", "a"}, {"2", "b"}, {"3", "c"}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        QSignalSpy edits(g, &Grid::afterEdit);
+        QVERIFY(startTyping(g, 2, 1, QStringLiteral("x")));
+        QVERIFY(g->editing());
+        command(g);
+        QVERIFY(!g->editing());
+        QCOMPARE(edits.size(), 1);
+        QCOMPARE(edits[0], (QVariantList{2, 1}));
+        QCOMPARE(cellsOf(g), after);
+        // Nothing is written later either.
+        QTest::qWait(20);
+        QCOMPARE(cellsOf(g), after);
+        QCOMPARE(edits.size(), 1);
+    }
+
+    // An editor opened but not typed into just closes when the program settles it: the
+    // program's text stays and no edit is reported.
+    void anUntouchedEditorJustCloses()
+    {
+        GridWindow w({{"h", "h"}, {"1", "a"}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        QSignalSpy edits(g, &Grid::afterEdit);
+        g->setCurrentCell(1, 1);
+        QTest::keyClick(g, Qt::Key_F2);
+        QVERIFY(g->editing());
+        g->setText(1, 1, QStringLiteral("z"));
+        QVERIFY(!g->editing());
+        QTest::qWait(20);
+        QCOMPARE(g->text(1, 1), QStringLiteral("z"));
+        QCOMPARE(edits.size(), 0);
+    }
+
+    // The next key or click anywhere is handled after the committed edit's notification.
+    void theNextKeyComesAfterTheNotification()
+    {
+        GridWindow w({{"h", "h"}, {"1", ""}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        QSignalSpy edits(g, &Grid::afterEdit);
+        qsizetype editsWhenTyped = -1;
+        QObject::connect(w.other, &QLineEdit::textEdited, w.other, [&] { editsWhenTyped = edits.size(); });
+        QLineEdit* editor = startTyping(g, 1, 1, QStringLiteral("4"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(edits.size(), 0);  // not yet: the event loop has not run
+        QTest::keyClick(w.other, Qt::Key_5);
+        QCOMPARE(editsWhenTyped, 1);
+    }
+
+    // The notification of a grid whose window has closed meanwhile is dropped.
+    void aClosedWindowTakesNoNotification()
+    {
+        GridWindow w({{"h", "h"}, {"1", ""}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        QSignalSpy edits(g, &Grid::afterEdit);
+        QLineEdit* editor = startTyping(g, 1, 1, QStringLiteral("4"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        w.window.hide();
+        QTest::qWait(20);
+        QCOMPARE(edits.size(), 0);
+        QCOMPARE(g->text(1, 1), QStringLiteral("4"));
+    }
+
+    // Scrolled to its far corner, the grid keeps its fixed row at the top and its fixed
+    // column at the left; cells come into view beside them, never under them.
+    void fixedCellsNeverScrollAway()
+    {
+        Cells cells;
+        for (int r = 0; r < 40; ++r) {
+            QStringList row;
+            for (int c = 0; c < 15; ++c)
+                row << (r == 0 ? QStringLiteral("列%1").arg(c) : c == 0 ? QString::number(r) : QStringLiteral("%1.%2").arg(r).arg(c));
+            cells << row;
+        }
+        auto g = gridOf(cells, 1, 1);
+        g->setEditable(true);
+        g->resize(320, 220);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        const int fixedWidth = g->columnWidth(0);
+        const int fixedHeight = g->rowHeight(0);
+
+        g->setCurrentCell(39, 14);
+        QVERIFY(g->horizontalScrollBar()->value() > 0);
+        QVERIFY(g->verticalScrollBar()->value() > 0);
+        // The fixed cells where they stand unscrolled, found there by a point.
+        QCOMPARE(g->visualRect(g->model()->index(0, 5)).top(), 0);
+        QCOMPARE(g->visualRect(g->model()->index(20, 0)).left(), 0);
+        QCOMPARE(g->indexAt(QPoint(2, 2)), g->model()->index(0, 0));
+        QCOMPARE(g->indexAt(QPoint(2, fixedHeight + 2)).column(), 0);
+        QCOMPARE(g->indexAt(QPoint(fixedWidth + 2, 2)).row(), 0);
+        // The drawn picture: the fixed column's text at the left, the fixed row's at the top.
+        auto* left = g->findChild<QWidget*>(QStringLiteral("fixedCols"));
+        auto* top = g->findChild<QWidget*>(QStringLiteral("fixedRows"));
+        QVERIFY(left && left->isVisible() && top && top->isVisible());
+        QCOMPARE(left->geometry().left(), g->viewport()->geometry().left());
+        QCOMPARE(left->width(), fixedWidth);
+        QCOMPARE(top->height(), fixedHeight);
+        QVERIFY(darkPixels(g.get(), QRect(0, fixedHeight, fixedWidth, g->viewport()->height() - fixedHeight)) > 0);
+        QVERIFY(darkPixels(g.get(), QRect(fixedWidth, 0, g->viewport()->width() - fixedWidth, fixedHeight)) > 0);
+
+        // The current cell is seen whole beside the fixed cells, wherever the cursor goes.
+        const QRect open(fixedWidth, fixedHeight, g->viewport()->width() - fixedWidth,
+                         g->viewport()->height() - fixedHeight);
+        QVERIFY(open.contains(g->visualRect(g->currentIndex())));
+        for (int i = 0; i < 13; ++i)
+            QTest::keyClick(g.get(), Qt::Key_Left);
+        QCOMPARE(g->currentColumn(), 1);
+        QVERIFY(open.contains(g->visualRect(g->currentIndex())));
+        for (int i = 0; i < 38; ++i)
+            QTest::keyClick(g.get(), Qt::Key_Up);
+        QCOMPARE(g->currentRow(), 1);
+        QVERIFY(open.contains(g->visualRect(g->currentIndex())));
+        QCOMPARE(g->horizontalScrollBar()->value(), 0);
+        QCOMPARE(g->verticalScrollBar()->value(), 0);
+
+        // Without fixed cells there is nothing frozen.
+        g->setFixedRows(0);
+        g->setFixedCols(0);
+        QVERIFY(!g->findChild<QWidget*>(QStringLiteral("fixedCols")));
+        QVERIFY(!g->findChild<QWidget*>(QStringLiteral("fixedRows")));
+    }
+
+    // A merged heading far wider than the grid shows its text in the part that can be seen,
+    // wherever the grid is scrolled.
+    void mergedTextStaysInView()
+    {
+        Cells cells;
+        QStringList heading(20, QStringLiteral("公路等级"));
+        heading[0] = QStringLiteral("项目");
+        cells << heading;
+        for (int r = 1; r < 30; ++r) {
+            QStringList row;
+            for (int c = 0; c < 20; ++c)
+                row << (c == 0 ? QStringLiteral("行%1").arg(r) : QString());
+            cells << row;
+        }
+        cells[15] = QStringList(20, QStringLiteral("车道"));  // a merged row among the data
+        auto g = gridOf(cells, 1, 1);
+        g->setMergeRow(0, true);
+        g->setMergeRow(15, true);
+        QCOMPARE(g->columnSpan(0, 1), 19);
+        QCOMPARE(g->columnSpan(15, 0), 20);
+        for (int c = 0; c < 20; ++c)
+            g->setColumnWidth(c, 90);
+        g->resize(300, 400);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        const int fixedWidth = g->columnWidth(0);
+        const int rowHeight = g->rowHeight(0);
+        const auto headingShown = [&] {
+            return darkPixels(g.get(), QRect(fixedWidth + 2, 2, g->viewport()->width() - fixedWidth - 4, rowHeight - 4));
+        };
+        const auto laneRowShown = [&] {
+            const QRect row = g->visualRect(g->model()->index(15, 0));
+            return darkPixels(g.get(), QRect(fixedWidth + 2, row.top() + 2, g->viewport()->width() - fixedWidth - 4,
+                                             row.height() - 4));
+        };
+        QVERIFY(headingShown() > 0);
+        QVERIFY(laneRowShown() > 0);
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum() / 2);
+        QVERIFY(headingShown() > 0);
+        QVERIFY(laneRowShown() > 0);
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+        QVERIFY(headingShown() > 0);
+        QVERIFY(laneRowShown() > 0);
     }
 
     void insertAndRemoveRows()

@@ -224,7 +224,8 @@ void CalculatorDriver::typeIntoCell(const QString& gridName, int row, int col, c
     QVERIFY(editor);
     QTest::keyClicks(editor, text.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();     // the editor commits and closes from the event loop
+    QCoreApplication::sendPostedEvents();  // then the grid reports the committed edit
 }
 
 QStringList CalculatorDriver::messageTitles() const

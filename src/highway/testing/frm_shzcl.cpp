@@ -185,12 +185,17 @@ void FrmShzcl::openBook()
 
 void FrmShzcl::insertRow()
 {
-    showBook(withRowInsertedBelow(book(), grid()->currentRow()));
+    // The book is read first: a reading still being typed settles into its own row.
+    const BookRows rows = book();
+    showBook(withRowInsertedBelow(rows, grid()->currentRow()));
 }
 
 void FrmShzcl::deleteRow()
 {
-    showBook(withRowRemoved(book(), grid()->currentRow()));
+    // The book is read first: a reading still being typed settles into its own row and is
+    // deleted with it.
+    const BookRows rows = book();
+    showBook(withRowRemoved(rows, grid()->currentRow()));
 }
 
 void FrmShzcl::exportBook()

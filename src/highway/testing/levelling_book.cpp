@@ -185,18 +185,20 @@ std::vector<BookRow> levelDataFileRows(const QByteArray& bytes)
     std::vector<BookRow> rows;
     qsizetype start = 0;
     while (start < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        qsizetype next = end + 1;
-        if (end < 0)
-            end = next = text.size();
-        qsizetype lineEnd = end;
-        if (lineEnd > start && end < text.size() && text.at(lineEnd - 1) == QLatin1Char('\r'))
-            --lineEnd;  // CR LF
+        // A line ends at CR LF, at LF or at CR alone; the break itself is in no cell.
+        qsizetype end = start;
+        while (end < text.size() && text.at(end) != QLatin1Char('\r') && text.at(end) != QLatin1Char('\n'))
+            ++end;
+        qsizetype next = end;
+        if (next < text.size())
+            next += text.at(next) == QLatin1Char('\r') && next + 1 < text.size() && text.at(next + 1) == QLatin1Char('\n')
+                        ? 2
+                        : 1;
         BookRow row;
         int piece = 0;
         qsizetype from = start;
-        for (qsizetype i = start; i <= lineEnd && piece < BookColumns; ++i) {
-            if (i == lineEnd || text.at(i) == QLatin1Char(',') || text.at(i) == QChar(0xFF0C)) {
+        for (qsizetype i = start; i <= end && piece < BookColumns; ++i) {
+            if (i == end || text.at(i) == QLatin1Char(',') || text.at(i) == QChar(0xFF0C)) {
                 row[piece++] = text.mid(from, i - from);
                 from = i + 1;
             }

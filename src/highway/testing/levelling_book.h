@@ -95,8 +95,9 @@ QStringList fieldBookReport(const BookRows& rows);
 // texts joined by ",", every line followed by CR LF, in GB18030.
 QByteArray levelDataFileBytes(const BookRows& rows);
 
-// The rows of a data file: its text (GB18030) taken in lines ending at CR LF or LF (a final
-// break makes no extra line; a lone CR stays in its line); each line cut at every "," and
+// The rows of a data file: its text (GB18030) taken in lines ending at CR LF, LF or CR
+// alone, in any mixture (a final break makes no extra line; no cell holds a break); each
+// line cut at every "," and
 // "，" (a separator at the end leaves an empty last piece), pieces 1 to 7 into columns 0 to
 // 6 (missing ones empty, further ones dropped). An empty file gives no row.
 std::vector<BookRow> levelDataFileRows(const QByteArray& bytes);

@@ -184,7 +184,8 @@ private:
         QVERIFY(editor);
         QTest::keyClicks(editor, t.mid(1));
         QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();     // the editor commits and closes from the event loop
+        QCoreApplication::sendPostedEvents();  // then the grid reports the committed edit
     }
     // Empties a grid cell as a user does: a key opens the editor, Backspace, Return commits.
     void emptyCell(int row, int col)

@@ -3,6 +3,7 @@
 // report block on closing. Expected values are the worked examples of the field book, its
 // data file and its export, or hand calculations noted beside them.
 #include "calculator_driver.h"
+#include "modal_messages.h"
 #include "xlsx_reader.h"
 
 #include "common/report_text.h"
@@ -11,9 +12,11 @@
 #include "platform/spreadsheet.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,7 +42,12 @@ void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// How a typed reading is committed.
+enum class Commit { Enter, Tab, Click };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Commit)
 
 class FrmShzclTest : public kc::test::CalculatorTestCase {
     Q_OBJECT
@@ -68,6 +76,39 @@ private:
         action->trigger();
     }
     void open() { QVERIFY(d->open(QStringLiteral("shzcl"))); }
+    // The editor open on the grid, if any.
+    QLineEdit* openEditor() const
+    {
+        for (QLineEdit* e : grid()->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    }
+    // Starts typing into a cell as a user does and leaves the text uncommitted in its editor.
+    QLineEdit* startTyping(int r, int c, const QString& text)
+    {
+        grid()->setCurrentCell(r, c);
+        QTest::keyClicks(grid(), text.left(1));
+        QLineEdit* editor = openEditor();
+        if (editor)
+            QTest::keyClicks(editor, text.mid(1));
+        return editor;
+    }
+    // Commits the editor by Enter, by Tab or by a click on cell (1, 1), then lets the event
+    // loop run until the grid is at rest.
+    void commitBy(Commit how, QLineEdit* editor)
+    {
+        switch (how) {
+        case Commit::Enter: QTest::keyClick(editor, Qt::Key_Return); break;
+        case Commit::Tab: QTest::keyClick(editor, Qt::Key_Tab); break;
+        case Commit::Click: {
+            const QRect other = grid()->visualRect(grid()->model()->index(1, 1));
+            QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, other.center());
+            break;
+        }
+        }
+        QTest::qWait(50);
+    }
     // The worked four-row book: BM1 on 100, a turning point, an intermediate and a closing sight.
     void typeFourRowBook()
     {
@@ -440,6 +481,154 @@ private slots:
         QCOMPARE(d->messages(), lines({"请检查输入的数据，然后再输入。"}));
         QCOMPARE(cell(2, 3), QString());
         QCOMPARE(cell(3, 3), QStringLiteral("0.5"));
+    }
+
+    // A refused reading committed by Enter, Tab or a click: the message shows once (a real
+    // modal box, its own event loop), the reading is emptied, the window lives on, and the
+    // grid takes the next readings at once.
+    void aRefusedReadingWhateverCommitsIt_data()
+    {
+        QTest::addColumn<Commit>("how");
+        QTest::newRow("enter") << Commit::Enter;
+        QTest::newRow("tab") << Commit::Tab;
+        QTest::newRow("click") << Commit::Click;
+    }
+    void aRefusedReadingWhateverCommitsIt()
+    {
+        QFETCH(Commit, how);
+        open();
+        d->window()->activateWindow();
+        typeRow(1, {"BM", "1", nullptr, nullptr, nullptr, "10"});
+        typeRow(2, {"TP", "1.5", nullptr, "0.5"});
+        kc::test::ModalMessages modal;
+        QLineEdit* editor = startTyping(2, 3, QStringLiteral("0.25"));  // an IS beside the BS
+        QVERIFY(editor);
+        commitBy(how, editor);
+        QTRY_COMPARE(modal.shown(), 1);
+        QTRY_VERIFY(!kc::test::topLevel(QStringLiteral("modalMessage")));
+        QVERIFY(d->window()->isLoaded());
+        QCOMPARE(d->messages(), lines({"请检查输入的数据，然后再输入。"}));
+        QVERIFY(!grid()->editing());
+        // Refused and emptied; the row is still the turning point: H = 11 − 0.5, HI = 1.5 + 10.5.
+        QCOMPARE(cell(2, 3), QString());
+        QCOMPARE(cell(2, 6), QStringLiteral("10.5"));
+        QCOMPARE(cell(2, 5), QStringLiteral("12"));
+
+        // The user types on: an intermediate sight on the next row, H = 12 − 2.
+        d->clearMessages();
+        typeRow(3, {"A", nullptr, "2"});
+        QCOMPARE(cell(3, 6), QStringLiteral("10"));
+        QCOMPARE(d->messages(), QStringList());
+        d->click(QStringLiteral("Command1"));
+        KC_COMPARE_LINES(d->reportLines().mid(3, 3),
+                         lines({"    1      BM         1                                11         10",
+                                "    2      TP         1.5                   0.5        12         10.5",
+                                "    3      A                     2                                10"}));
+    }
+
+    // 删除行 while the back sight of TP1 is being typed: the typed reading goes with TP1, and
+    // the closing point B, which moves up, keeps its own readings (no back sight); the next
+    // pass carries BM1's HI to it.
+    void deletingTheRowBeingTyped()
+    {
+        open();
+        typeRow(1, {"BM1", "1.234", nullptr, nullptr, nullptr, "100"});
+        typeRow(2, {"TP1", nullptr, nullptr, "0.567"});
+        typeRow(3, {"B", nullptr, nullptr, "1.5"});
+        QVERIFY(startTyping(2, 2, QStringLiteral("1.111")));
+        toolbar(QStringLiteral("删除行"));
+        QVERIFY(!grid()->editing());
+        QCOMPARE(rows(), 19);
+        QCOMPARE(grid()->rowTexts(2).mid(1, 4), lines({"B", "", "", "1.5"}));
+        // The next pass (a move): B H = 101.234 − 1.5, no HI; nowhere the typed 1.111.
+        grid()->setCurrentCell(1, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid()->rowTexts(2).mid(1), lines({"B", "", "", "1.5", "", "99.734"}));
+        for (int r = 1; r < rows(); ++r)
+            QVERIFY(!grid()->rowTexts(r).contains(QStringLiteral("1.111")));
+        d->click(QStringLiteral("Command1"));
+        KC_COMPARE_LINES(d->reportLines().mid(3, 3),
+                         lines({"    1      BM1        1.234                            101.234    100",
+                                "    2      B                                1.5                   99.734",
+                                "    --------------------------------------"}));
+    }
+
+    // 插入行 while a reading is being typed: the reading stays in its own row, above the
+    // new empty row.
+    void insertingBelowTheRowBeingTyped()
+    {
+        open();
+        typeRow(1, {"BM1", "1.234", nullptr, nullptr, nullptr, "100"});
+        typeRow(2, {"TP1"});
+        typeRow(3, {"A"});
+        QVERIFY(startTyping(2, 4, QStringLiteral("0.567")));
+        toolbar(QStringLiteral("插入行"));
+        QVERIFY(!grid()->editing());
+        QCOMPARE(grid()->rowTexts(2).mid(1, 4), lines({"TP1", "", "", "0.567"}));
+        QCOMPARE(grid()->rowTexts(3), lines({"", "", "", "", "", "", ""}));
+        QCOMPARE(cell(4, 1), QStringLiteral("A"));
+        QCOMPARE(cell(4, 4), QString());
+    }
+
+    // Saving, exporting and closing with a reading still in its editor take it as typed.
+    void commandsTakeTheReadingBeingTyped()
+    {
+        open();
+        typeRow(1, {"BM1", "1.234", nullptr, nullptr, nullptr, "100"});
+        typeRow(2, {"TP1"});
+        QVERIFY(startTyping(2, 4, QStringLiteral("0.567")));
+        const QString path = dir.filePath(QStringLiteral("typing.gsz"));
+        d->answerFile(path);
+        toolbar(QStringLiteral("保存"));
+        QVERIFY(!grid()->editing());
+        // The commit ran the pass before the save: H = 101.234 − 0.567.
+        QVERIFY(fileBytes(path).startsWith("1,BM1,1.234,,,101.234,100\r\n2,TP1,,,0.567,,100.667\r\n"));
+
+        QVERIFY(startTyping(2, 2, QStringLiteral("1.111")));
+        d->click(QStringLiteral("Command1"));
+        QVERIFY(!d->window()->isLoaded());
+        KC_COMPARE_LINES(d->reportLines().mid(3, 2),
+                         lines({"    1      BM1        1.234                            101.234    100",
+                                "    2      TP1        1.111                 0.567      101.778    100.667"}));
+    }
+
+    // A field book saved with CR alone ending its lines (or a mixture) opens whole: every
+    // station in its row, no cell holding a break, the report one line per station.
+    void aFileWithCarriageReturnsOpensWhole_data()
+    {
+        QTest::addColumn<QByteArrayList>("breaks");
+        QTest::newRow("cr") << QByteArrayList{"\r", "\r", "\r", "\r"};
+        QTest::newRow("mixed") << QByteArrayList{"\r", "\n", "\r\n", ""};
+    }
+    void aFileWithCarriageReturnsOpensWhole()
+    {
+        QFETCH(QByteArrayList, breaks);
+        const QByteArray lineTexts[] = {"1,BM1,1.234,,,101.234,100", "2,TP1,1.111,,0.567,101.778,100.667",
+                                        "3,A,,2,,,99.778", "4,B,,,1.5,,100.278"};
+        QByteArray file;
+        for (int i = 0; i < 4; ++i)
+            file += lineTexts[i] + breaks[i];
+        const QString path = dir.filePath(QStringLiteral("mac.gsz"));
+        writeFile(path, file);
+        open();
+        d->answerFile(path);
+        toolbar(QStringLiteral("打开"));
+        QCOMPARE(rows(), 6);
+        QCOMPARE(grid()->rowTexts(1), lines({"1", "BM1", "1.234", "", "", "101.234", "100"}));
+        QCOMPARE(grid()->rowTexts(4), lines({"4", "B", "", "", "1.5", "", "100.278"}));
+        for (int r = 0; r < rows(); ++r)
+            for (const QString& t : grid()->rowTexts(r))
+                QVERIFY(!t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n')));
+        d->click(QStringLiteral("Command1"));
+        KC_COMPARE_LINES(d->reportLines(),
+                         lines({"",
+                                "    《水准测量计算结果》：",
+                                "   序号    测点       后视       中视       前视       仪器高     高程",
+                                "    1      BM1        1.234                            101.234    100",
+                                "    2      TP1        1.111                 0.567      101.778    100.667",
+                                "    3      A                     2                                99.778",
+                                "    4      B                                1.5                   100.278",
+                                "    --------------------------------------"}));
     }
 
     void exportOfANewWindow()

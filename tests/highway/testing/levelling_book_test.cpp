@@ -347,9 +347,46 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"empty_line_empties_the_row", "1,A,,,,,\r\n\r\n2,B,,,,,\r\n",
                  {{"1", "A", "", "", "", "", ""}, {"", "", "", "", "", "", ""}, {"2", "B", "", "", "", "", ""}}},
         LineCase{"lf_alone_ends_a_line_and_no_final_break", "1,A\n2,B", {{"1", "A", "", "", "", "", ""}, {"2", "B", "", "", "", "", ""}}},
-        LineCase{"a_lone_cr_stays_in_its_field", "1,A\rB\r\n", {{"1", "A\rB", "", "", "", "", ""}}},
+        LineCase{"cr_alone_ends_a_line", "1,BM1,1.234,,,101.234,100\r2,A,,,0.5,,100.734\r",
+                 {{"1", "BM1", "1.234", "", "", "101.234", "100"}, {"2", "A", "", "", "0.5", "", "100.734"}}},
+        LineCase{"cr_cr_is_an_empty_line_between", "1,A\r\r2,B\r",
+                 {{"1", "A", "", "", "", "", ""}, {"", "", "", "", "", "", ""}, {"2", "B", "", "", "", "", ""}}},
+        LineCase{"cr_inside_a_line_ends_it", "1,A\rB\r\n", {{"1", "A", "", "", "", "", ""}, {"B", "", "", "", "", "", ""}}},
         LineCase{"empty_file", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same four lines with every kind of line end, and with all three mixed: the same rows,
+// and no cell holds a break.
+TEST(LevelDataFile, AnyLineEndsReadTheSame)
+{
+    const std::vector<std::vector<const char*>> expected = {{"1", "BM1", "1.234", "", "", "101.234", "100"},
+                                                            {"2", "TP1", "1.111", "", "0.567", "101.778", "100.667"},
+                                                            {"3", "A", "", "2", "", "", "99.778"},
+                                                            {"4", "B", "", "", "1.5", "", "100.278"}};
+    const char* lines[] = {"1,BM1,1.234,,,101.234,100", "2,TP1,1.111,,0.567,101.778,100.667", "3,A,,2,,,99.778",
+                           "4,B,,,1.5,,100.278"};
+    const auto joined = [&](std::initializer_list<const char*> ends) {
+        QByteArray file;
+        auto end = ends.begin();
+        for (const char* line : lines) {
+            file += line;
+            file += *end++;
+        }
+        return file;
+    };
+    const QByteArray files[] = {joined({"\r\n", "\r\n", "\r\n", "\r\n"}), joined({"\n", "\n", "\n", "\n"}),
+                                joined({"\r", "\r", "\r", "\r"}), joined({"\r", "\n", "\r\n", ""}),
+                                joined({"\n", "\r\n", "\r", "\r"})};
+    for (const QByteArray& file : files) {
+        const std::vector<BookRow> rows = levelDataFileRows(file);
+        ASSERT_EQ(rows.size(), expected.size()) << file.toStdString();
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < BookColumns; ++c) {
+                EXPECT_EQ(rows[r][c].toStdString(), expected[r][size_t(c)]) << "line " << r << " field " << c;
+                EXPECT_FALSE(rows[r][c].contains(QLatin1Char('\r')) || rows[r][c].contains(QLatin1Char('\n')));
+            }
+    }
+}
 
 TEST(LevelDataFile, AnEmptyFileOpensNothing)
 {
