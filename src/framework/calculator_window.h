@@ -20,9 +20,9 @@
 //   completed is not written and the window stays shown (a failure it returns is shown; an
 //   exception it throws ends the click silently).
 // An exception thrown by compute (kc::CalcError from the checked arithmetic, or any other)
-// shows the spec's catch-all failure. showFailure is the one place a kc::Failure becomes a
+// shows the window's catch-all failure. showFailure is the one place a kc::Failure becomes a
 // message box: OK only, information icon, its text, titled by its kind: "输入出错"
-// (InputError), "出错提示" (ComputeError), the spec's notice title (Notice, "问题提示" as a
+// (InputError), "出错提示" (ComputeError), the notice title (Notice, "问题提示" as a
 // rule).
 //
 // A calculator declares its controls (buildControls), its load step with its prefill
@@ -144,7 +144,7 @@ protected:
     // ReportOnClose: the sheet the close button writes.
     virtual Outcome closingSheet() { return Outcome(); }
 
-    // The failure an exception in compute shows (the spec's catch-all, or the rule's default).
+    // The failure an exception in compute shows (the window's catch-all, or the rule's default).
     Failure catchAllFailure() const;
     // An empty sheet with this calculator's indent.
     CalculationSheet newSheet() const { return CalculationSheet(spec_.indent); }

@@ -104,18 +104,6 @@ std::vector<double> solveNormalEquations(const std::vector<double>& u, const std
     return coefficients;
 }
 
-// Σ B_k·u^k: the powers by repeated multiplication, the terms from B2 on added to B0 + B1·u.
-double centredValue(const std::vector<double>& b, double u)
-{
-    double y = b.at(0) + (b.size() > 1 ? b[1] * u : 0.0);
-    double power = u;
-    for (size_t i = 2; i < b.size(); ++i) {
-        power *= u;
-        y += b[i] * power;
-    }
-    return checkedFinite(y);
-}
-
 // The extremes of the pairs, then of the curve given by value over the scan range.
 template <typename Value>
 CurveExtremes scanExtremes(const Value& value, const std::vector<double>& x, const std::vector<double>& y)
@@ -162,7 +150,7 @@ CurveExtremes scanExtremes(const Value& value, const std::vector<double>& x, con
 
 double FittedPolynomial::value(double x) const
 {
-    return centredValue(centred, checkedFinite((x - centre) / halfRange));
+    return polynomialValue(centred, checkedFinite((x - centre) / halfRange));
 }
 
 FittedPolynomial fitPolynomialCentred(const std::vector<double>& x, const std::vector<double>& y, int n)
