@@ -2,6 +2,8 @@
 
 #include "highway/structures/structures_messages.h"
 
+#include "highway/structures/measured_figures.h"
+
 #include "common/calc_error.h"
 #include "common/angles_and_lists.h"
 #include "common/number_rules.h"
@@ -41,16 +43,6 @@ double footingRing(double A, double B, double d, double b0, double e)
     const double outer = f(f(A + e) * f(B + e));
     const double inner = f(f(f(A + e) - b0) * f(f(B + e) - b0));
     return f(f(ShortPi * d) * f(outer - inner)) / 4.0;
-}
-
-// A volume or an area below 0 comes from inputs outside the structure's geometry (a low end
-// higher than the high end, a pitching thicker than its cone): no figure is listed for it.
-QString resultText(double x)
-{
-    const double shown = roundHalfUp(x, 3);
-    if (shown < 0)
-        throw CalcError("negative volume or area");
-    return numberTextTrimmed(shown);
 }
 
 }  // namespace
@@ -130,10 +122,10 @@ kc::Outcome coneSlopeSheet(const ConeSlopeInputs& in)
         return r.failure();
     return coneSlopeEchoLines(in)
            + QStringList{QString(), QStringLiteral("－－－－计算结果－－－－"),
-                         QStringLiteral("锥坡填土体积(m3)   ＝") + resultText(r->fill),
-                         QStringLiteral("锥坡片石体积(m3)   ＝") + resultText(r->stone),
-                         QStringLiteral("锥坡基础体积(m3)   ＝") + resultText(r->footing),
-                         QStringLiteral("锥坡表面积(m2)     ＝") + resultText(r->surface)};
+                         QStringLiteral("锥坡填土体积(m3)   ＝") + measuredFigureText(r->fill),
+                         QStringLiteral("锥坡片石体积(m3)   ＝") + measuredFigureText(r->stone),
+                         QStringLiteral("锥坡基础体积(m3)   ＝") + measuredFigureText(r->footing),
+                         QStringLiteral("锥坡表面积(m2)     ＝") + measuredFigureText(r->surface)};
 }
 
 }  // namespace kc::highway::structures

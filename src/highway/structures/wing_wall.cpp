@@ -1,5 +1,7 @@
 #include "highway/structures/wing_wall.h"
 
+#include "highway/structures/measured_figures.h"
+
 #include "common/calc_error.h"
 #include "common/angles_and_lists.h"
 #include "common/number_rules.h"
@@ -15,16 +17,6 @@ namespace {
 double f(double x)
 {
     return checkedFinite(x);
-}
-
-// A volume or an area below 0 comes from inputs outside the structure's geometry (a low end
-// higher than the high end, a pitching thicker than its cone): no figure is listed for it.
-QString resultText(double x)
-{
-    const double shown = roundHalfUp(x, 3);
-    if (shown < 0)
-        throw CalcError("negative volume or area");
-    return numberTextTrimmed(shown);
 }
 
 }  // namespace
@@ -78,9 +70,9 @@ QStringList wingWallSheet(const WingWallInputs& in)
     QStringList lines{QStringLiteral("《八字翼墙计算》")};
     for (size_t i = 0; i < typed.size(); ++i)
         lines << WingWallCaptions[i] + QStringLiteral("  ") + *typed[i];
-    lines << QStringLiteral("一个墙身体积(m3)  ＝") + resultText(w.wallVolume)
-          << QStringLiteral("一个基础体积(m3)  ＝") + resultText(w.footingVolume)
-          << QStringLiteral("一个翼墙顶面积(m2)＝") + resultText(w.topArea);
+    lines << QStringLiteral("一个墙身体积(m3)  ＝") + measuredFigureText(w.wallVolume)
+          << QStringLiteral("一个基础体积(m3)  ＝") + measuredFigureText(w.footingVolume)
+          << QStringLiteral("一个翼墙顶面积(m2)＝") + measuredFigureText(w.topArea);
     return lines;
 }
 
