@@ -2,6 +2,7 @@
 // the cut and the impact factor, the failures, and further decks whose coefficients come
 // from tests/reference/joint_plate_reference.py.
 #include "bridge/distribution/joint_plate_core.h"
+#include "time_bounds.h"
 #include "bridge/distribution/distribution_messages.h"
 #include "common/number_rules.h"
 #include "gtest_lines.h"
@@ -496,5 +497,5 @@ TEST(JointPlateRun, WidestRigidDeckWithEveryClassIsQuick)
     const JointPlateRun run = runJointPlate(in);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_TRUE(run.result.ok());
-    EXPECT_LT(std::chrono::duration<double>(elapsed).count(), 0.1);
+    EXPECT_LT(std::chrono::duration<double>(elapsed).count(), kc::test::timeBound(0.1));
 }

@@ -3,6 +3,7 @@
 // numerical integration over the half ring, the check giving back the design force, the
 // approach to the axial capacity as the eccentricity shrinks, and the capped iterations.
 #include "bridge/design/eccentricity_magnifier.h"
+#include "time_bounds.h"
 #include "bridge/foundations/circular_eccentric.h"
 #include "bridge/foundations/foundations_messages.h"
 #include "common/calc_error.h"
@@ -186,5 +187,5 @@ TEST(CircularEccentric, FailuresThrow)
     noConcrete.Ra = 0;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_THROW(circleCompute(noConcrete), kc::CalcError);
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), kc::test::timeBound(2.0));
 }

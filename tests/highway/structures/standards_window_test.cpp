@@ -2,6 +2,7 @@
 // merged cells, the picks filling the item grid, the report block, resizing, the double
 // click and the time it takes to open.
 #include "calculator_driver.h"
+#include "time_bounds.h"
 #include "common/report_text.h"
 #include "framework/form_window.h"
 #include "platform/grid.h"
@@ -275,8 +276,8 @@ private slots:
         d->open("gljsbz");
         const qint64 again = timer.elapsed();
         qInfo("opened in %lld ms, again in %lld ms", first, again);
-        QVERIFY2(first < 200, qPrintable(QString::number(first)));
-        QVERIFY2(again < 200, qPrintable(QString::number(again)));
+        QVERIFY2(first < kc::test::timeBound(200), qPrintable(QString::number(first)));
+        QVERIFY2(again < kc::test::timeBound(200), qPrintable(QString::number(again)));
     }
 };
 

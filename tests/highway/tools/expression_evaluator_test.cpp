@@ -2,6 +2,7 @@
 // against a small reference evaluator of the accepted language and against inverse pairs.
 // The calculator's table of expressions runs through the real window (frm_jsq_test.cpp).
 #include "highway/tools/expression_evaluator.h"
+#include "time_bounds.h"
 #include "common/calc_error.h"
 #include "common/number_rules.h"
 
@@ -66,7 +67,7 @@ TEST(ReplaceText, IsLinear)
     const QString stripped = Evaluator::replaceText(source, QStringLiteral(" "), QString());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(stripped, QStringLiteral("1").repeated(500000));
-    EXPECT_LT(seconds, 1.0);
+    EXPECT_LT(seconds, kc::test::timeBound(1.0));
 }
 
 TEST(Evaluator, StoresTheExpressionNormalised)

@@ -3,6 +3,7 @@
 // grid, labels and marks, marks kept across computes, a cycle refused, and the report
 // block on closing. Expected texts are the calculator's worked examples, padded by hand.
 #include "calculator_driver.h"
+#include "time_bounds.h"
 
 #include "platform/grid.h"
 
@@ -157,7 +158,7 @@ private slots:
             qInfo("activity count %d: grid of %d rows in %lld ms", count, grid()->rows(), ms);
             QCOMPARE(grid()->rows(), count + 2);
             QCOMPARE(grid()->text(count + 1, 0), QString::number(count));
-            QVERIFY2(ms < 5000, "the grid must follow the count at once");
+            QVERIFY2(ms < kc::test::timeBound(5000), "the grid must follow the count at once");
         }
         QVERIFY(grid()->mergeCol(0));
         QCOMPARE(grid()->rowSpan(0, 0), 2);  // "序号" still stands over both heading rows
