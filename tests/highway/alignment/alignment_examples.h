@@ -38,8 +38,8 @@ inline QStringList sheetWithOnePoint()
     return sheetHead() << QStringLiteral("       1    1050    2030    30°57′49″    58.31") << Blank23;
 }
 
-// The report block of the close button with that point.
-inline QStringList reportBlockWithOnePoint()
+// The report block's lines above its rows, for the example's station and backsight.
+inline QStringList reportHeadOfExample()
 {
     return lines({
         "",
@@ -51,9 +51,15 @@ inline QStringList reportBlockWithOnePoint()
         "    后视点Y坐标＝2000",
         "    序号    待放点X坐标    待放点Y坐标    待放点方向(°′″) 待放点距离(m)",
         "    ",
-        "    1            1050         2030         30°57′49″    58.31        ",
-        "    --------------------------------------",
     });
+}
+
+// The report block of the close button with that point.
+inline QStringList reportBlockWithOnePoint()
+{
+    return reportHeadOfExample()
+           << QStringLiteral("    1            1050         2030         30°57′49″    58.31        ")
+           << QStringLiteral("    --------------------------------------");
 }
 
 // A stake line: K, its pad to 7 characters, the elevation.

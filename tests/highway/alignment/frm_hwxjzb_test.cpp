@@ -76,17 +76,7 @@ QStringList sheetHeadB()
 // The report block's lines above the rows of station A (the block's start) and of B.
 QStringList reportHeadA()
 {
-    return lines({
-        "",
-        "    《红外线极坐标计算结果》：",
-        "",
-        "    测点X坐标 ＝1000",
-        "    测点Y坐标 ＝2000",
-        "    后视点X坐标＝1100",
-        "    后视点Y坐标＝2000",
-        "    序号    待放点X坐标    待放点Y坐标    待放点方向(°′″) 待放点距离(m)",
-        "    ",
-    });
+    return kc::test::alignment::reportHeadOfExample();
 }
 
 QStringList reportHeadB()

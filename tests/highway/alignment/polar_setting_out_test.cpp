@@ -168,16 +168,7 @@ TEST(PolarSettingOut, RowsStandUnderTheStationTextsTheyCameFrom)
     const StationTexts boxes{"7", "8", "9", "10"};
     const RowStations stations{Station, typedAgain, Station, std::nullopt};
     kc::test::expectLines(polarReportBlock(boxes, rows, stations),
-                          kc::test::lines({
-                              "",
-                              "    《红外线极坐标计算结果》：",
-                              "",
-                              "    测点X坐标 ＝1000",
-                              "    测点Y坐标 ＝2000",
-                              "    后视点X坐标＝1100",
-                              "    后视点Y坐标＝2000",
-                              "    序号    待放点X坐标    待放点Y坐标    待放点方向(°′″) 待放点距离(m)",
-                              "    ",
+                          kc::test::alignment::reportHeadOfExample() + kc::test::lines({
                               "    1            1050         2030         30°57′49″    58.31        ",
                               "",
                               "    测点X坐标 ＝1000.0",
