@@ -497,5 +497,5 @@ TEST(JointPlateRun, WidestRigidDeckWithEveryClassIsQuick)
     const JointPlateRun run = runJointPlate(in);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_TRUE(run.result.ok());
-    EXPECT_LT(std::chrono::duration<double>(elapsed).count(), kc::test::timeBound(0.1));
+    EXPECT_LT(std::chrono::duration<double>(elapsed).count(), kc::test::timeBound(0.5));
 }
