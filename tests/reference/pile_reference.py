@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reference values for the pile foundation tests (tests/bridge/foundations/).
 
-Three independent computations of a laterally loaded pile by the m-method:
+Independent computations of a laterally loaded pile by the m-method and of a pile cap:
 
 1. The fixed-term influence series as the pile calculators take them (7 terms for A and B,
    6 for C and D, factorials exact to 15! and rounded to 10 digits from 16!), written here
@@ -14,10 +14,17 @@ Three independent computations of a laterally loaded pile by the m-method:
    shooting with a free tip (y'' = y''' = 0 at z = αh), for the single-row example: the
    ground-line displacement and rotation and the largest moment along the pile.
 
-Run:  python3 tests/reference/pile_reference.py
+4. The multi-row cap: its settlement, horizontal displacement and rotation from the three
+   equations of the cap (vertical, horizontal, rotation) assembled as one 3×3 stiffness
+   matrix and solved by numpy, for symmetric and uneven layouts of the rows, with the sums
+   Σ n·N, Σ n·Q and Σ n·N·x + Σ n·M they give back.
+
+Run:  python3 tests/reference/pile_reference.py   (needs numpy; Debian: python3-numpy)
 """
 import math
 from fractions import Fraction
+
+import numpy as np  # Debian: python3-numpy
 
 SHORT_PI = 3.1415926
 ROUNDED = {16: 2.092278989e13, 17: 3.556874281e14, 18: 6.402373706e15, 19: 1.216451004e17,
@@ -124,7 +131,11 @@ def single_row(d, D, L, rows, n, B, m, Eh, zc, zp, zs, h, Q, M, N, H0=None, M0=N
                 x0=x0, f0=f0, Xt=Xt, Xm=Xm, X1=X1)
 
 
-def multi_row(d, L, rows, n, B, m, Eh, ztop, zs, h, s, phi, xi, N, H, M, layout):
+def multi_row(d, L, rows, n, B, m, Eh, ztop, zs, h, s, phi, xi, N, H, M, layout, coupled=True):
+    """Pile-top forces of a rigid cap on vertical piles. coupled: the cap's three equations
+    (vertical, horizontal, rotation) assembled as a 3×3 stiffness matrix and solved by numpy;
+    otherwise the vertical equation by itself (settlement N/(Σn·ρ1)), as a cap with its rows
+    laid out symmetrically may take it."""
     b1 = width(d, L, rows, n, B)
     I = SHORT_PI * d ** 4 / 64
     EI = 0.67 * Eh * I
@@ -143,14 +154,28 @@ def multi_row(d, L, rows, n, B, m, Eh, ztop, zs, h, s, phi, xi, N, H, M, layout)
     dp = dHH * dMM - dMH * dHM
     r2, r3, r4 = a ** 3 * dMM / dp, a ** 2 * dMH / dp, a * dHH / dp
     sn = sum(c for c, _ in layout)
+    snx = sum(c * x for c, x in layout)
     snx2 = sum(c * x * x for c, x in layout)
-    c = (N / sn) / r1p
-    K = sn * r4 + r1p * snx2
-    R = sn * r2 * K - sn ** 2 * r3 ** 2
-    a0 = (K * H + sn * r3 * M) / R
-    beta = (sn * r2 * M + sn * r3 * H) / R
+    if coupled:
+        # Unknowns: settlement c, horizontal displacement a0, rotation β (times EI). A pile at
+        # x carries N_i = ρ1·(c + β·x), Q_i = ρ2·a0 − ρ3·β, M_i = ρ4·β − ρ3·a0; the rows
+        # balance N, H and M (M about the cap centre, N_i·x_i included).
+        K = np.array([[sn * r1p, 0.0, r1p * snx],
+                      [0.0, sn * r2, -sn * r3],
+                      [r1p * snx, -sn * r3, r1p * snx2 + sn * r4]])
+        c, a0, beta = np.linalg.solve(K, np.array([N, H, M], dtype=float))
+    else:
+        c = (N / sn) / r1p
+        K = sn * r4 + r1p * snx2
+        R = sn * r2 * K - sn ** 2 * r3 ** 2
+        a0 = (K * H + sn * r3 * M) / R
+        beta = (sn * r2 * M + sn * r3 * H) / R
     Ni = [r1p * (c + beta * x) for _, x in layout]
-    return dict(b1=b1, alpha=a, ah=ah, A0=A0, Ni=Ni, Q=r2 * a0 - r3 * beta, Mp=r4 * beta - r3 * a0)
+    Q, Mp = r2 * a0 - r3 * beta, r4 * beta - r3 * a0
+    # The sums the cap's equilibrium asks for.
+    sums = (sum(k * f for (k, _), f in zip(layout, Ni)), sn * Q,
+            sum(k * f * x for (k, x), f in zip(layout, Ni)) + sn * Mp)
+    return dict(b1=b1, alpha=a, ah=ah, A0=A0, Ni=Ni, Q=Q, Mp=Mp, sums=sums)
 
 
 def rk4_shooting(ah, y2, y3, steps=20000):
@@ -244,3 +269,34 @@ if __name__ == "__main__":
     b1 = width(1.2, 3.6, 2, 3, 8.4)
     alpha = (10000 * b1 / (0.67 * 2.85e7 * SHORT_PI * 1.2 ** 4 / 64)) ** 0.2
     print("multi row, h giving αh = 2.5 exactly:", repr(2.5 / alpha), alpha * (2.5 / alpha) == 2.5)
+
+    # A cap with its rows laid out unevenly about its centre: 2 piles at x = -1.5 m and 3 at
+    # +1.5 m. The coupled solve balances N, H and M; the vertical equation taken by itself
+    # does not.
+    uneven = dict(d=1.2, L=3.0, rows=2, n=2, B=4.2, m=10000, Eh=2.85e7, ztop=100.0, zs=96.0, h=20, s=1.8,
+                  phi=30, xi=0.5, N=8000, H=300, M=1500, layout=[(2, -1.5), (3, 1.5)])
+    for coupled in (True, False):
+        q = multi_row(**uneven, coupled=coupled)
+        print("uneven 2 + 3 (%s):" % ("coupled" if coupled else "vertical alone"), "ah %.6f" % q["ah"],
+              ["%.3f" % v for v in q["Ni"]], "%.3f %.3f" % (q["Q"], q["Mp"]),
+              "sums %.6f %.6f %.6f" % q["sums"])
+    # Symmetric layouts: the coupled and the uncoupled solve agree.
+    for layout, extra in [([(3, 1.8), (3, -1.8)], {}), ([(2, -2.0), (4, 0.0), (2, 2.0)], dict(h=14, phi=20))]:
+        p = dict(d=1.2, L=3.6, rows=len(layout), n=3, B=8.4, m=10000, Eh=2.85e7, ztop=10, zs=5, h=20, s=2.4,
+                 phi=30, xi=0.5, N=12000, H=600, M=2400, layout=layout)
+        p.update(extra)
+        a, b = multi_row(**p), multi_row(**p, coupled=False)
+        print("symmetric", layout, ["%.3f" % v for v in a["Ni"]], ["%.3f" % v for v in b["Ni"]],
+              "%.3f %.3f / %.3f %.3f" % (a["Q"], a["Mp"], b["Q"], b["Mp"]))
+    # Uneven layouts of the core test: every row's force, Q and M_p.
+    for name, layout, extra in [
+            ("one side only", [(3, 0.5), (3, 2.5)], {}),
+            ("three rows 1 2 4", [(1, -3.0), (2, 0.0), (4, 2.0)], dict(h=14, phi=20)),
+            ("four rows 3 2 2 1", [(3, -4.5), (2, -1.5), (2, 1.5), (1, 4.5)], dict(xi=0.0, phi=25, h=18)),
+            ("driven, moment against", [(4, -1.2), (2, 2.4)], dict(xi=2 / 3, M=-1800, H=-250))]:
+        p = dict(d=1.2, L=3.6, rows=len(layout), n=3, B=8.4, m=10000, Eh=2.85e7, ztop=10, zs=5, h=20, s=2.4,
+                 phi=30, xi=0.5, N=12000, H=600, M=2400, layout=layout)
+        p.update(extra)
+        q = multi_row(**p)
+        print("  %s: ah %.6f" % (name, q["ah"]), ["%.3f" % v for v in q["Ni"]], "%.3f %.3f" % (q["Q"], q["Mp"]),
+              "sums %.6f %.6f %.6f" % q["sums"])

@@ -70,21 +70,32 @@ MultiRowResults multiRowForces(const MultiRowInputs& in, const MultiRowStiffness
     const double rho4p = checkedDiv(alpha * dHH, deltaP);
 
     double sumN = 0;
+    double sumNx = 0;
     double sumNx2 = 0;
     for (const PileRow& r : rows) {
         sumN += r.count;
+        sumNx += r.count * r.distance;
         sumNx2 += r.count * r.distance * r.distance;
     }
     sumN = checkedFinite(sumN);
+    sumNx = checkedFinite(sumNx);
     sumNx2 = checkedFinite(sumNx2);
 
-    // Cap displacements, EI times the physical values. The vertical equation stands by
-    // itself: the layouts are taken as symmetric about the z axis (Σ n_i·x_i = 0).
-    const double settlement = checkedDiv(checkedDiv(in.N, sumN), rho1p);
-    const double K = sumN * rho4p + rho1p * sumNx2;
+    // Cap displacements, EI times the physical values: settlement c, horizontal displacement
+    // a0 and rotation β from the cap's three equations
+    //   ρ1·Σn·c               + ρ1·Σnx·β         = N
+    //             Σn·ρ2·a0    − Σn·ρ3·β          = H
+    //   ρ1·Σnx·c − Σn·ρ3·a0   + (ρ1·Σnx² + Σn·ρ4)·β = M
+    // The first gives c = N/(ρ1·Σn) − x̄·β with x̄ = Σnx/Σn, the centroid of the piles; put
+    // into the third it leaves two equations in a0 and β with the moment taken about the
+    // centroid. With the rows symmetric about the cap centre x̄ is 0 and the coupling drops.
+    const double centroid = checkedDiv(sumNx, sumN);
+    const double K = sumN * rho4p + rho1p * (sumNx2 - centroid * sumNx);
+    const double capMoment = in.M - in.N * centroid;
     const double R = sumN * rho2p * K - sumN * sumN * rho3p * rho3p;
-    const double a0 = checkedDiv(K * in.H + sumN * rho3p * in.M, R);
-    const double beta = checkedDiv(sumN * rho2p * in.M + sumN * rho3p * in.H, R);
+    const double a0 = checkedDiv(K * in.H + sumN * rho3p * capMoment, R);
+    const double beta = checkedDiv(sumN * rho2p * capMoment + sumN * rho3p * in.H, R);
+    const double settlement = checkedDiv(checkedDiv(in.N, sumN), rho1p) - centroid * beta;
 
     MultiRowResults out;
     out.rowForces.reserve(rows.size());

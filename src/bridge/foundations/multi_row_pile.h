@@ -3,8 +3,9 @@
 // foundation of several rows of vertical piles joined by a rigid cap, by the m-method.
 // Lengths in m, forces in kN, moments in kN·m, Eh in kPa, m in kN/m⁴, the friction angle
 // in degrees. The row distances x_i are measured from the z axis through the cap centre,
-// positive on the side toward which a positive moment turns the cap; a positive H and M
-// give a positive Q and, in the row at positive x_i, the larger vertical force.
+// positive on the side toward which a positive moment turns the cap. N, H and M act at the
+// cap centre: a positive H gives a positive Q, and a positive M adds to the vertical force
+// of the rows at larger x_i (in a symmetric layout the row at positive x_i carries more).
 #include "bridge/foundations/pile_core.h"
 
 #include <vector>
@@ -58,9 +59,11 @@ struct MultiRowResults {
 // The pile-top forces for the rows given (one PileRow per row, rows of them), for a pile
 // that passed the elastic condition. Tip area A0 = π·(d/2 + h·tan(φ/4))², at most π·s²/4;
 // axial stiffness ρ1 = 1/((l0 + ξ·h)/(A·Eh) + 1/(C0·A0)) with l0 = pile top − scour line,
-// C0 = m·h; lateral stiffnesses ρ2 … ρ4 of the pile with free length l0; cap displacements
-// with the vertical equation solved by itself. Fails on a wrong row count, Σn = 0, s = 0,
-// and wherever the arithmetic fails (αh above MaxReducedLength among them).
+// C0 = m·h; lateral stiffnesses ρ2 … ρ4 of the pile with free length l0; the cap's
+// settlement, horizontal displacement and rotation from its vertical, horizontal and rotation
+// equations solved together, so that for every layout Σ n_i·N_i = N, Σ n_i·Q = H and
+// Σ n_i·N_i·x_i + Σ n_i·M_p = M. Fails on a wrong row count, Σn = 0, s = 0, and wherever
+// the arithmetic fails (αh above MaxReducedLength among them).
 MultiRowResults multiRowForces(const MultiRowInputs& in, const MultiRowStiffness& s, const std::vector<PileRow>& rows);
 
 }  // namespace kc::bridge::foundations

@@ -79,6 +79,8 @@ void FrmQxfsu::loadStep()
     }
     setListLines({QStringLiteral("单位长度为：m"), QStringLiteral("    角度为：°′″"),
                   QStringLiteral("如32°12′45″按32.1245输入")});
+    // A curve of an earlier opening is in no list of this one.
+    state_ = InverseCurveState();
 }
 
 InverseMode FrmQxfsu::mode() const
@@ -127,10 +129,8 @@ void FrmQxfsu::compute()
         showFailure(r.failure());
         return;
     }
-    if (in.mode != InverseMode::None) {
-        state_ = r->state;
-        setListLines(r->lines);
-    }
+    state_ = r->state;
+    setListLines(r->lines);
     const bool asymmetric = in.mode == InverseMode::AsymmetricConvex;
     addListLinesOf([&](QStringList& stakes) { appendInverseStakes(state_, asymmetric, in.Lj, stakes); });
 }

@@ -15,7 +15,7 @@ public:
     explicit FrmQxfsu(const kc::framework::VantoContext& context);
     QString resultHeading() const override;
 
-    // InverseCurveState: kept by the window object for the life of the process.
+    // InverseCurveState: the curve of the last compute of this opening (none after loading).
     const InverseCurveState& heldCurve() const { return state_; }
 
 protected:

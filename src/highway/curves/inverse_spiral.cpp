@@ -228,8 +228,9 @@ InverseModeBoxes inverseModeBoxes(InverseMode mode)
 kc::Result<InverseModeResult> inverseModePart(const InverseInputs& in, const InverseCurveState& held,
                                               int maxIterations)
 {
+    // No mode chosen: no curve to work backwards, and no stakes of any other.
     if (in.mode == InverseMode::None)
-        return InverseModeResult{QStringList(), held};
+        return kc::notice(InverseFailureMessage);
     // A negative radius or spiral typed into a box the mode reads is no curve (with a negative
     // deflection as well, their product would even pass as a positive spiral).
     const InverseModeBoxes boxes = inverseModeBoxes(in.mode);

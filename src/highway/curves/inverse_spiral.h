@@ -16,7 +16,7 @@ namespace kc::highway::curves {
 
 
 enum class InverseMode {
-    None = 0,                  // no option chosen: only the stake part runs
+    None = 0,                  // no option chosen: refused
     SymmetricConvex = 1,       // R given: Ls = R·α, two spirals meeting at QZ
     AsymmetricConvex = 2,      // R and Ls1 given: Ls2 = 2R·(α − Ls1/(2R))
     SpiralFromRadiusTangent = 3,   // R and Th given: Ls
@@ -66,13 +66,13 @@ InverseDeflection inverseDeflection(double pj);
 inline constexpr int MaxInverseIterations = 100000;
 
 struct InverseModeResult {
-    QStringList lines;        // the mode's result lines (none when no mode is chosen)
-    InverseCurveState state;  // the new held curve (the one held so far when no mode is chosen)
+    QStringList lines;        // the mode's result lines
+    InverseCurveState state;  // the new held curve
 };
 
-// The mode part of a compute, from the inputs and the curve held so far; for modes 3–5 a
-// curve whose spirals leave no arc (α − 2β0 < 0) is notice(InverseNoCurveMessage), nothing
-// listed, nothing stored. Throws
+// The mode part of a compute, from the inputs and the curve held so far; no mode chosen is
+// notice(InverseFailureMessage); for modes 3–5 a curve whose spirals leave no arc
+// (α − 2β0 < 0) is notice(InverseNoCurveMessage), nothing listed, nothing stored. Throws
 // kc::CalcError on an arithmetic failure, an iteration that does not settle, and a result
 // that is no curve: a radius (modes 4, 5) or a second spiral (mode 2) that is not positive,
 // a spiral of mode 1 that is not positive or one of mode 3 below −0.0001; also on a negative

@@ -85,6 +85,9 @@ void FrmXxfc::loadStep()
     for (QLineEdit* box : boxes_)
         box->clear();
     clearList();
+    // A line of an earlier opening is in no list of this one.
+    line_.reset();
+    lineListed_ = true;
 }
 
 void FrmXxfc::compute()
@@ -118,26 +121,28 @@ void FrmXxfc::compute()
             }))
             return;
     }
-    lineK_ = line.k;
-    lineB_ = line.b;
-    lineVerticalX_ = line.verticalX;
+    line_ = line;
     lineListed_ = true;
     setListLines(lines << line.equation);
 }
 
 void FrmXxfc::interpolate(bool yFromX)
 {
+    // No line computed in this opening: nothing to interpolate on.
+    if (!line_) {
+        showNotice(LineFailureMessage, InfoTitle);
+        return;
+    }
     // A failure (no y on a vertical line, no x on a line of slope 0, an overflow, no line
     // for the points listed last) ends the interpolation silently: boxes and list stay as
     // they were.
     if (!lineListed_)
         return;
     try {
-        const StraightLine line{lineK_, lineB_, lineVerticalX_, QString()};
         if (yFromX)
-            boxes_[8]->setText(numberTextTrimmed(lineY(line, readNumber(boxes_[7]))));
+            boxes_[8]->setText(numberTextTrimmed(lineY(*line_, readNumber(boxes_[7]))));
         else
-            boxes_[7]->setText(numberTextTrimmed(lineX(line, readNumber(boxes_[8]))));
+            boxes_[7]->setText(numberTextTrimmed(lineX(*line_, readNumber(boxes_[8]))));
     } catch (const std::exception&) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // frmxxfc: the straight-line equation through two points or a point and a slope, and
-// interpolation on the last line computed.
+// interpolation on the last line computed in the same opening.
+#include "highway/tools/straight_lines.h"
 #include "highway/tools/tools_dialog.h"
 
 #include <array>
@@ -28,11 +29,9 @@ private:
     std::array<QLineEdit*, 9> boxes_{};  // Text1 … Text9
     std::array<QString, 9> captions_;    // Label1 … Label9
 
-    // The last line computed; kept while the window object lives (0 and 0 before any
-    // compute), so the interpolation tab works on it after closing and opening again.
-    double lineK_ = 0;
-    double lineB_ = 0;
-    std::optional<double> lineVerticalX_;  // the x of a vertical last line
+    // The last line computed in this opening: none before the first compute, so that an
+    // interpolation never works on a line the list does not show.
+    std::optional<StraightLine> line_;
     // False after a two-point compute that failed: its echo stands in the list with no
     // line, and no interpolation is made on the line before it.
     bool lineListed_ = true;

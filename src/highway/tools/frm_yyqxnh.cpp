@@ -80,6 +80,8 @@ void FrmYyqxnh::loadStep()
     numberDataRows(*grid_);
     label2_->setVisible(false);
     text2_->setVisible(false);
+    // No option shows chosen, so no family is: that of an earlier opening is never fitted unseen.
+    curveFamily_.reset();
 }
 
 void FrmYyqxnh::chooseFamily(int family)
@@ -97,20 +99,20 @@ void FrmYyqxnh::compute()
     const std::optional<QStringList> lines = runCompute([&]() -> Outcome {
         // The count is the grid's: its whole number of data rows, which must all be there.
         const double n = dataRowsForCount(lenientNumber(text1_->text()));
-        if (!(n >= 3) || n != grid_->rows() - 1)
+        if (!curveFamily_ || !(n >= 3) || n != grid_->rows() - 1)
             return kc::inputError(CheckInputsText);
         const std::vector<double> x = columnNumbers(*grid_, 1, int(n));
         const std::vector<double> y = columnNumbers(*grid_, 2, int(n));
-        kc::Result<CurveFit> result = fitCurve(curveFamily_, x, y, lenientNumber(text2_->text()));
+        kc::Result<CurveFit> result = fitCurve(*curveFamily_, x, y, lenientNumber(text2_->text()));
         if (!result)
             return result.failure();
         fit = result.value();
-        return curveFitLines(curveFamily_, *fit, x, y);
+        return curveFitLines(*curveFamily_, *fit, x, y);
     });
     if (!lines)
         return;
     coefficients_ = fit->coefficients;
-    fittedFamily_ = curveFamily_;
+    fittedFamily_ = *curveFamily_;
     fitEcho_ = QStringList{QString(), QStringLiteral("    实验数据数目＝") + text1_->text()};
     if (fittedFamily_ == 6 || fittedFamily_ == 7)
         fitEcho_ << QStringLiteral("    常数Yc＝") + text2_->text();

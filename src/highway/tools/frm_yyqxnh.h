@@ -5,6 +5,7 @@
 #include "highway/tools/tools_dialog.h"
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -39,10 +40,10 @@ private:
     QPushButton* command3_ = nullptr;
     platform::Grid* grid_ = nullptr;
 
-    // Kept while the window object lives: the family of the last option clicked (0 before
-    // any click), and A, B, a, b and c as the last successful compute and the predictions
-    // since left them.
-    int curveFamily_ = 0;
+    // The family of the option clicked in this opening (none before a click: a compute then
+    // has no family to fit), and, kept while the window object lives, A, B, a, b and c as
+    // the last successful compute and the predictions since left them.
+    std::optional<int> curveFamily_;
     CurveCoefficients coefficients_;
     // The family of the last fit, which 推测 evaluates, and the report lines naming the data
     // it was fitted to (count, constant, family), so that a block pairs the list with them.

@@ -379,20 +379,26 @@ TEST(MultiRowPile, WorkedExample)
     EXPECT_EQ(mask(r.Mp, "####0.000"), QStringLiteral("-403.313"));
 }
 
-// For layouts symmetric about the z axis the pile forces balance the cap loads:
-// Σ n_i·N_i = N, Σn·Q = H, Σ n_i·N_i·x_i + Σn·M_p = M.
+// For every layout, symmetric about the cap centre or not, the pile forces balance the cap
+// loads: Σ n_i·N_i = N, Σn·Q = H, Σ n_i·N_i·x_i + Σn·M_p = M.
 TEST(MultiRowPile, ForcesBalanceTheCapLoads)
 {
     struct Case {
         const char* name;
         std::vector<PileRow> rows;
-        double xi, phi, h;
+        double xi, phi, h, H, M;
     };
     const Case cases[] = {
-        {"example", TwoRows, 0.5, 30, 20},
-        {"driven, phi 0", TwoRows, 2.0 / 3.0, 0, 20},
-        {"three rows 2 4 2", {{2, -2.0}, {4, 0.0}, {2, 2.0}}, 0.5, 20, 14},
-        {"four rows", {{3, -4.5}, {2, -1.5}, {2, 1.5}, {3, 4.5}}, 0, 25, 18},
+        {"example", TwoRows, 0.5, 30, 20, 600, 2400},
+        {"driven, phi 0", TwoRows, 2.0 / 3.0, 0, 20, 600, 2400},
+        {"three rows 2 4 2", {{2, -2.0}, {4, 0.0}, {2, 2.0}}, 0.5, 20, 14, 600, 2400},
+        {"four rows", {{3, -4.5}, {2, -1.5}, {2, 1.5}, {3, 4.5}}, 0, 25, 18, 600, 2400},
+        {"uneven 2 and 3 piles", {{2, -1.5}, {3, 1.5}}, 0.5, 30, 20, 600, 2400},
+        {"rows on one side only", {{3, 0.5}, {3, 2.5}}, 0.5, 30, 20, 600, 2400},
+        {"three rows 1 2 4", {{1, -3.0}, {2, 0.0}, {4, 2.0}}, 0.5, 20, 14, 600, 2400},
+        {"four rows 3 2 2 1", {{3, -4.5}, {2, -1.5}, {2, 1.5}, {1, 4.5}}, 0, 25, 18, 600, 2400},
+        {"uneven, loads against", {{4, -1.2}, {2, 2.4}}, 2.0 / 3.0, 30, 20, -250, -1800},
+        {"uneven, no moment", {{5, -0.9}, {1, 3.0}}, 0.5, 30, 20, 0, 0},
     };
     for (const Case& c : cases) {
         MultiRowInputs in = multiRowExample();
@@ -400,6 +406,8 @@ TEST(MultiRowPile, ForcesBalanceTheCapLoads)
         in.xi = c.xi;
         in.phi = c.phi;
         in.h = c.h;
+        in.H = c.H;
+        in.M = c.M;
         const MultiRowResults r = multiRowForces(in, multiRowStiffness(in), c.rows);
         double sumN = 0, sumNx = 0, count = 0;
         for (size_t i = 0; i < c.rows.size(); ++i) {
@@ -408,8 +416,54 @@ TEST(MultiRowPile, ForcesBalanceTheCapLoads)
             count += c.rows[i].count;
         }
         EXPECT_NEAR(sumN, 12000, 1e-7) << c.name;
-        EXPECT_NEAR(count * r.Q, 600, 1e-9) << c.name;
-        EXPECT_NEAR(sumNx + count * r.Mp, 2400, 1e-7) << c.name;
+        EXPECT_NEAR(count * r.Q, c.H, 1e-9) << c.name;
+        EXPECT_NEAR(sumNx + count * r.Mp, c.M, 1e-7) << c.name;
+    }
+}
+
+// Rows laid out unevenly about the cap centre: each row's force, Q and M_p from the cap's
+// three equations solved together by tests/reference/pile_reference.py (numpy).
+TEST(MultiRowPile, UnevenLayouts)
+{
+    struct Case {
+        const char* name;
+        MultiRowInputs in;
+        std::vector<PileRow> rows;
+        std::vector<const char*> forces;
+        const char *Q, *Mp;
+    };
+    MultiRowInputs twoAndThree = multiRowExample();  // the 2 + 3 pile cap of the window test
+    twoAndThree.L = 3.0;
+    twoAndThree.n = 2;
+    twoAndThree.B = 4.2;
+    twoAndThree.pileTop = 100;
+    twoAndThree.scourLine = 96;
+    twoAndThree.s = 1.8;
+    twoAndThree.N = 8000;
+    twoAndThree.H = 300;
+    twoAndThree.M = 1500;
+    MultiRowInputs threeRows = multiRowExample();
+    threeRows.rows = 3;
+    threeRows.h = 14;
+    threeRows.phi = 20;
+    MultiRowInputs against = multiRowExample();
+    against.xi = 2.0 / 3.0;
+    against.H = -250;
+    against.M = -1800;
+    const Case cases[] = {
+        {"2 piles at -1.5, 3 at +1.5", twoAndThree, {{2, -1.5}, {3, 1.5}}, {"1545.200", "1636.534"}, "60.000", "-245.760"},
+        {"rows on one side only", multiRowExample(), {{3, 0.5}, {3, 2.5}}, {"3603.235", "396.765"}, "100.000", "-996.765"},
+        {"three rows 1 2 4", threeRows, {{1, -3.0}, {2, 0.0}, {4, 2.0}}, {"2214.646", "1810.509", "1541.084"}, "85.714",
+         "-469.248"},
+        {"driven, loads against", against, {{4, -1.2}, {2, 2.4}}, {"2186.672", "1626.657"}, "-41.667", "148.012"},
+    };
+    for (const Case& c : cases) {
+        const MultiRowResults r = multiRowForces(c.in, multiRowStiffness(c.in), c.rows);
+        ASSERT_EQ(r.rowForces.size(), c.forces.size()) << c.name;
+        for (size_t i = 0; i < c.forces.size(); ++i)
+            EXPECT_EQ(mask(r.rowForces[i], "#####0.000"), QString::fromLatin1(c.forces[i])) << c.name << " row " << i + 1;
+        EXPECT_EQ(mask(r.Q, "####0.000"), QString::fromLatin1(c.Q)) << c.name;
+        EXPECT_EQ(mask(r.Mp, "####0.000"), QString::fromLatin1(c.Mp)) << c.name;
     }
 }
 

@@ -353,6 +353,91 @@ private slots:
                                                          {"2375.005", "1624.995", "100.000", "-275.009"}));
     }
 
+    // Rows laid out unevenly about the cap centre (2 piles at x = −1.5 m, 3 at +1.5 m):
+    // the pile forces balance the cap's N, H and M (tests/reference/pile_reference.py, the
+    // cap's three equations solved together by numpy): 2·1545.200 + 3·1636.534 = 8000,
+    // 5·60 = 300, 2·1545.200·(−1.5) + 3·1636.534·1.5 + 5·(−245.760) = 1500.
+    void multiRowUnevenCapIsInEquilibrium()
+    {
+        QVERIFY(d->open("dupzhnl"));
+        d->pick("Combo1", "2");
+        d->typeAll({{"txtzd", "1.2"},   {"txtzz", "1.0"},    {"txtnum", "2"},   {"txtzl", "3.0"},
+                    {"txtbb", "4.2"},   {"txtm", "10000"},   {"txtfa", "30"},   {"txtzdb", "108"},
+                    {"txtzdg", "100.0"}, {"txtzcb", "96.0"}, {"txth", "20"},    {"txtzxl", "1.8"},
+                    {"txtnc", "8000"},  {"txthc", "300"},    {"txtmc", "1500"}});
+        d->pick("Combo2", "25");
+        d->choose("optzkz");
+        d->typeIntoCell("grdRows", 1, 0, "2");
+        d->typeIntoCell("grdRows", 1, 1, "-1.5");
+        d->typeIntoCell("grdRows", 2, 0, "3");
+        d->typeIntoCell("grdRows", 2, 1, "1.5");
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList());
+        QCOMPARE(d->cell("grdRows", 1, 2), QStringLiteral("1545.200"));
+        QCOMPARE(d->cell("grdRows", 2, 2), QStringLiteral("1636.534"));
+        QCOMPARE(d->texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"1636.534", "60.000", "-245.760"}));
+        d->click("Command2");
+        KC_COMPARE_LINES(d->reportLines(), lines({
+            "",
+            "       ————————多排桩基内力计算书——————————",
+            "       原始数据：",
+            "       桩身直径(m)       ＝1.2",
+            "       柱身直径(m)       ＝1.0",
+            "       桩排数            ＝2",
+            "       每排桩根数        ＝2",
+            "       两排桩中心距(m)   ＝3.0",
+            "       某排边桩外缘距(m) ＝4.2",
+            "       地基比例系数m     ＝10000",
+            "       桩处土内摩擦力Kpa ＝30",
+            "       桩身砼标号        ＝25",
+            "       柱顶标高(m)       ＝108",
+            "       桩顶标高(m)       ＝100.0",
+            "       最大冲刷线标高(m) ＝96.0",
+            "       最大冲刷线至桩底距＝20",
+            "       桩间最小距离(m)   ＝1.8",
+            "       承台底竖直力(KN)  ＝8000",
+            "       承台底水平力(KN)  ＝300",
+            "       承台底弯矩(KN.m)  ＝1500",
+            "       某排桩根数        ＝2",
+            "       某排桩中心至z距(m)＝-1.5",
+            "       某排桩根数        ＝3",
+            "       某排桩中心至z距(m)＝1.5",
+            "       计算钻孔桩",
+            "",
+            "       计算结果：",
+            "       竖直力(KN)        ＝1545.200",
+            "       竖直力(KN)        ＝1636.534",
+            "       水平力(KN)        ＝60.000",
+            "       弯矩(KN.m)        ＝-245.760",
+            "       ",
+        }));
+    }
+
+    // A computation of an earlier opening enters neither the reopened window nor its
+    // sheet: closed by the close box, reopened from the menu, the boxes, the grid and the
+    // pile type are empty, a compute is refused and closing writes nothing.
+    void multiRowReopenedStartsAfresh()
+    {
+        openMultiRowExample();
+        d->click("Command1");
+        QCOMPARE(d->text("TXTP"), QStringLiteral("1553.715"));
+        d->window()->close();
+        QVERIFY(!d->window()->isLoaded());
+        QCOMPARE(d->report(), QString());
+        QVERIFY(d->open("dupzhnl"));
+        QCOMPARE(d->texts({"txtzd", "Combo1", "Combo2", "txtnc", "TXTP", "TXTQ", "TXTWJ"}),
+                 (QStringList{"", "", "", "", "", "", ""}));
+        QVERIFY(!d->isChecked("Optdrz") && !d->isChecked("optzkz"));
+        d->pick("Combo1", "2");
+        QCOMPARE(d->grid("grdRows")->rowTexts(1), (QStringList{"", "", ""}));
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("请检查输入的数据后再试")});
+        QCOMPARE(d->texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"", "", ""}));
+        d->click("Command2");
+        QVERIFY(!d->window()->isLoaded());
+        QCOMPARE(d->report(), QString());
+    }
+
     // H = 0 gives Q = 0, a valid result: closing writes the sheet.
     void multiRowNoHorizontalForceIsReported()
     {

@@ -174,14 +174,18 @@ TEST(InverseStakes, EmptyIntervalAndTooManyRows)
     EXPECT_TRUE(l.isEmpty());
 }
 
-TEST(InverseModePart, NoModeComputesNothing)
+TEST(InverseModePart, NoModeIsRefused)
 {
     InverseCurveState held;
     held.R = 123;
-    const kc::Result<InverseModeResult> r = inverseModePart(InverseInputs{}, held);
-    ASSERT_TRUE(r.ok());
-    EXPECT_TRUE(r->lines.isEmpty());
-    EXPECT_EQ(r->state.R, 123);
+    InverseInputs in;
+    in.jd = 2000;
+    in.pj = 36.1545;
+    in.R = 200;
+    in.Lj = 20;
+    const kc::Result<InverseModeResult> r = inverseModePart(in, held);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.failure(), kc::notice(InverseFailureMessage));
 }
 
 TEST(InverseModePart, RefusedCurveLeavesTheHeldCurve)

@@ -126,27 +126,56 @@ private slots:
         QCOMPARE(d->main->reportText(), block(inverseHeading, inverseHints));
         d->main->setReportText(QString());
 
-        // No mode and nothing computed: one stake heading more at each press; Lj empty fails.
+        // No mode chosen: refused with the window's message, nothing listed.
         QVERIFY(d->open("quxfs"));
+        d->type("Text1", "1000");
+        d->type("Text2", "36.1545");
+        d->type("Text3", "200");
         d->type("Text9", "20");
-        d->click("Command2");
-        d->click("Command2");
-        QCOMPARE(d->list(), (inverseHints + QStringList{stakeHeading, stakeHeading}));
-        d->type("Text9", "");
         d->click("Command2");
         QCOMPARE(d->messages(), QStringList{inverseFailure});
-        QCOMPARE(d->list(), (inverseHints + QStringList{stakeHeading, stakeHeading}));
+        QCOMPARE(d->list(), inverseHints);
+        d->click("Command1");
+        QCOMPARE(d->main->reportText(), block(inverseHeading, inverseHints));
+    }
 
-        // A curve computed, the window closed and opened again: without a mode the stake
-        // part runs on the curve the window object kept.
+    // A curve computed at JD 1000, the window closed (Esc, the close box, or 关闭 with the
+    // curve reported) and reopened from the menu: computing at JD 2000 without a mode is
+    // refused with the window's message; neither the list nor the report gets the stakes of
+    // the earlier curve.
+    void inverseReopenedHoldsNoEarlierCurve_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("esc") << QStringLiteral("esc");
+        QTest::newRow("close box") << QStringLiteral("box");
+        QTest::newRow("close button") << QStringLiteral("button");
+    }
+    void inverseReopenedHoldsNoEarlierCurve()
+    {
+        QFETCH(QString, closing);
+        QVERIFY(d->open("quxfs"));
         computeSymmetricConvex();
         QCOMPARE(d->list(), inverseSymmetricConvex);
-        QTest::keyClick(d->control<QLineEdit>("Text1"), Qt::Key_Escape);
+        if (closing == QStringLiteral("esc"))
+            QTest::keyClick(d->control<QLineEdit>("Text1"), Qt::Key_Escape);
+        else if (closing == QStringLiteral("box"))
+            d->window()->close();
+        else
+            d->click("Command1");
+        QVERIFY(!d->window()->isLoaded());
+        const QString reportBefore = d->main->reportText();
+        QCOMPARE(reportBefore, closing == QStringLiteral("button") ? block(inverseHeading, inverseSymmetricConvex)
+                                                                 : QString());
+
         QVERIFY(d->open("quxfs"));
         QCOMPARE(d->list(), inverseHints);
+        d->type("Text1", "2000");
         d->type("Text9", "20");
         d->click("Command2");
-        QCOMPARE(d->list(), inverseHints + inverseSymmetricConvex.mid(12));
+        QCOMPARE(d->messages(), QStringList{inverseFailure});
+        QCOMPARE(d->list(), inverseHints);
+        d->click("Command1");  // the hint lines only
+        QCOMPARE(d->main->reportText(), reportBefore + block(inverseHeading, inverseHints));
     }
 
     void inverseFailures_data()

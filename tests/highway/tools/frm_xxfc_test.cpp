@@ -2,6 +2,7 @@
 // Expected values: the window's worked examples, and hand calculations noted beside them.
 #include "calculator_driver.h"
 #include "common/report_text.h"
+#include "highway/tools/tools_messages.h"
 
 #include <QTabWidget>
 #include <QTest>
@@ -70,7 +71,7 @@ private slots:
                                 "    X＝5    Y＝11", "", "    X＝5    Y＝11", "    --------------------------------------"}));
     }
 
-    void pointAndSlopeAndTheLineKeptAfterReopening()
+    void pointAndSlopeThenAnotherSlope()
     {
         d->open("menuxxfc");
         showTab(1);
@@ -87,35 +88,68 @@ private slots:
         QCOMPARE(d->list().size(), 7);
         QCOMPARE(d->text("Text8"), QString());
 
+        // A second line in the same opening: interpolation works on it.
         showTab(1);
         d->type("Text7", "-0.5");
         d->click("Command1");  // y = −0.5·x + 2.5
-        d->key(Qt::Key_Escape);
-        QVERIFY(!d->window()->isLoaded());
-        QCOMPARE(d->report(), QString());
-        d->open("menuxxfc");
-        QCOMPARE(d->text("Text7"), QString());
-        QCOMPARE(d->list(), QStringList());
         showTab(2);
         d->type("Text8", "3");
         d->click("Command3");
         QCOMPARE(d->text("Text9"), QStringLiteral("1"));
-        d->click("Command2");  // an interpolation alone is two lines: appended
-        KC_COMPARE_LINES(d->reportLines(), lines({"", "    《线性方程计算结果》", "", "", "    X＝3    Y＝1",
-                                                  "    --------------------------------------"}));
+        QCOMPARE(d->messages(), QStringList());
     }
 
-    void beforeAnyComputeTheLineIsZero()
+    // Interpolation needs a line computed in the same opening. A fresh window, or one
+    // reopened from the menu after a line was computed and the window closed (Esc, the close
+    // box or 关闭), refuses ">>>" and "<<<" with the window's message, fills no box and lists
+    // nothing; 关闭 then appends nothing (never "X＝5    Y＝0", nor Y＝11 of the old line).
+    void interpolationWithoutALineOfThisOpening_data()
     {
+        QTest::addColumn<QString>("earlier");  // how an earlier opening with a line ended
+        QTest::newRow("fresh_program") << QString();
+        QTest::newRow("line_closed_with_esc") << QStringLiteral("esc");
+        QTest::newRow("line_closed_with_close_box") << QStringLiteral("box");
+        QTest::newRow("line_reported_with_close_button") << QStringLiteral("button");
+    }
+    void interpolationWithoutALineOfThisOpening()
+    {
+        QFETCH(QString, earlier);
+        QString reportBefore;
+        if (!earlier.isEmpty()) {
+            d->open("menuxxfc");
+            twoPoints("1", "3", "3", "7");  // Y=2X+1
+            if (earlier == QStringLiteral("esc"))
+                d->key(Qt::Key_Escape);
+            else if (earlier == QStringLiteral("box"))
+                d->window()->close();
+            else
+                d->click("Command2");
+            QVERIFY(!d->window()->isLoaded());
+            reportBefore = d->report();
+        }
         d->open("menuxxfc");
         showTab(2);
-        d->type("Text8", "7");
+        d->type("Text8", "5");
         d->click("Command3");
-        QCOMPARE(d->text("Text9"), QStringLiteral("0"));
-        KC_COMPARE_LINES(d->list(), lines({"", "    X＝7    Y＝0"}));
-        d->click("Command4");  // K = 0: silent
-        QCOMPARE(d->list().size(), 2);
-        QCOMPARE(d->messages(), QStringList());
+        QCOMPARE(d->text("Text9"), QString());
+        d->type("Text9", "11");
+        d->click("Command4");
+        QCOMPARE(d->text("Text8"), QStringLiteral("5"));
+        QCOMPARE(d->messages(), (QStringList{kc::highway::tools::LineFailureMessage, kc::highway::tools::LineFailureMessage}));
+        QCOMPARE(d->messageTitles(), (QStringList{QStringLiteral("信息提示"), QStringLiteral("信息提示")}));
+        QCOMPARE(d->list(), QStringList());
+        d->click("Command2");
+        QVERIFY(!d->window()->isLoaded());
+        QCOMPARE(d->report(), reportBefore);
+
+        // A line computed in this opening is interpolated on again.
+        d->open("menuxxfc");
+        twoPoints("0", "1", "2", "0");  // Y=-.5X+1
+        showTab(2);
+        d->type("Text8", "4");
+        d->click("Command3");
+        QCOMPARE(d->text("Text9"), QStringLiteral("-1"));
+        QCOMPARE(d->messages().size(), 2);
     }
 
     void afterAVerticalLineXIsItsXAndYHasNone()

@@ -24,13 +24,14 @@ private:
     bool hidden(const char* name) const { return d->control(QString::fromLatin1(name))->isHidden(); }
 
 private slots:
-    void familyZeroWithoutAChoiceIntoTheReport()
+    void familyZeroIntoTheReport()
     {
         QCOMPARE(d->open("yyqxnh")->windowTitle(), QStringLiteral("一元曲线拟合"));
         for (int i = 1; i <= 8; ++i)
             QVERIFY(!d->isChecked(QStringLiteral("Option%1").arg(i)));
         QVERIFY(hidden("Text3") && hidden("Text2") && hidden("Label2"));
         QVERIFY(!d->control("Command3")->isEnabled());
+        d->choose("Option1");
         typePairs({"1", "2", "3", "4"}, {"2", "4", "7", "8"});
         d->click("Command1");
         const QStringList fitted =
@@ -59,6 +60,7 @@ private slots:
     void yearsKeepTheLastDigitOfF()
     {
         d->open("yyqxnh");
+        d->choose("Option1");
         typePairs({"1800", "1810", "1820", "1830", "1840", "1850"}, {"19.2", "22.3", "25.4", "28.6", "31.6", "34.6"});
         d->click("Command1");
         QVERIFY(d->messages().isEmpty());
@@ -97,24 +99,58 @@ private slots:
         KC_COMPARE_LINES(d->list().mid(0, 2), head);
     }
 
-    void theFamilyIsKeptAfterReopeningWithNoOptionShown()
+    // A fit needs a family chosen in this opening. In a fresh program, and in a window
+    // reopened from the menu after a family-4 fit (closed with Esc, the close box or 关闭),
+    // no option shows chosen: the compute is refused with the window's message, nothing is
+    // listed, and 关闭 appends nothing more. Then Option5 fits the pairs as family 4.
+    void noFamilyChosenInThisOpeningIsRefused_data()
     {
+        QTest::addColumn<QString>("earlier");  // how an earlier opening with a fit ended
+        QTest::newRow("fresh_program") << QString();
+        QTest::newRow("fit_closed_with_esc") << QStringLiteral("esc");
+        QTest::newRow("fit_closed_with_close_box") << QStringLiteral("box");
+        QTest::newRow("fit_reported_with_close_button") << QStringLiteral("button");
+    }
+    void noFamilyChosenInThisOpeningIsRefused()
+    {
+        QFETCH(QString, earlier);
+        const QStringList xs{"0.2", "0.4", "0.6", "0.8"};
+        const QStringList ys{"-2.2", "-0.7", "0", "0.6"};
+        if (!earlier.isEmpty()) {
+            d->open("yyqxnh");
+            d->choose("Option5");
+            typePairs(xs, ys);
+            d->click("Command1");
+            QCOMPARE(d->list().first(), QStringLiteral("回归系数  B＝ 2.0051"));
+            if (earlier == QStringLiteral("esc"))
+                d->key(Qt::Key_Escape);
+            else if (earlier == QStringLiteral("box"))
+                d->window()->close();
+            else
+                d->click("Command2");
+            QVERIFY(!d->window()->isLoaded());
+        }
+        const QString reportBefore = d->report();
         d->open("yyqxnh");
+        for (int i = 1; i <= 8; ++i)
+            QVERIFY(!d->isChecked(QStringLiteral("Option%1").arg(i)));
+        typePairs(xs, ys);
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{CheckInputs});
+        QCOMPARE(d->list(), QStringList());
+        QVERIFY(hidden("Text3"));
+        QVERIFY(!d->control("Command3")->isEnabled());
         d->choose("Option5");
-        d->key(Qt::Key_Escape);
-        QCOMPARE(d->report(), QString());
-        d->open("yyqxnh");
-        QVERIFY(!d->isChecked("Option5"));
-        typePairs({"0.2", "0.4", "0.6", "0.8"}, {"-2.2", "-0.7", "0", "0.6"});
         d->click("Command1");
         QCOMPARE(d->list().first(), QStringLiteral("回归系数  B＝ 2.0051"));
         // A prediction where ln x has no value: the message, no line, the box kept.
         d->type("Text3", "-1");
         d->click("Command3");
-        QCOMPARE(d->messages(), QStringList{CheckInputs});
+        QCOMPARE(d->messages(), (QStringList{CheckInputs, CheckInputs}));
         QCOMPARE(d->list().size(), 11);
         QCOMPARE(d->text("Text3"), QStringLiteral("-1"));
         d->click("Command2");
+        QVERIFY(d->report().startsWith(reportBefore));
         QVERIFY(d->reportLines().contains(QStringLiteral("    曲线公式＝5号")));
     }
 
