@@ -4,6 +4,7 @@
 // exact decimal ones of tests/reference/verdict_limits_reference.py, which also shows on
 // which side binary arithmetic lands for each "on" row.
 #include "bridge/design/flexure_design.h"
+#include "bridge/design/load_combination.h"
 #include "bridge/foundations/circular_eccentric.h"
 #include "highway/testing/frequency_histogram.h"
 #include "highway/testing/strength_evaluation.h"
@@ -198,4 +199,20 @@ TEST(VerdictLimits, FlexuralCheckLetsTheMomentEqualTheCapacity)
         EXPECT_EQ(std::abs(r->ultimateMoment), 263.45) << c.name;
         EXPECT_EQ(r->passes, c.passes) << c.name;
     }
+}
+
+TEST(VerdictLimits, VehicleShareBandsTakeTheTypedShare)
+{
+    using namespace kc::bridge::design;
+    // SG 6.7 and vehicle 3.3: the share is 33 % in the decimals (3.3/10), 32.99999999999999
+    // in binary. Ⅰ = (1.2·6.7 + 1.4·3.3)·1.03 = 13.0398, cut 13.039 (hand calculation); the
+    // band below would give ·1.05 = 13.293.
+    CombinationInputs in;
+    in.selfWeight = 6.7;
+    in.vehicle = 3.3;
+    const Combinations at33 = combineLoads(combinationSums(in));
+    EXPECT_EQ(at33.one, 13.039);
+    // A digit below, SG 6.71: share 32.97 %, the lower band: (8.052 + 4.62)·1.05 = 13.3056.
+    in.selfWeight = 6.71;
+    EXPECT_EQ(combineLoads(combinationSums(in)).one, 13.305);
 }

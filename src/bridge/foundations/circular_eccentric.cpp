@@ -160,9 +160,11 @@ constexpr int AreaRaiseLimit = 100;
 // find one a little lower still; the shown area must pass the check it will be put to.
 // An area found whose check cannot run (an η out of range, an iteration at its cap) is left
 // as found: the check then shows its message, not a verdict against the design; a raised
-// area whose check cannot run is raised a little further.
+// area whose check cannot run is raised a little further, a few times at most (each such
+// check runs to its cap).
 double areaPassingItsCheck(const CircleInputs& in, double As)
 {
+    int unchecked = 0;
     for (int round = 0; round < AreaRaiseLimit; ++round) {
         CircleInputs given = in;
         given.Ag = floorDecimals(As, 3);
@@ -174,7 +176,7 @@ double areaPassingItsCheck(const CircleInputs& in, double As)
         } catch (const CalcError&) {
         }
         if (!c) {
-            if (round == 0)
+            if (round == 0 || ++unchecked > 3)
                 return As;
             As *= 1.001;
             continue;
