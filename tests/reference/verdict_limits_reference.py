@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Verdicts at their limits, decided in exact decimals.
 
-For every case of tests/common/verdict_limits_test.cpp and verdict_limits_windows_test.cpp
+For the cases of tests/common/verdict_limits_test.cpp and verdict_windows_*_test.cpp
 this script works the rule through twice: in exact decimal arithmetic (fractions.Fraction
 from the typed texts), which gives the expected verdict, and in binary double arithmetic in
 the order the window forms its figures (Python floats are IEEE doubles), which shows on
