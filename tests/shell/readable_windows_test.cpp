@@ -108,7 +108,7 @@ private slots:
         d.choose(QStringLiteral("optpj"));
         d.typeAll({{"txtnj", "5000"}, {"txtmj", "1500"}, {"txtzd", "1.0"}, {"txtbc", "0.05"}, {"txtlj", "5"}});
         d.click(QStringLiteral("cmdrun"));
-        QCOMPARE(d.text("txtag2"), QStringLiteral(" 95.709"));
+        QCOMPARE(d.text("txtag2"), QStringLiteral(" 95.846"));
         QCOMPARE(unreadableBoxes(d, {"txtd12", "txtd14", "txtd16", "txtd18", "txtd20", "txtd22", "txtd25", "txtd28",
                                      "txtd32", "txtd34", "txtd36", "txtag2", "txtpjl", "txtss", "txtsa", "txtsb",
                                      "txtsc", "txtsd"}),

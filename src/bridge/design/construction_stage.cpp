@@ -1,6 +1,7 @@
 #include "bridge/design/construction_stage.h"
 
 #include "bridge/design/design_messages.h"
+#include "common/limit_compare.h"
 #include "common/calc_error.h"
 #include "common/number_rules.h"
 
@@ -96,7 +97,8 @@ Result<StageStresses> stageStresses(const StageInputs& in)
     s.concrete = cut(checkedDiv(in.moment * x, inertia));
     s.tension = cut(checkedDiv(n * in.moment * (h0 - x), inertia));
     s.compression = in.shape == StageShape::Rectangle ? cut(checkedDiv(n * in.moment * compressionLever, inertia)) : 0;
-    s.passes = s.concrete <= concrete.allowable && s.tension <= allowableSteel && s.compression <= allowableSteel;
+    s.passes = withinLimit(s.concrete, concrete.allowable) && withinLimit(s.tension, allowableSteel)
+               && withinLimit(s.compression, allowableSteel);
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "bridge/design/crack_width.h"
 
+#include "common/limit_compare.h"
 #include "common/angles_and_lists.h"
 #include "common/calc_error.h"
 #include "common/number_rules.h"
@@ -89,7 +90,7 @@ CrackSearch crackCheck(const CrackInputs& in)
     r.searched = true;
     for (int n = 1; n <= MaxCrackBarCount; ++n) {
         const double width = crackWidth(in, n * barArea, d);
-        if (width <= allowed) {
+        if (withinLimit(width, allowed)) {
             r.count = n;
             r.width = width;
             search.found = true;

@@ -3,6 +3,7 @@
 #include "bridge/design/design_messages.h"
 #include "bridge/design/reinforcement_tables.h"
 #include "bridge/sections/material_tables.h"
+#include "common/limit_compare.h"
 #include "common/angles_and_lists.h"
 #include "common/calc_error.h"
 #include "common/number_rules.h"
@@ -168,7 +169,7 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
     }
     r.ultimateMoment = roundHalfUp(checkedFinite(mu), 2);
     r.steelRatio = checkedDiv(ag, b * h0);
-    r.passes = std::abs(r.ultimateMoment) >= m;
+    r.passes = reachesLimit(std::abs(r.ultimateMoment), m);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "bridge/design/load_combination.h"
 
 #include "common/calc_error.h"
+#include "common/limit_compare.h"
 #include "common/number_rules.h"
 
 #include <cmath>
@@ -17,12 +18,13 @@ double sharePercent(double part, double whole)
     return checkedFinite(100 * checkedDiv(part, whole));
 }
 
-// The vehicle bands: the lower bound belongs to the band.
+// The vehicle bands: the lower bound belongs to the band (a share of 33 in the typed
+// decimals is 33, however the division lands).
 double vehicleShareFactor(double percent)
 {
-    if (percent >= 0 && percent < 33)
+    if (reachesLimit(percent, 0) && shortOfLimit(percent, 33))
         return 1.05;
-    if (percent >= 33 && percent < 50)
+    if (reachesLimit(percent, 33) && shortOfLimit(percent, 50))
         return 1.03;
     return 1.0;
 }
@@ -30,9 +32,9 @@ double vehicleShareFactor(double percent)
 // The trailer bands: the upper bound belongs to the band.
 double trailerShareFactor(double percent)
 {
-    if (percent > 60 && percent <= 100)
+    if (exceedsLimit(percent, 60) && withinLimit(percent, 100))
         return 1.03;
-    if (percent > 45 && percent <= 60)
+    if (exceedsLimit(percent, 45) && withinLimit(percent, 60))
         return 1.02;
     return 1.0;
 }

@@ -2,6 +2,7 @@
 
 #include "bridge/design/design_messages.h"
 #include "bridge/design/eccentricity_magnifier.h"
+#include "common/limit_compare.h"
 #include "common/calc_error.h"
 
 #include <cmath>
@@ -245,7 +246,7 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
         }
     }
 
-    if (checkedDiv(Ag + Apg, in.b * h0) > 0.03)
+    if (exceedsLimit(checkedDiv(Ag + Apg, in.b * h0), 0.03))
         return notice(RectSectionTooSmallMessage);
     d.Ag = Ag;
     d.Apg = Apg;
@@ -313,7 +314,7 @@ RectCheck rectCheck(const RectInputs& in)
     r.Nphi = 0.95 * in.phi * (in.Ra * in.b * h0 + in.Rpg * (in.Ag + in.Apg)) / 1.25;
     checkedFinite(r.Nu);
     checkedFinite(r.Nphi);
-    r.passes = in.N <= 1.05 * r.Nu && in.N <= 1.05 * r.Nphi;
+    r.passes = withinLimit(in.N, 1.05 * r.Nu) && withinLimit(in.N, 1.05 * r.Nphi);
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "bridge/design/design_messages.h"
 #include "bridge/design/reinforcement_tables.h"
 #include "bridge/sections/material_tables.h"
+#include "common/limit_compare.h"
 #include "common/angles_and_lists.h"
 #include "common/calc_error.h"
 #include "common/number_rules.h"
@@ -71,9 +72,9 @@ Result<ShearDesign> shearDesign(const ShearInputs& in)
     d.lowerLimit = checkedFinite(0.038 * tensileConcrete * b * depthSupport);
     if (in.solidSlab)
         d.lowerLimit *= 1.25;
-    if (q0 > d.upperLimit)
+    if (exceedsLimit(q0, d.upperLimit))
         return notice(SectionTooSmallMessage);
-    if (q0 < d.lowerLimit) {
+    if (shortOfLimit(q0, d.lowerLimit)) {
         d.form = ShearForm::ConstructionalOnly;
         return d;
     }

@@ -2,10 +2,12 @@
 
 #include "bridge/design/eccentricity_magnifier.h"
 #include "bridge/foundations/foundations_messages.h"
+#include "common/limit_compare.h"
 #include "common/angles_and_lists.h"
 #include "common/calc_error.h"
 #include "common/number_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kc::bridge::foundations {
@@ -147,6 +149,47 @@ Result<CircleSection> circleSection(const CircleInputs& in)
 
 namespace {
 
+CircleCheck check(const CircleInputs& in, const CircleSection& s);
+
+// The rounds in which a designed area is raised until this window's own check passes it.
+constexpr int AreaRaiseLimit = 100;
+
+// The area, cm² uncut, that the design shows: the area found, raised where this window's
+// check of it (the cut area typed as the given area) would find it short of N. The design
+// accepts a capacity up to 0.1 % below N, and the check, iterating on its own steps, may
+// find one a little lower still; the shown area must pass the check it will be put to.
+// An area found whose check cannot run (an η out of range, an iteration at its cap) is left
+// as found: the check then shows its message, not a verdict against the design; a raised
+// area whose check cannot run is raised a little further, a few times at most (each such
+// check runs to its cap).
+double areaPassingItsCheck(const CircleInputs& in, double As)
+{
+    int unchecked = 0;
+    for (int round = 0; round < AreaRaiseLimit; ++round) {
+        CircleInputs given = in;
+        given.Ag = floorDecimals(As, 3);
+        std::optional<CircleCheck> c;
+        try {
+            const Result<CircleSection> s = circleSection(given);
+            if (s.ok())
+                c = check(given, s.value());
+        } catch (const CalcError&) {
+        }
+        if (!c) {
+            if (round == 0 || ++unchecked > 3)
+                return As;
+            As *= 1.001;
+            continue;
+        }
+        if (c->passes || !(c->Nq > 0))
+            return As;
+        // The steel carries only part of the force: the proportional raise falls short and
+        // the next round raises again; at least one unit of the cut each round.
+        As = std::max(As * in.N / c->Nq, As + 0.001);
+    }
+    throw CalcError("the designed area does not reach its check");
+}
+
 CircleDesign design(const CircleInputs& in, const CircleSection& s)
 {
     double xi = 0.55;
@@ -164,6 +207,10 @@ CircleDesign design(const CircleInputs& in, const CircleSection& s)
                 As = 0.001 * Pi * in.d * in.d;
             }
             As = checkedFinite(As * 10000);
+            const double found = As;
+            As = areaPassingItsCheck(in, As);
+            if (As != found)
+                rho = As / 10000 / (Pi * in.d * in.d / 4);  // the ratio of the area shown
             CircleDesign d;
             for (size_t i = 0; i < BarAreas.size(); ++i)
                 d.bars[i] = std::floor(As / BarAreas[i] + 0.9);  // from the uncut area
@@ -203,7 +250,7 @@ CircleCheck check(const CircleInputs& in, const CircleSection& s)
             c.Nq = floorDecimals(checkedFinite(Nq), 3);
             c.Mq = floorDecimals(checkedFinite(Mq), 3);
             c.rho = floorDecimals(rho, 4);
-            c.passes = c.Nq >= in.N;  // on the cut value
+            c.passes = reachesLimit(c.Nq, in.N);  // on the cut value
             c.rounds = round;
             return c;
         }

@@ -62,8 +62,8 @@ struct CircleSection {
 
 struct CircleDesign {
     double xi = 0;   // cut to 4 decimals (the sum of the steps before the cut)
-    double rho = 0;  // at least 0.004, rounded half up to 5 decimals
-    double As = 0;   // cm², cut to 3 decimals
+    double rho = 0;  // at least 0.004 (of the area shown), rounded half up to 5 decimals
+    double As = 0;   // cm², cut to 3 decimals; passes this calculator's check (see circleCompute)
     std::array<double, 11> bars{};  // 12, 14, 16, 18, 20, 22, 25, 28, 32, 34, 36 mm: Int(As/a + 0.9) of the uncut As
     CircleCoefficients k;  // each cut to 5 decimals
     int rounds = 0;        // coefficient evaluations of the iteration
@@ -74,7 +74,7 @@ struct CircleCheck {
     double rho = 0;  // cut to 4 decimals
     double Nq = 0;   // kN, cut to 3 decimals
     double Mq = 0;   // kN·m, cut to 3 decimals
-    bool passes = false;  // the cut Nq >= N
+    bool passes = false;  // the cut Nq >= N, by the limit comparison (common/limit_compare.h)
     CircleCoefficients k;  // each cut to 5 decimals
     int rounds = 0;
 };
@@ -94,7 +94,9 @@ inline constexpr int CircleRoundLimit = 100000;
 Result<CircleSection> circleSection(const CircleInputs& in);
 
 // The design (Ag = 0) or the check: from ξ = 0.55, the design steps +0.00156 / −0.002 until
-// |Nu/N − 1| <= 0.001, the check +0.02 / −0.0156 until |η·e0/e − 1| < 0.001. The cap of
+// |Nu/N − 1| <= 0.001, the check +0.02 / −0.0156 until |η·e0/e − 1| < 0.001. The designed
+// area is then raised, where needed, until the check of it (its cut value as the given
+// area) passes: a capacity found up to 0.1 % short of N is no design. The cap of
 // CircleRoundLimit rounds, a division by zero or a non-finite value throws kc::CalcError.
 Result<CircleResult> circleCompute(const CircleInputs& in);
 

@@ -1,5 +1,6 @@
 #include "bridge/foundations/pile_core.h"
 
+#include "common/limit_compare.h"
 #include "common/angles_and_lists.h"
 #include "common/calc_error.h"
 
@@ -109,7 +110,7 @@ GroupPileStiffness groupPileStiffness(double d, double L, double rows, double n,
 
 bool elasticPileCondition(double alphaH)
 {
-    return alphaH > 2.5;
+    return exceedsLimit(alphaH, 2.5);
 }
 
 InfluenceValues pileInfluenceFunctions(double z)

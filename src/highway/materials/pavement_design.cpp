@@ -1,5 +1,6 @@
 #include "highway/materials/pavement_design.h"
 
+#include "common/limit_compare.h"
 #include "common/calc_error.h"
 #include "common/number_rules.h"
 #include "common/report_text.h"
@@ -309,7 +310,7 @@ TemperatureStress temperatureStress(const TemperatureInputs& in)
         out.fatigueFactor = boxText(kt, 3);
         out.fatigueStress = boxText(str, 3);
         out.combined = boxText(e, 3);
-        out.verdict = e <= fr ? ThicknessPasses : ThicknessTooSmall;
+        out.verdict = withinLimit(e, fr) ? ThicknessPasses : ThicknessTooSmall;
         out.complete = true;
     } catch (const CalcError&) {
         out = TemperatureStress{};

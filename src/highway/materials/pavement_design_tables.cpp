@@ -1,5 +1,7 @@
 #include "highway/materials/pavement_design_tables.h"
 
+#include "common/limit_compare.h"
+
 #include <utility>
 
 namespace kc::highway::materials {
@@ -160,11 +162,11 @@ QStringList axleTypeDropDown()
 
 TrafficClass trafficClassFor(double x)
 {
-    if (x > 2000)
+    if (exceedsLimit(x, 2000))
         return {u("特重"), u("5.0MPa")};
-    if (x > 100)
+    if (exceedsLimit(x, 100))
         return {u("重"), u("5.0MPa")};
-    if (x >= 3)
+    if (reachesLimit(x, 3))
         return {u("中等"), u("4.5MPa")};
     return {u("轻"), u("4.0MPa")};
 }

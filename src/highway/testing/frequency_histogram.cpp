@@ -3,6 +3,7 @@
 #include "highway/testing/sample_statistics.h"
 #include "highway/testing/testing_messages.h"
 #include "common/calc_error.h"
+#include "common/limit_compare.h"
 #include "common/number_rules.h"
 #include "common/report_text.h"
 
@@ -50,13 +51,13 @@ double capabilityIndex(double upper, double lower, double mean, double deviation
 
 QString capabilityVerdict(double cp)
 {
-    if (cp > 1.333)
+    if (exceedsLimit(cp, 1.333))
         return QStringLiteral("    工序能力充分");
-    if (cp == 1.333)
+    if (atLimit(cp, 1.333))
         return QStringLiteral("    工序能力理想");
-    if (cp >= 1)
+    if (reachesLimit(cp, 1))
         return QStringLiteral("    工序能力较理想");
-    if (cp < 0.667)
+    if (shortOfLimit(cp, 0.667))
         return QStringLiteral("    工序能力非常不足");
     return QStringLiteral("    工序能力不够");
 }

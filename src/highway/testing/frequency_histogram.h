@@ -43,7 +43,8 @@ double capabilityIndex(double upper, double lower, double mean, double deviation
 
 // The verdict line on the unrounded Cp: > 1.333 "    工序能力充分"; exactly 1.333
 // "    工序能力理想"; from 1 "    工序能力较理想"; below 0.667 "    工序能力非常不足"; else
-// "    工序能力不够".
+// "    工序能力不够". Each bound compared by the limit comparison (common/limit_compare.h),
+// so a Cp that is 1.333, 1 or 0.667 in the typed decimals is that bound.
 QString capabilityVerdict(double cp);
 
 // The whole computation. The values are sorted ascending (their sum taken as read); the

@@ -3,6 +3,7 @@
 #include "highway/testing/sample_statistics.h"
 #include "highway/testing/testing_messages.h"
 #include "common/calc_error.h"
+#include "common/limit_compare.h"
 #include "common/number_rules.h"
 #include "common/report_text.h"
 
@@ -38,7 +39,7 @@ std::vector<double> ruleValues(const std::vector<double>& values, double slotCou
 bool everyAtLeast(const std::vector<double>& xs, double limit)
 {
     for (double x : xs)
-        if (!(x >= limit))
+        if (!reachesLimit(x, limit))
             return false;
     return true;
 }
@@ -109,19 +110,19 @@ ListOutcome evaluateStrength(const StrengthInputs& in)
             double rx = 1.05 * r;
             Verdict v;
             if (count <= 10) {
-                v.condition1 = rn >= 1.05 * r;
+                v.condition1 = reachesLimit(rn, 1.05 * r);
             } else {
                 const double k = count <= 14 ? 0.75 : count <= 19 ? 0.70 : 0.65;
                 rx = checkedFinite(r + k * sn);
-                v.condition1 = rn >= rx;
+                v.condition1 = reachesLimit(rn, rx);
             }
             if (count > 20 && in.otherHighway) {
                 int nearLimit = 0;
                 bool below = false;
                 for (double x : xs) {
-                    if (x < 0.75 * r)
+                    if (shortOfLimit(x, 0.75 * r))
                         below = true;
-                    else if (x < 0.85 * r)
+                    else if (shortOfLimit(x, 0.85 * r))
                         ++nearLimit;
                 }
                 v.condition2 = !below && nearLimit <= 1;
@@ -139,13 +140,13 @@ ListOutcome evaluateStrength(const StrengthInputs& in)
             const bool few = count < 10;
             const double rx = few ? 1.05 * r : r;
             const double factor = few ? 0.9 : 0.85;
-            const Verdict v{rn >= rx, everyAtLeast(xs, factor * r)};
+            const Verdict v{reachesLimit(rn, rx), everyAtLeast(xs, factor * r)};
             addPlainVerdict(verdict, v, rx, {limitLine(few ? "0.90" : "0.85", factor * r)});
             break;
         }
         case StrengthKind::Mortar: {
             const std::vector<double> xs = ruleValues(values, n, count);
-            const Verdict v{rn >= r, everyAtLeast(xs, 0.75 * r)};
+            const Verdict v{reachesLimit(rn, r), everyAtLeast(xs, 0.75 * r)};
             addPlainVerdict(verdict, v, r, {limitLine("0.75", 0.75 * r)});
             break;
         }
@@ -156,7 +157,8 @@ ListOutcome evaluateStrength(const StrengthInputs& in)
                 const double k2 = count <= 14 ? 0.90 : 0.85;
                 if (sn < 0.06 * r)
                     sn = 0.06 * r;
-                const Verdict v{rn - k1 * sn >= 0.9 * r, rmin >= k2 * r};
+                // The difference is judged relative to the mean it was taken from.
+                const Verdict v{reachesLimit(rn - k1 * sn, 0.9 * r, rn), reachesLimit(rmin, k2 * r)};
                 const QString difference = text3(rn) + QStringLiteral("-") + text(k1) + QStringLiteral("×") + text3(sn);
                 if (v.condition1 && v.condition2) {
                     verdict << QStringLiteral("  试件强度符合评定要求")
@@ -174,7 +176,7 @@ ListOutcome evaluateStrength(const StrengthInputs& in)
                 verdict << QStringLiteral("强度判断值0.90×R  ＝") + text3(0.9 * r)
                         << QStringLiteral("K2×R              ＝") + text3(k2 * r);
             } else {
-                const Verdict v{rn >= 1.15 * r, rmin >= 0.95 * r};
+                const Verdict v{reachesLimit(rn, 1.15 * r), reachesLimit(rmin, 0.95 * r)};
                 if (v.condition1 && v.condition2) {
                     verdict << QStringLiteral("  试件强度符合评定要求")
                             << QStringLiteral("Rn  ≥1.15×R      ＝") + text3(rn) + QStringLiteral("≥") + text(1.15)

@@ -6,7 +6,8 @@
 // (an empty or non-numeric text reads 0; no sign is refused). Numbers in the lines are
 // kc::numberTextTrimmed, after kc::roundHalfUp where a number of decimals is stated; the
 // design strength, Rmin, K1, K2 and the factors are written unrounded (0.9 reads ".9").
-// Every comparison lets equality pass.
+// Every comparison lets equality pass, equality as the typed decimals decide it
+// (common/limit_compare.h): seven strengths of 46 have a mean of 46.
 #include "highway/testing/list_outcome.h"
 
 #include <QString>

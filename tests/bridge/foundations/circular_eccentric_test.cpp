@@ -68,8 +68,10 @@ TEST(CircularEccentric, DesignExample)
     EXPECT_EQ(r.section.eta, 1);
     EXPECT_EQ(d.rounds, 61);
     EXPECT_EQ(d.xi, 0.6364);
-    EXPECT_EQ(d.As, 95.709);
-    EXPECT_EQ(d.rho, 0.01219);
+    // The iteration finds 95.709 cm², which its check finds 0.02 % short of N (4999.185 kN);
+    // the area shown is raised to pass it (tests/reference/verdict_limits_reference.py).
+    EXPECT_EQ(d.As, 95.846);
+    EXPECT_EQ(d.rho, 0.0122);
     EXPECT_EQ(d.bars, (std::array<double, 11>{85, 63, 48, 38, 31, 26, 20, 16, 12, 11, 10}));
     EXPECT_EQ(d.k.A, 1.60753);
     EXPECT_EQ(d.k.B, 0.66632);
@@ -155,7 +157,8 @@ TEST(CircularEccentric, CoefficientsMatchAnIntegrationOverTheHalfRing)
 
 TEST(CircularEccentric, CheckingTheDesignGivesBackItsForce)
 {
-    // The design example's 95.709 cm² carries 5000 kN at e0 = 0.3 m.
+    // The area the design example's iteration finds, 95.709 cm², carries 5000 kN at e0 = 0.3 m
+    // to the iteration's tolerance.
     const CircleResult r = compute(member(5000, 1500, 1.0, 0.05, 5, 95.709));
     ASSERT_TRUE(r.check.has_value());
     EXPECT_NEAR(r.check->Nq / 5000, 1, 0.001);

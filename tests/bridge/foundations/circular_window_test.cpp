@@ -54,8 +54,8 @@ const QStringList DesignPart = lines({
     "                  D32＝ 12",
     "                  D34＝ 11",
     "                  D36＝ 10",
-    "       纵向钢筋面积(cm2)＝ 95.709",
-    "       配筋率           ＝ .01219",
+    "       纵向钢筋面积(cm2)＝ 95.846",
+    "       配筋率           ＝ .0122",
     "       系数ξ           ＝ .6364",
     "           A            ＝ 1.60753",
     "           B            ＝ .66632",
@@ -103,15 +103,16 @@ private slots:
         QVERIFY(d->control("txtag1")->isVisibleTo(d->window()));
     }
 
-    // The design example through the window: 61 rounds, ξ .6364, As 95.709 cm².
+    // The design example through the window: 61 rounds, ξ .6364; the 95.709 cm² the iteration
+    // finds is raised to 95.846 cm², which passes the check (verdict_limits_reference.py).
     void designExample()
     {
         open("optpj", "5000", "1500");
         d->click("cmdrun");
         QCOMPARE(d->messages(), QStringList());
         QCOMPARE(d->texts(BarBoxes), DesignBoxTexts);
-        QCOMPARE(d->text("txtag2"), QStringLiteral(" 95.709"));
-        QCOMPARE(d->text("txtpjl"), QStringLiteral(" .01219"));
+        QCOMPARE(d->text("txtag2"), QStringLiteral(" 95.846"));
+        QCOMPARE(d->text("txtpjl"), QStringLiteral(" .0122"));
         QCOMPARE(d->texts(CoefficientBoxes), (QStringList{" .6364", " 1.60753", " .66632", " .72606", " 1.64355"}));
         d->click("cmdexit");
         QVERIFY(!d->window()->isLoaded());
@@ -159,7 +160,7 @@ private slots:
     {
         open("optqd", "5000", "1500");
         d->click("cmdrun");
-        QCOMPARE(d->text("txtag2"), QStringLiteral(" 95.709"));
+        QCOMPARE(d->text("txtag2"), QStringLiteral(" 95.846"));
         QCOMPARE(d->text("txtnq"), QString());
         d->click("cmdexit");
         KC_COMPARE_LINES(d->reportLines(), sheetHead(" 5000", " 1500") + DesignPart);
@@ -202,7 +203,7 @@ private slots:
         d->click("cmdrun");
         QCOMPARE(d->messages(), (QStringList{"应加大截面尺寸！", CheckInputs}));
         QCOMPARE(d->messageTitles(), (QStringList{ProgramTitle, "问题提示"}));
-        QCOMPARE(d->text("txtag2"), QStringLiteral(" 95.709"));
+        QCOMPARE(d->text("txtag2"), QStringLiteral(" 95.846"));
         d->click("cmdexit");
         KC_COMPARE_LINES(d->reportLines(), sheetHead(" 5000", " 1500") + DesignPart);
         // Reopened: the lists show a blank again, and a run needs grades chosen anew.
