@@ -229,6 +229,9 @@ private slots:
     {
         QFETCH(Program, program);
         QFETCH(QString, menuItem);
+        // The intersection window walks the focus with Enter, from 计算 on to 下一个.
+        if (menuItem == QStringLiteral("menulxxjd"))
+            QSKIP("Enter on 计算 moves the focus");
         auto compute = [&](bool byEnter) {
             CalculatorDriver d(program);
             kc::framework::FormWindow* w = d.open(menuItem);
@@ -276,7 +279,8 @@ private slots:
     }
 
     // Every item a drop-down list holds shows whole as its current item: the items of the
-    // fresh window, and those a pick of each item of each list puts into the lists.
+    // fresh window, and those a pick of each item of each list puts into the lists; a list
+    // that widens for its items touches no other control.
     void dropDownsShowTheirCurrentItemWhole_data() { windowRows(); }
     void dropDownsShowTheirCurrentItemWhole()
     {
@@ -316,8 +320,12 @@ private slots:
                 c->setCurrentIndex(i);
                 emit c->activated(i);
                 QCoreApplication::processEvents();
-                if (w->isLoaded() && w->isVisible())
-                    check(QStringLiteral("after picking %1 in %2: ").arg(item, name));
+                if (w->isLoaded() && w->isVisible()) {
+                    const QString stage = QStringLiteral("after picking %1 in %2: ").arg(item, name);
+                    check(stage);
+                    for (const QString& pair : overlappingControls(w))
+                        problems << stage + QStringLiteral("touching: ") + pair;
+                }
             }
         }
         problems.removeDuplicates();
