@@ -49,8 +49,8 @@ protected:
     ReportSink& report() const { return *report_; }
     void appendReportLine(const QString& line);
 
-    // Control makers (framework/controls.h has the rest): the objectName is set; buttons
-    // never fire on Enter. The result list is in the report's screen font.
+    // Control makers (framework/controls.h has the rest): the objectName is set; no button
+    // is a default button. The result list is in the report's screen font.
     QListWidget* makeResultList(QWidget* parent, const QString& name = QStringLiteral("List1"));
     QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
     QLineEdit* makeInputBox(QWidget* parent, const QString& name, const QString& toolTip = QString());

@@ -3,8 +3,8 @@
 //
 // A bridge calculator is one window object for the life of the process (created on first
 // use by the program's WindowDirectory). It is shown modeless and without owner, or modal
-// and owned by the main window, as the program's calculator table says. No key closes it and no button reacts to Enter; its close box unloads it
-// without writing anything. Its states: not created, loaded and hidden (another calculator
+// and owned by the main window, as the program's calculator table says. No key closes it and Enter presses only the button
+// that has the focus; its close box unloads it without writing anything. Its states: not created, loaded and hidden (another calculator
 // read one of its boxes, or it hid itself after computing), shown, unloaded (loaded afresh,
 // with its load step, on its next use).
 //
@@ -177,8 +177,8 @@ protected:
     // owned by the calculator; one object per window for the process.
     void showHelpWindow(const QString& helpWindowName);
 
-    // Control makers (framework/controls.h has the rest): the objectName is set; buttons
-    // never fire on Enter; the result list is in listFont().
+    // Control makers (framework/controls.h has the rest): the objectName is set; no button
+    // is a default button; the result list is in listFont().
     QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
     QLineEdit* makeInputBox(QWidget* parent, const QString& name, const QString& toolTip = QString());
     QListWidget* makeResultList(QWidget* parent, const QString& name = QStringLiteral("List1"));

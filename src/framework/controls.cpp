@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <algorithm>
 
@@ -82,13 +83,16 @@ private:
 
 }  // namespace
 
-int figureFloorWidth(const QLineEdit* box)
+namespace {
+
+// The width a line edit needs to show a text of the given width whole in its font, frame and
+// margins.
+int lineEditWidthFor(const QLineEdit* box, int textWidth)
 {
     const QFontMetrics fm(box->font());
     const QMargins tm = box->textMargins();
     const QMargins cm = box->contentsMargins();
-    const int width =
-        figureTextWidth(fm) + lineEditTextRoom(box) + tm.left() + tm.right() + cm.left() + cm.right();
+    const int width = textWidth + lineEditTextRoom(box) + tm.left() + tm.right() + cm.left() + cm.right();
     QStyleOptionFrame opt;
     opt.initFrom(box);
     opt.rect = box->rect();
@@ -99,6 +103,86 @@ int figureFloorWidth(const QLineEdit* box)
         opt.state |= QStyle::State_ReadOnly;
     opt.features = QStyleOptionFrame::None;
     return box->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(width, fm.height()), box).width();
+}
+
+// The width of a drop-down list's edit field (where its edit box or current item stands,
+// beside the arrow) when the list is the given width.
+int dropDownFieldWidth(const QComboBox* combo, int width)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.rect = QRect(0, 0, width, std::max(combo->height(), combo->sizeHint().height()));
+    opt.editable = combo->isEditable();
+    opt.frame = combo->hasFrame();
+    opt.subControls = QStyle::SC_All;
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width();
+}
+
+// Keeps a drop-down list at least as wide as its widest item needs, whenever its items,
+// font or style change and before it is first shown, after the window has sized it.
+class ItemsFloor : public QObject {
+public:
+    explicit ItemsFloor(QComboBox* combo) : QObject(combo), combo_(combo)
+    {
+        QAbstractItemModel* model = combo->model();
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(model, signal, this, &ItemsFloor::apply);
+        connect(model, &QAbstractItemModel::dataChanged, this, &ItemsFloor::apply);
+        connect(model, &QAbstractItemModel::modelReset, this, &ItemsFloor::apply);
+    }
+
+    void apply() { raiseToFloor(combo_, dropDownFloorWidth(combo_)); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::Show:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            apply();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QComboBox* combo_;
+};
+
+}  // namespace
+
+int figureFloorWidth(const QLineEdit* box)
+{
+    return lineEditWidthFor(box, figureTextWidth(QFontMetrics(box->font())));
+}
+
+int dropDownFloorWidth(const QComboBox* combo)
+{
+    const QFontMetrics fm(combo->font());
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(combo->itemText(i)));
+    if (widest == 0)
+        return 0;
+    // The edit box stands in the edit field; a list without one draws its current item one
+    // pixel inside it on each side.
+    const int field = combo->lineEdit() ? lineEditWidthFor(combo->lineEdit(), widest) : widest + 2;
+    const int probe = std::max(combo->width(), 200);
+    return field + probe - dropDownFieldWidth(combo, probe);
+}
+
+void keepItemsWhole(QComboBox* combo)
+{
+    static const char* const Kept = "kcItemsWhole";
+    if (combo->property(Kept).toBool())
+        return;
+    combo->setProperty(Kept, true);
+    auto* floor = new ItemsFloor(combo);
+    combo->installEventFilter(floor);
+    floor->apply();
 }
 
 void keepFiguresReadable(QLineEdit* box)
@@ -168,6 +252,7 @@ QComboBox* makeEditableCombo(QWidget* parent, const QString& name, const QString
     combo->installEventFilter(noPickOnEnter);
     combo->lineEdit()->installEventFilter(noPickOnEnter);
     combo->addItems(items);
+    keepItemsWhole(combo);
     if (onPick)
         QObject::connect(combo, &QComboBox::activated, combo, [onPick = std::move(onPick)](int) { onPick(); });
     return combo;

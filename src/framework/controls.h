@@ -1,7 +1,7 @@
 #pragma once
 // The control makers both calculator frameworks share. Each sets the control's objectName
 // (the name tests and other calculators find it by) and the behaviour every calculator
-// window has: buttons never fire on Enter, editable lists keep what is typed.
+// window has: no button is a default button, editable lists keep what is typed.
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -27,7 +27,8 @@ class Grid;
 
 namespace kc::framework {
 
-// A push button that never fires on Enter (not default, not auto-default).
+// A push button that is no default button (not default, not auto-default): Enter in a
+// box never presses it; Enter on it when it has the focus does (framework/form_window.h).
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
 
 // A one-line input box; the tool tip when given. It keeps its figures readable (see
@@ -45,10 +46,19 @@ void keepFiguresReadable(QLineEdit* box);
 // The width a box needs to show a sign, ten digits and a point whole in its font.
 int figureFloorWidth(const QLineEdit* box);
 
+// What every drop-down list of both programs does so that its current item shows whole: it
+// is never narrower than its widest item needs beside its arrow (dropDownFloorWidth), in its
+// font, whatever size the layout or a window asks for, also when its items change. The
+// form windows apply it to every drop-down list they hold.
+void keepItemsWhole(QComboBox* combo);
+// The width a drop-down list needs to show each of its items whole (0 when it has none).
+int dropDownFloorWidth(const QComboBox* combo);
+
 // An editable drop-down list: what is typed stays as typed (no insert on Enter, no
 // completer); its box keeps its figures readable like an input box. onPick, when given, runs when the user picks an item from the list
 // (QComboBox::activated, also when the item picked is the one shown), never when text is
-// typed (also when Enter follows the typed text of an item) or set by code.
+// typed (also when Enter follows the typed text of an item) or set by code. It keeps its
+// items whole (keepItemsWhole).
 QComboBox* makeEditableCombo(QWidget* parent, const QString& name, const QStringList& items = {},
                              std::function<void()> onPick = {});
 

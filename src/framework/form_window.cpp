@@ -1,5 +1,7 @@
 #include "framework/form_window.h"
 
+#include "framework/controls.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -7,8 +9,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <utility>
 
 namespace kc::framework {
 
@@ -26,6 +30,21 @@ FormWindow::FormWindow(QWidget* owner, const QString& windowName, const QString&
 FormWindow::~FormWindow() = default;
 
 namespace {
+
+bool isEnterKey(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The buttons Enter presses: push buttons and tool buttons, not option buttons or check
+// boxes (Enter does not change an input).
+bool pressesOnEnter(const QWidget* w)
+{
+    return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w);
+}
 
 // Whether w lies inside a composite control (a list, grid, drop-down list or spin box) of
 // the form, below host: such parts are laid out by their control, not by the form.
@@ -64,7 +83,11 @@ void FormWindow::load()
     layout()->addWidget(h);
     buildControls(h);
     keepRoomOfHiddenControls(h);
-    // Buttons do not fire on Enter: no default buttons anywhere.
+    // Every drop-down list shows its current item whole.
+    for (QComboBox* c : h->findChildren<QComboBox*>())
+        if (!insideCompositeControl(c, h))
+            keepItemsWhole(c);
+    // No default buttons anywhere: Enter in a box presses no button.
     for (QPushButton* b : h->findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
         b->setDefault(false);
@@ -132,6 +155,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        pressButtonOnEnter(event);
         event->accept();  // no default button reacts to Enter
         return;
     }
@@ -151,8 +175,31 @@ void FormWindow::watchKeys(QWidget* root)
         w->installEventFilter(this);
 }
 
+void FormWindow::pressButtonOnEnter(const QKeyEvent* key)
+{
+    // Enter reaches the window when the control it was sent to left it alone: a button
+    // that has the focus (a control that moved the focus on Enter presses nothing).
+    const QPointer<QWidget> receiver = std::exchange(enterReceiver_, nullptr);
+    if (!receiver || !pressesOnEnter(receiver) || key->isAutoRepeat())
+        return;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier || !host_ || !host_->isAncestorOf(receiver))
+        return;
+    if (receiver->hasFocus() && receiver->isEnabled() && receiver->isVisible())
+        static_cast<QAbstractButton*>(receiver.data())->click();
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // An Enter key press goes to the control with the focus first, then to its parents:
+    // the first control that sees it is the one it was sent to.
+    if (isEnterKey(event)) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::KeyRelease)
+            enterReceiver_ = nullptr;
+        else if (w && !w->isAncestorOf(enterReceiver_))
+            enterReceiver_ = w;
+    }
     // Key preview: the window sees Esc before the control that has the focus.
     if (event->type() == QEvent::KeyPress && escCloses_) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QPointer>
 
+class QKeyEvent;
+
 namespace kc::framework {
 
 class FormWindow : public QDialog {
@@ -29,6 +31,11 @@ public:
 
     // Esc unloads the window without output (true by default). Windows that do not react
     // to Esc turn it off.
+    //
+    // Enter on a push or tool button that has the focus presses it, as Space does (once per
+    // key press, not again while the key repeats). No button is a default button: Enter
+    // anywhere else (a box, a list, a grid, an option button or check box) presses none.
+    // A control or window that handles Enter itself keeps it.
     void setEscCloses(bool on) { escCloses_ = on; }
     bool escCloses() const { return escCloses_; }
 
@@ -58,9 +65,13 @@ protected:
 
 private:
     void watchKeys(QWidget* root);
+    // Presses the button an Enter key press was sent to, when it still has the focus.
+    void pressButtonOnEnter(const QKeyEvent* key);
 
     QString caption_;
     QPointer<QWidget> host_;
+    // The control the current Enter key press was sent to (its parents see it after it).
+    QPointer<QWidget> enterReceiver_;
     bool escCloses_ = true;
     bool fixedSize_ = false;
     bool unloading_ = false;

@@ -8,11 +8,15 @@
 
 #include "framework/controls.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using kc::framework::CalculatorDialog;
@@ -24,6 +28,7 @@ class DoublerDialog : public CalculatorDialog {
 public:
     using CalculatorDialog::CalculatorDialog;
     int computations = 0;  // a field: survives closing and reopening
+    int toolPresses = 0;
     QString resultHeading() const override { return QStringLiteral("    《测试计算结果》："); }
 
 protected:
@@ -38,6 +43,14 @@ protected:
         QPushButton* close = makeButton(host, QStringLiteral("Command2"), QStringLiteral("关闭"));
         l->addWidget(compute);
         l->addWidget(close);
+        auto* option = new QCheckBox(QStringLiteral("选项"), host);
+        option->setObjectName(QStringLiteral("Check1"));
+        l->addWidget(option);
+        auto* tool = new QToolButton(host);
+        tool->setObjectName(QStringLiteral("Tool1"));
+        tool->setFocusPolicy(Qt::StrongFocus);
+        l->addWidget(tool);
+        connect(tool, &QToolButton::clicked, this, [this] { ++toolPresses; });
         connectCompute(compute, [this] {
             const double x = readNumber(box);
             const double inverse = kc::checkedDiv(1.0, x);
@@ -136,6 +149,49 @@ private slots:
         QVERIFY(calc->isVisible());
         QCOMPARE(calc->computations, 0);
         QCOMPARE(calc->listLines().size(), 1);
+    }
+
+    // Enter presses the push or tool button that has the focus, once per key press, the
+    // keypad's Enter too; a box, a check box, Enter with Ctrl or a held key press nothing.
+    void enterPressesTheFocusedButton()
+    {
+        open();
+        QVERIFY(QTest::qWaitForWindowActive(calc.get()));
+        QLineEdit* box = calc->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto* compute = calc->findChild<QPushButton*>(QStringLiteral("Command1"));
+        auto* option = calc->findChild<QCheckBox*>(QStringLiteral("Check1"));
+        auto* tool = calc->findChild<QToolButton*>(QStringLiteral("Tool1"));
+        kc::test::typeText(box, QStringLiteral("3"));
+        auto enter = [](QWidget* w, Qt::Key key = Qt::Key_Return, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            w->setFocus();
+            QCOMPARE(QApplication::focusWidget(), w);
+            QTest::keyClick(w, key, mods);
+        };
+        enter(box);
+        enter(option);
+        QCOMPARE(calc->computations, 0);
+        QVERIFY(!option->isChecked());
+        enter(compute);
+        QCOMPARE(calc->computations, 1);
+        QCOMPARE(calc->listLines().size(), 3);
+        enter(compute, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(calc->computations, 2);
+        enter(compute, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(calc->computations, 2);
+        // A held Enter presses once.
+        QTest::keyPress(compute, Qt::Key_Return);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(compute, &repeat);
+        }
+        QTest::keyRelease(compute, Qt::Key_Return);
+        QCOMPARE(calc->computations, 3);
+        enter(tool);
+        QCOMPARE(calc->toolPresses, 1);
+        // 关闭 by Enter writes the block and unloads.
+        enter(calc->findChild<QPushButton*>(QStringLiteral("Command2")));
+        QVERIFY(!calc->isLoaded());
+        QVERIFY(main->reportText().contains(QStringLiteral("    2x= 6")));
     }
 
     // An editable list runs its pick handler on a pick only: typed text, also an item's

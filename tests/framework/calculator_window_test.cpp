@@ -11,6 +11,7 @@
 #include "scripted_ui.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -565,6 +566,30 @@ private slots:
         QVERIFY(s->isVisible());
         QVERIFY(dir_->report.lines.isEmpty());
         QVERIFY(ui_->messages.isEmpty());
+    }
+
+    // Enter on the compute button that has the focus computes as a click does; Enter on an
+    // option button or in a box changes nothing.
+    void enterPressesTheFocusedButton()
+    {
+        auto* s = dir_->open<SectionCalc>(QStringLiteral("frmjmtx"));
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        test::typeText(box(s, QStringLiteral("Text1")), QStringLiteral("2"));
+        auto enter = [](QWidget* w) {
+            w->setFocus();
+            QCOMPARE(QApplication::focusWidget(), w);
+            QTest::keyClick(w, Qt::Key_Return);
+        };
+        auto* option2 = s->findChild<QRadioButton*>(QStringLiteral("Option2"));
+        enter(option2);
+        enter(box(s, QStringLiteral("Text1")));
+        QVERIFY(!option2->isChecked());
+        QVERIFY(dir_->report.lines.isEmpty());
+        enter(button(s, QStringLiteral("Command1")));
+        QVERIFY(!dir_->report.lines.isEmpty());
+        QVERIFY(s->isLoaded());
+        QVERIFY(!s->isVisible());
+        QCOMPARE(ui_->messageTexts(), QStringList{QStringLiteral("计算完成，谢谢您的使用。")});
     }
 
     void modalExceptionsOwnedByMainWindow()

@@ -3,7 +3,9 @@
 // items; no two controls touch or overlap; the window keeps its size whichever option or
 // check box is clicked; and after a typical computation (plausible figures typed into its
 // empty boxes, its compute button clicked) every box the program filled shows the
-// beginning of its text.
+// beginning of its text. Each window fits a laptop screen with all its controls, and each
+// drop-down list shows every item it can hold as its current item whole, also the items a
+// pick in another list puts there.
 #include "calculator_driver.h"
 #include "window_survey.h"
 
@@ -11,11 +13,19 @@
 #include "platform/fonts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 using namespace kc::test;
@@ -40,6 +50,97 @@ QStringList layoutProblems(const QWidget* window)
     for (const QString& pair : overlappingControls(window))
         problems << QStringLiteral("touching: ") + pair;
     return problems;
+}
+
+// The client area a window may take: what a 1366 × 768 laptop screen leaves below a title
+// bar and above a task bar, in logical pixels at scale 1.
+constexpr int ScreenRoomWidth = 1280;
+constexpr int ScreenRoomHeight = 690;
+
+// Whether w lies inside a list, grid or spin box (such parts are the control's own), or in a
+// scroll area's page, which the user scrolls to.
+bool insideScrolledOrComposite(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p)
+            || qobject_cast<const QScrollArea*>(p))
+            return true;
+    return false;
+}
+
+// The window larger than the room a laptop screen leaves it, and the visible controls it
+// does not show whole within its client area.
+QStringList sizeProblems(const QWidget* window)
+{
+    QStringList problems;
+    // A maximized window (the print preview) takes the screen it is on, whatever its size.
+    if (!window->isMaximized() && (window->width() > ScreenRoomWidth || window->height() > ScreenRoomHeight))
+        problems << QStringLiteral("window %1x%2 is larger than %3x%4")
+                        .arg(window->width())
+                        .arg(window->height())
+                        .arg(ScreenRoomWidth)
+                        .arg(ScreenRoomHeight);
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow() || insideScrolledOrComposite(w, window))
+            continue;
+        if (!qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QLineEdit*>(w)
+            && !qobject_cast<const QComboBox*>(w) && !qobject_cast<const QLabel*>(w)
+            && !qobject_cast<const QAbstractItemView*>(w))
+            continue;
+        const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (!window->rect().contains(r))
+            problems << QStringLiteral("%1 at (%2,%3) %4x%5 lies outside the window")
+                            .arg(widgetName(w))
+                            .arg(r.x())
+                            .arg(r.y())
+                            .arg(r.width())
+                            .arg(r.height());
+    }
+    return problems;
+}
+
+// Whether the drop-down list shows the text whole as its current item: in its edit box, or
+// where a list without one draws its current item (one pixel inside the edit field, beside
+// the arrow).
+bool dropDownShowsWhole(const QComboBox* combo, const QString& text)
+{
+    if (combo->lineEdit())
+        return showsWhole(combo->lineEdit(), text);
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = false;
+    opt.frame = combo->hasFrame();
+    opt.currentText = text;
+    opt.subControls = QStyle::SC_All;
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    return combo->fontMetrics().horizontalAdvance(text) <= field.width() - 2;
+}
+
+// The visible drop-down lists of a window, not those a grid opens in its cells.
+QList<QComboBox*> dropDowns(const QWidget* window)
+{
+    QList<QComboBox*> lists;
+    for (QComboBox* c : window->findChildren<QComboBox*>())
+        if (c->isVisible() && !insideScrolledOrComposite(c, window))
+            lists << c;
+    return lists;
+}
+
+// What a computation left: the window's state, its boxes, lists, messages and the report.
+QStringList outcome(const CalculatorDriver& d, const kc::framework::FormWindow* w)
+{
+    QStringList state{QStringLiteral("loaded %1 shown %2").arg(w->isLoaded()).arg(w->isVisible())};
+    if (w->isLoaded()) {
+        for (const QLineEdit* box : figureBoxes(w))
+            state << widgetName(box) + QStringLiteral(": ") + box->text();
+        for (const QListWidget* list : w->findChildren<QListWidget*>())
+            for (int i = 0; i < list->count(); ++i)
+                state << widgetName(list) + QStringLiteral(": ") + list->item(i)->text();
+    }
+    for (const QString& m : d.messages())
+        state << QStringLiteral("message: ") + m;
+    state << QStringLiteral("report: ") + d.report();
+    return state;
 }
 
 }  // namespace
@@ -119,6 +220,116 @@ private slots:
             check(typed);
         notAtStart.removeDuplicates();
         QCOMPARE(notAtStart, QStringList());
+    }
+
+    // Enter on the compute button that has the focus does what a click does: after the same
+    // typing, the same boxes, lists, messages and report.
+    void enterOnTheFocusedComputeButtonComputes_data() { windowRows(); }
+    void enterOnTheFocusedComputeButtonComputes()
+    {
+        QFETCH(Program, program);
+        QFETCH(QString, menuItem);
+        // The intersection window walks the focus with Enter, from 计算 on to 下一个.
+        if (menuItem == QStringLiteral("menulxxjd"))
+            QSKIP("Enter on 计算 moves the focus");
+        auto compute = [&](bool byEnter) {
+            CalculatorDriver d(program);
+            kc::framework::FormWindow* w = d.open(menuItem);
+            if (!w)
+                return QStringList{QStringLiteral("no window")};
+            QCoreApplication::processEvents();
+            auto* button = static_cast<QAbstractButton*>(computeButton(w));
+            if (!button)
+                return QStringList();
+            typeTypicalFigures(w);
+            if (byEnter) {
+                button->setFocus(Qt::TabFocusReason);
+                if (QApplication::focusWidget() != button)
+                    return QStringList{widgetName(button) + QStringLiteral(" takes no focus")};
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else {
+                button->click();
+            }
+            QCoreApplication::processEvents();
+            return outcome(d, w);
+        };
+        const QStringList clicked = compute(false);
+        QCOMPARE(compute(true), clicked);
+    }
+
+    // The window fits the room a laptop screen leaves it, fresh and after a typical
+    // computation, and shows every button, box, list and label within its client area
+    // (or on a page the user scrolls).
+    void windowFitsALaptopScreen_data() { windowRows(); }
+    void windowFitsALaptopScreen()
+    {
+        QFETCH(Program, program);
+        QFETCH(QString, menuItem);
+        CalculatorDriver d(program);
+        kc::framework::FormWindow* w = d.open(menuItem);
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        QStringList problems = sizeProblems(w);
+        typicalComputation(d);
+        if (w->isLoaded() && w->isVisible())
+            for (const QString& p : sizeProblems(w))
+                problems << QStringLiteral("computed: ") + p;
+        problems.removeDuplicates();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Every item a drop-down list holds shows whole as its current item: the items of the
+    // fresh window, and those a pick of each item of each list puts into the lists; a list
+    // that widens for its items touches no other control.
+    void dropDownsShowTheirCurrentItemWhole_data() { windowRows(); }
+    void dropDownsShowTheirCurrentItemWhole()
+    {
+        QFETCH(Program, program);
+        QFETCH(QString, menuItem);
+        CalculatorDriver d(program);
+        kc::framework::FormWindow* w = d.open(menuItem);
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        QStringList problems;
+        QSet<QString> measured;
+        auto check = [&](const QString& stage) {
+            for (const QComboBox* c : dropDowns(w)) {
+                QStringList texts{c->currentText()};
+                for (int i = 0; i < c->count(); ++i)
+                    texts << c->itemText(i);
+                for (const QString& text : std::as_const(texts)) {
+                    const QString key = QStringLiteral("%1 %2 %3").arg(widgetName(c)).arg(c->width()).arg(text);
+                    if (text.isEmpty() || measured.contains(key))
+                        continue;
+                    measured << key;
+                    if (!dropDownShowsWhole(c, text))
+                        problems << QStringLiteral("%1%2 (%3 px) cuts \"%4\"").arg(stage, widgetName(c)).arg(c->width()).arg(text);
+                }
+            }
+        };
+        check(QString());
+        QList<QPointer<QComboBox>> lists;
+        for (QComboBox* c : dropDowns(w))
+            lists << c;
+        for (const QPointer<QComboBox>& c : std::as_const(lists)) {
+            const QString name = c ? widgetName(c) : QString();
+            for (int i = 0; c && i < c->count(); ++i) {
+                if (!w->isLoaded() || !w->isVisible() || !c->isVisible() || !c->isEnabled())
+                    break;
+                const QString item = c->itemText(i);
+                c->setCurrentIndex(i);
+                emit c->activated(i);
+                QCoreApplication::processEvents();
+                if (w->isLoaded() && w->isVisible()) {
+                    const QString stage = QStringLiteral("after picking %1 in %2: ").arg(item, name);
+                    check(stage);
+                    for (const QString& pair : overlappingControls(w))
+                        problems << stage + QStringLiteral("touching: ") + pair;
+                }
+            }
+        }
+        problems.removeDuplicates();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };
 

@@ -2,7 +2,7 @@
 // through their worked examples: every result box shows its figure whole from its first
 // character, every input box shows what was typed and the longest figure whole; the grids
 // whose headings and row labels were cut; the culvert and inverse-spiral windows keep their
-// size over their options.
+// size over their options; the design speeds of the highway standards show whole.
 #include "calculator_driver.h"
 #include "window_survey.h"
 
@@ -10,6 +10,7 @@
 #include "platform/grid.h"
 #include "platform/fonts.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -175,6 +176,28 @@ private slots:
         CalculatorDriver d(Program::Vanto);
         QVERIFY(d.open(QStringLiteral("bklcwc")));
         QCOMPARE(cutFixedCells(d.grid(QStringLiteral("VSFlexGrid1"))), QStringList());
+    }
+
+    // 各级公路技术标准: every design speed of 高速公路 shows whole beside the arrow, "120km/h"
+    // with its "h", also once picked.
+    void designSpeedsShowWhole()
+    {
+        CalculatorDriver d(Program::Vanto);
+        QVERIFY(d.open(QStringLiteral("gljsbz")));
+        d.pick(QStringLiteral("Combo1"), QStringLiteral("高速公路"));
+        auto* speeds = d.control<QComboBox>(QStringLiteral("Combo2"));
+        QVERIFY(speeds);
+        QCOMPARE(speeds->itemText(0), QStringLiteral("120km/h"));
+        QStringList cut;
+        for (int i = 0; i < speeds->count(); ++i)
+            if (!showsWhole(speeds->lineEdit(), speeds->itemText(i)))
+                cut << speeds->itemText(i);
+        QCOMPARE(cut, QStringList());
+        d.pick(QStringLiteral("Combo2"), QStringLiteral("120km/h"));
+        QCoreApplication::processEvents();
+        QCOMPARE(speeds->currentText(), QStringLiteral("120km/h"));
+        QVERIFY(showsWhole(speeds->lineEdit(), speeds->currentText()));
+        QCOMPARE(overlappingControls(d.window()), QStringList());
     }
 
     // 涵洞长度 and 缓和曲线反算 keep their size over every option; i0 and t do not touch.

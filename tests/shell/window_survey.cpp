@@ -140,11 +140,19 @@ QWidget* computeButton(const QWidget* window)
 
 QSet<const QLineEdit*> typicalComputation(CalculatorDriver& d)
 {
-    QSet<const QLineEdit*> typed;
     QWidget* window = d.window();
     QWidget* compute = window ? computeButton(window) : nullptr;
     if (!compute)
-        return typed;
+        return {};
+    const QSet<const QLineEdit*> typed = typeTypicalFigures(window);
+    static_cast<QAbstractButton*>(compute)->click();
+    QCoreApplication::processEvents();
+    return typed;
+}
+
+QSet<const QLineEdit*> typeTypicalFigures(QWidget* window)
+{
+    QSet<const QLineEdit*> typed;
     // Figures of the size a member, a curve or a mix has; one after the other.
     const QStringList figures{QStringLiteral("30"),  QStringLiteral("2.5"), QStringLiteral("1.2"),
                               QStringLiteral("500"), QStringLiteral("0.8"), QStringLiteral("12"),
@@ -156,8 +164,6 @@ QSet<const QLineEdit*> typicalComputation(CalculatorDriver& d)
         typeText(box, figures[k++ % figures.size()]);
         typed << box;
     }
-    static_cast<QAbstractButton*>(compute)->click();
-    QCoreApplication::processEvents();
     return typed;
 }
 

@@ -43,6 +43,8 @@ QStringList figuresToShow(const QLineEdit* box);
 // types in and the first compute button clicked. Returns the boxes typed into (nothing when
 // the window has no compute button).
 QSet<const QLineEdit*> typicalComputation(CalculatorDriver& d);
+// The typing of a typical computation alone; returns the boxes typed into.
+QSet<const QLineEdit*> typeTypicalFigures(QWidget* window);
 
 // The first button of the window whose caption (blanks removed) names a computation, or
 // nullptr.

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace kc::bridge::foundations {
 
@@ -115,7 +116,14 @@ void FrmDpzh::buildControls(QWidget* host)
 
     auto* inputs = framework::makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("原始数据："));
     auto* inputGrid = new QGridLayout(inputs);
+    // The boxes in two columns of label and box, so that the window fits a laptop screen.
+    constexpr int rowsPerColumn = int(std::size(InputBoxes) + std::size(SingleRowBoxes) + 1) / 2;
     int row = 0;
+    auto place = [&](const BoxSpec& b, QWidget* field) {
+        framework::addLabelAndField(inputGrid, row % rowsPerColumn, row / rowsPerColumn * 2, text(b.labelName),
+                                    text(b.label), field);
+        ++row;
+    };
     for (const BoxSpec& b : InputBoxes) {
         const QString name = text(b.name);
         QWidget* field = nullptr;
@@ -125,11 +133,11 @@ void FrmDpzh::buildControls(QWidget* host)
             field = framework::makeEditableCombo(inputs, name);
         else
             field = framework::makeInputBox(inputs, name);
-        framework::addLabelAndField(inputGrid, row++, 0, text(b.labelName), text(b.label), field);
+        place(b, field);
     }
     for (const BoxSpec& b : SingleRowBoxes)
-        framework::addLabelAndField(inputGrid, row++, 0, text(b.labelName), text(b.label),
-                                    framework::makeInputBox(inputs, text(b.name)));
+        place(b, framework::makeInputBox(inputs, text(b.name)));
+    row = rowsPerColumn;
     auto* driven = new QRadioButton(QStringLiteral("计算打入桩"), inputs);
     driven->setObjectName(QStringLiteral("Optdrz"));
     auto* bored = new QRadioButton(QStringLiteral("计算钻孔桩"), inputs);

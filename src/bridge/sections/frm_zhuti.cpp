@@ -88,10 +88,12 @@ void FrmZhuti::buildControls(QWidget* host)
         addRow(grid3, i, 2, frame3, QStringLiteral("Label%1").arg(5 + i), QStringLiteral("H%1=").arg(i),
                makeInputBox(frame3, textBox(12 + i)));
 
+    // The two input frames side by side, so that the window fits a laptop screen.
     auto* inputs = new QVBoxLayout;
     inputs->addWidget(frame2);
-    inputs->addWidget(frame3);
+    inputs->addStretch(1);
     top->addLayout(inputs);
+    top->addWidget(frame3);
     top->addWidget(new PrestressedTemplatePicture(host), 1);
     layout->addLayout(top);
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kc::highway::materials {
 
@@ -58,6 +59,15 @@ void writeReferenceGrid(kc::platform::Grid* grid, const ReferenceTable& table)
         grid->setColWidthTwips(c, 800);
     for (int c = 0; c < grid->cols(); ++c)
         grid->setColAlignment(c, Qt::AlignCenter);
+    // The table takes the room its cells need, no more: all of it shows without scrolling
+    // and the window stays low enough for a laptop screen.
+    int width = 2 * grid->frameWidth(), height = 2 * grid->frameWidth();
+    for (int c = 0; c < grid->cols(); ++c)
+        width += grid->columnWidth(c);
+    for (int r = 0; r < grid->rows(); ++r)
+        height += grid->rowHeight(r);
+    grid->setMinimumWidth(std::max(grid->minimumWidth(), width));
+    grid->setFixedHeight(height);
 }
 
 }  // namespace

@@ -74,14 +74,15 @@ void FrmGljszz::buildControls(QWidget* host)
     QGroupBox* frame1 = makeFrame(byItem, QStringLiteral("Frame1"), QStringLiteral("公路等级及地形："));
     at(frame1, 120, 420 - TabStrip, 6495, 855);
     at(makeLabel(frame1, QStringLiteral("Label1"), QStringLiteral("公路等级＝")), 120, 400, 945, 255);
+    // The design speed's list is wide enough for "120km/h" beside its arrow.
     combo1_ = framework::makeEditableCombo(frame1, QStringLiteral("Combo1"), {}, [this] { pickClass(); });
-    at(combo1_, 1080, 360, 1455, 0);
-    at(makeLabel(frame1, QStringLiteral("Label2"), QStringLiteral("设计速度＝")), 2640, 405, 945, 255);
+    at(combo1_, 1080, 360, 1335, 0);
+    at(makeLabel(frame1, QStringLiteral("Label2"), QStringLiteral("设计速度＝")), 2490, 405, 945, 255);
     combo2_ = framework::makeEditableCombo(frame1, QStringLiteral("Combo2"), {}, [this] { pickSpeed(); });
-    at(combo2_, 3600, 360, 1095, 0);
-    at(makeLabel(frame1, QStringLiteral("Label25"), QStringLiteral("车道数＝")), 4800, 405, 855, 255);
+    at(combo2_, 3450, 360, 1335, 0);
+    at(makeLabel(frame1, QStringLiteral("Label25"), QStringLiteral("车道数＝")), 4890, 405, 780, 255);
     combo3_ = framework::makeEditableCombo(frame1, QStringLiteral("Combo3"), {}, [this] { pickLane(); });
-    at(combo3_, 5670, 360, 735, 0);
+    at(combo3_, 5685, 360, 735, 0);
 
     QGroupBox* frame2 = makeFrame(byItem, QStringLiteral("Frame2"), QStringLiteral("技术标准"));
     at(frame2, 120, 1335 - TabStrip, 6495, 4095);

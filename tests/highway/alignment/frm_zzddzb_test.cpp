@@ -238,6 +238,33 @@ private slots:
             QVERIFY(result()->cellBold(r, 1) == (stations[r - 1] != "100"));
     }
 
+    // The keyboard alone adds a stake: the station typed, Enter moves to 加桩计算, Enter
+    // there adds the stake and gives the box the focus for the next one; the keypad's Enter
+    // does the same.
+    void addedStakeByTheKeyboard()
+    {
+        open();
+        computeReference();
+        auto* text9 = d->control<QLineEdit>(QStringLiteral("Text9"));
+        QWidget* command4 = d->control(QStringLiteral("Command4"));
+        text9->setFocus();
+        int rows = 20;
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
+                                             std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+            QCOMPARE(QApplication::focusWidget(), text9);
+            d->type(QStringLiteral("Text9"), QStringLiteral("300"));
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            QCOMPARE(QApplication::focusWidget(), command4);
+            QCOMPARE(result()->rows(), rows);  // Enter in the box computes nothing
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            QCOMPARE(row(rows - 1), resultRow(rows - 1, Added300));
+            QCOMPARE(result()->rows(), ++rows);
+            QCOMPARE(d->text("Text9"), QString());
+        }
+        QCOMPARE(QApplication::focusWidget(), text9);
+        QCOMPARE(d->messages(), QStringList());
+    }
+
     void addedStakes()
     {
         open();
