@@ -171,6 +171,36 @@ private slots:
         QCOMPARE(d.list(), QStringList());
     }
 
+    // The bridge section window, rectangle b = 0.5 m, h = 1.0 m, typed in full width: area
+    // b·h = 0.5 m² and bending inertia b·h³/12 = 0.041666667 m⁴ (by hand). A decimal comma in
+    // b is refused with the window's compute-error message and nothing is written.
+    void bridgeSectionFromFullWidthAndComma_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<QString>("inertia");
+        QTest::newRow("full_width") << "０．５" << QStringList{"计算完成，谢谢您的使用。"} << "0.5" << "0.041666667";
+        QTest::newRow("decimal_comma") << "0,5" << QStringList{"发生错误，请重新输入数据！"} << "" << "";
+    }
+    void bridgeSectionFromFullWidthAndComma()
+    {
+        QFETCH(QString, width);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, area);
+        QFETCH(QString, inertia);
+        CalculatorDriver d(Program::Berel);
+        QVERIFY(d.open(QStringLiteral("gjt")));
+        d.type(QStringLiteral("Text3"), width);
+        d.type(QStringLiteral("Text5"), QStringLiteral("１．０"));
+        d.click(QStringLiteral("Option1"));
+        d.click(QStringLiteral("Command1"));
+        QCOMPARE(d.messages(), messages);
+        QCOMPARE(d.text(QStringLiteral("Text16")), area);
+        QCOMPARE(d.text(QStringLiteral("Text17")), inertia);
+        QCOMPARE(d.report().isEmpty(), area.isEmpty());
+    }
+
     // HF of the bridge section window: two pasted lines are refused, the box keeps its text.
     void bridgeBoxRefusesTwoLines()
     {
