@@ -47,23 +47,100 @@ double radixNumber(const QString& s, int start, int radix)
     return static_cast<double>(static_cast<qint32>(static_cast<quint32>(value)));
 }
 
+// The ASCII form of the full-width digits, point, signs and exponent letters an input
+// method types; any other character as it is.
+QChar asciiForm(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'０' && u <= u'９')
+        return QChar(char16_t(u'0' + (u - u'０')));
+    switch (u) {
+    case u'．':
+        return QLatin1Char('.');
+    case u'－':
+        return QLatin1Char('-');
+    case u'＋':
+        return QLatin1Char('+');
+    case u'ｅ':
+        return QLatin1Char('e');
+    case u'Ｅ':
+        return QLatin1Char('E');
+    default:
+        return c;
+    }
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool isComma(QChar c)
+{
+    return c == QLatin1Char(',') || c == QChar(u'，');
+}
+
+// A station: an optional K, digits, "+" and three digits (decimals may follow).
+bool startsWithStation(const QString& s)
+{
+    int i = 0;
+    if (i < s.size() && QStringView(u"Kk\uFF2B\uFF4B").contains(s[i]))  // K, k, Ｋ, ｋ
+        ++i;
+    const int first = i;
+    while (i < s.size() && isAsciiDigit(s[i]))
+        ++i;
+    if (i == first || i >= s.size() || s[i] != QLatin1Char('+'))
+        return false;
+    ++i;
+    int three = 0;
+    while (i < s.size() && isAsciiDigit(s[i])) {
+        ++i;
+        ++three;
+    }
+    return three == 3;
+}
+
+// A text without its ignored blanks, with the full-width forms in ASCII and a Chinese full
+// stop between two digits as the point. Throws CalcError for a text the rule would misread:
+// a comma between two digits (a thousands separator or a decimal comma, "3,500", "1,5") or
+// a station ("K6+580") where a plain number is asked.
+QString readableForm(const QString& bare)
+{
+    QString s;
+    s.reserve(bare.size());
+    for (QChar c : bare)
+        s.append(asciiForm(c));
+    for (int i = 1; i + 1 < s.size(); ++i) {
+        if (!isAsciiDigit(s[i - 1]) || !isAsciiDigit(s[i + 1]))
+            continue;
+        if (s[i] == QChar(u'。'))
+            s[i] = QLatin1Char('.');
+        else if (isComma(s[i]))
+            throw CalcError("a comma between digits");
+    }
+    if (startsWithStation(s))
+        throw CalcError("a station where a number is asked");
+    return s;
+}
+
 }  // namespace
 
 double lenientNumber(const QString& text)
 {
-    QString s;
-    s.reserve(text.size());
+    QString bare;
+    bare.reserve(text.size());
     for (QChar c : text)
         if (!isIgnoredBlank(c))
-            s.append(c);
-
-    if (s.size() >= 2 && s[0] == QLatin1Char('&')) {
-        const QChar p = s[1].toUpper();
+            bare.append(c);
+    if (bare.size() >= 2 && bare[0] == QLatin1Char('&')) {
+        const QChar p = bare[1].toUpper();
         if (p == QLatin1Char('H'))
-            return radixNumber(s, 2, 16);
+            return radixNumber(bare, 2, 16);
         if (p == QLatin1Char('O'))
-            return radixNumber(s, 2, 8);
+            return radixNumber(bare, 2, 8);
     }
+
+    const QString s = readableForm(bare);
 
     std::string num;
     int i = 0;

@@ -6,11 +6,16 @@
 namespace kc {
 
 // Text read as a number, the way every input box is read: blanks, tabs and line feeds
-// anywhere are ignored; then an optional sign, digits with at most one ".", and an
-// optional exponent (E or e, optional sign, digits); reading stops at the first other
-// character. 0 when no digit was read. "&H" / "&O" read a hexadecimal / octal whole
-// number. "30号" reads 30, "26～32" reads 26, "1 2.5" reads 12.5, "1,5" reads 1.
-// Throws CalcError when the number overflows a double (e.g. "1e400").
+// anywhere are ignored, and the full-width digits, point, signs and exponent letters an
+// input method types (０–９ ． － ＋ ｅ Ｅ) read as their ASCII forms, as does "。" between
+// two digits; then an optional sign, digits with at most one ".", and an optional
+// exponent (E or e, optional sign, digits); reading stops at the first other character.
+// 0 when no digit was read. "&H" / "&O" read a hexadecimal / octal whole number.
+// "30号" reads 30, "26～32" reads 26, "1 2.5" reads 12.5, "１２。５" reads 12.5.
+// Throws CalcError when the number overflows a double (e.g. "1e400"), and for texts the
+// rule would misread: a comma ("," or "，") between two digits ("3,500", "1,5") and a
+// station ("K6+580", "6+580.5": an optional K, digits, "+", three digits) where a plain
+// number is asked. A list split at its commas is split before its pieces are read.
 double lenientNumber(const QString& text);
 
 // Int(x·10ⁿ + 0.5) / 10ⁿ with Int the floor: a half goes up, also for negative values

@@ -1,6 +1,7 @@
 #include "framework/form_window.h"
 
 #include "framework/controls.h"
+#include "platform/paste.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -25,6 +26,7 @@ FormWindow::FormWindow(QWidget* owner, const QString& windowName, const QString&
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    platform::installOneLinePaste();  // no box of any window takes a pasted line break or tab
 }
 
 FormWindow::~FormWindow() = default;

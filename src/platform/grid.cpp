@@ -1,5 +1,6 @@
 #include "grid.h"
 
+#include "paste.h"
 #include "common/report_text.h"
 
 #include <QApplication>
@@ -219,6 +220,7 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setItemDelegate(new Delegate(this));
+    installOneLinePaste();  // a cell editor never takes several pasted values
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
     setSelectionMode(QAbstractItemView::SingleSelection);

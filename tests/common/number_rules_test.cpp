@@ -22,7 +22,8 @@ TEST(LenientNumber, ReadsTheLeadingNumber)
         {"negative_fraction_without_zero", u"-.25", -0.25},
         {"exponent", u"1e3", 1000},
         {"exponent_upper_signed", u"2.5E-2", 0.025},
-        {"comma_ends_number", u"1,5", 1},
+        {"comma_after_the_number", u"5,", 5},
+        {"comma_before_the_number", u",5", 0},
         {"empty", u"", 0},
         {"no_digits", u"abc", 0},
         {"tabs_and_line_feeds_ignored", u"\t3\n4", 34},
@@ -32,7 +33,6 @@ TEST(LenientNumber, ReadsTheLeadingNumber)
         {"hex", u"&HFF", 255},
         {"hex_16_bit_wraps", u"&HFFFF", -1},
         {"octal", u"&O17", 15},
-        {"full_width_digits_are_not_digits", u"１２", 0},
         // Only ASCII digits (and A-F) belong to a hex or octal number; any other digit ends it.
         {"hex_arabic_indic_digit_ends", u"&HF\u0661", 15},
         {"hex_full_width_digit_ends", u"&H1１", 1},
@@ -41,6 +41,86 @@ TEST(LenientNumber, ReadsTheLeadingNumber)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(lenientNumber(QString::fromUtf16(c.text)), c.expected) << c.name;
+}
+
+// What an input method types: full-width digits, point, signs and exponent letters, and a
+// Chinese full stop between two digits, read as their ASCII forms.
+TEST(LenientNumber, ReadsFullWidthFormsAsAscii)
+{
+    const LenientCase cases[] = {
+        {"full_width_number", u"１２３．５", 123.5},
+        {"full_width_coordinate", u"４２７．６８", 427.68},
+        {"full_stop_between_digits", u"12。5", 12.5},
+        {"full_width_point_between_digits", u"12．5", 12.5},
+        {"full_width_point_leading", u"．５", 0.5},
+        {"full_width_minus", u"－１．５", -1.5},
+        {"full_width_plus", u"＋７", 7},
+        {"full_width_exponent_lower", u"１．５ｅ３", 1500},
+        {"full_width_exponent_upper_signed", u"２Ｅ－２", 0.02},
+        {"mixed_widths", u"1２.５", 12.5},
+        {"full_width_blanks_between", u"１ ２。５", 12.5},
+        {"full_stop_at_the_end_ends", u"12。", 12},
+        {"full_stop_before_digits_ends", u"。5", 0},
+        {"full_stop_after_a_point", u"1.2。3", 1.2},
+        {"full_width_with_unit", u"２０ｍ", 20},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(lenientNumber(QString::fromUtf16(c.text)), c.expected) << c.name;
+}
+
+// The programs' own drop-down texts and other texts without a comma between digits or a
+// station read exactly as before.
+TEST(LenientNumber, ProgramTextsReadAsBefore)
+{
+    const LenientCase cases[] = {
+        {"specimen_groups", u"20  组", 20},
+        {"specimen_groups_3", u"3   组", 3},
+        {"flexural_strength", u"4.5  MPa", 4.5},
+        {"traffic_strength", u"5.0MPa", 5},
+        {"full_width_tilde_range", u"1.16～1.23", 1.16},
+        {"half_width_tilde_range", u"30~34", 30},
+        {"fineness_band", u"2.2～2.5", 2.2},
+        {"cement_grade", u"425号", 425},
+        {"numbered_item", u"1、碎石", 1},
+        {"level_item", u"低 0.05～0.10", 0},
+        {"blanks_only", u"   ", 0},
+        {"negative_exponent", u"-1.5E+3", -1500},
+        {"sum_is_no_station", u"3+50", 3},
+        {"four_digits_after_plus_are_no_station", u"6+5800", 6},
+        {"exponent_plus_is_no_station", u"1e+234", 1e234},
+        {"signed_station_reads_its_leading_number", u"-6+580", -6},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(lenientNumber(QString::fromUtf16(c.text)), c.expected) << c.name;
+}
+
+// A comma between two digits (a thousands separator or a decimal comma) and a station where
+// a plain number is asked would be read as another number: they are refused as a
+// calculation failure, which every window shows as its bad-input message.
+TEST(LenientNumber, RefusesCommaBetweenDigitsAndStations)
+{
+    const struct {
+        const char* name;
+        const char16_t* text;
+    } cases[] = {
+        {"thousands_separator", u"3,500"},
+        {"thousands_separator_15000", u"15,000"},
+        {"decimal_comma", u"1,5"},
+        {"full_width_comma", u"1，5"},
+        {"full_width_digits_and_comma", u"１，５"},
+        {"grouped_with_decimals", u"12,345.678"},
+        {"comma_among_blanks", u"1 , 5"},
+        {"comma_after_the_read_part", u"2.5x1,5"},
+        {"station", u"K6+580"},
+        {"station_lower_k", u"k6+580"},
+        {"station_without_k", u"6+580"},
+        {"station_with_decimals", u"K6+580.25"},
+        {"station_with_blanks", u"K 6 + 580"},
+        {"station_full_width", u"Ｋ６＋５８０"},
+        {"station_with_unit", u"K12+345m"},
+    };
+    for (const auto& c : cases)
+        EXPECT_THROW(lenientNumber(QString::fromUtf16(c.text)), CalcError) << c.name;
 }
 
 TEST(LenientNumber, OverflowIsACalculationFailure)

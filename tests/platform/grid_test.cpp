@@ -3,11 +3,13 @@
 // merged neighbours as spans, heights and widths in twips, alignment, colours and rows
 // set from a count.
 #include "platform/grid.h"
+#include "platform/paste.h"
 #include "platform/ui.h"
 
 #include "modal_messages.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -892,6 +894,71 @@ private slots:
         g->insertRowAt(-1);
         QCOMPARE(g->rows(), 3);
         QCOMPARE(moves.size(), 0);
+    }
+
+    // A spreadsheet block pasted into an open cell editor is refused: the editor closes
+    // without committing, then the message says why (a real modal box, which takes the
+    // focus); the cell keeps its text and no edit is reported. One copied cell is taken
+    // without its line end and committed as typed text is.
+    void pasteIntoTheCellEditor_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("two rows of four readings") << "60\t83\t14\t75\r\n22\t60\t83\t14\r\n" << "5" << true;
+        QTest::newRow("a column of three") << "7500\n7500\n7500\n" << "5" << true;
+        QTest::newRow("a row of two") << "12\t34" << "5" << true;
+        QTest::newRow("one cell with CR LF") << "1.6\r\n" << "1.6" << false;
+        QTest::newRow("one cell with CR") << "1.6\r" << "1.6" << false;
+        QTest::newRow("one value") << "1.6" << "1.6" << false;
+    }
+    void pasteIntoTheCellEditor()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, cell);
+        QFETCH(bool, refused);
+        GridWindow w({{"h", "h"}, {"1", "5"}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        QSignalSpy edits(g, &Grid::afterEdit);
+        QStringList said;
+        QStringList editorStates;  // whether an editor was open when each message came
+        struct Hook {
+            Hook(QStringList& said, QStringList& states, Grid* g)
+            {
+                kc::platform::uiHooks().message = [&said, &states, g](const kc::platform::MessageRequest& r) {
+                    said << r.text;
+                    states << (g->editing() ? QStringLiteral("editing") : QStringLiteral("closed"));
+                    return kc::platform::Answer::Ok;
+                };
+            }
+            ~Hook() { kc::platform::uiHooks().message = nullptr; }
+        } hook(said, editorStates, g);
+        {
+            kc::test::ModalMessages modal;
+            g->setCurrentCell(1, 1);
+            QTest::keyClick(g, Qt::Key_F2);
+            QLineEdit* editor = openEditor(g);
+            QVERIFY(editor);
+            QGuiApplication::clipboard()->setText(clipboard);
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            if (!refused) {
+                QVERIFY(g->editing());
+                QCOMPARE(editor->text(), cell);
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+            QTest::qWait(20);
+        }
+        QVERIFY(!g->editing());
+        QCOMPARE(g->text(1, 1), cell);
+        QCOMPARE(said, refused ? QStringList{kc::platform::PasteOneValueText} : QStringList());
+        QCOMPARE(editorStates, refused ? QStringList{QStringLiteral("closed")} : QStringList());
+        QCOMPARE(edits.size(), refused ? 0 : 1);
+
+        // The cell is typed into as before.
+        typeIntoCell(g, 1, 1, QStringLiteral("8"));
+        QCOMPARE(g->text(1, 1), QStringLiteral("8"));
     }
 };
 

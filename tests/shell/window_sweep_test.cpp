@@ -3,7 +3,8 @@
 // The windows come from the programs' calculator tables: each window row is opened from its
 // menu item in a real main window (offscreen). For each value of a small table of hostile
 // inputs, every box, editable drop-down list and grid cell the user can reach is filled with
-// it (grid cells committed with Enter and with Tab in turn), every drop-down list without
+// it (grid cells committed with Enter and with Tab in turn; two spreadsheet lines are pasted
+// with the clipboard and Ctrl+V instead of typed), every drop-down list without
 // typing moves to another item, and every button, option button and check box is pressed
 // once; a window that closed or hid itself on the way is opened again from its menu item and
 // filled again. Every message box is answered as it opens (questions in turn Yes, No,
@@ -40,9 +41,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +95,11 @@ const BlockShape OtherBlockShapes[] = {
     {"vanto", "frmzzddzb", true, false, "the saved input table ends with an empty line"},
 };
 
+// Two lines copied from a spreadsheet column: pasted (the clipboard and Ctrl+V) instead of
+// typed, into the boxes and cells filled with the hostile value only (it changes no box, so
+// the fills with 2 in every other box would repeat the same pass).
+const QString PastedLines = QStringLiteral("1.6\r\n4.0");
+
 // The hostile inputs, each typed into every box of a window in turn.
 QStringList hostileInputs()
 {
@@ -102,13 +110,19 @@ QStringList hostileInputs()
             QStringLiteral("1e308"),
             QStringLiteral("-0"),
             QStringLiteral("1234567890").repeated(30),  // 300 characters
-            QStringLiteral("１２３")};                   // full-width digits
+            QStringLiteral("１２３"),                    // full-width digits
+            QStringLiteral("－１２３．５"),               // full-width sign, digits and point
+            QStringLiteral("3,500"),                     // a thousands separator
+            QStringLiteral("K6+580"),                    // a station
+            PastedLines};
 }
 
 QString shown(const QString& value)
 {
     if (value.isEmpty())
         return QStringLiteral("<empty>");
+    if (value == PastedLines)
+        return QStringLiteral("\"1.6⏎4.0\" pasted");
     if (value.size() > 20)
         return QStringLiteral("<%1 characters>").arg(value.size());
     return QLatin1Char('"') + value + QLatin1Char('"');
@@ -241,6 +255,8 @@ public:
             value_ = values[v % values.size()];
             pattern_ = v / values.size();
             valueIndex_ = v;
+            if (value_ == PastedLines && pattern_ != 0)
+                continue;
             if (!ensureOpen(false))
                 return;
             fill();
@@ -435,11 +451,22 @@ private:
             return;
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
+        if (typed_ == PastedLines) {
+            paste(edit);
+            return;
+        }
         edit->del();
         if (isAscii(typed_))
             QTest::keyClicks(edit, typed_);
         else
             edit->insert(typed_);  // in one insertion, as an input method does
+    }
+
+    // The text pasted over the box's selected text, by the clipboard and Ctrl+V.
+    void paste(QWidget* box)
+    {
+        QGuiApplication::clipboard()->setText(typed_);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     }
 
     void typeIntoPlain(QPlainTextEdit* box)
@@ -448,6 +475,10 @@ private:
             return;
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();
+        if (typed_ == PastedLines) {
+            paste(box);
+            return;
+        }
         box->textCursor().removeSelectedText();
         if (isAscii(typed_))
             QTest::keyClicks(box, typed_);
@@ -519,14 +550,18 @@ private:
             return;
         }
         auto* edit = static_cast<QLineEdit*>(editor);
+        const QPointer<QLineEdit> alive(edit);  // a refused paste closes the editor
         edit->selectAll();
-        edit->del();
-        if (isAscii(typed_))
-            QTest::keyClicks(edit, typed_);
-        else
-            edit->insert(typed_);
-        const QPointer<QLineEdit> alive(edit);
-        if (alive)
+        if (typed_ == PastedLines) {
+            paste(edit);
+        } else {
+            edit->del();
+            if (isAscii(typed_))
+                QTest::keyClicks(edit, typed_);
+            else
+                edit->insert(typed_);
+        }
+        if (alive && alive->isVisible())
             QTest::keyClick(edit, enter ? Qt::Key_Return : Qt::Key_Tab);
     }
 

@@ -271,7 +271,7 @@ PrestressedRun runPrestressed(const PrestressedBoxes& boxes)
 bool prestressedReportGuard(const PrestressedBoxes& boxes, bool resultsShown)
 {
     return resultsShown && lenientNumber(boxes.groupCount) != 0 && lenientNumber(boxes.height) != 0
-           && lenientNumber(boxes.ductText) != 0;
+           && lenientNumber(splitPieces(boxes.ductText).value(0)) != 0;  // the list's first number
 }
 
 QStringList prestressedReport(const PrestressedBoxes& boxes, const QStringList& listLines)
