@@ -49,7 +49,7 @@ print("  beale exact F:", float(Fr(3, 4) * Fr(1, 25) + Fr(2, 100)))
 def cpm(acts):
     """Activity-on-arrow times in exact decimals: every node without a successor finishes
     at the project duration T. Returns T, the critical path and per activity
-    ES EF LS LF TF FF (FF = E(J) − EF)."""
+    ES EF LS LF TF FF (FF = E(J) − EF, or T − EF where J starts no activity)."""
     g = nx.DiGraph()
     for i, j, t in acts:
         g.add_edge(i, j)
@@ -69,7 +69,8 @@ def cpm(acts):
     for i, j, t in acts:
         es, ef = e[i], e[i] + Fr(t)
         lf, ls = late[j], late[j] - Fr(t)
-        rows.append((es, ef, ls, lf, lf - ef, e[j] - ef))
+        successor_start = e[j] if any(a == j for a, b, d in acts) else total
+        rows.append((es, ef, ls, lf, lf - ef, successor_start - ef))
     critical = [j for (i, j, t), r in zip(acts, rows) if r[4] == 0]
     return total, critical, rows
 

@@ -244,6 +244,33 @@ private slots:
         QCOMPARE(d->text("Label15"), QStringLiteral("钢筋重量(kg)＝"));
     }
 
+    // After a row whose weight overflows there is no total: closing on the rebar tab appends
+    // nothing (was the table with an empty 钢筋重量 line) and the window closes; a table whose
+    // weights compute again reports as before.
+    void overflowingRebarRowReportsNothing()
+    {
+        d->open("menucygsh");
+        showTab(2);
+        d->typeIntoCell("VSFlexGrid1", 1, 1, "1e308");
+        d->typeIntoCell("VSFlexGrid1", 1, 2, "1e308");
+        d->typeIntoCell("VSFlexGrid1", 1, 3, "1e308");
+        QCOMPARE(d->text("Label15"), QStringLiteral("钢筋重量(kg)＝"));
+        d->click("Command2");
+        QVERIFY(d->report().isEmpty());
+        QVERIFY(!d->window()->isVisible());
+
+        d->open("menucygsh");
+        showTab(2);
+        d->typeIntoCell("VSFlexGrid1", 1, 1, "1e308");
+        d->typeIntoCell("VSFlexGrid1", 1, 2, "1e308");
+        d->typeIntoCell("VSFlexGrid1", 1, 3, "1e308");
+        d->typeIntoCell("VSFlexGrid1", 1, 1, "10");
+        d->typeIntoCell("VSFlexGrid1", 1, 2, "100");
+        d->typeIntoCell("VSFlexGrid1", 1, 3, "1");
+        d->click("Command2");
+        QCOMPARE(d->reportLines().at(12), QStringLiteral("       钢筋重量(kg)＝.617"));
+    }
+
     // A sector or segment that the figures do not describe (inner radius above the outer,
     // an angle beyond the full circle, a negative radius) shows no area.
     void areasOutsideTheirFigureShowNothing()
