@@ -1,6 +1,7 @@
 #include "framework/count_box.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace kc::framework {
 
@@ -18,18 +19,16 @@ CountBox* CountBox::watch(QLineEdit* box, std::function<CountFit(const QString&)
 
 CountFit CountBox::apply()
 {
-    // The box going back to the grid's count is no new count: the grid has it already.
-    if (resetting_)
-        return CountFit::Taken;
     const QString text = box_->text();
     const CountFit fit = shape_(text);
     if (fit == CountFit::Taken) {
         taken_ = text;
     } else if (fit == CountFit::TooLarge) {
         refuse_();
-        resetting_ = true;
+        // The box going back to the grid's count is no new count: the grid has it already,
+        // and nothing that follows the box's changes needs to run again for it.
+        const QSignalBlocker quiet(box_);
         box_->setText(taken_);
-        resetting_ = false;
     }
     return fit;
 }

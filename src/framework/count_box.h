@@ -39,8 +39,7 @@ private:
     QLineEdit* box_;
     std::function<CountFit(const QString&)> shape_;
     std::function<void()> refuse_;
-    QString taken_;         // the text of the count the grid has
-    bool resetting_ = false;
+    QString taken_;  // the text of the count the grid has
 };
 
 }  // namespace kc::framework
