@@ -92,7 +92,7 @@ for _ in range(120):
     rows_text = ", ".join("{%s, %d, %r}" % (cpp(a), s, float(b)) for a, s, b in rows)
     print("    {%d, %s, {%s}, %d, %.9f}," % (sense, cpp(c), rows_text, status, f))
 
-print("    // the examples of the report")
+print("    // three problems that stopped the method early: Fmax 0, Fmin 158.379, Fmin -11.808")
 examples = [
     (1, [3, 2], [([1, 1], 1, 4), ([0, -1], 0, 0)]),
     (-1, [25.85, 14.19, 6.56, 20.19, 9.67],

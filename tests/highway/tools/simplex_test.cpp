@@ -292,10 +292,11 @@ TEST(Simplex, RandomScaledAndDegenerateProblemsReachTheBestVertex)
     }
 }
 
-// Random problems whose rows stopped the method early before (right-hand sides of 0 in rows
-// without a positive coefficient, negative right-hand sides, equations, >= rows), and the
-// report's three examples: every bounded feasible one reaches scipy's optimum, every
-// infeasible or unbounded one has no solution. Reference: simplex_batch_reference.py.
+// Random problems with the rows that stopped the method early before (right-hand sides of 0
+// in rows without a positive coefficient, negative right-hand sides, equations, >= rows),
+// and three problems it stopped early on: every bounded feasible one reaches scipy's
+// optimum, every infeasible or unbounded one has no solution. Reference:
+// tests/reference/simplex_batch_reference.py.
 TEST(Simplex, RandomBatchAgainstReference)
 {
     struct Case {
