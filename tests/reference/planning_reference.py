@@ -49,7 +49,7 @@ print("  beale exact F:", float(Fr(3, 4) * Fr(1, 25) + Fr(2, 100)))
 def cpm(acts):
     """Activity-on-arrow times in exact decimals: every node without a successor finishes
     at the project duration T. Returns T, the critical path and per activity
-    ES EF LS LF TF FF (FF = E(J) − EF)."""
+    ES EF LS LF TF FF (FF = E(J) − EF, or T − EF where J starts no activity)."""
     g = nx.DiGraph()
     for i, j, t in acts:
         g.add_edge(i, j)
@@ -69,7 +69,8 @@ def cpm(acts):
     for i, j, t in acts:
         es, ef = e[i], e[i] + Fr(t)
         lf, ls = late[j], late[j] - Fr(t)
-        rows.append((es, ef, ls, lf, lf - ef, e[j] - ef))
+        successor_start = e[j] if any(a == j for a, b, d in acts) else total
+        rows.append((es, ef, ls, lf, lf - ef, successor_start - ef))
     critical = [j for (i, j, t), r in zip(acts, rows) if r[4] == 0]
     return total, critical, rows
 
@@ -112,24 +113,26 @@ def exact_fit(xs, ys, n):
 
 
 def poly_scan(coef, xs, ys):
-    """The listed extremes: the measured pairs, then the exact curve at the 92 scan points
-    (the points themselves stepped in floating point as the window steps them)."""
+    """The listed extremes: the measured pairs, then the exact curve over the data's x range
+    whatever the order of the pairs: 91 points from the smallest x a step of 1.1*d/100 apart
+    (each point smallest x + k*step in floating point, as the window forms it), then the
+    largest x (d = largest x - smallest x)."""
     ymax, xmax, ymin, xmin = -9e10, 0.0, 9e10, 0.0
     for x, y in zip(xs, ys):
         if float(y) > ymax:
             ymax, xmax = float(y), float(x)
         if float(y) < ymin:
             ymin, xmin = float(y), float(x)
-    x1 = float(xs[0])
-    d = float(xs[-1]) - x1
-    t, end, step = x1, x1 + 1.01 * d, 1.1 * d / 100
-    while t <= end:
+    lo, hi = min(float(x) for x in xs), max(float(x) for x in xs)
+    d = hi - lo
+    step = 1.1 * d / 100
+    points = [lo + k * step for k in range(91) if lo + k * step <= hi] + [hi]
+    for t in points:
         v = float(sum(c * Fr(t) ** k for k, c in enumerate(coef)))
         if v < ymin:
             ymin, xmin = v, t
         if v > ymax:
             ymax, xmax = v, t
-        t += step
     return ymax, xmax, ymin, xmin
 
 
@@ -148,6 +151,12 @@ show_fit("years", years, values, 3)
 show_fit("years", years, values, 4)
 # Three distinct x: degree 2 is determined, degree 3 is not.
 show_fit("three x", ["0.7", "1.3", "0.7", "1.3", "1.9"], ["2", "3", "2.5", "3.5", "5.2"], 2)
+show_fit("squares", ["1", "2", "3", "4", "5"], ["1", "4", "9", "16", "25"], 2)
+# y = 4x - x^2 typed ascending, descending and mixed: the same extremes.
+for order in ([0, 1, 3, 4], [4, 3, 1, 0], [3, 0, 4, 1]):
+    show_fit("4x-x^2 %s" % order, [str(x) for x in order], [str(4 * x - x * x) for x in order], 2)
+# x values 10^-6 apart beside others 1 apart: the cubic through the four points.
+show_fit("close x", ["1", "1.000001", "2", "3"], ["1", "2", "3", "5"], 3)
 
 
 def show_line_fit(xs, ys):

@@ -2,6 +2,7 @@
 
 #include "highway/testing/frequency_histogram.h"
 #include "highway/testing/testing_grid.h"
+#include "highway/testing/testing_messages.h"
 #include "framework/controls.h"
 #include "platform/bar_chart.h"
 #include "platform/grid.h"
@@ -69,7 +70,10 @@ void FrmPlfbzft::buildControls(QWidget* host)
     right->addLayout(buttons);
     layout->addLayout(right);
 
-    connect(text1, &QLineEdit::textChanged, this, [this](const QString& text) { countChanged(text); });
+    // A count past the grid's cap is refused, and the box shows the grid's count again.
+    framework::CountBox::watch(
+        text1, [this](const QString& text) { return countChanged(text); },
+        [this] { showFailure(kc::computeError(HistogramFailedMessage)); });
     connect(row[0], &QPushButton::clicked, this, [this] { switchView(); });
     connect(row[1], &QPushButton::clicked, this, [this] { compute(); });
     connect(row[2], &QPushButton::clicked, this, [this] { closeWithReport(); });
@@ -87,15 +91,16 @@ platform::Grid* FrmPlfbzft::grid() const
     return child<platform::Grid>(QStringLiteral("VSFlexGrid1"));
 }
 
-void FrmPlfbzft::countChanged(const QString& text)
+framework::CountFit FrmPlfbzft::countChanged(const QString& text)
 {
     const std::optional<double> count = countFromText(text);
     const std::optional<int> rows = count ? rowsForCount(*count, 3, MostHistogramValues) : std::nullopt;
     if (!rows)
-        return;
+        return unshapedCount(count, MostHistogramValues);
     platform::Grid* g = grid();
     g->setRows(*rows);
     numberRows(*g, 1, *rows - 1);
+    return framework::CountFit::Taken;
 }
 
 void FrmPlfbzft::compute()

@@ -3,6 +3,7 @@
 // tolerance band, one value per grid row; 计算 fills the result list and the chart of the
 // relative frequencies, which share one place (图形 / 数据 switches between them); 关闭
 // appends the list and the raw data.
+#include "framework/count_box.h"
 #include "highway/testing/testing_dialog.h"
 
 namespace kc::platform {
@@ -22,7 +23,7 @@ protected:
 
 private:
     platform::Grid* grid() const;
-    void countChanged(const QString& text);
+    framework::CountFit countChanged(const QString& text);
     void compute();
     void switchView();
     void showFrequencies(const std::vector<double>& frequencies);

@@ -94,7 +94,10 @@ void FrmQdpd::buildControls(QWidget* host)
     QWidget::setTabOrder(grid, computeButton);
     QWidget::setTabOrder(computeButton, close);
 
-    connect(text1, &QLineEdit::textChanged, this, [this](const QString& text) { countChanged(text); });
+    // A count past the grid's cap is refused, and the box shows the grid's count again.
+    framework::CountBox::watch(
+        text1, [this](const QString& text) { return countChanged(text); },
+        [this] { showFailure(kc::computeError(StrengthCheckMessage)); });
     connect(computeButton, &QPushButton::clicked, this, [this] { compute(); });
     connect(close, &QPushButton::clicked, this, [this] { closeWithReport(); });
 }
@@ -121,12 +124,12 @@ StrengthKind FrmQdpd::kind() const
     return StrengthKind::Compressive;
 }
 
-void FrmQdpd::countChanged(const QString& text)
+framework::CountFit FrmQdpd::countChanged(const QString& text)
 {
     const std::optional<double> count = countFromText(text);
     const std::optional<int> rows = count ? rowsForCount(*count, 2, MostSpecimenGroups) : std::nullopt;
     if (!rows)
-        return;
+        return unshapedCount(count, MostSpecimenGroups);
     // A new count starts a new series: every strength typed before is emptied.
     platform::Grid* g = grid();
     g->setRows(*rows);
@@ -134,6 +137,7 @@ void FrmQdpd::countChanged(const QString& text)
         g->setText(r, 0, QString::number(r));
         g->setText(r, 1, QString());
     }
+    return framework::CountFit::Taken;
 }
 
 void FrmQdpd::compute()

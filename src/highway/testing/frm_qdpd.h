@@ -3,6 +3,7 @@
 // count of specimen groups that sizes the grid, one strength per grid row; 计算 judges the
 // series by the kind's rules into List1, 关闭 appends the list and the strengths.
 #include "highway/testing/strength_evaluation.h"
+#include "framework/count_box.h"
 #include "highway/testing/testing_dialog.h"
 
 namespace kc::platform {
@@ -22,7 +23,7 @@ protected:
 
 private:
     platform::Grid* grid() const;
-    void countChanged(const QString& text);
+    framework::CountFit countChanged(const QString& text);
     void compute();
     void closeWithReport();
     StrengthKind kind() const;

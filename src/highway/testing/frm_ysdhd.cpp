@@ -2,6 +2,7 @@
 
 #include "highway/testing/compaction.h"
 #include "highway/testing/testing_grid.h"
+#include "highway/testing/testing_messages.h"
 #include "framework/controls.h"
 #include "platform/grid.h"
 
@@ -68,7 +69,10 @@ void FrmYsdhd::buildControls(QWidget* host)
 
     // Every change of the class text, picked or typed, takes effect at once.
     connect(combo, &QComboBox::editTextChanged, this, [this](const QString& text) { classChanged(text); });
-    connect(count, &QLineEdit::textChanged, this, [this](const QString& text) { countChanged(text); });
+    // A count past the grid's cap is refused, and the box shows the grid's count again.
+    framework::CountBox::watch(
+        count, [this](const QString& text) { return countChanged(text); },
+        [this] { showFailure(kc::computeError(CompactionFailedMessage)); });
     connect(buttons[0], &QPushButton::clicked, this, [this] { compute(); });
     connect(buttons[1], &QPushButton::clicked, this, [this] { closeWithReport(); });
 }
@@ -102,14 +106,12 @@ void FrmYsdhd::classChanged(const QString& text)
     child<QLineEdit>(QStringLiteral("Text3"))->setText(boxes.probability);
 }
 
-void FrmYsdhd::countChanged(const QString& text)
+framework::CountFit FrmYsdhd::countChanged(const QString& text)
 {
     const std::optional<double> count = countFromText(text);
-    if (!count)
-        return;
-    const std::optional<int> rows = rowsForCount(*count, -0.5, MostMeasurements);
+    const std::optional<int> rows = count ? rowsForCount(*count, -0.5, MostMeasurements) : std::nullopt;
     if (!rows)
-        return;
+        return unshapedCount(count, MostMeasurements);
     platform::Grid* g = grid();
     const int before = g->rows();
     // Rows a lowered count drops keep their values aside; a raised count brings them back.
@@ -121,6 +123,7 @@ void FrmYsdhd::countChanged(const QString& text)
     for (int r = before; r < *rows; ++r)
         g->setText(r, 1, hiddenValues_[std::size_t(r)]);
     numberRows(*g, 1, *rows - 1);
+    return framework::CountFit::Taken;
 }
 
 void FrmYsdhd::compute()

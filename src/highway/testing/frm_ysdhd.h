@@ -4,6 +4,7 @@
 // per grid row; 计算 fills the result boxes (tα, mean, tα/√n, S, K) together; 关闭 appends
 // the results and the raw data.
 #include "highway/testing/compaction.h"
+#include "framework/count_box.h"
 #include "highway/testing/testing_dialog.h"
 
 #include <optional>
@@ -27,7 +28,7 @@ protected:
 private:
     platform::Grid* grid() const;
     void classChanged(const QString& text);
-    void countChanged(const QString& text);
+    framework::CountFit countChanged(const QString& text);
     void compute();
     void closeWithReport();
 

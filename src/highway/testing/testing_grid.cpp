@@ -18,6 +18,11 @@ std::optional<int> rowsForCount(double count, double minimum, double most)
     return int(total);
 }
 
+framework::CountFit unshapedCount(const std::optional<double>& count, double most)
+{
+    return count && !(*count > most) ? framework::CountFit::Left : framework::CountFit::TooLarge;
+}
+
 std::optional<double> countFromText(const QString& text)
 {
     try {

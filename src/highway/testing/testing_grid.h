@@ -1,5 +1,7 @@
 #pragma once
 // Grid chores the count-box windows of the testing calculators share.
+#include "framework/count_box.h"
+
 #include <QString>
 #include <QList>
 #include <QStringList>
@@ -17,6 +19,10 @@ namespace kc::highway::testing {
 // number (a half to the even one), when minimum <= count <= most; nothing otherwise (a
 // count above most leaves the grid as it is, so no typed count can make a huge grid).
 std::optional<int> rowsForCount(double count, double minimum, double most);
+
+// What a count that rowsForCount gave no rows did: past the cap (or unreadable, nothing)
+// it is TooLarge and refused; otherwise it lies below the least count and changes nothing.
+framework::CountFit unshapedCount(const std::optional<double>& count, double most);
 
 // The count box's text read by LenientNumber, or nothing when it is too large to read.
 std::optional<double> countFromText(const QString& text);

@@ -34,6 +34,10 @@ std::optional<PlanePoint> intersectTwoLines(double x1, double y1, double x2, dou
     const bool vertical2 = x3 == x4;
     if (vertical1 && vertical2)
         return std::nullopt;
+    // Lines parallel within the rounding of their figures have no point to show (the
+    // slopes below would give one 10^12 m away or more).
+    if (parallelWithinRounding(directionBetween(x1, y1, x2, y2), directionBetween(x3, y3, x4, y4)))
+        throw CalcError("the lines are parallel");
     double k1 = 0, b1 = 0, k2 = 0, b2 = 0;
     if (!vertical1) {
         k1 = checkedDiv(y1 - y2, x1 - x2);

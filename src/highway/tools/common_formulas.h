@@ -16,8 +16,9 @@ namespace kc::highway::tools {
 // The intersection of line 1 through (x1, y1), (x2, y2) with line 2 through (x3, y3),
 // (x4, y4), every comparison exact: two sloped lines by their slopes and intercepts, a
 // vertical line (equal x) by its x on the other line. Nothing when both lines are vertical.
-// Two sloped lines of equal slope (parallel or the same line) have no single intersection and
-// throw kc::CalcError, as does an overflow.
+// Lines parallel within the rounding of their figures (parallelWithinRounding; a line
+// through two equal points among them) have no single intersection and throw
+// kc::CalcError, as does an overflow.
 std::optional<PlanePoint> intersectTwoLines(double x1, double y1, double x2, double y2, double x3, double y3,
                                             double x4, double y4);
 

@@ -149,6 +149,7 @@ void FrmCygs::loadStep()
     for (int n = 1; n <= 14; ++n)
         box(n)->clear();
     label15_->setVisible(false);
+    rebarFailed_ = false;
     setUpRebarTable();
     // Emptying the radii and angles runs the area steps, which write their areas; emptying
     // the area boxes last leaves them empty.
@@ -233,7 +234,9 @@ void FrmCygs::rebarEdited(int row, int col)
             grid.setText(r, 4, cells[r - 1]);
         }
         label15_->setText(caption);
+        rebarFailed_ = false;
     } catch (const std::exception&) {
+        rebarFailed_ = true;
         // No weights for the table as it stands: neither the cells nor the total keep
         // figures of an earlier edit.
         for (int r = 1; r < grid.rows(); ++r)
@@ -271,7 +274,8 @@ void FrmCygs::reportAndClose()
     QStringList block;
     try {
         const int tab = tabs_->currentIndex();
-        if (tab == RebarTab) {
+        // A table whose weights failed has no total: nothing is reported for it.
+        if (tab == RebarTab && !rebarFailed_) {
             QList<QStringList> rows;
             for (int r = 0; r < rebarWeightTable_->rows(); ++r)
                 rows << rebarWeightTable_->rowTexts(r);

@@ -43,6 +43,8 @@ private:
     QPushButton* command1_ = nullptr;
     QLabel* label15_ = nullptr;
     platform::Grid* rebarWeightTable_ = nullptr;
+    // The table's weights could not be computed (an overflow): there is no total to report.
+    bool rebarFailed_ = false;
 };
 
 }  // namespace kc::highway::tools

@@ -89,7 +89,11 @@ void FrmDbxmj::loadStep()
 
 void FrmDbxmj::rowsFromCount()
 {
-    rowsFromCountText(*grid_, text2_->text(), 3);
+    // A count past the grid's cap is refused, and the box shows the grid's count again.
+    if (rowsFromCountText(*grid_, text2_->text(), 3) == framework::CountFit::TooLarge) {
+        showFailure(kc::inputError(PolygonFailureMessage));
+        text2_->setText(QString::number(grid_->rows() - 1));
+    }
 }
 
 void FrmDbxmj::afterCellEdit(int row, int col)

@@ -48,7 +48,10 @@ void FrmDcnh::buildControls(QWidget* host)
     connect(made[1], &QPushButton::clicked, this,
             [this] { indentedBlockAndClose(QStringLiteral("    《n次多次项拟合计算结果》：")); });
     // GridRowsFromCount with the minimum count 2, on every change (typed or written).
-    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& text) { rowsFromCountText(*grid_, text, 2); });
+    // A count past the grid's cap is refused and the box shows the grid's count again.
+    framework::CountBox::watch(
+        text1_, [this](const QString& text) { return rowsFromCountText(*grid_, text, 2); },
+        [this] { showFailure(kc::inputError(CheckInputsText)); });
 }
 
 void FrmDcnh::loadStep()

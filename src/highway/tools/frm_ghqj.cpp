@@ -61,8 +61,10 @@ void FrmGhqj::buildControls(QWidget* host)
         buttons, host, {{QStringLiteral("Command1"), QStringLiteral("计算")}, {QStringLiteral("Command2"), QStringLiteral("关闭")}});
     layout->addLayout(buttons);
 
-    connect(text1, &QLineEdit::textChanged, this, [this](const QString& text) { variableCountChanged(text); });
-    connect(text2, &QLineEdit::textChanged, this, [this](const QString& text) { constraintCountChanged(text); });
+    // A count whose grid would pass the cap is refused, and its box shows the grid's count again.
+    const auto refuse = [this] { showFailure(kc::inputError(CheckInputsText)); };
+    framework::CountBox::watch(text1, [this](const QString& text) { return variableCountChanged(text); }, refuse);
+    framework::CountBox::watch(text2, [this](const QString& text) { return constraintCountChanged(text); }, refuse);
     connect(b[0], &QPushButton::clicked, this, [this] { compute(); });
     connect(b[1], &QPushButton::clicked, this, [this] { reportAndClose(); });
 }
@@ -75,33 +77,38 @@ void FrmGhqj::loadStep()
     grid->setColWidthTwips(0, 500);
 }
 
-void FrmGhqj::variableCountChanged(const QString& text)
+framework::CountFit FrmGhqj::variableCountChanged(const QString& text)
 {
     // At least one variable: n + 3 columns headed x1, x2, …; a count whose columns would
     // pass the grid's cap changes nothing.
     const std::optional<double> count = countFromText(text);
+    if (count && !(*count >= 1))
+        return framework::CountFit::Left;
     const std::optional<int> cols = count ? gridRowTotal(*count, 3, 1) : std::nullopt;
     platform::Grid* grid = planningGrid(host());
     if (!cols || qint64(*cols) * grid->rows() > MaxGridCells)
-        return;
+        return framework::CountFit::TooLarge;
     grid->setCols(*cols);
     for (int j = 1; j < *cols; ++j) {
         grid->setText(0, j, QStringLiteral("x") + QString::number(j));
         grid->setColAlignment(j, Qt::AlignCenter);
     }
+    return framework::CountFit::Taken;
 }
 
-void FrmGhqj::constraintCountChanged(const QString& text)
+framework::CountFit FrmGhqj::constraintCountChanged(const QString& text)
 {
     // At least two constraints: m + 2 rows, numbered 1 to m, the last one "Ci".
     const std::optional<double> count = countFromText(text);
+    if (count && !(*count >= 2))
+        return framework::CountFit::Left;
     platform::Grid* grid = planningGrid(host());
     // The rows the grid would get: the count, the heading row and the objective row.
     const std::optional<int> rows = count ? gridRowTotal(*count, grid->fixedRows() + 1, 2) : std::nullopt;
-    if (!rows || qint64(*rows) * grid->cols() > MaxGridCells)
-        return;
-    if (grid->setRowsFromCount(*count, 2, 1))
-        grid->setText(grid->rows() - 1, 0, QStringLiteral("Ci"));
+    if (!rows || qint64(*rows) * grid->cols() > MaxGridCells || !grid->setRowsFromCount(*count, 2, 1))
+        return framework::CountFit::TooLarge;
+    grid->setText(grid->rows() - 1, 0, QStringLiteral("Ci"));
+    return framework::CountFit::Taken;
 }
 
 void FrmGhqj::compute()

@@ -3,6 +3,7 @@
 // chooses the maximum or the minimum, "计算" fills the result list (or adds the no-solution
 // line below it), "关闭" appends the result block.
 #include "framework/calculator_dialog.h"
+#include "framework/count_box.h"
 
 #include <QString>
 
@@ -18,8 +19,8 @@ protected:
     void loadStep() override;
 
 private:
-    void variableCountChanged(const QString& text);
-    void constraintCountChanged(const QString& text);
+    framework::CountFit variableCountChanged(const QString& text);
+    framework::CountFit constraintCountChanged(const QString& text);
     void compute();
     void reportAndClose();
 

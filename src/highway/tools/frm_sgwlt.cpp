@@ -6,6 +6,7 @@
 #include "common/number_rules.h"
 #include "common/report_text.h"
 #include "framework/controls.h"
+#include "framework/count_box.h"
 #include "platform/grid.h"
 
 #include <QGridLayout>
@@ -65,17 +66,24 @@ void FrmSgwlt::buildControls(QWidget* host)
         buttons, host, {{QStringLiteral("Command1"), QStringLiteral("计算")}, {QStringLiteral("Command2"), QStringLiteral("关闭")}});
     layout->addLayout(buttons);
 
-    connect(text2, &QLineEdit::textChanged, this, [grid](const QString& text) {
-        const std::optional<double> count = countFromText(text);
-        if (!count)
-            return;
-        // Column 0 is merged, so that every number written into it would look for merges
-        // over the whole grid again: the merge is set aside while the rows are numbered and
-        // found once afterwards.
-        grid->setMergeCol(0, false);
-        grid->setRowsFromCount(*count, 2);
-        grid->setMergeCol(0, true);
-    });
+    // A count past the grid's cap is refused, and the box shows the grid's count again.
+    framework::CountBox::watch(
+        text2,
+        [grid](const QString& text) {
+            const std::optional<double> count = countFromText(text);
+            if (!count)
+                return framework::CountFit::TooLarge;
+            if (!(*count >= 2))
+                return framework::CountFit::Left;
+            // Column 0 is merged, so that every number written into it would look for
+            // merges over the whole grid again: the merge is set aside while the rows are
+            // numbered and found once afterwards.
+            grid->setMergeCol(0, false);
+            const bool taken = grid->setRowsFromCount(*count, 2);
+            grid->setMergeCol(0, true);
+            return taken ? framework::CountFit::Taken : framework::CountFit::TooLarge;
+        },
+        [this] { showFailure(kc::inputError(CheckInputsText)); });
     // The results belong to the network they were computed for: a change of a count, a
     // node or a duration empties them, so that the window and its report never show them
     // beside other data (a name is no part of the computation).

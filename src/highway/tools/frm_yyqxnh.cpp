@@ -65,8 +65,11 @@ void FrmYyqxnh::buildControls(QWidget* host)
     connect(made[0], &QPushButton::clicked, this, [this] { compute(); });
     connect(made[1], &QPushButton::clicked, this, [this] { predict(); });
     connect(made[2], &QPushButton::clicked, this, [this] { reportAndClose(); });
-    // GridRowsFromCount with the minimum count 1, on every change (typed or written).
-    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& text) { rowsFromCountText(*grid_, text, 1); });
+    // GridRowsFromCount with the minimum count 1, on every change (typed or written); a
+    // count past the grid's cap is refused and the box shows the grid's count again.
+    framework::CountBox::watch(
+        text1_, [this](const QString& text) { return rowsFromCountText(*grid_, text, 1); },
+        [this] { showFailure(kc::inputError(CheckInputsText)); });
 }
 
 void FrmYyqxnh::loadStep()

@@ -6,6 +6,7 @@
 #include "common/number_rules.h"
 #include "common/report_text.h"
 #include "framework/controls.h"
+#include "framework/count_box.h"
 #include "platform/grid.h"
 
 #include <QGridLayout>
@@ -53,8 +54,11 @@ void FrmZdljjs::buildControls(QWidget* host)
         buttons, host, {{QStringLiteral("Command1"), QStringLiteral("计算")}, {QStringLiteral("Command2"), QStringLiteral("关闭")}});
     layout->addLayout(buttons);
 
-    connect(host->findChild<QLineEdit*>(QStringLiteral("Text2")), &QLineEdit::textChanged, this,
-            [this](const QString& text) { linkCountChanged(text); });
+    // A link count past the grid's cap is refused, and the box shows the grid's count again.
+    framework::CountBox::watch(
+        host->findChild<QLineEdit*>(QStringLiteral("Text2")),
+        [this](const QString& text) { return linkCountChanged(text); },
+        [this] { showFailure(kc::inputError(ShortestPathCheckMessage)); });
     connect(b[0], &QPushButton::clicked, this, [this] { compute(); });
     connect(b[1], &QPushButton::clicked, this, [this] { reportAndClose(); });
 }
@@ -69,12 +73,14 @@ void FrmZdljjs::loadStep()
     }
 }
 
-void FrmZdljjs::linkCountChanged(const QString& text)
+framework::CountFit FrmZdljjs::linkCountChanged(const QString& text)
 {
-    // More than one link gives the grid its rows; anything else changes nothing.
+    // More than one link gives the grid its rows; fewer change nothing.
     const std::optional<double> count = countFromText(text);
-    if (count && *count > 1)
-        planningGrid(host())->setRowsFromCount(*count, 1);
+    if (count && !(*count > 1))
+        return framework::CountFit::Left;
+    return count && planningGrid(host())->setRowsFromCount(*count, 1) ? framework::CountFit::Taken
+                                                                      : framework::CountFit::TooLarge;
 }
 
 void FrmZdljjs::compute()

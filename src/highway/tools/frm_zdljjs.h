@@ -3,6 +3,7 @@
 // link table; the result in one box, and on closing the inputs and the table as a report
 // block (without the result).
 #include "framework/calculator_dialog.h"
+#include "framework/count_box.h"
 
 #include <QStringList>
 
@@ -22,7 +23,7 @@ protected:
     void loadStep() override;
 
 private:
-    void linkCountChanged(const QString& text);
+    framework::CountFit linkCountChanged(const QString& text);
     void compute();
     void reportAndClose();
 };

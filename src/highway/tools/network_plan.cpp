@@ -104,7 +104,14 @@ NetworkSchedule schedule(int n, int a, const QList<QStringList>& rows)
         const QStringList& row = rows[k];
         auto cell = [&row](int c) { return c < row.size() ? lenientNumber(row[c]) : 0.0; };
         acts[size_t(k)] = {nodeIndex(cell(0), n), nodeIndex(cell(1), n), cell(2)};
+        // An activity takes time: a negative duration has no meaning in a schedule.
+        if (acts[size_t(k)].duration < 0)
+            throw CalcError("negative duration");
     }
+    // The nodes that start a real activity; every other node finishes at the project's end.
+    std::vector<bool> startsActivity(MaxNodeIndex + 1, false);
+    for (const Activity& act : acts)
+        startsActivity[size_t(act.from)] = true;
     // The sentinel N → N + 1 (index A), then the same link from every other node that
     // starts no activity: every end of the network finishes at the project's end.
     std::vector<bool> starts(MaxNodeIndex + 1, false), used(MaxNodeIndex + 1, false);
@@ -154,6 +161,7 @@ NetworkSchedule schedule(int n, int a, const QList<QStringList>& rows)
         l[size_t(v)] = decimal(checkedFinite(end - decimal(l[size_t(v)])));
     }
 
+    const double projectDuration = decimal(checkedFinite(end - 1));
     NetworkSchedule out;
     out.activities.resize(size_t(a));
     std::vector<double> critical;
@@ -161,8 +169,9 @@ NetworkSchedule schedule(int n, int a, const QList<QStringList>& rows)
         if (k >= a)
             continue;  // the sentinel and the links to the end have no row of their own
         const Activity& act = acts[size_t(k)];
-        // Every node starts an activity now, the links to the end included.
-        const double successorStart = std::min(end, e[size_t(act.to)]);
+        // The successors of a node that starts an activity start at its earliest time; a
+        // node without a successor finishes at the project's duration.
+        const double successorStart = startsActivity[size_t(act.to)] ? std::min(end, e[size_t(act.to)]) : projectDuration;
         ActivityTimes& t = out.activities[size_t(k)];
         t.es = e[size_t(act.from)];
         t.ef = decimal(checkedFinite(t.es + act.duration));
@@ -176,7 +185,7 @@ NetworkSchedule schedule(int n, int a, const QList<QStringList>& rows)
             critical.push_back(act.to + 1);
         }
     }
-    out.totalDuration = decimal(checkedFinite(end - 1));
+    out.totalDuration = projectDuration;
     // The line shows as many critical nodes as the network has nodes.
     if (int(critical.size()) > n)
         critical.resize(size_t(n));

@@ -4,7 +4,8 @@
 // duration; the critical path and the rows it marks.
 //
 // The network: nodes numbered 1 to N, node 1 the start and node N the end; activity k
-// leads from its start node I to its end node J and lasts T (days, any finite number).
+// leads from its start node I to its end node J and lasts T (days, any finite number of 0
+// or more).
 // An extra activity from node N to node N + 1 of duration 1 (the sentinel) follows the
 // last real one, and every other node that starts no activity gets the same link to
 // N + 1, so the end of the network is node N + 1, the total duration is E(N + 1) − 1 and
@@ -14,7 +15,8 @@
 // to a higher number, else the order that always takes the smallest node whose
 // predecessors are all taken) and the activities stably in the order of their start
 // nodes; the earliest event times E follow that order forward, the latest event times L
-// backward. Free float uses S = the smaller of E(N + 1) and E(J). A list in that order
+// backward. Free float uses S = the smaller of E(N + 1) and E(J) where node J starts an
+// activity, and S = the total duration where it starts none. A list in that order
 // already (ascending start nodes, each activity to a higher number) gives the values of a
 // single pass over the list as typed. Every time is rounded to 10 significant digits of the
 // network's largest time, so that durations typed as decimals give exactly the decimal
@@ -53,7 +55,7 @@ struct NetworkSchedule {
 };
 
 // Failure CheckInputsText: a count or node number outside its range, a node number not
-// whole, activity rows other than A, more than 1000 critical activities, a cycle of
+// whole, a negative duration, activity rows other than A, more than 1000 critical activities, a cycle of
 // activities, an overflow, or a text too large to read.
 Result<NetworkSchedule> scheduleNetwork(const NetworkInputs& inputs);
 

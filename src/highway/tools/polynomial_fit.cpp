@@ -4,45 +4,15 @@
 #include "common/number_rules.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace kc::highway::tools {
 
 namespace {
-
-// An (N + 1) × (N + 2) matrix indexed from 1, as the equations are written.
-class NormalMatrix {
-public:
-    explicit NormalMatrix(int n) : cols_(size_t(n) + 2), cells_((size_t(n) + 1) * cols_, 0.0) {}
-    double& operator()(int r, int c) { return cells_[size_t(r) * cols_ + size_t(c)]; }
-    void swapRows(int r1, int r2, int lastCol)
-    {
-        for (int c = 1; c <= lastCol; ++c)
-            std::swap((*this)(r1, c), (*this)(r2, c));
-    }
-
-private:
-    size_t cols_;
-    std::vector<double> cells_;
-};
-
-// Σ u^p (p ≥ 1) and Σ u^p·y, summed from 0.
-double powerSum(const std::vector<double>& u, int p)
-{
-    double s = 0;
-    for (double v : u)
-        s += std::pow(v, p);
-    return checkedFinite(s);
-}
-
-double weightedPowerSum(const std::vector<double>& u, const std::vector<double>& y, int p)
-{
-    double s = 0;
-    for (size_t k = 0; k < u.size(); ++k)
-        s += std::pow(u[k], p) * y[k];
-    return checkedFinite(s);
-}
 
 // The number of different values among x.
 size_t distinctCount(std::vector<double> x)
@@ -51,56 +21,88 @@ size_t distinctCount(std::vector<double> x)
     return size_t(std::unique(x.begin(), x.end()) - x.begin());
 }
 
-// The coefficients B0 … Bn of the least-squares polynomial in u through (u[k], y[k]): the
-// normal equations filled row 1 first and then along the anti-diagonals, and solved by
-// Gauss-Jordan elimination with partial pivoting.
-std::vector<double> solveNormalEquations(const std::vector<double>& u, const std::vector<double>& y, int n)
-{
-    const int N = n + 1;
-    NormalMatrix a(N);
-    a(1, 1) = double(u.size());
-    for (int j = 2; j <= N; ++j) {
-        a(1, j) = powerSum(u, j - 1);
-        a(j, N) = powerSum(u, j + N - 2);
-    }
-    // The power sums along the anti-diagonals: a(r, c) depends on r + c only.
-    for (int i = 2; i <= N; ++i)
-        for (int j = 1; j <= i - 1; ++j) {
-            a(j + 1, i - j) = a(1, i);
-            a(N + 1 - i + j, N - j) = a(N + 1 - i, N);
-        }
-    double sy = 0;
-    for (double v : y)
-        sy += v;
-    a(1, N + 1) = checkedFinite(sy);
-    for (int i = 2; i <= N; ++i)
-        a(i, N + 1) = weightedPowerSum(u, y, i - 1);
+// Extended precision for the solve: the typed figures and every step carry about three
+// more decimal digits than a double, so that figures close together (x values 10^-6
+// apart) keep the digits the listed coefficients need.
+using Wide = long double;
 
-    for (int i = 1; i <= N; ++i) {
-        if (i < N) {
-            int p = i;
-            for (int r = i + 1; r <= N; ++r)
-                if (std::fabs(a(r, i)) > std::fabs(a(p, i)))
-                    p = r;
-            if (p != i)
-                a.swapRows(i, p, N + 1);
-        }
-        const double pivot = a(i, i);
-        if (pivot == 0)
-            throw CalcError("singular normal equations");
-        for (int c = i + 1; c <= N + 1; ++c)
-            a(i, c) = checkedFinite(a(i, c) / pivot);
-        for (int r = 1; r <= N; ++r) {
-            const double factor = a(r, i);
-            if (r == i || factor == 0)
-                continue;
-            for (int c = i + 1; c <= N + 1; ++c)
-                a(r, c) = checkedFinite(a(r, c) - a(i, c) * factor);
+// A typed figure in extended precision: the shortest decimal that reads back as the double
+// (the figure as typed, whenever it had at most 15 significant digits), read anew.
+Wide typedFigure(double v)
+{
+    char text[64];
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text - 1, v);
+    *r.ptr = '\0';
+    return std::strtold(text, nullptr);
+}
+
+// The least-squares coefficients B0 … Bn of the polynomial in u through (u[k], y[k]), by
+// Householder's orthogonal factorisation of the matrix of the powers u^j (never the normal
+// equations, which square its condition). Throws CalcError when the factor R shows the
+// columns dependent within the precision of the solve: the data cannot resolve the
+// polynomial, and its digits would be wrong.
+std::vector<Wide> solveLeastSquares(const std::vector<Wide>& u, const std::vector<Wide>& y, int n)
+{
+    const size_t rows = u.size();
+    const size_t cols = size_t(n) + 1;
+    // Column-major matrix of the powers, and the right-hand side.
+    std::vector<Wide> a(rows * cols);
+    for (size_t k = 0; k < rows; ++k) {
+        Wide p = 1;
+        for (size_t j = 0; j < cols; ++j) {
+            a[j * rows + k] = p;
+            p *= u[k];
         }
     }
-    std::vector<double> coefficients(static_cast<size_t>(N), 0.0);
-    for (int k = 1; k <= N; ++k)
-        coefficients[size_t(k - 1)] = a(k, N + 1);
+    std::vector<Wide> b = y;
+    Wide largestDiagonal = 0;
+    std::vector<Wide> diagonal(cols);
+    for (size_t j = 0; j < cols; ++j) {
+        Wide* col = &a[j * rows];
+        Wide norm = 0;
+        for (size_t k = j; k < rows; ++k)
+            norm += col[k] * col[k];
+        norm = std::sqrt(norm);
+        if (norm == 0)
+            throw CalcError("the powers are dependent");
+        const Wide alpha = col[j] > 0 ? -norm : norm;
+        // v = column − alpha·e_j, kept in the column; H = I − 2vvᵀ/vᵀv.
+        col[j] -= alpha;
+        Wide vv = 0;
+        for (size_t k = j; k < rows; ++k)
+            vv += col[k] * col[k];
+        for (size_t c = j + 1; c < cols; ++c) {
+            Wide* other = &a[c * rows];
+            Wide dot = 0;
+            for (size_t k = j; k < rows; ++k)
+                dot += col[k] * other[k];
+            const Wide f = 2 * dot / vv;
+            for (size_t k = j; k < rows; ++k)
+                other[k] -= f * col[k];
+        }
+        Wide dot = 0;
+        for (size_t k = j; k < rows; ++k)
+            dot += col[k] * b[k];
+        const Wide f = 2 * dot / vv;
+        for (size_t k = j; k < rows; ++k)
+            b[k] -= f * col[k];
+        diagonal[j] = alpha;
+        largestDiagonal = std::max(largestDiagonal, std::fabs(alpha));
+    }
+    // A diagonal of R this small beside the largest leaves the solve with fewer than six
+    // of its digits: the coefficients would be listed with digits the data do not give.
+    const Wide unresolved = largestDiagonal * std::numeric_limits<Wide>::epsilon() * 1e6L * Wide(rows);
+    for (Wide d : diagonal)
+        if (std::fabs(d) <= unresolved)
+            throw CalcError("the data cannot resolve the polynomial");
+    // Back substitution R·B = Qᵀy; R is the upper part of a, its diagonal kept aside.
+    std::vector<Wide> coefficients(cols);
+    for (size_t j = cols; j-- > 0;) {
+        Wide s = b[j];
+        for (size_t c = j + 1; c < cols; ++c)
+            s -= a[c * rows + j] * coefficients[c];
+        coefficients[j] = s / diagonal[j];
+    }
     return coefficients;
 }
 
@@ -121,16 +123,20 @@ CurveExtremes scanExtremes(const Value& value, const std::vector<double>& x, con
     }
     if (x.empty())
         return e;
-    const double x1 = x.front();
-    const double d = checkedFinite(x.back() - x1);
-    // A last x equal to the first leaves no range to scan (a step of 0 would never end).
+    // The data's x range, from the smallest x to the largest whatever the order of the
+    // pairs, and only that range: the curve beyond the data is no fit of them.
+    const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
+    const double d = checkedFinite(*hi - *lo);
+    // Equal x everywhere leaves no range to scan.
     if (d == 0)
         throw CalcError("no range to scan");
-    const double end = checkedFinite(x1 + 1.01 * d);
     const double step = 1.1 * d / 100;
-    // 92 points for d > 0; the bound only guards against a step lost in rounding.
-    int points = 0;
-    for (double t = x1; t <= end && points < 1000; t += step, ++points) {
+    // 91 points a step apart from the smallest x (the step taken as a multiple, so that no
+    // rounding adds up), then the largest x itself.
+    for (int k = 0; k <= 91; ++k) {
+        const double t = k <= 90 ? *lo + k * step : *hi;
+        if (t > *hi)
+            break;
         const double v = value(t);
         if (v < e.yMin) {
             e.yMin = v;
@@ -141,8 +147,6 @@ CurveExtremes scanExtremes(const Value& value, const std::vector<double>& x, con
             e.xMax = t;
         }
     }
-    if (points >= 1000)
-        throw CalcError("the scan did not end");
     return e;
 }
 
@@ -171,31 +175,41 @@ FittedPolynomial fitPolynomialCentred(const std::vector<double>& x, const std::v
     checkedFinite(weighted);
     const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
     FittedPolynomial fit;
-    fit.centre = *lo + (*hi - *lo) / 2;
-    const double half = checkedFinite(*hi - *lo) / 2;
+    const Wide low = typedFigure(*lo);
+    const Wide high = typedFigure(*hi);
+    const Wide centre = low + (high - low) / 2;
+    fit.centre = double(centre);
+    const double half = checkedFinite(double((high - low) / 2));
     // A power of two at least the half range: u = (x − centre)/halfRange lies in [−1, 1]
     // and is formed without a further rounding.
     fit.halfRange = half > 0 ? std::exp2(std::ceil(std::log2(half))) : 1.0;
-    std::vector<double> u;
+    std::vector<Wide> u, w;
     u.reserve(x.size());
-    for (double v : x)
-        u.push_back(checkedFinite((v - fit.centre) / fit.halfRange));
-    fit.centred = solveNormalEquations(u, y, n);
+    w.reserve(y.size());
+    for (size_t k = 0; k < x.size(); ++k) {
+        u.push_back((typedFigure(x[k]) - centre) / fit.halfRange);
+        w.push_back(typedFigure(y[k]));
+    }
+    const std::vector<Wide> b = solveLeastSquares(u, w, n);
+    fit.centred.clear();
+    for (Wide v : b)
+        fit.centred.push_back(checkedFinite(double(v)));
     // The same polynomial in x: Horner's scheme in u = α·x + β, α = 1/halfRange,
     // β = −centre/halfRange, on the coefficient lists.
-    const double alpha = 1 / fit.halfRange;
-    const double beta = checkedFinite(-fit.centre / fit.halfRange);
-    std::vector<double> p{fit.centred[size_t(n)]};
+    const Wide alpha = 1 / Wide(fit.halfRange);
+    const Wide beta = -centre / fit.halfRange;
+    std::vector<Wide> p{b[size_t(n)]};
     for (int k = n - 1; k >= 0; --k) {
-        std::vector<double> next(p.size() + 1, 0.0);
+        std::vector<Wide> next(p.size() + 1, 0.0L);
         for (size_t j = 0; j < p.size(); ++j) {
-            next[j] = checkedFinite(next[j] + beta * p[j]);
-            next[j + 1] = checkedFinite(next[j + 1] + alpha * p[j]);
+            next[j] += beta * p[j];
+            next[j + 1] += alpha * p[j];
         }
-        next[0] = checkedFinite(next[0] + fit.centred[size_t(k)]);
+        next[0] += b[size_t(k)];
         p = std::move(next);
     }
-    fit.coefficients = std::move(p);
+    for (Wide v : p)
+        fit.coefficients.push_back(checkedFinite(double(v)));
     return fit;
 }
 

@@ -17,8 +17,8 @@ constexpr int MostPolynomialDegree = 1000;
 // A least-squares polynomial of degree n through the pairs: its coefficients A0 … An in x,
 // and the same polynomial in u = (x − centre)/halfRange, where centre is the middle of the
 // x range and halfRange the power of two at least half that range (so u lies in [−1, 1]).
-// The normal equations are set up and solved in u, whose power sums keep their digits
-// whatever the x values (years, stations); value() evaluates the curve by u too.
+// The fit is solved in u, whose powers keep their digits whatever the x values (years,
+// stations); value() evaluates the curve by u too.
 struct FittedPolynomial {
     std::vector<double> coefficients;  // A0 … An, the polynomial in x
     std::vector<double> centred;       // B0 … Bn, the polynomial in u
@@ -28,14 +28,16 @@ struct FittedPolynomial {
     double value(double x) const;
 };
 
-// The augmented normal equations a(r, c) = Σ u^(r+c−2), right side Σ u^(r−1)·y (r, c = 1 …
-// N, N = n + 1) are filled row 1 first and then along the anti-diagonals, and solved by
-// Gauss-Jordan elimination: for each column i the row with the largest |a(r, i)| from row i
-// down becomes the pivot row (only for i < N; a tie keeps the upper row), row i is divided
-// by a(i, i) from column i + 1 on, and the other rows are reduced; the coefficients in x
+// The least-squares problem in u (the matrix of the powers u^j, j = 0 … n, one row per
+// pair) is solved by Householder's orthogonal factorisation in extended precision, from the
+// figures as typed (the shortest decimal of each double), never by the normal equations,
+// which square the problem's condition: x values close together (10^-6 apart beside
+// others 1 apart) keep the digits the coefficients are listed with. The coefficients in x
 // follow by expanding the powers of u. Throws kc::CalcError for fewer distinct x than
-// n + 1 (the polynomial is not determined), a pivot of exactly 0 and an overflow. n from
-// 0 to MostPolynomialDegree; x and y of the same size, not empty.
+// n + 1 (the polynomial is not determined), for data the solve cannot resolve (a diagonal
+// of the factor R within 10^6 rounding steps of 0 beside the largest: fewer than six of
+// its digits would be right) and for an overflow. n from 0 to MostPolynomialDegree; x and
+// y of the same size, not empty.
 FittedPolynomial fitPolynomialCentred(const std::vector<double>& x, const std::vector<double>& y, int n);
 
 // jisuan: the coefficients A0 … An of the fit above.
@@ -53,10 +55,11 @@ struct CurveExtremes {
 };
 
 // The extremes of the pairs and of the fitted curve: the running maximum and minimum start
-// at ∓90000000000 and take the measured pairs in order, then 92 points of the curve from
-// x_1 to x_1 + 1.001·d (d = x_last − x_1, the step 1.1·d/100); every comparison strict, so
-// the first of equal values stays. With d < 0 only the measured pairs count. d = 0 has no
-// scan range and throws kc::CalcError, as does an overflow.
+// at ∓90000000000 and take the measured pairs in order, then the curve over the data's x
+// range, whatever the order of the pairs: 91 points from the smallest x a step of
+// 1.1·d/100 apart (d = largest x − smallest x), then the largest x; every comparison
+// strict, so the first of equal values stays. d = 0 has no scan range and throws
+// kc::CalcError, as does an overflow.
 CurveExtremes polynomialExtremes(const std::vector<double>& coefficients, const std::vector<double>& x,
                                  const std::vector<double>& y);
 

@@ -92,6 +92,33 @@ private:
     int count_ = 0;
 };
 
+// Whether the predecessors of the nodes reached run round in a cycle: following them from
+// every node reached, a walk that meets a node of its own walk has found one. Each node is
+// walked once, so the work is bounded by the nodes reached (at most the links + 1).
+bool predecessorsFormACycle(const std::vector<int>& reached, const std::vector<int>& predecessor, std::vector<int>& walk)
+{
+    // walk[v]: 0 not walked yet, w + 1 while walk w passes it, −1 once it leads to no cycle.
+    for (int v : reached)
+        walk[size_t(v)] = 0;
+    int w = 0;
+    bool cycle = false;
+    for (int v : reached) {
+        ++w;
+        int u = v;
+        while (u != 0 && walk[size_t(u)] == 0) {
+            walk[size_t(u)] = w;
+            u = predecessor[size_t(u)];
+        }
+        if (u != 0 && walk[size_t(u)] == w) {
+            cycle = true;
+            break;
+        }
+        for (u = v; u != 0 && walk[size_t(u)] == w; u = predecessor[size_t(u)])
+            walk[size_t(u)] = -1;
+    }
+    return cycle;
+}
+
 struct Link {
     int next = 0;  // the next link of the same start node, 0 for none
     int to = 0;
@@ -139,12 +166,18 @@ Result<ShortestPath> shortestPath(const ShortestPathInputs& in)
     for (int i = 1; i <= n; ++i)
         waiting.add(i);
     distance[size_t(*start)] = 0.0;
+    std::vector<int> reached{*start};
+    std::vector<int> walk(size_t(n) + 2, 0);
 
-    // A network without a cycle of total length 0 or less settles within about N passes
-    // (each pass at least one more link of every shortest route); twice that again covers
-    // the re-scans that ties cause. A scan still running after the cap never ends.
-    const long long passCap = 4LL * n + 10;
+    // Only reached nodes relax links. A network without a cycle of total length 0 or less
+    // settles within about R passes, R the nodes reached (each pass at least one more link
+    // of every shortest route); twice that again covers the re-scans that ties cause. A
+    // scan still running after the cap never ends. Such a cycle shows sooner: a node
+    // taking its distance through the cycle gives its predecessors a loop (every link of
+    // which was no longer than the distances it joins), so the predecessors are looked at
+    // for a loop after every R new distances, which costs no more than taking them did.
     long long passes = 0;
+    long long changes = 0;
     int i = *start;
     for (;;) {
         if (const std::optional<double> di = distance[size_t(i)]) {
@@ -153,10 +186,17 @@ Result<ShortestPath> shortestPath(const ShortestPathInputs& in)
                 const double c = checkedFinite(*di + link.length);
                 std::optional<double>& dj = distance[size_t(link.to)];
                 if (!dj || *dj >= c) {
+                    if (!dj)
+                        reached.push_back(link.to);
                     dj = c;
                     predecessor[size_t(link.to)] = i;
                     if (!waiting.contains(link.to))
                         waiting.add(link.to);
+                    if (++changes > (long long)reached.size()) {
+                        changes = 0;
+                        if (predecessorsFormACycle(reached, predecessor, walk))
+                            return checkFailure();
+                    }
                 }
             }
         }
@@ -166,7 +206,7 @@ Result<ShortestPath> shortestPath(const ShortestPathInputs& in)
             break;
         int next = waiting.nextFrom(i + 1);
         if (next == WaitingNodes::None || next > n) {
-            if (++passes > passCap)
+            if (++passes > 4LL * (long long)reached.size() + 10)
                 return checkFailure();
             next = waiting.nextFrom(1);
         }

@@ -44,8 +44,12 @@ struct ShortestPath {
 };
 
 // Failure (ShortestPathCheckMessage): a count or node number outside its range or not
-// whole, more links than rows, a length sum that overflows, or a scan that has not ended
-// after 4·N + 10 passes (a cycle of total length 0 or less reachable from the start).
+// whole, more links than rows, a length sum that overflows, or a cycle of links of total
+// length 0 or less reachable from the start, on which the scan would never end. Such a
+// cycle is found as a loop of the predecessors, looked for after every R changes of a
+// distance (R the nodes reached so far, at most the links + 1), and in any case by a scan
+// that has not ended after 4·R + 10 passes: the work is bounded by the links reached,
+// whatever the node count.
 // Throws kc::CalcError when a text overflows a double.
 Result<ShortestPath> shortestPath(const ShortestPathInputs& inputs);
 

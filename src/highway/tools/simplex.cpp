@@ -99,6 +99,49 @@ Scaling scaleTableau(Tableau& t, int n, int m)
     return scaling;
 }
 
+// Pivot on T(p, q): column q's variable becomes basic in row p; row p is divided by the
+// pivot, and every other row, the objective and phase-one rows included, loses its
+// multiple of row p that clears its entry in column q.
+void pivotOn(Tableau& t, std::vector<int>& basis, int p, int q, int n, int m)
+{
+    const int rhs = n + m + 1;
+    basis[size_t(p)] = q;
+    const double pivot = t.at(p, q);
+    for (int j = 1; j <= rhs; ++j)
+        t.at(p, j) = checkedDiv(t.at(p, j), pivot);
+    for (int i = 1; i <= m + 2; ++i) {
+        if (i == p)
+            continue;
+        const double f = t.at(i, q);
+        for (int j = 1; j <= rhs; ++j)
+            t.at(i, j) = checkedFinite(t.at(i, j) - f * t.at(p, j));
+    }
+}
+
+// The end of phase one, every artificial variable at 0: the columns whose phase-one entry
+// is positive are barred from entering (their variables are 0 in every solution of the
+// constraints), and each artificial variable still basic leaves the basis by a pivot on
+// the largest entry of its row among the other columns; its row's value is 0, so the pivot
+// moves no value. A row with no such entry is a combination of the other rows and keeps
+// its artificial variable, which no later pivot can move.
+void endPhaseOne(Tableau& t, std::vector<int>& basis, std::vector<bool>& barred, int n, int m, int marker)
+{
+    const int rhs = n + m + 1;
+    for (int j = 1; j <= n + m; ++j)
+        barred[size_t(j)] = t.at(m + 2, j) > Eps;
+    for (int p = 2; p <= m + 1; ++p) {
+        if (basis[size_t(p)] != marker)
+            continue;
+        t.at(p, rhs) = 0;
+        int q = 0;
+        for (int j = 1; j <= n + m; ++j)
+            if (!barred[size_t(j)] && std::fabs(t.at(p, j)) > Eps && (q == 0 || std::fabs(t.at(p, j)) > std::fabs(t.at(p, q))))
+                q = j;
+        if (q != 0)
+            pivotOn(t, basis, p, q, n, m);
+    }
+}
+
 SimplexSolution solve(int n, int m, double s, const QList<QStringList>& grid)
 {
     Tableau t(m + 3, n + m + 2);
@@ -159,19 +202,28 @@ SimplexSolution solve(int n, int m, double s, const QList<QStringList>& grid)
     const int degenerateRun = n + m;
     const long long passCap = 50LL * (n + m) + 1000;
     int stalled = 0;
+    // Columns that may enter: after phase one, a column whose phase-one entry is positive
+    // belongs to a variable that is 0 in every solution of the constraints, and stays out.
+    std::vector<bool> barred(size_t(n + m) + 1, false);
     for (long long pass = 0;; ++pass) {
         if (pass >= passCap)
             throw CalcError("the simplex passes did not end");
         const bool smallestIndex = stalled >= degenerateRun;
-        int q = 1;
+        int q = 0;
         if (smallestIndex) {
             for (int j = 1; j <= n + m; ++j)
-                if (t.at(r, j) < -Eps) {
+                if (!barred[size_t(j)] && t.at(r, j) < -Eps) {
                     q = j;
                     break;
                 }
         } else {
-            for (int j = 2; j <= n + m; ++j) {
+            for (int j = 1; j <= n + m; ++j) {
+                if (barred[size_t(j)])
+                    continue;
+                if (q == 0) {
+                    q = j;
+                    continue;
+                }
                 const double d = t.at(r, j) - t.at(r, q);
                 if (d < -Eps)
                     q = j;
@@ -179,16 +231,17 @@ SimplexSolution solve(int n, int m, double s, const QList<QStringList>& grid)
                     q = j;
             }
         }
-        if (t.at(r, q) >= -Eps) {
+        if (q == 0 || t.at(r, q) >= -Eps) {
             if (r == m + 2) {
-                bool allSmall = true;
-                for (int j = 1; j <= n + m; ++j)
-                    allSmall = allSmall && t.at(m + 2, j) <= Eps;
-                if (allSmall) {
-                    r = 1;
-                    stalled = 0;
-                    continue;
-                }
+                // Phase one has reached its minimum: an artificial variable still above 0
+                // means the constraints have no common solution.
+                for (int i = 2; i <= m + 1; ++i)
+                    if (basis[size_t(i)] == marker && t.at(i, rhs) > Eps)
+                        return noSolution();
+                endPhaseOne(t, basis, barred, n, m, marker);
+                r = 1;
+                stalled = 0;
+                continue;
             }
             break;
         }
@@ -210,22 +263,11 @@ SimplexSolution solve(int n, int m, double s, const QList<QStringList>& grid)
             return noSolution();  // unbounded
         // The working row's value moves by −T(r, q) times the ratio: no move, no progress.
         stalled = best > RatioTie ? 0 : stalled + 1;
-        basis[size_t(p)] = q;
-        const double pivot = t.at(p, q);
-        for (int j = 1; j <= rhs; ++j)
-            t.at(p, j) = checkedDiv(t.at(p, j), pivot);
-        for (int i = 1; i <= m + 2; ++i) {
-            if (i == p)
-                continue;
-            const double f = t.at(i, q);
-            for (int j = 1; j <= rhs; ++j)
-                t.at(i, j) = checkedFinite(t.at(i, j) - f * t.at(p, j));
-        }
+        pivotOn(t, basis, p, q, n, m);
     }
 
-    for (int i = 2; i <= m + 1; ++i)
-        if (basis[size_t(i)] == marker && t.at(i, rhs) > Eps)
-            return noSolution();  // the constraints have no common solution
+    // Phase one has shown the constraints consistent (or there was none): the objective
+    // phase ended at its optimum.
     SimplexSolution solution;
     solution.solved = true;
     solution.values.assign(size_t(std::max(n, 0)), 0.0);

@@ -11,8 +11,12 @@
 //
 // Method: a row with a negative right-hand side is negated (coefficients, slack
 // coefficient, right-hand side); each row whose slack coefficient is not exactly 1 starts
-// with an artificial variable, and phase one drives the sum of those rows out before the
-// objective phase. Before that, a constraint row, a variable's column or the objective
+// with an artificial variable, and phase one minimises the sum of those variables. At its
+// minimum, an artificial variable above eps means no solution; otherwise every column
+// whose phase-one entry is positive stays out of the basis from then on (its variable is
+// 0 in every solution of the constraints), each artificial variable still basic (at 0)
+// leaves by a pivot on its row's largest entry, and the objective phase follows. Before
+// that, a constraint row, a variable's column or the objective
 // whose largest coefficient lies outside 1/16 … 1024 is scaled by a power of two into
 // [1, 2) (a row's slack column by the inverse), so that the tolerance below is relative to
 // the problem's own magnitudes; a problem written in ordinary magnitudes is solved as

@@ -33,12 +33,19 @@ double dataRowsForCount(double count)
     return std::nearbyint(count + 1) - 1;  // default rounding mode: half to even
 }
 
-void rowsFromCountText(platform::Grid& grid, const QString& countText, double minimumCount)
+framework::CountFit rowsFromCountText(platform::Grid& grid, const QString& countText, double minimumCount,
+                                      int extraRows)
 {
+    double count = 0;
     try {
-        grid.setRowsFromCount(lenientNumber(countText), minimumCount);
+        count = lenientNumber(countText);
     } catch (const std::exception&) {
+        return framework::CountFit::TooLarge;
     }
+    if (!(count >= minimumCount))
+        return framework::CountFit::Left;
+    return grid.setRowsFromCount(count, minimumCount, extraRows) ? framework::CountFit::Taken
+                                                                 : framework::CountFit::TooLarge;
 }
 
 void numberDataRows(platform::Grid& grid)

@@ -1,5 +1,7 @@
 #pragma once
 // The data grid `VSFlexGrid1` of the tools windows.
+#include "framework/count_box.h"
+
 #include <QList>
 #include <QString>
 
@@ -28,9 +30,11 @@ platform::Grid* makeDataGrid(QWidget* parent, const QList<GridColumn>& columns, 
 // count that is not a whole number is read so by the computations too.
 double dataRowsForCount(double count);
 
-// GridRowsFromCount from a count box's text: a text that cannot be read (an overflow) or a
-// count below the minimum changes nothing.
-void rowsFromCountText(platform::Grid& grid, const QString& countText, double minimumCount);
+// GridRowsFromCount from a count box's text (extraRows below the counted rows): a count
+// below the minimum changes nothing (Left); a text that cannot be read (an overflow) or a
+// count whose rows pass the grid's cap changes nothing either and is TooLarge.
+framework::CountFit rowsFromCountText(platform::Grid& grid, const QString& countText, double minimumCount,
+                                      int extraRows = 0);
 
 // Column 0 of rows 1 to the last receives "1", "2", ….
 void numberDataRows(platform::Grid& grid);

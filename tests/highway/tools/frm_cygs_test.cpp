@@ -8,6 +8,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cmath>
+
 using kc::test::lines;
 
 namespace {
@@ -98,6 +100,26 @@ private slots:
         d->click("Command2");
         QVERIFY(!d->window()->isLoaded());
         QCOMPARE(d->report(), QString());
+    }
+
+    // Lines parallel within the rounding of their typed figures are refused (the survey
+    // pair showed a point 10^12 m away); lines meeting far away still give their point.
+    // Expected values: tests/reference/tools_reference.py (exact decimals).
+    void nearlyParallelLines()
+    {
+        d->open("menucygsh");
+        typeBoxes(1, {"3026592.317", "373785.942", "3026609.317", "373809.442", "3026625.09", "373660.605",
+                      "3026626.79", "373662.955"});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("在计算时出错，请检查数据后再试试。")});
+        QCOMPARE(d->text("Text9"), QString());
+        QCOMPARE(d->text("Text10"), QString());
+        d->clearMessages();
+        typeBoxes(1, {"0", "0", "100", "1", "0", "0.5", "100", "1.4999"});
+        d->click("Command1");
+        QVERIFY(d->messages().isEmpty());
+        QVERIFY(std::fabs(d->text("Text9").toDouble() - 500000) < 1e-6);
+        QVERIFY(std::fabs(d->text("Text10").toDouble() - 5000) < 1e-8);
     }
 
     void conversionsKeepSixDecimals_data()
@@ -242,6 +264,33 @@ private slots:
         d->typeIntoCell("VSFlexGrid1", 1, 3, "1e308");
         QCOMPARE(d->cell("VSFlexGrid1", 1, 4), QString());
         QCOMPARE(d->text("Label15"), QStringLiteral("钢筋重量(kg)＝"));
+    }
+
+    // After a row whose weight overflows there is no total: closing on the rebar tab appends
+    // nothing (was the table with an empty 钢筋重量 line) and the window closes; a table whose
+    // weights compute again reports as before.
+    void overflowingRebarRowReportsNothing()
+    {
+        d->open("menucygsh");
+        showTab(2);
+        d->typeIntoCell("VSFlexGrid1", 1, 1, "1e308");
+        d->typeIntoCell("VSFlexGrid1", 1, 2, "1e308");
+        d->typeIntoCell("VSFlexGrid1", 1, 3, "1e308");
+        QCOMPARE(d->text("Label15"), QStringLiteral("钢筋重量(kg)＝"));
+        d->click("Command2");
+        QVERIFY(d->report().isEmpty());
+        QVERIFY(!d->window()->isVisible());
+
+        d->open("menucygsh");
+        showTab(2);
+        d->typeIntoCell("VSFlexGrid1", 1, 1, "1e308");
+        d->typeIntoCell("VSFlexGrid1", 1, 2, "1e308");
+        d->typeIntoCell("VSFlexGrid1", 1, 3, "1e308");
+        d->typeIntoCell("VSFlexGrid1", 1, 1, "10");
+        d->typeIntoCell("VSFlexGrid1", 1, 2, "100");
+        d->typeIntoCell("VSFlexGrid1", 1, 3, "1");
+        d->click("Command2");
+        QVERIFY(d->reportLines().contains(QStringLiteral("       钢筋重量(kg)＝.617")));
     }
 
     // A sector or segment that the figures do not describe (inner radius above the outer,

@@ -35,15 +35,58 @@ private slots:
         KC_COMPARE_LINES(d->reportLines(), expected);
     }
 
-    void theScanReachesBeyondTheLastX()
+    // The scan stays within the data's x range (was Ymax 25.04 at 5.004, past the last x).
+    // Expected values: tests/reference/planning_reference.py ("squares").
+    void theScanStaysWithinTheData()
     {
         d->open("dcxnh");
         typePairs({"1", "2", "3", "4", "5"}, {"1", "4", "9", "16", "25"});
         d->type("Text2", "2");
         d->click("Command1");
         KC_COMPARE_LINES(d->list(), lines({"拟合曲线为： 2次多项式，各项系数为：", "A0＝ 0", "A1＝ 0", "A2＝ 1", "",
-                                           "拟合曲线段内Ymax＝ 25.04", "对应的      Xman＝ 5.004",
+                                           "拟合曲线段内Ymax＝ 25", "对应的      Xman＝ 5",
                                            "Y的极小值   Ymin＝ 1", "对应的      Xmin＝ 1"}));
+    }
+
+    // y = 4x − x² through (0, 0), (1, 3), (3, 3), (4, 0): the curve is scanned from the
+    // smallest x to the largest whatever the typing order (was Ymax 3 typed descending or
+    // mixed). Expected values: tests/reference/planning_reference.py ("4x-x^2").
+    void extremesDoNotDependOnTheTypingOrder_data()
+    {
+        QTest::addColumn<QStringList>("xs");
+        QTest::addColumn<QStringList>("ys");
+        QTest::newRow("ascending") << QStringList{"0", "1", "3", "4"} << QStringList{"0", "3", "3", "0"};
+        QTest::newRow("descending") << QStringList{"4", "3", "1", "0"} << QStringList{"0", "3", "3", "0"};
+        QTest::newRow("mixed") << QStringList{"3", "0", "4", "1"} << QStringList{"3", "0", "0", "3"};
+    }
+    void extremesDoNotDependOnTheTypingOrder()
+    {
+        QFETCH(QStringList, xs);
+        QFETCH(QStringList, ys);
+        d->open("dcxnh");
+        typePairs(xs, ys);
+        d->type("Text2", "2");
+        d->click("Command1");
+        QVERIFY(d->messages().isEmpty());
+        const QStringList list = d->list();
+        QCOMPARE(list.mid(1, 3), lines({"A0＝ 0", "A1＝ 4", "A2＝-1"}));
+        QCOMPARE(list.mid(5, 3), lines({"拟合曲线段内Ymax＝ 4", "对应的      Xman＝ 1.98", "Y的极小值   Ymin＝ 0"}));
+    }
+
+    // x values 10^-6 apart beside others 1 apart: the cubic through the four points keeps
+    // its digits (A0 was listed as −3000669.5925). Expected values: the exact rational fit
+    // of tests/reference/planning_reference.py ("close x").
+    void closeXKeepTheirDigits()
+    {
+        d->open("dcxnh");
+        typePairs({"1", "1.000001", "2", "3"}, {"1", "2", "3", "5"});
+        d->type("Text2", "3");
+        d->click("Command1");
+        QVERIFY(d->messages().isEmpty());
+        KC_COMPARE_LINES(d->list(), lines({"拟合曲线为： 3次多项式，各项系数为：", "A0＝-2999999.5", "A1＝ 5499999.25",
+                                           "A2＝-2999998.5", "A3＝ 499999.75", "", "拟合曲线段内Ymax＝ 192433.056",
+                                           "对应的      Xman＝ 1.418", "Y的极小值   Ymin＝-192407.384",
+                                           "对应的      Xmin＝ 2.584"}));
     }
 
     void decreasingXListsTheMeasuredExtremes()
@@ -69,8 +112,8 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("degree_3") << "3"
                                   << lines({"拟合曲线为： 3次多项式，各项系数为：", "A0＝-40475.9333", "A1＝ 78.8969",
-                                            "A2＝-.0513", "A3＝ 0", "", "拟合曲线段内Ymax＝ 5.636",
-                                            "对应的      Xman＝ 1560.06", "Y的极小值   Ymin＝ 3.2",
+                                            "A2＝-.0513", "A3＝ 0", "", "拟合曲线段内Ymax＝ 5.633",
+                                            "对应的      Xman＝ 1560", "Y的极小值   Ymin＝ 3.2",
                                             "对应的      Xmin＝ 1500"});
         QTest::newRow("degree_4") << "4"
                                   << lines({"拟合曲线为： 4次多项式，各项系数为：", "A0＝-12489503.9723",
@@ -99,7 +142,7 @@ private slots:
         d->type("Text2", "2");
         d->click("Command1");
         const QStringList quadratic = lines({"拟合曲线为： 2次多项式，各项系数为：", "A0＝ 2.284", "A1＝-.9722",
-                                             "A2＝ 1.3194", "", "拟合曲线段内Ymax＝ 5.205", "对应的      Xman＝ 1.901",
+                                             "A2＝ 1.3194", "", "拟合曲线段内Ymax＝ 5.2", "对应的      Xman＝ 1.9",
                                              "Y的极小值   Ymin＝ 2", "对应的      Xmin＝ .7"});
         KC_COMPARE_LINES(d->list(), quadratic);
         d->type("Text2", "3");
@@ -117,7 +160,9 @@ private slots:
         QTest::newRow("degree_negative") << QStringList{"0", "1", "2", "3", "4"} << "-2";
         QTest::newRow("degree_above_the_limit") << QStringList{"0", "1", "2", "3", "4"} << "1001";
         QTest::newRow("degree_beyond_16_bits") << QStringList{"0", "1", "2", "3", "4"} << "70000";
-        QTest::newRow("last_x_equal_to_the_first") << QStringList{"1", "2", "3", "4", "1"} << "2";
+        // No x range to scan: every x the same (a last x equal to the first now leaves the
+        // range from the smallest x to the largest).
+        QTest::newRow("every_x_equal") << QStringList{"1", "1", "1", "1", "1"} << "1";
         QTest::newRow("overflowing_power_sums") << QStringList{"1e200", "1", "2", "3", "4"} << "2";
     }
     void refusedComputesKeepTheList()

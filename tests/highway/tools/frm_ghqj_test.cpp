@@ -90,6 +90,30 @@ private slots:
                                   {"9", "9"}}
             << lines({"  目标函数的最优解为：", "  Fmax= 228.7", "", "  最优解时各变量的数值为：", "  X1＝ 19.822",
                       "  X2＝ 5.589"});
+        // A row of right-hand side 0 without a positive coefficient stopped phase one early
+        // (Fmax 0; Fmin 158.379 at a point that is no minimum; Fmin -11.808 for an unbounded
+        // objective). Expected values: tests/reference/simplex_batch_reference.py.
+        QTest::newRow("zero_side_equation")
+            << "2" << "2" << "Option1" << QList<QStringList>{{"1", "1", "1", "4"}, {"0", "-1", "0", "0"}, {"3", "2"}}
+            << lines({"  目标函数的最优解为：", "  Fmax= 12", "", "  最优解时各变量的数值为：", "  X1＝ 4", "  X2＝ 0"});
+        QTest::newRow("zero_side_minimum")
+            << "5" << "5" << "Option2"
+            << QList<QStringList>{{"4.38", "9.35", "-0.66", "4.43", "0", "1", "14.246"},
+                                  {"0", "10.86", "0", "3.31", "1.78", "1", "20.4372"},
+                                  {"2.87", "4.92", "5.02", "0.82", "2.88", "0", "71.1316"},
+                                  {"0", "-0.78", "0", "0", "0", "0", "0"},
+                                  {"3.7", "0", "9.26", "0", "8.25", "0", "126.4916"},
+                                  {"25.85", "14.19", "6.56", "20.19", "9.67"}}
+            << lines({"  目标函数的最优解为：", "  Fmin= 152.602", "", "  最优解时各变量的数值为：", "  X1＝ 0", "  X2＝ 0",
+                      "  X3＝ 13.66", "  X4＝ 3.12", "  X5＝ 0"});
+        QTest::newRow("zero_side_unbounded")
+            << "3" << "4" << "Option2"
+            << QList<QStringList>{{"-0.05", "0", "8.1", "1", "13.19"},
+                                  {"1.7", "0", "-2.822", "0", "0"},
+                                  {"0", "0", "-1.47", "0", "0"},
+                                  {"2.28", "8.78", "0", "-1", "71.9986"},
+                                  {"18.05", "-1.44", "20.63"}}
+            << lines({"    本题目无解"});
     }
     void cyclingAndBadlyScaledProblems()
     {
@@ -131,7 +155,8 @@ private slots:
     {
         // Typing 12345 into both boxes, key by key: each count is taken while the grid stays
         // within a million cells (x1 to x12347 and the two columns after them; 14 rows from
-        // "12", as "123" constraints by 12348 columns would pass it).
+        // "12", as "123" constraints by 12348 columns would pass it: "123", "124" and "125"
+        // are each refused with the message, and the box goes back to "12").
         QVERIFY(d->open(QStringLiteral("xxghqj")));
         kc::platform::Grid* g = d->grid(Grid1);
         d->type("Text1", "12345");
@@ -140,14 +165,17 @@ private slots:
         d->type("Text2", "12345");
         QCOMPARE(g->rows(), 14);
         QCOMPARE(g->text(13, 0), QStringLiteral("Ci"));
+        QCOMPARE(d->text("Text2"), QStringLiteral("12"));
+        QCOMPARE(d->messages(), QStringList(3, QStringLiteral("请检查输入的数据后再计算。")));
         // The other way round: 1000 constraints (1002 rows) first; then "9" and "99" give
-        // 12 and 102 columns, "999" would give 1002 · 1002 cells and changes nothing, while
+        // 12 and 102 columns, "999" would give 1002 · 1002 cells and is refused, while
         // "995" gives 1002 · 998 = 999,996.
         d->type("Text1", "1");
         d->type("Text2", "1000");
         QCOMPARE(g->rows(), 1002);
         d->type("Text1", "999");
         QCOMPARE(g->cols(), 102);
+        QCOMPARE(d->text("Text1"), QStringLiteral("99"));
         d->type("Text1", "995");
         QCOMPARE(g->cols(), 998);
     }

@@ -102,6 +102,26 @@ private slots:
         QCOMPARE(d->list()[17], QStringLiteral("    －－－－交点 2－－－－"));
     }
 
+    // Line 1 rising 8 over 6 and line 2 of slope 1 : 0.75 are parallel in the typed
+    // decimals: refused (was 1.8014398509482E+17, into the list and the report). A line
+    // meeting line 1 200 km away still gives its point. Expected values:
+    // tests/reference/tools_reference.py (exact decimals).
+    void nearlyParallelLines()
+    {
+        d->open("menulxxjd");
+        typeLines({"102.5", "3.2", "108.5", "11.2", "122.5", "3.2", "0.75"});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("计算出错，请检查数据后再试试。")});
+        QVERIFY(d->list().isEmpty());
+        QCOMPARE(d->text("Text8"), QString());
+        d->clearMessages();
+        typeLines({"0", "0", "4", "3", "10", "0", "1.3334"});
+        d->click("Command1");
+        QVERIFY(d->messages().isEmpty());
+        QCOMPARE(d->text("Text8"), QStringLiteral("-200000"));
+        QCOMPARE(d->text("Text9"), QStringLiteral("-150000"));
+    }
+
     void enterMovesAlongTheInputs()
     {
         d->open("menulxxjd");

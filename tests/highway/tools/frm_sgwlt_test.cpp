@@ -76,13 +76,14 @@ private:
 
 private slots:
     // Node 4 starts no activity: it finishes at the end of the 7-day project (LF 7, never
-    // 8), and so do the floats of the activities before it. Expected values:
-    // tests/reference/planning_reference.py.
+    // 8), and so do the floats of the activities before it: the free float of 3→4 is the
+    // duration less its earliest finish, 7 − 3 (was 0 beside a total float of 4). Expected
+    // values: tests/reference/planning_reference.py.
     void nodeWithoutSuccessorFinishesAtTheProjectsEnd()
     {
         typeNetwork("5", {{"1", "2", "3"}, {"1", "3", "2"}, {"2", "5", "4"}, {"3", "4", "1"}});
         QVERIFY(d->messages().isEmpty());
-        QCOMPARE(resultRows(), QStringList({"0 3 0 3 0 0", "0 2 4 6 4 0", "3 7 3 7 0 0", "2 3 6 7 4 0"}));
+        QCOMPARE(resultRows(), QStringList({"0 3 0 3 0 0", "0 2 4 6 4 0", "3 7 3 7 0 0", "2 3 6 7 4 4"}));
         QCOMPARE(d->text("Label3"), QStringLiteral("总工期 T=7天"));
         QCOMPARE(d->text("Label4"), QStringLiteral("关键线路：1→2→5"));
     }
@@ -103,6 +104,22 @@ private slots:
         QCOMPARE(d->text("Label3"), QStringLiteral("总工期 T=22.5天"));
         QCOMPARE(d->text("Label4"), QStringLiteral("关键线路：1→2→3→4→6→8"));
         QCOMPARE(markedRows(), QList<int>({2, 5, 7, 8, 11}));
+    }
+
+    // A negative duration is refused with the window's message (was "总工期 T=0天" with
+    // negative floats); a duration of 0 (a dummy activity) is taken.
+    void negativeDurationIsRefused()
+    {
+        typeNetwork("3", {{"1", "2", "3"}, {"2", "3", "-5"}});
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("请检查输入的数据后再计算。")});
+        QCOMPARE(resultRows(), QStringList({"     ", "     "}));
+        QCOMPARE(d->text("Label3"), QString());
+        d->clearMessages();
+        d->typeIntoCell(Grid1, 3, 4, QStringLiteral("0"));
+        d->click("Command1");
+        QVERIFY(d->messages().isEmpty());
+        QCOMPARE(resultRows(), QStringList({"0 3 0 3 0 0", "3 3 3 3 0 0"}));
+        QCOMPARE(d->text("Label3"), QStringLiteral("总工期 T=3天"));
     }
 
     // A node numbered outside 1 … N (here N + 1 = 6, and 0) is refused with the window's

@@ -6,6 +6,9 @@
 
 #include "platform/grid.h"
 
+#include "time_bounds.h"
+
+#include <QElapsedTimer>
 #include <QTest>
 
 using kc::test::lines;
@@ -129,6 +132,33 @@ private slots:
         d->click("Command1");
         QCOMPARE(d->messages().size(), 1);
         QCOMPARE(d->text("Text5"), QStringLiteral("从起点1到终点4的最短路径长度是2最短路径为：4←3←1"));
+    }
+
+    // Two links 1→2 and 2→1 of length 0 among a thousand, in a million nodes: the cycle is
+    // refused at once with the window's message (the window froze for a minute before),
+    // and the box shows no route.
+    void cycleOfLengthZeroIsRefusedAtOnce()
+    {
+        QVERIFY(d->open(QStringLiteral("zdljjs")));
+        d->typeAll({{"Text1", "1000000"}, {"Text2", "1000"}, {"Text3", "1"}, {"Text4", "5"}});
+        d->typeIntoCell(Grid1, 1, 1, QStringLiteral("1"));
+        d->typeIntoCell(Grid1, 1, 2, QStringLiteral("2"));
+        d->typeIntoCell(Grid1, 1, 3, QStringLiteral("0"));
+        d->typeIntoCell(Grid1, 2, 1, QStringLiteral("2"));
+        d->typeIntoCell(Grid1, 2, 2, QStringLiteral("1"));
+        d->typeIntoCell(Grid1, 2, 3, QStringLiteral("0"));
+        kc::platform::Grid* g = d->grid(Grid1);
+        for (int k = 3; k <= 1000; ++k) {
+            g->setText(k, 1, QString::number(k));
+            g->setText(k, 2, QString::number(k + 1));
+            g->setText(k, 3, QStringLiteral("1"));
+        }
+        QElapsedTimer timer;
+        timer.start();
+        d->click("Command1");
+        QVERIFY(timer.elapsed() < kc::test::timeBound(2.0) * 1000);
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("请检查输入的数据后再计算！")});
+        QCOMPARE(d->text("Text5"), QString());
     }
 
     void oneLinkWritesNoBlockAndEscWritesNothing()

@@ -192,3 +192,16 @@ TEST(NetworkPlan, RandomNetworksAgainstEveryPath)
         EXPECT_EQ(a, b);
     }
 }
+
+// Node 4 starts no activity and finishes at the project's duration: the free float of 3→4
+// is 7 − 3, as for an activity ending at the last node; a negative duration is refused.
+// Expected values: tests/reference/planning_reference.py ("dead end").
+TEST(NetworkPlan, DeadEndFreeFloatAndNegativeDuration)
+{
+    const kc::Result<NetworkSchedule> s = scheduleNetwork(network(5, {{1, 2, 3}, {1, 3, 2}, {2, 5, 4}, {3, 4, 1}}));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(allCells(*s), QStringList({"0 3 0 3 0 0", "0 2 4 6 4 0", "3 7 3 7 0 0", "2 3 6 7 4 4"}));
+    const kc::Result<NetworkSchedule> negative = scheduleNetwork(network(3, {{1, 2, 3}, {2, 3, -5}}));
+    ASSERT_FALSE(negative);
+    EXPECT_EQ(negative.failure().text, kc::CheckInputsText);
+}

@@ -6,6 +6,9 @@
 
 #include "highway/tools/tools_messages.h"
 #include "common/calc_error.h"
+#include "time_bounds.h"
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -240,4 +243,29 @@ TEST(ShortestPath, LargestNetworkEndsQuickly)
     ASSERT_TRUE(wrap);
     EXPECT_EQ(shortestPathText(1000000, 999999, *wrap),
               QStringLiteral("从起点1000000到终点999999的最短路径长度是7最短路径为：999999←1←1000000"));
+}
+
+// A cycle of total length 0 or less reachable from the start is refused at once, with work
+// bounded by the links whatever the node count (was a minute for a million nodes and a
+// thousand links, hours at the most links the window takes). The totals are hand sums:
+// 0 + 0, and a ring of 49,999 links of length 1 closed by one of −50,000 (total −1).
+TEST(ShortestPath, CycleOfLengthZeroOrLessIsRefusedAtOnce)
+{
+    std::vector<Link> links = {{1, 2, 0}, {2, 1, 0}};
+    for (int k = 3; k <= 1000; ++k)
+        links.push_back({double(k), double(k + 1), 1});
+    QElapsedTimer timer;
+    timer.start();
+    const kc::Result<ShortestPath> zero = shortestPath(network(1000000, links, 1, 5));
+    ASSERT_FALSE(zero);
+    EXPECT_EQ(zero.failure().text, ShortestPathCheckMessage);
+
+    std::vector<Link> ring;
+    for (int k = 1; k < 50000; ++k)
+        ring.push_back({double(k), double(k + 1), 1});
+    ring.push_back({50000, 1, -50000});
+    const kc::Result<ShortestPath> negative = shortestPath(network(1000000, ring, 1, 7));
+    ASSERT_FALSE(negative);
+    EXPECT_EQ(negative.failure().text, ShortestPathCheckMessage);
+    EXPECT_LT(timer.elapsed(), kc::test::timeBound(1.0) * 1000);
 }

@@ -291,3 +291,33 @@ TEST(Simplex, RandomScaledAndDegenerateProblemsReachTheBestVertex)
         }
     }
 }
+
+// Random problems with the rows that stopped the method early before (right-hand sides of 0
+// in rows without a positive coefficient, negative right-hand sides, equations, >= rows),
+// and three problems it stopped early on: every bounded feasible one reaches scipy's
+// optimum, every infeasible or unbounded one has no solution. Reference:
+// tests/reference/simplex_batch_reference.py.
+TEST(Simplex, RandomBatchAgainstReference)
+{
+    struct Case {
+        int sense;
+        std::vector<double> c;
+        std::vector<Constraint> rows;
+        int status;
+        double f;
+    };
+    const std::vector<Case> cases = {
+#include "simplex_batch_cases.inc"
+    };
+    int index = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "case " << index++);
+        const kc::Result<SimplexSolution> s =
+            solveSimplex(problem(k.sense > 0 ? Sense::Maximum : Sense::Minimum, k.c, k.rows));
+        ASSERT_TRUE(s.ok());
+        ASSERT_EQ(s->solved, k.status == 0);
+        if (k.status == 0) {
+            EXPECT_NEAR(s->optimum, k.f, 1e-6 * std::max(1.0, std::fabs(k.f)));
+        }
+    }
+}

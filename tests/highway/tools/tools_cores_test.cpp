@@ -58,8 +58,10 @@ TEST(PolynomialFit, SingularEquationsAndDegenerateScansFail)
     // One point cannot carry a line: the second pivot is exactly 0.
     EXPECT_THROW(fitPolynomial({2}, {3}, 1), kc::CalcError);
     EXPECT_THROW(fitPolynomial({1, 2, 3}, {1, 2, 3}, MostPolynomialDegree + 1), kc::CalcError);
-    // The first x equal to the last: no range to scan.
-    EXPECT_THROW(polynomialExtremes({0, 1}, {1, 2, 1}, {1, 2, 3}), kc::CalcError);
+    // Every x the same: no range to scan (a first x equal to the last leaves the range
+    // from the smallest x to the largest).
+    EXPECT_THROW(polynomialExtremes({0, 1}, {1, 1, 1}, {1, 2, 3}), kc::CalcError);
+    EXPECT_NO_THROW(polynomialExtremes({0, 1}, {1, 2, 1}, {1, 2, 3}));
     // A degree below 1 is refused before anything is computed.
     EXPECT_FALSE(polynomialFitLines({1, 2, 3}, {1, 2, 3}, 0).ok());
 }
@@ -194,4 +196,43 @@ TEST(CommonFormulas, SegmentPlusTriangleIsTheSector)
     }
     EXPECT_EQ(segmentText(segmentArea(1, 90)), QStringLiteral("1.5708"));
     EXPECT_EQ(ringSectorText(ringSectorArea(2, 1, 90)), QStringLiteral("2.356"));
+}
+
+// Lines parallel in their typed decimals are refused, however their doubles round; lines
+// meeting far away keep their point. Expected values: tests/reference/tools_reference.py.
+TEST(LineIntersection, ParallelWithinTheRoundingOfTheTypedFigures)
+{
+    EXPECT_THROW(intersectTwoLines(3026592.317, 373785.942, 3026609.317, 373809.442, 3026625.09, 373660.605,
+                                   3026626.79, 373662.955),
+                 kc::CalcError);
+    EXPECT_THROW(intersectLineWithSlope(102.5, 3.2, 108.5, 11.2, 122.5, 3.2, 0.75), kc::CalcError);
+    const std::optional<PlanePoint> far = intersectTwoLines(0, 0, 100, 1, 0, 0.5, 100, 1.4999);
+    ASSERT_TRUE(far);
+    EXPECT_NEAR(far->x, 500000, 1e-6);
+    EXPECT_NEAR(far->y, 5000, 1e-8);
+    const PlanePoint slope = intersectLineWithSlope(0, 0, 4, 3, 10, 0, 1.3334);
+    EXPECT_NEAR(slope.x, -200000, 1e-5);
+    EXPECT_NEAR(slope.y, -150000, 1e-5);
+}
+
+// x values 10^-6 apart beside others 1 apart: the fit keeps the digits it is listed with,
+// and the extremes come from the data's x range whatever the order of the pairs. Expected
+// values: the exact rational fit of tests/reference/planning_reference.py ("close x",
+// "4x-x^2").
+TEST(PolynomialFit, CloseXAndTheOrderOfThePairs)
+{
+    const std::vector<double> a = fitPolynomial({1, 1.000001, 2, 3}, {1, 2, 3, 5}, 3);
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_NEAR(a[0], -2999999.49999625, 1e-5);
+    EXPECT_NEAR(a[1], 5499999.249993125, 1e-5);
+    EXPECT_NEAR(a[2], -2999998.49999625, 1e-5);
+    EXPECT_NEAR(a[3], 499999.749999375, 1e-6);
+    for (const auto& [x, y] : std::vector<std::pair<std::vector<double>, std::vector<double>>>{
+             {{0, 1, 3, 4}, {0, 3, 3, 0}}, {{4, 3, 1, 0}, {0, 3, 3, 0}}, {{3, 0, 4, 1}, {3, 0, 0, 3}}}) {
+        const CurveExtremes e = polynomialExtremes({0, 4, -1}, x, y);
+        EXPECT_NEAR(e.yMax, 3.9996, 1e-12);
+        EXPECT_NEAR(e.xMax, 1.98, 1e-12);
+        EXPECT_GE(e.xMin, 0);
+        EXPECT_LE(e.xMin, 4);
+    }
 }
