@@ -97,6 +97,28 @@ private slots:
         QCOMPARE(report[5], QStringLiteral("  路中线半径   R ＝ 200"));
     }
 
+    // A deflection of a half turn or more, either way, is no bend: the failure message and
+    // the earlier list kept.
+    void halfTurnOrMoreRefused_data()
+    {
+        QTest::addColumn<QString>("pj");
+        for (const char* pj : {"180.0001", "185.3", "200", "359.5959", "360", "-200"})
+            QTest::newRow(pj) << pj;
+    }
+    void halfTurnOrMoreRefused()
+    {
+        QFETCH(QString, pj);
+        open();
+        typeBend({"40", "200", "0", "1000", "7", "75"});
+        d->click(QStringLiteral("Command1"));
+        const QStringList earlier = d->list();
+        QCOMPARE(earlier.size(), 19);
+        typeBend({pj, "200", "0", "1000", "7", "75"});
+        d->click(QStringLiteral("Command1"));
+        QCOMPARE(d->messages(), lines({"在计算时出错，请检查输入的数据。"}));
+        QCOMPARE(d->list(), earlier);
+    }
+
     void closingWritesTheList()
     {
         open();
