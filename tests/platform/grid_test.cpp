@@ -756,8 +756,10 @@ private slots:
             if (how == Command::ButtonTakingNoFocus)
                 button->setFocusPolicy(Qt::NoFocus);
         }
-        if (how != Command::ButtonInAnotherWindow)
+        if (how != Command::ButtonInAnotherWindow) {
             w.window.layout()->addWidget(button);
+            button->show();
+        }
         QObject::connect(button, &QAbstractButton::clicked, button, command);
         auto* action = new QAction(&w.window);
         action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
