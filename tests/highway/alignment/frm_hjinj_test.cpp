@@ -97,15 +97,16 @@ private slots:
         QCOMPARE(report[5], QStringLiteral("  路中线半径   R ＝ 200"));
     }
 
-    // A deflection of a half turn or more, either way, is no bend: the failure message and
-    // the earlier list kept.
-    void halfTurnOrMoreRefused_data()
+    // A deflection of a half turn or more, or one typed negative (its sign is kept, so the
+    // tangent length would come out negative: ZH 1072.794 beyond JD 1000 for −40), is no
+    // bend: the failure message and the earlier list kept.
+    void noBendRefused_data()
     {
         QTest::addColumn<QString>("pj");
-        for (const char* pj : {"180.0001", "185.3", "200", "359.5959", "360", "-200"})
+        for (const char* pj : {"180.0001", "185.3", "200", "359.5959", "360", "-200", "-40", "-0.0001"})
             QTest::newRow(pj) << pj;
     }
-    void halfTurnOrMoreRefused()
+    void noBendRefused()
     {
         QFETCH(QString, pj);
         open();
