@@ -190,7 +190,7 @@ public:
     ~InputWatch() override { qApp->removeEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* receiver, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::KeyPress:
@@ -200,7 +200,7 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::ContextMenu:
-            grid_->deliverNotices();
+            grid_->inputArrives(receiver, event->type() == QEvent::Shortcut);
             break;
         default:
             break;
@@ -570,8 +570,10 @@ bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
     if (!editable_ || !index.isValid() || isFixedCell(index.row(), index.column()) || colReadOnly(index.column()))
         return false;
     const bool editing = QTableWidget::edit(index, trigger, event);
-    if (editing)
+    if (editing) {
         editing_ = index;
+        watchInput();  // input elsewhere ends the edit (inputArrives)
+    }
     return editing;
 }
 
@@ -608,6 +610,37 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 bool Grid::editing() const
 {
     return editor_ && state() == EditingState;
+}
+
+void Grid::watchInput()
+{
+    if (!inputWatch_)
+        inputWatch_ = new InputWatch(this);
+}
+
+bool Grid::holds(const QObject* receiver) const
+{
+    // Across windows too: the drop-down list of a choosing editor is a window of its own.
+    for (auto* w = qobject_cast<const QWidget*>(receiver); w; w = w->parentWidget())
+        if (w == this)
+            return true;
+    // An event the editor or the grid did not take goes on to their parents: still theirs.
+    for (const QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (w == receiver)
+            return true;
+    return false;
+}
+
+void Grid::inputArrives(QObject* receiver, bool shortcut)
+{
+    // Input for anything but the grid and its editor (a button, a box, a menu command, another
+    // window, a shortcut) ends the edit in progress, as the focus leaving the editor does,
+    // whether or not that input takes the focus. A window's own events (a click anywhere in
+    // it reaches its window first) say nothing of where the input goes.
+    const bool elsewhere = receiver->isWidgetType() ? !holds(receiver) : shortcut;
+    if (editor_ && elsewhere)
+        closeOpenEditor();
+    deliverNotices();
 }
 
 void Grid::settle() const
@@ -648,8 +681,7 @@ void Grid::queueNotice(Notice notice)
             },
             Qt::QueuedConnection);
     }
-    if (!inputWatch_)
-        inputWatch_ = new InputWatch(this);
+    watchInput();
 }
 
 void Grid::deliverNotices()
@@ -665,7 +697,7 @@ void Grid::deliverNotices()
             if (!self)
                 return;
             self->delivering_ = false;
-            if (self->notices_.empty() && self->inputWatch_) {
+            if (self->notices_.empty() && !self->editor_ && self->inputWatch_) {
                 self->inputWatch_->deleteLater();
                 self->inputWatch_ = nullptr;
             }

@@ -22,7 +22,11 @@
 // A committed edit is reported only once its editor has closed and the view is at rest:
 // the notification waits for the event loop (or for the next key or click anywhere, or for
 // the next command that reads or changes the grid, whichever comes first), so a handler
-// may open message boxes and change the grid freely. Moves caused by the commit (Tab, an
+// may open message boxes and change the grid freely. A click, key or shortcut meant for
+// anything but the grid and its editor (a button, a box, another window) first ends an edit
+// in progress, as the focus leaving the editor does, and its notification comes before that
+// input is handled: a command it starts reads every figure a handler derives from the grid
+// as the edit leaves it, even one that reads no cell. Moves caused by the commit (Tab, an
 // arrow key, a click on another cell) wait behind it, in the order they happened. A
 // notification whose cell has gone (its row or column removed) is dropped, one of a grid
 // whose window has closed too. Enter commits and stays; Tab and Shift+Tab commit and move
@@ -197,8 +201,9 @@ private:
     class Quiet;
     // An editor being committed or closed: notifications wait while it runs.
     class Commit;
-    // Watches the application's input while notifications wait: they are raised before the
-    // next key or click is handled.
+    // Watches the application's input while an editor is open or notifications wait: input
+    // for anything but the grid and its editor ends the edit, and the notifications are
+    // raised before the next key or click is handled (inputArrives).
     class InputWatch;
     friend class InputWatch;
 
@@ -224,6 +229,11 @@ private:
     };
     void queueNotice(Notice notice);
     void deliverNotices();
+    void watchInput();
+    // Whether the receiver of an input event is the grid, lies inside it (its editor, the
+    // editor's drop-down list, the scroll bars) or holds it (an event passed on to a parent).
+    bool holds(const QObject* receiver) const;
+    void inputArrives(QObject* receiver, bool shortcut);
     void closeOpenEditor();
     void settle() const;
 

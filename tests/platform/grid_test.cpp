@@ -8,15 +8,18 @@
 
 #include "modal_messages.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -113,6 +116,9 @@ struct GridWindow {
 
 enum class Commit { Enter, Tab, Click, Down, FocusLeaves };
 
+// How a command of the window is started while a text is being typed into the grid.
+enum class Command { Button, ButtonTakingNoFocus, ToolButton, Shortcut, ButtonInAnotherWindow };
+
 // How many pixels of a rectangle of the grid's picture (in viewport coordinates) are as
 // dark as text.
 int darkPixels(Grid* g, const QRect& rect)
@@ -131,6 +137,7 @@ int darkPixels(Grid* g, const QRect& rect)
 
 using GridCommand = std::function<void(Grid*)>;
 Q_DECLARE_METATYPE(Commit)
+Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(GridCommand)
 
 class GridTest : public QObject {
@@ -712,6 +719,72 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(cellsOf(g), after);
         QCOMPARE(edits.size(), 1);
+    }
+
+    // A command started while a text is being typed (a button clicked, one that takes no
+    // focus, a tool button, a shortcut, a button of another window) reads what the edit's
+    // handler derives from the grid, although it reads no cell: the edit is taken and its
+    // notification handled before the command runs, and only once.
+    void aCommandReadsTheEditedState_data()
+    {
+        QTest::addColumn<Command>("how");
+        QTest::newRow("button") << Command::Button;
+        QTest::newRow("button taking no focus") << Command::ButtonTakingNoFocus;
+        QTest::newRow("tool button") << Command::ToolButton;
+        QTest::newRow("shortcut") << Command::Shortcut;
+        QTest::newRow("button in another window") << Command::ButtonInAnotherWindow;
+    }
+    void aCommandReadsTheEditedState()
+    {
+        QFETCH(Command, how);
+        GridWindow w({{"h", "h"}, {"1", "2"}, {"2", "3"}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        // The derived figure: the total of column 1, kept by the edit's handler.
+        int total = 5;
+        int edits = 0;
+        QObject::connect(g, &Grid::afterEdit, g, [&] {
+            ++edits;
+            total = g->text(1, 1).toInt() + g->text(2, 1).toInt();
+        });
+        QList<int> read;
+        const auto command = [&] { read << total; };
+        QWidget another;
+        QAbstractButton* button = nullptr;
+        if (how == Command::ToolButton) {
+            button = new QToolButton(&w.window);  // takes no focus, as on a toolbar
+        } else {
+            button = new QPushButton(QStringLiteral("total"), how == Command::ButtonInAnotherWindow ? &another : &w.window);
+            if (how == Command::ButtonTakingNoFocus)
+                button->setFocusPolicy(Qt::NoFocus);
+        }
+        if (how != Command::ButtonInAnotherWindow) {
+            w.window.layout()->addWidget(button);
+            button->show();
+        }
+        QObject::connect(button, &QAbstractButton::clicked, button, command);
+        auto* action = new QAction(&w.window);
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+        w.window.addAction(action);
+        QObject::connect(action, &QAction::triggered, action, command);
+        if (how == Command::ButtonInAnotherWindow) {
+            another.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&another));
+            w.window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        }
+
+        QLineEdit* editor = startTyping(g, 2, 1, QStringLiteral("40"));
+        QVERIFY(editor);
+        if (how == Command::Shortcut)
+            QTest::keyClick(editor, Qt::Key_T, Qt::ControlModifier);
+        else
+            QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(read, QList<int>{42});
+        QVERIFY(!g->editing());
+        QCOMPARE(g->text(2, 1), QStringLiteral("40"));
+        QTest::qWait(20);
+        QCOMPARE(edits, 1);
     }
 
     // An editor opened but not typed into just closes when the program settles it: the

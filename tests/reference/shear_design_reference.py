@@ -1,6 +1,8 @@
 """Reference values of the shear reinforcement design (frmjljs), computed independently
 of the program: the worked example's inputs with Q0 = 150 kN (T-beam), printed as the
-report writes them. Run: python3 shear_design_reference.py"""
+report writes them; then stirrups at the edge of carrying anything: the thinnest bars and
+the reinforcement ratios whose leg area (cut to 4 decimals) or spacing (cut to 3 decimals)
+still lists above 0. Run: python3 shear_design_reference.py"""
 import math
 
 PI = 3.1415926
@@ -48,3 +50,14 @@ if __name__ == "__main__":
         print(f"Q0={q0}: Qmax={qmax} Qmin={qmin} Q'={qp} Lb={lb} m={m} av={av} S={s}")
         for aw, counts in rows:
             print("  ", f"{aw:08.4f}", counts)
+
+    # Stirrups at the edge: the leg area lists as 0 below d = sqrt(0.0001·400/π) mm, the
+    # spacing (the least-ratio one, 27.925·(d/8)² here) much later; a ratio p close to −2
+    # leaves the strength spacing 0.0033·(2 + p)·… alone near 0 with an ordinary bar.
+    print("thinnest bar with a listed leg area: d = %.6f mm" % math.sqrt(0.0001 * 400 / PI))
+    for d in (0.12, 0.11, 0.05, 0.001):
+        *_, av, s = design(300.0, d=d)
+        print(f"d={d}: av={av} S={s}")
+    for p in (-1.9999, -1.99999, -3):
+        *_, av, s = design(300.0, p=p)
+        print(f"p={p}: av={av} S={s}")

@@ -79,9 +79,9 @@ Result<ShearDesign> shearDesign(const ShearInputs& in)
         return d;
     }
 
-    // A stirrup needs legs and a bar: no legs, or a diameter that is not a positive number
-    // (text reads 0), has no spacing to design.
-    if (in.legs <= 0 || in.stirrupDiameter <= 0)
+    // A stirrup is a whole number of legs of a bar: a part of a leg (0.5, 1e-9), no legs, or
+    // a diameter that is not a positive number (text reads 0) has no spacing to design.
+    if (!(in.legs >= 1) || std::floor(in.legs) != in.legs || !(in.stirrupDiameter > 0))
         return computeError(DesignComputeErrorMessage);
 
     // The shear at h/2 from the support; concrete and stirrups carry 0.6·Q′.
@@ -110,7 +110,21 @@ Result<ShearDesign> shearDesign(const ShearInputs& in)
     // The spacing keeps the stirrups at the least ratio 0.0018 at least.
     const double spacingByRatio = checkedDiv(in.legs * legArea, MinStirrupRatio * b);
     d.spacing = std::min(d.spacingByStrength, spacingByRatio);
+    // A bar so thin that its area or the spacing lists as 0 (or a spacing below 0) carries
+    // nothing: no stirrup.
+    if (!(printedLegArea(d) > 0) || !(printedSpacing(d) > 0))
+        return computeError(DesignComputeErrorMessage);
     return d;
+}
+
+double printedLegArea(const ShearDesign& design)
+{
+    return floorDecimals(design.legArea, 4);
+}
+
+double printedSpacing(const ShearDesign& design)
+{
+    return floorDecimals(design.spacing, 3);
 }
 
 QStringList shearSheet(const ShearDesign& design, double legs, const BoxText& boxText)
@@ -153,8 +167,8 @@ QStringList shearSheet(const ShearDesign& design, double legs, const BoxText& bo
     const QString seven(7, QLatin1Char(' '));
     out << QString() << QStringLiteral("          －－－－－－－箍筋计算结果－－－－－－－") << QString()
         << QStringLiteral("       肢数     单肢面积(cm2)     间距(cm)")
-        << seven + numberText(legs) + QString(8, QLatin1Char(' ')) + numberText(floorDecimals(design.legArea, 4))
-               + QString(11, QLatin1Char(' ')) + numberText(floorDecimals(design.spacing, 3))
+        << seven + numberText(legs) + QString(8, QLatin1Char(' ')) + numberText(printedLegArea(design))
+               + QString(11, QLatin1Char(' ')) + numberText(printedSpacing(design))
         << QString() << QStringLiteral("          －－－－－－－弯起钢筋计算结果－－－－－－－") << QString();
     QString header = QStringLiteral("       排数   面积(cm2)   D12   D14");
     for (int k = 2; k < BentUpDiameterCount; ++k)

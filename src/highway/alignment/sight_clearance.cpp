@@ -134,6 +134,10 @@ LayoutOutcome layOutSight(const SightInputs& in)
         SightLayout s;
         s.inputs = in;
         s.alpha = Dh(in.deflectionDms);
+        // A deflection typed negative keeps its sign here and would give a negative tangent
+        // length (ZH beyond JD): no bend. (A half turn or more is refused by the tangent.)
+        if (s.alpha < 0)
+            throw CalcError("negative deflection: negative tangent length");
         s.centre = qxys(in.stationJD, in.radius, in.spiral, s.alpha);
 
         out.listReplaced = true;

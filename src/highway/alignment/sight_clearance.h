@@ -81,7 +81,8 @@ struct SightLayout {
 // A press that lays out anew. lines: what the result list shows after it; the layout when every
 // step passed. A press that fails at any step replaces nothing (listReplaced false, no lines):
 // the list keeps the whole earlier result, never the first lines of a layout that failed.
-// Failures: SightComputeMessage (R = 0, arithmetic that breaks down, an envelope of more
+// Failures: SightComputeMessage (R = 0, a negative deflection or one of 180° or more, whose
+// tangent length would be negative or none, arithmetic that breaks down, an envelope of more
 // than 3000 points, LS1 not settling within 10,000 steps). An envelope station whose two
 // sight lines are parallel adds no point.
 struct LayoutOutcome {

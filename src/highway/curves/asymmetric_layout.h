@@ -26,8 +26,8 @@ struct AsymmetricLayout {
     LayoutCurve curve() const;
 };
 
-// Throws kc::CalcError on R = 0 or negative, a negative spiral, α a whole multiple of 180°
-// (sin α = 0) or an overflow. The caller tests
+// Throws kc::CalcError on R = 0 or negative, a negative spiral, α of 0°, 180° or more
+// (deflectionSine) or an overflow. The caller tests
 // e.exists() (α − β1 − β2 >= 0).
 AsymmetricLayout layOutAsymmetric(const AsymmetricLayoutInputs& in);
 

@@ -24,35 +24,31 @@ bool isMultipleOfStraightAngle(double alpha)
     return std::fabs(k - std::round(k)) <= 1e-7 * std::max(1.0, std::fabs(k));
 }
 
-namespace {
-
-// 180°, 540° …: the tangents parallel, running apart.
-bool isOddMultipleOfStraightAngle(double alpha)
+bool isBelowHalfTurn(double alpha)
 {
-    return isMultipleOfStraightAngle(alpha)
-        && std::fmod(std::fabs(std::round(alpha / kc::ShortPi)), 2.0) == 1.0;
+    // The same tolerance as isMultipleOfStraightAngle at k = 1, so a typed 180° is no curve
+    // whichever π converted it.
+    return std::fabs(alpha) / kc::ShortPi < 1.0 - 1e-7;
 }
-
-}  // namespace
 
 double halfDeflectionTangent(double alpha)
 {
-    if (isOddMultipleOfStraightAngle(alpha))
-        throw CalcError("parallel tangents: no tangent length");
+    if (!isBelowHalfTurn(alpha))
+        throw CalcError("a half turn or more: no tangent length");
     return checkedTan(alpha / 2.0);
 }
 
 double halfDeflectionCosine(double alpha)
 {
-    if (isOddMultipleOfStraightAngle(alpha))
-        throw CalcError("parallel tangents: no external distance");
+    if (!isBelowHalfTurn(alpha))
+        throw CalcError("a half turn or more: no external distance");
     return std::cos(alpha / 2.0);
 }
 
 double deflectionSine(double alpha)
 {
-    if (isMultipleOfStraightAngle(alpha))
-        throw CalcError("parallel tangents: no intersection");
+    if (isMultipleOfStraightAngle(alpha) || !isBelowHalfTurn(alpha))
+        throw CalcError("parallel tangents or a half turn or more: no intersection");
     return std::sin(alpha);
 }
 

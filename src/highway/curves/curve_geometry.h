@@ -35,17 +35,27 @@ namespace kc::highway::curves {
 // is not taken for it. (0.06″ from parallel, the tangents of a 1 m radius meet 7000 km away.)
 bool isMultipleOfStraightAngle(double alpha);
 
+// A route turns at one intersection point by less than a half turn: |α| below 180° by more
+// than the tolerance above. At 180° the two tangents are parallel and never meet; beyond it
+// (180°00′01″, 200°, 359°59′59″, 360°, 540° …) tan(α/2), cos(α/2) and sin α turn negative or
+// vanish, and every tangent length, external distance and sine-rule distance would come out
+// negative or without meaning: no curve. The sign of α is ignored (a left turn of 200° is
+// no curve either).
+bool isBelowHalfTurn(double alpha);
+
 // tan(α/2), the factor of every tangent length (R + p)·tan(α/2) + q. At a deflection of 180°
-// (or 540° …) the two tangents are parallel and never meet: no tangent length has a finite
-// value, and the short π would only turn the infinity into billions of metres. Such a
-// deflection throws kc::CalcError (the calculator's failure message).
+// the two tangents are parallel and never meet: no tangent length has a finite value, and the
+// short π would only turn the infinity into billions of metres; beyond 180° the tangent
+// length comes out negative. Such a deflection (not isBelowHalfTurn) throws kc::CalcError
+// (the calculator's failure message).
 double halfDeflectionTangent(double alpha);
-// cos(α/2), the divisor of the external distance (R + p)/cos(α/2) − R: 0 at 180° (or 540° …),
-// which throws kc::CalcError for the same reason.
+// cos(α/2), the divisor of the external distance (R + p)/cos(α/2) − R: 0 at 180°, negative
+// beyond, which throws kc::CalcError for the same reason.
 double halfDeflectionCosine(double alpha);
 // sin α as a divisor (the sine-rule distances to a virtual intersection point, the tangent
 // lengths of an asymmetric curve, a base-line touch point): 0 at any whole multiple of 180°,
-// 0° and 360° included, where the tangents are parallel or one line. Throws kc::CalcError.
+// where the tangents are parallel or one line, and negative beyond 180°. Throws
+// kc::CalcError at 0° and at or beyond 180°.
 double deflectionSine(double alpha);
 
 // ---- named series truncations -------------------------------------------------------------
@@ -104,8 +114,8 @@ SymmetricElements symmetricElements(double R, double Ls, double alpha);
 // CurveElements of an asymmetric curve: two-term p and two-term q of each spiral,
 // β1 = (Ls1/2)/R, β2 = (Ls2/2)/R,
 // Th1 = q1 + ((R + p2) − (R + p1)·cos α)/sin α, Th2 = q2 + ((R + p1) − (R + p2)·cos α)/sin α,
-// Ly = R·(α − β1 − β2), Lh = Ls1 + Ly + Ls2. No external distance. α a whole multiple of
-// 180° throws (sin α = 0: deflectionSine).
+// Ly = R·(α − β1 − β2), Lh = Ls1 + Ly + Ls2. No external distance. α of 0°, or of 180° and
+// beyond, throws (deflectionSine).
 struct AsymmetricElements {
     double R = 0, Ls1 = 0, Ls2 = 0, alpha = 0;
     double p1 = 0, p2 = 0, q1 = 0, q2 = 0;

@@ -53,7 +53,7 @@ OffsetFit offsetControlFit(double R, double Ls, double alpha, double t0, double 
 // circle (R·tan(α/2) − t0)² + (R − y0)² = R², i.e. tan²(α/2)·R² − 2·(y0 + t0·tan(α/2))·R +
 // t0² + y0² = 0, its larger root, exactly 0 meaning no real root; the fit; the elements.
 // A fitted radius that is not positive, a negative spiral length, an arc that comes out
-// negative and a deflection of 180° (parallel tangents) are no design: kc::CalcError.
+// negative and a deflection of 180° or more (isBelowHalfTurn) are no design: kc::CalcError.
 DesignResult designByOffsetControl(const OffsetControlInputs& in, const OffsetFitLimits& limits = {});
 
 }  // namespace kc::highway::curves

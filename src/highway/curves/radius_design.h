@@ -58,8 +58,8 @@ struct RadiusDesignInputs {
 // tan(α/2)·R² + (Ls/2 − Th)·R + Ls²·tan(α/2)/24 = 0; harmony start
 // R0 = Th/((1 + α²/96)·tan(α/2) + α/4 − α³/1920).
 // Missing input: PJ, the control value, or (without the harmony rule) Ls reading 0.
-// Throws kc::CalcError on an arithmetic failure (a deflection of 180° included: parallel
-// tangents), on a negative spiral length, when the root is negative (a negative radius is no
+// Throws kc::CalcError on an arithmetic failure (a deflection of 180° or more included:
+// isBelowHalfTurn), on a negative spiral length, when the root is negative (a negative radius is no
 // design) and when the arc Ly = R·α − Ls comes out negative (spirals longer than the curve).
 DesignResult designRadius(ControlKind kind, const RadiusDesignInputs& in);
 

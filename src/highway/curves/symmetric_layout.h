@@ -27,7 +27,7 @@ struct SymmetricLayout {
 
 // α from the deflection (d.mmss split, sign dropped), then the elements and the stations.
 // Throws kc::CalcError on a zero or negative radius, a negative spiral, a deflection of 180°
-// (parallel tangents) or an overflow. The caller tests e.exists().
+// or more (isBelowHalfTurn) or an overflow. The caller tests e.exists().
 SymmetricLayout layOutSymmetric(const SymmetricLayoutInputs& in);
 
 // The 17 result lines: an empty line, the elements heading, JD (unrounded), PJ (as typed,

@@ -55,7 +55,7 @@ struct UnifiedResult {
 // Eh = (R + p)/cos(α/2) − R; ZH = JD − Th, HY = ZH + Ls, QZ = ZH + Lh/2, YH = ZH + Lh − Ls,
 // HZ = ZH + Lh. 2β > α is computeError(UnifiedNoCurveMessage): nothing listed, and the
 // window keeps the values it holds. Throws kc::CalcError on R = 0, a negative radius or
-// spiral, a deflection of 180° (parallel tangents), a value beyond single range or an
+// spiral, a deflection of 180° or more (isBelowHalfTurn), a value beyond single range or an
 // overflow.
 kc::Result<UnifiedResult> unifiedElements(const UnifiedInputs& in, const UnifiedCurve& held);
 

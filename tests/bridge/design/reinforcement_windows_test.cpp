@@ -288,6 +288,28 @@ private slots:
         QTest::newRow("negative_stirrup_legs") << "Combo4" << "-2";
         QTest::newRow("stirrup_diameter_not_a_number") << "Combo5" << "φ8";
         QTest::newRow("stirrup_diameter_zero") << "Combo5" << "0";
+        // Stirrups that carry nothing (shear_design_reference.py): parts of a leg, a bar whose
+        // leg area lists as 0, a spacing that lists as 0 cm.
+        QTest::newRow("half_a_stirrup_leg") << "Combo4" << "0.5";
+        QTest::newRow("one_and_a_half_stirrup_legs") << "Combo4" << "1.5";
+        QTest::newRow("a_billionth_of_a_stirrup_leg") << "Combo4" << "1e-9";
+        QTest::newRow("stirrup_of_a_thousandth_mm") << "Combo5" << "0.001";
+        QTest::newRow("stirrup_of_0.11_mm") << "Combo5" << "0.11";
+        QTest::newRow("stirrup_spacing_listing_as_0") << "Text6" << "-1.99999";
+    }
+
+    // The thinnest stirrup that still lists an area and a spacing is designed as typed.
+    void jljsThinnestListedStirrup()
+    {
+        d->open("shouj");
+        d->typeAll(ShearExample);
+        d->type("Combo5", "0.12");
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+        QStringList expected = ShearExampleSheet;
+        expected[9] = QStringLiteral("       箍筋直径(mm)=0.12");
+        expected[25] = QStringLiteral("        2         .0001            .006");  // shear_design_reference.py
+        KC_COMPARE_LINES(d->reportLines(), expected);
     }
 
     void jljsFailuresWriteNothing()

@@ -288,3 +288,50 @@ TEST(ShearDesign, FailuresThrow)
                  })),
                  kc::CalcError);
 }
+
+// A stirrup that carries nothing is no design: a leg count that is not a whole number of 1 or
+// more, a diameter that reads 0 or less, and a bar whose listed leg area (cut to 4 decimals) or
+// spacing (cut to 3 decimals) is not above 0. The edges: tests/reference/shear_design_reference.py.
+TEST(ShearDesign, StirrupsThatCarryNothingAreRefused)
+{
+    struct Case {
+        const char* name;
+        double legs, diameter, ratio;
+        bool refused;
+        double legArea, spacing;  // as listed, when designed
+    } cases[] = {
+        {"two_legs_of_8_mm", 2, 8, 1.5, false, 0.5026, 27.925},
+        {"one_leg", 1, 8, 1.5, false, 0.5026, 13.962},
+        {"half_a_leg", 0.5, 8, 1.5, true, 0, 0},
+        {"one_and_a_half_legs", 1.5, 8, 1.5, true, 0, 0},
+        {"a_billionth_of_a_leg", 1e-9, 8, 1.5, true, 0, 0},
+        {"no_legs", 0, 8, 1.5, true, 0, 0},
+        {"negative_legs", -2, 8, 1.5, true, 0, 0},
+        {"zero_diameter", 2, 0, 1.5, true, 0, 0},
+        {"negative_diameter", 2, -8, 1.5, true, 0, 0},
+        // the thinnest bar listed: av .0001, S .006
+        {"bar_of_0.12_mm", 2, 0.12, 1.5, false, 0.0001, 0.006},
+        // av 9.5e-5 lists as 0 (S would list .005)
+        {"bar_of_0.11_mm", 2, 0.11, 1.5, true, 0, 0},
+        {"bar_of_0.001_mm", 2, 0.001, 1.5, true, 0, 0},
+        // 2 + p = 1e-4: the strength spacing lists .001; 1e-5 lists 0; p = −3 gives −14.772
+        {"spacing_of_a_thousandth_cm", 2, 8, -1.9999, false, 0.5026, 0.001},
+        {"spacing_listing_as_0", 2, 8, -1.99999, true, 0, 0},
+        {"negative_spacing", 2, 8, -3, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ShearInputs in = workedExample();
+        in.legs = c.legs;
+        in.stirrupDiameter = c.diameter;
+        in.ratio = c.ratio;
+        const kc::Result<ShearDesign> d = shearDesign(in);
+        if (c.refused) {
+            ASSERT_FALSE(d) << c.name;
+            EXPECT_EQ(d.failure(), kc::computeError(DesignComputeErrorMessage)) << c.name;
+        } else {
+            ASSERT_TRUE(d) << c.name;
+            EXPECT_EQ(printedLegArea(*d), c.legArea) << c.name;
+            EXPECT_EQ(printedSpacing(*d), c.spacing) << c.name;
+        }
+    }
+}

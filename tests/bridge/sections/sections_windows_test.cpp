@@ -187,6 +187,21 @@ private:
         QCoreApplication::processEvents();     // the editor commits and closes from the event loop
         QCoreApplication::sendPostedEvents();  // then the grid reports the committed edit
     }
+    // Types into a grid cell as a user still typing: the editor stays open with the text.
+    void typeIntoOpenCell(int row, int col, const QString& t)
+    {
+        Grid* g = grid();
+        QVERIFY(g);
+        g->setCurrentCell(row, col);
+        QTest::keyClicks(g, t.left(1));
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        QVERIFY(editor);
+        QTest::keyClicks(editor, t.mid(1));
+        QVERIFY(g->editing());
+    }
     // Empties a grid cell as a user does: a key opens the editor, Backspace, Return commits.
     void emptyCell(int row, int col)
     {
@@ -889,6 +904,62 @@ private slots:
                                       QString(),
                                   }));
         QCOMPARE(lines.last(), Seven + QStringLiteral("总重量(kg)=148.364"));
+    }
+
+    // 关闭 pressed while a count is still being typed: the sheet lists the schedule and the
+    // total as the typed count makes them, also when the count is the only thing that makes
+    // the total non-zero; also when the click does not take the focus from the editor (as a
+    // button that takes no focus, or a click by an automation tool, does).
+    void barScheduleClosedWhileTyping_data()
+    {
+        QTest::addColumn<QList<QStringList>>("committed");  // row, column, text
+        QTest::addColumn<QStringList>("typing");            // row, column, text left in the editor
+        QTest::addColumn<bool>("focus");                    // the click on 关闭 takes the focus
+        QTest::addColumn<QStringList>("rows");              // the sheet's schedule lines after the header
+        QTest::addColumn<double>("total");
+        const QString row1 = Seven + "1" + blanks(8) + "20" + blanks(11) + "600" + blanks(13) + "10" + blanks(10) + "147.969";
+        const QList<QStringList> oneGroup = {{"1", "1", "20"}, {"1", "2", "600"}};
+        const QList<QStringList> twoGroups = {{"1", "1", "20"}, {"1", "2", "600"}, {"1", "3", "10"}, {"2", "1", "8"}, {"2", "2", "100"}};
+        const QStringList twoRows = {row1, Seven + "2" + blanks(8) + "8" + blanks(12) + "100" + blanks(13) + "3" + blanks(11) + "1.184",
+                                     Seven + "3" + blanks(14)};
+        for (bool focus : {true, false}) {
+            const char* how = focus ? "" : ", the click taking no focus";
+            QTest::addRow("one group, its count typed%s", how)
+                << oneGroup << QStringList{"1", "3", "10"} << focus << QStringList{row1, Seven + "2" + blanks(14)}
+                << groupWeight(20, 600, 10);
+            QTest::addRow("second group, its count typed%s", how)
+                << twoGroups << QStringList{"2", "3", "3"} << focus << twoRows
+                << groupWeight(20, 600, 10) + groupWeight(8, 100, 3);
+        }
+    }
+
+    void barScheduleClosedWhileTyping()
+    {
+        QFETCH(QList<QStringList>, committed);
+        QFETCH(QStringList, typing);
+        QFETCH(bool, focus);
+        QFETCH(QStringList, rows);
+        QFETCH(double, total);
+        QVERIFY(open("cdgjmjzl", "frmgjmjzl"));
+        click("Option3");
+        for (const QStringList& c : committed)
+            typeIntoCell(c[0].toInt(), c[1].toInt(), c[2]);
+        typeIntoOpenCell(typing[0].toInt(), typing[1].toInt(), typing[2]);
+        if (!focus)
+            ctl<QPushButton>("Command2")->setFocusPolicy(Qt::NoFocus);
+        click("Command2");
+        QVERIFY(!window()->isLoaded());
+        const QString totalText = QString::number(std::floor(total * 1000 + 0.5) / 1000, 'f', 3);
+        QStringList expected = {QString(),
+                                Seven + QStringLiteral("《钢筋重量》"),
+                                QString(),
+                                QStringLiteral("　　　　－－－－原始数据－－－－"),
+                                QString(),
+                                Seven + QStringLiteral("序号  钢筋直径(mm)  钢筋长度(cm)  钢筋根数(根)  钢筋重量(kg)")};
+        expected << rows
+                 << QStringList{QString(), QStringLiteral("　　　　－－－－计算结果－－－－"), QString(),
+                                Seven + QStringLiteral("总重量(kg)=") + totalText};
+        QCOMPARE(report(), appended(expected));
     }
 
     // Emptying the diameter of the first group leaves its weight out and keeps the groups

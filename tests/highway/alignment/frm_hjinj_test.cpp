@@ -97,6 +97,29 @@ private slots:
         QCOMPARE(report[5], QStringLiteral("  路中线半径   R ＝ 200"));
     }
 
+    // A deflection of a half turn or more, or one typed negative (its sign is kept, so the
+    // tangent length would come out negative: ZH 1072.794 beyond JD 1000 for −40), is no
+    // bend: the failure message and the earlier list kept.
+    void noBendRefused_data()
+    {
+        QTest::addColumn<QString>("pj");
+        for (const char* pj : {"180.0001", "185.3", "200", "359.5959", "360", "-200", "-40", "-0.0001"})
+            QTest::newRow(pj) << pj;
+    }
+    void noBendRefused()
+    {
+        QFETCH(QString, pj);
+        open();
+        typeBend({"40", "200", "0", "1000", "7", "75"});
+        d->click(QStringLiteral("Command1"));
+        const QStringList earlier = d->list();
+        QCOMPARE(earlier.size(), 19);
+        typeBend({pj, "200", "0", "1000", "7", "75"});
+        d->click(QStringLiteral("Command1"));
+        QCOMPARE(d->messages(), lines({"在计算时出错，请检查输入的数据。"}));
+        QCOMPARE(d->list(), earlier);
+    }
+
     void closingWritesTheList()
     {
         open();

@@ -360,6 +360,11 @@ private slots:
         QTest::newRow("spirals_too_long") << 7 << "100" << "平曲线半径过短或缓和曲线长度过长，请重新拟定！";
         // a half turn: the tangents are parallel and have no tangent length
         QTest::newRow("parallel_tangents") << 6 << "180" << "在计算曲线要素时出错。";
+        // beyond a half turn, either way: every tangent length would come out negative
+        QTest::newRow("beyond_a_half_turn") << 6 << "200" << "在计算曲线要素时出错。";
+        QTest::newRow("a_second_past_a_half_turn") << 6 << "180.0001" << "在计算曲线要素时出错。";
+        QTest::newRow("a_second_short_of_a_full_turn") << 6 << "359.5959" << "在计算曲线要素时出错。";
+        QTest::newRow("left_turn_beyond_a_half_turn") << 6 << "-200" << "在计算曲线要素时出错。";
         QTest::newRow("negative_radius") << 7 << "-300" << "在计算曲线要素时出错。";
         QTest::newRow("negative_spiral") << 8 << "-40" << "在计算曲线要素时出错。";
     }

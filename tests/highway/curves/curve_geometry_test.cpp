@@ -192,14 +192,15 @@ TEST(CurveElements, FailuresThrow)
 }
 
 // Deflections whose tangents are parallel (180°, 540°) or one line (0°, 360°), converted with
-// each π the calculators take, against deflections just off them. The figures of the near
-// misses: tests/reference/curve_limits_reference.py (179°59′59″ lies 1.5e-6 below π).
+// each π the calculators take, against deflections just off them, and deflections beyond a
+// half turn, which no curve has. The figures of the near misses:
+// tests/reference/curve_limits_reference.py (179°59′59″ lies 1.5e-6 below π).
 struct StraightAngleCase {
     const char* name;
     double degrees;
     double pi;
-    bool parallel;     // tan(α/2) and cos(α/2) have no finite use
-    bool noCrossing;   // sin α has no finite use as a divisor
+    bool multiple;      // a whole multiple of 180°
+    bool halfTurnOrMore;  // no tangent length, external distance or sine-rule distance
 };
 
 const StraightAngleCase straightAngleCases[] = {
@@ -208,31 +209,40 @@ const StraightAngleCase straightAngleCases[] = {
     {"half_turn_single_pi", 180, double(3.1415927f), true, true},
     {"sum_of_three_sixties", 3 * 60.0, kc::ShortPi, true, true},
     {"one_and_a_half_turns", 540, kc::ShortPi, true, true},
-    {"no_turn", 0, kc::ShortPi, false, true},
-    {"full_turn", 360, kc::ShortPi, false, true},
+    {"no_turn", 0, kc::ShortPi, true, false},
+    {"full_turn", 360, kc::ShortPi, true, true},
     {"one_second_short_of_half_turn", 180 - 1 / 3600.0, kc::ShortPi, false, false},
-    {"tenth_second_past_half_turn", 180 + 0.1 / 3600.0, kc::ShortPi, false, false},
+    {"one_second_short_of_half_turn_pi", 180 - 1 / 3600.0, 3.14159265358979323846, false, false},
+    {"tenth_second_past_half_turn", 180 + 0.1 / 3600.0, kc::ShortPi, false, true},
+    {"one_second_past_half_turn", 180 + 1 / 3600.0, kc::ShortPi, false, true},
+    {"half_turn_and_five_and_a_half_degrees", 185.5, kc::ShortPi, false, true},
+    {"two_hundred", 200, kc::ShortPi, false, true},
+    {"one_second_short_of_full_turn", 360 - 1 / 3600.0, kc::ShortPi, false, true},
+    {"left_turn_of_two_hundred", -200, kc::ShortPi, false, true},
+    {"left_turn_of_half_turn", -180, kc::ShortPi, true, true},
     {"ordinary", 36.2625, kc::ShortPi, false, false},
     {"right_angle", 90, kc::ShortPi, false, false},
 };
 
 class StraightAngleRule : public ::testing::TestWithParam<StraightAngleCase> {};
 
-TEST_P(StraightAngleRule, RefusesOnlyWhatHasNoFiniteValue)
+TEST_P(StraightAngleRule, RefusesOnlyWhatHasNoCurve)
 {
     const StraightAngleCase c = GetParam();
     // one deflection converted whole, as the windows do with each typed angle
     const double alpha = c.degrees * c.pi / 180.0;
-    EXPECT_EQ(isMultipleOfStraightAngle(alpha), c.noCrossing);
-    if (c.parallel) {
+    EXPECT_EQ(isMultipleOfStraightAngle(alpha), c.multiple);
+    EXPECT_EQ(isBelowHalfTurn(alpha), !c.halfTurnOrMore);
+    if (c.halfTurnOrMore) {
         EXPECT_THROW(halfDeflectionTangent(alpha), kc::CalcError);
         EXPECT_THROW(halfDeflectionCosine(alpha), kc::CalcError);
         EXPECT_THROW(symmetricElements(500, 80, alpha), kc::CalcError);
+        EXPECT_THROW(asymmetricElements(500, 80, 60, alpha), kc::CalcError);
     } else {
         EXPECT_DOUBLE_EQ(halfDeflectionTangent(alpha), std::tan(alpha / 2.0));
         EXPECT_DOUBLE_EQ(halfDeflectionCosine(alpha), std::cos(alpha / 2.0));
     }
-    if (c.noCrossing)
+    if (c.multiple || c.halfTurnOrMore)
         EXPECT_THROW(deflectionSine(alpha), kc::CalcError);
     else
         EXPECT_DOUBLE_EQ(deflectionSine(alpha), std::sin(alpha));

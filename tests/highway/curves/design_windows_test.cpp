@@ -67,6 +67,15 @@ private slots:
             << QStringList() << QStringList{catchAll} << two;
         QTest::newRow("tangent length, half turn, harmony") << "qxckz" << "180" << "200" << "" << true
             << QStringList() << QStringList{catchAll} << two;
+        // Beyond a half turn: no curve, the same message whatever the control value.
+        QTest::newRow("external distance, beyond a half turn") << "wjkzh" << "200" << "30" << "80" << false
+            << QStringList() << QStringList{catchAll} << one;
+        QTest::newRow("external distance, a second past a half turn") << "wjkzh" << "180.0001" << "30" << "80" << false
+            << QStringList() << QStringList{catchAll} << one;
+        QTest::newRow("tangent length, full turn") << "qxckz" << "360" << "200" << "80" << false
+            << QStringList() << QStringList{catchAll} << two;
+        QTest::newRow("tangent length, left turn beyond a half turn") << "qxckz" << "-185.3" << "200" << "80" << false
+            << QStringList() << QStringList{catchAll} << two;
     }
 
     void controlDesign()
@@ -177,6 +186,10 @@ private slots:
         QTest::newRow("fit never settles") << "50" << "50" << "20" << false << "120"
             << QStringList() << QStringList{catchAll};
         QTest::newRow("half turn") << "100" << "10" << "80" << false << "180"
+            << QStringList() << QStringList{catchAll};
+        QTest::newRow("beyond a half turn") << "100" << "10" << "80" << false << "200"
+            << QStringList() << QStringList{catchAll};
+        QTest::newRow("a second short of a full turn") << "100" << "10" << "80" << false << "359.5959"
             << QStringList() << QStringList{catchAll};
     }
 

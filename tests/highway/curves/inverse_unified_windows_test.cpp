@@ -285,6 +285,36 @@ private slots:
         QCOMPARE(d->main->reportText(), block(unifiedHeading, indented(expected)));
     }
 
+    // A deflection of a half turn or more is no curve: the compute's failure message, the
+    // list and the kept values unchanged, 加桩 still on the last curve.
+    void unifiedHalfTurnOrMoreRefused_data()
+    {
+        QTest::addColumn<QString>("pj");
+        for (const char* pj : {"180", "180.0001", "185.3", "200", "359.5959", "360", "540", "-200"})
+            QTest::newRow(pj) << pj;
+    }
+    void unifiedHalfTurnOrMoreRefused()
+    {
+        QFETCH(QString, pj);
+        QVERIFY(d->open("tyzhb"));
+        d->type("Text1", "1000");
+        d->type("Text2", "500");
+        d->type("Text3", "36.1545");
+        d->type("Text4", "80");
+        d->type("Text5", "20");
+        d->click("Command2");
+        QStringList expected = unifiedElementsExample + unifiedStakesExample;
+        QCOMPARE(d->list(), expected);
+        d->type("Text3", pj);
+        d->click("Command2");
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("在计算曲线要素时出错，请检查输入的数据。")});
+        QCOMPARE(d->list(), expected);
+        d->type("Text6", "900");
+        d->click("Command1");
+        expected << QStringLiteral("JZ＝900    X＝103.711  Y＝4.61");
+        QCOMPARE(d->list(), expected);
+    }
+
     void unifiedIntervals_data()
     {
         QTest::addColumn<QString>("interval");

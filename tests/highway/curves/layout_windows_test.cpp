@@ -203,6 +203,48 @@ private slots:
         QVERIFY(std::fabs(w->heldCurve().e.Th2 - 194.216) < 1e-3);
     }
 
+    // A route turns by less than a half turn at one point: 180° and every deflection beyond it
+    // (where tan(α/2), cos(α/2) and sin α turn negative and the tangent lengths with them) are
+    // refused with the window's failure message, whichever way the route turns; the list and
+    // the curve that 加桩 reads stay those of the last curve.
+    void deflectionsOfAHalfTurnOrMoreAreRefused_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("pj");
+        for (const char* menuItem : {"jbxfsh", "fdcxfs"})
+            for (const char* pj : {"180", "180.0001", "185.3", "200", "359.5959", "360", "540", "-200"})
+                QTest::addRow("%s, %s", menuItem, pj) << menuItem << pj;
+    }
+    void deflectionsOfAHalfTurnOrMoreAreRefused()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, pj);
+        const bool symmetric = menuItem == QStringLiteral("jbxfsh");
+        QVERIFY(d->open(menuItem));
+        d->type("Text1", "2345.678");
+        d->type("Text2", "36.1545");
+        d->type("Text3", "500");
+        d->type("Text4", "80");
+        if (!symmetric) {
+            d->type("Text7", "60");
+            d->type("Text5", "50");
+        }
+        d->click("Command1");
+        const QStringList example = symmetric ? symmetricExample : asymmetricExample;
+        QCOMPARE(d->list(), example);
+
+        d->type("Text2", pj);
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{catchAll});
+        QCOMPARE(d->list(), example);
+        // 加桩 still works on the last curve: 2100 lies before its ZH on the tangent
+        d->type("Text6", "2100");
+        d->click(symmetric ? "Command3" : "Command2");
+        QCOMPARE(d->messages(), QStringList{catchAll});
+        QCOMPARE(d->list().last(), symmetric ? QStringLiteral("    JZ= 2100         X= 41.785   Y= 0        Th-X= 162.108")
+                                             : QStringLiteral("    JZ= 2100         X= 42.179   Y= 0        Th-X= 161.32"));
+    }
+
     void equalSpiralsAgreeWithTheSymmetricWindow()
     {
         // JD 1234.5, PJ 20°30′, R 1000, Ls 40, Lj 25: the two-term shift of the asymmetric

@@ -182,6 +182,26 @@ private slots:
                                 "    --------------------------------------"}));
     }
 
+    // 关闭 pressed while the last reading is still being typed: the report holds that reading
+    // and the elevation it gives (100.278 = 101.778 − 1.5), as when it was committed first.
+    void closingWhileAReadingIsTyped()
+    {
+        open();
+        typeRow(1, {"BM1", "1.234", nullptr, nullptr, nullptr, "100"});
+        typeRow(2, {"TP1", "1.111", nullptr, "0.567"});
+        typeRow(3, {"A", nullptr, "2"});
+        typeRow(4, {"B"});
+        QVERIFY(startTyping(4, 4, QStringLiteral("1.5")));
+        d->click(QStringLiteral("Command1"));
+        QVERIFY(!d->window()->isLoaded());
+        KC_COMPARE_LINES(d->reportLines().mid(3),
+                         lines({"    1      BM1        1.234                            101.234    100",
+                                "    2      TP1        1.111                 0.567      101.778    100.667",
+                                "    3      A                     2                                99.778",
+                                "    4      B                                1.5                   100.278",
+                                "    --------------------------------------"}));
+    }
+
     void escClosesWithoutReport()
     {
         open();

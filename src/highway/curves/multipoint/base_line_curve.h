@@ -40,7 +40,7 @@ struct BaseLineResult {
 // A spiral length of 0, typed or derived by the harmony rule, gives the circular curve that
 // touches AB.
 // Throws kc::CalcError on an arithmetic failure (a zero deflection makes its sine 0, a
-// deflection of 180° has no tangent length), on a negative spiral length, on a negative root
+// deflection of 180° or more has no tangent length), on a negative spiral length, on a negative root
 // and on a negative tangent length.
 // BaseLineResult comes back inside a kc::Result: NoRadius (no positive root) and a negative arc
 // Ly (spirals longer than the deflection allows) are computeError(SpiralTooLongMessage).

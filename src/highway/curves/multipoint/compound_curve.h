@@ -43,7 +43,7 @@ struct CompoundResult {
 // when RA/RB > 1.5, or RB/1.5 when RB/RA > 1.5, and the pass is repeated; otherwise the loop
 // ends. Then Lya = RA·(αa − Ls1/2/RA), Lyb = RB·(αb − Ls2/2/RB), Lh = Lya + Lyb + Ls1 + Ls2,
 // TA = (RA − (RA + pA)·cos αa)/sin αa + Ls1/2, TB likewise.
-// Throws kc::CalcError on an arithmetic failure (a zero deflection, a deflection of 180°), on an
+// Throws kc::CalcError on an arithmetic failure (a zero deflection, a deflection of 180° or more), on an
 // RA that is not positive, on a negative spiral length, on a negative RB (a base line shorter
 // than tA), on a negative tangent length TA or TB, and when the ratio loop has not settled in
 // MaxFitPasses.

@@ -58,7 +58,7 @@ struct EggResult {
 // GQ = YHa + LF/2, YHb = YHa + LF, YH = YHb + Lyb, HZ = YH + Ls2.
 // LF = 0 (no gap between the shifted circles, as with Ls1 = Ls2 = 0) is the two arcs touching
 // at GQ, and is listed.
-// Throws kc::CalcError on an arithmetic failure (RB = RA, PJb = 0, a deflection of 180°), on a
+// Throws kc::CalcError on an arithmetic failure (RB = RA, PJb = 0, a deflection of 180° or more), on a
 // negative spiral length, when the fit has not settled in MaxFitPasses, and when RB comes out
 // zero or negative.
 // EggResult comes back inside a kc::Result: FirstSpiralTooLong is inputError(EggFirstSpiralMessage); SecondSpiralTooLong is inputError(EggSecondSpiralMessage).

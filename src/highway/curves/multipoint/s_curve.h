@@ -51,7 +51,7 @@ struct SCurveResult {
 // The reported elements leave out the cubic term of q, so TA + TB exceeds AB by
 // Ls1³/(240·RA²) + Ls2³/(240·RB²) once the fit has converged.
 // Throws kc::CalcError on an arithmetic failure (with adjustment Ls1 = 0 or Ls2 = 0; a
-// deflection of 180°), on an RA that is not positive, on a negative spiral length, on an RB
+// deflection of 180° or more), on an RA that is not positive, on a negative spiral length, on an RB
 // that comes out zero or negative, and when a loop has not settled in MaxFitPasses.
 // SCurveResult comes back inside a kc::Result: NoRadius, and a negative arc Lya or Lyb (spirals
 // longer than the deflection allows), are computeError(SCurveNoRadiusMessage).

@@ -42,8 +42,8 @@ struct ThreePointResult {
 // TA = Th − AV; TC = Th − CV; Ly = R·(α − 2β0); Lh = Ly + 2Ls; ZH = JDA − TA, HY = ZH + Ls,
 // QZ = HY + Ly/2, YH = HY + Ly, HZ = YH + Ls.
 // Throws kc::CalcError on a radius that is not positive, a negative spiral length, and an
-// arithmetic failure: a zero chord, a total deflection of 0° (with Ls = 0), 180° or 360°
-// (sin α = 0: the tangents meet nowhere).
+// arithmetic failure: a zero chord, a total deflection of 0° (with Ls = 0), or of 180° or more
+// (the tangents meet nowhere, or behind the curve: isBelowHalfTurn).
 // ThreePointResult comes back inside a kc::Result: NoCurve is computeError(LayoutNoCurveMessage).
 kc::Result<ThreePointResult> designThreePointCurve(const ThreePointInputs& in);
 

@@ -49,7 +49,8 @@ struct VirtualIntersectionResult {
 // Lh = Ly + 2Ls; ZH = JDa − TA, HY = ZH + Ls, QZ = HY + Ly/2, YH = HY + Ly, HZ = YH + Ls.
 // Updates held as it goes (see VirtualIntersectionHeld). Throws kc::CalcError on a radius that
 // is not positive, a negative spiral length, and an arithmetic failure: a total deflection of
-// 0° (with Ls = 0), 180° or 360° (sin α = 0: the tangents meet nowhere).
+// 0° (with Ls = 0), or of 180° or more (the tangents meet nowhere, or behind the curve:
+// isBelowHalfTurn).
 // VirtualIntersectionResult comes back inside a kc::Result: NoCurve is computeError(LayoutNoCurveMessage).
 kc::Result<VirtualIntersectionResult> layOutVirtualIntersection(const VirtualIntersectionInputs& in,
                                                     VirtualIntersectionHeld& held);

@@ -315,6 +315,22 @@ private slots:
         QTest::newRow("S: parallel tangents at B") << "frmsxqxsj"
             << QStringList{"Text1=25.2", "Text2=180", "Text3=300", "Text4=70", "Text5=60", "Text6=500", "Command1"}
             << CheckInput << 0;
+        // Total deflections beyond a half turn: the tangents meet behind the curve, every
+        // tangent length would come out negative.
+        QTest::newRow("virtual: beyond a half turn") << "frmxjdpqx"
+            << QStringList{"Text1=100", "Text2=100", "Text3=100", "Text4=100", "Text5=0", "Text8=20", "Command1"}
+            << CheckInput << 1;
+        QTest::newRow("virtual: a second past a half turn") << "frmxjdpqx"
+            << QStringList{"Text1=90", "Text2=90.0001", "Text3=100", "Text4=100", "Text5=20", "Text8=20", "Command1"}
+            << CheckInput << 1;
+        QTest::newRow("virtual: a full turn") << "frmxjdpqx"
+            << QStringList{"Text1=-180", "Text2=180", "Text3=100", "Text4=100", "Text5=20", "Text8=20", "Command1"}
+            << CheckInput << 1;
+        QTest::newRow("three-point: beyond a half turn") << "frmsdyqxsj"
+            << QStringList{"Text1=60", "Text2=70", "Text3=60", "Text4=100", "Text5=100", "Text6=1000", "Text7=100", "Text8=0", "Command1"}
+            << CheckInput << 1;
+        QTest::newRow("convex: beyond a half turn") << "frmtxpqx"
+            << QStringList{"Text1=200", "Text2=5", "Command1"} << CheckInput << 0;
         QTest::newRow("convex: half turn") << "frmtxpqx"
             << QStringList{"Text1=180", "Text2=5", "Command1"} << CheckInput << 0;
         QTest::newRow("egg: parallel tangents at JDa") << "frmlxqxsj"
