@@ -458,8 +458,11 @@ void FrmZzddzb::exportStakes()
     table.columns = result->cols();
     table.landscape = true;
     table.table = texts(result, result->rows() - 1);
-    if (!platform::exportTable(table))
+    const std::optional<platform::ExportedFile> exported = platform::exportTable(table);
+    if (!exported)
         showNotice(StakeExportMessage);
+    else if (!exported->opened)
+        showNotice(platform::exportNotOpenedText(exported->path));
 }
 
 void FrmZzddzb::closeWithReport()

@@ -200,8 +200,11 @@ void FrmShzcl::deleteRow()
 
 void FrmShzcl::exportBook()
 {
-    if (!platform::exportTable(levellingExport(book())))
+    const std::optional<platform::ExportedFile> exported = platform::exportTable(levellingExport(book()));
+    if (!exported)
         showFailure(kc::notice(LevellingExportFailedMessage));
+    else if (!exported->opened)
+        showNotice(platform::exportNotOpenedText(exported->path));
 }
 
 void FrmShzcl::closeWithReport()
