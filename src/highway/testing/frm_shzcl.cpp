@@ -54,7 +54,7 @@ void FrmShzcl::buildControls(QWidget* host)
     toolbar->setIconSize(QSize(16, 16));
     for (const ToolbarKey& b : ToolbarKeys) {
         const QString key = QString::fromUtf16(b.key);
-        auto* action = toolbar->addAction(QApplication::style()->standardIcon(b.icon), key);
+        auto* action = toolbar->addAction(platform::standardIcon(b.icon), key);
         action->setObjectName(key);
         action->setToolTip(QString::fromUtf16(b.toolTip));
         connect(action, &QAction::triggered, this, [this, key] { toolbarClick(key); });
