@@ -671,11 +671,12 @@ private slots:
         // No program to open it with: the workbook was written, and the one message says
         // where it is.
         d->clearMessages();
-        kc::platform::spreadsheetHooks().directory = dir.path();
+        QTemporaryDir folder;
+        kc::platform::spreadsheetHooks().directory = folder.path();
         d->ui->openUrlResult = false;
         d->click(QStringLiteral("Command5"));
         kc::platform::spreadsheetHooks().directory.clear();
-        const QString written = dir.filePath(QStringLiteral("中桩大地坐标.xlsx"));
+        const QString written = folder.filePath(QStringLiteral("中桩大地坐标.xlsx"));
         QVERIFY(kc::testkit::XlsxFile().load(written));
         QCOMPARE(d->messages(), QStringList{kc::platform::exportNotOpenedText(written)});
         QVERIFY(d->messages().first().contains(written));

@@ -691,11 +691,12 @@ private slots:
         // No program to open it with: the workbook was written, and the one message says
         // where it is.
         d->clearMessages();
-        kc::platform::spreadsheetHooks().directory = dir.path();
+        QTemporaryDir folder;
+        kc::platform::spreadsheetHooks().directory = folder.path();
         d->ui->openUrlResult = false;
         d->click(QStringLiteral("Command2"));
         kc::platform::spreadsheetHooks().directory.clear();
-        const QString written = dir.filePath(QStringLiteral("水准测量计算结果.xlsx"));
+        const QString written = folder.filePath(QStringLiteral("水准测量计算结果.xlsx"));
         QVERIFY(kc::testkit::XlsxFile().load(written));
         QCOMPARE(d->messages(), QStringList{kc::platform::exportNotOpenedText(written)});
         QVERIFY(d->messages().first().contains(written));
