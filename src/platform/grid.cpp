@@ -36,7 +36,7 @@ protected:
             option->displayAlignment = grid_->colAlignment(index.column());
         if (grid_->isFixedCell(index.row(), index.column())) {
             if (!index.data(Qt::BackgroundRole).isValid())
-                option->backgroundBrush = grid_->palette().button();
+                option->backgroundBrush = grid_->cellBackground(index.row(), index.column());
             if (!index.data(Qt::ForegroundRole).isValid())
                 option->palette.setBrush(QPalette::Text, grid_->palette().buttonText());
         }
@@ -853,7 +853,15 @@ QColor Grid::cellBackground(int row, int col) const
         if (own.isValid())
             return own.value<QBrush>().color();
     }
+    if (isFixedCell(row, col) && fixedBackground_.isValid())
+        return fixedBackground_;
     return palette().color(isFixedCell(row, col) ? QPalette::Button : QPalette::Base);
+}
+
+void Grid::setFixedCellBackground(const QColor& color)
+{
+    fixedBackground_ = color;
+    viewport()->update();
 }
 
 QColor Grid::cellForeground(int row, int col) const

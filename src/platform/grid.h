@@ -128,6 +128,10 @@ public:
     // Cell colours; an invalid colour returns the cell to the default.
     void setCellBackground(int row, int col, const QColor& color);
     void setCellForeground(int row, int col, const QColor& color);
+    // The background of the fixed cells that have no colour of their own; an invalid colour
+    // (the default) gives the palette's header colour. (A palette given to each new grid
+    // would be a new palette each time, and the style keeps what it draws for each palette.)
+    void setFixedCellBackground(const QColor& color);
     // The colours the cell is drawn with: its own, else the header colours for a fixed
     // cell and the table's colours for the others.
     QColor cellBackground(int row, int col) const;
@@ -247,6 +251,7 @@ private:
 
     int fixedRows_ = 0;
     int fixedCols_ = 0;
+    QColor fixedBackground_;
     bool editable_ = false;
     int quiet_ = 0;
     std::map<int, Qt::Alignment> colAlignments_;

@@ -1,12 +1,18 @@
 #include "printing.h"
 
+#include "text_files.h"
 #include "ui.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QPdfWriter>
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -16,6 +22,9 @@
 namespace kc::platform {
 
 namespace {
+
+// The dots per inch of a PDF file, as a high-resolution printer has.
+constexpr int PdfResolution = 1200;
 
 // The printer chosen in the printer-setup dialog, with the options chosen there. It lives
 // to the end of the process (never destroyed, so no printer object outlives the application
@@ -40,6 +49,27 @@ QPrinterInfo currentPrinterInfo()
     return all.isEmpty() ? QPrinterInfo() : all.first();
 }
 
+// Draws every page of the job on a device already set to the job's paper; false when the
+// device refused a page.
+bool drawPages(QPagedPaintDevice& device, double resolution, const PrintJob& job)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const double scale = resolution / 1440.0;
+    for (int i = 0; i < job.pageCount; ++i) {
+        if (i > 0 && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        painter.save();
+        painter.scale(scale, scale);
+        job.paintPage(painter, i);
+        painter.restore();
+    }
+    return painter.end();
+}
+
 bool render(QPrinter& printer, const PrintJob& job)
 {
     if (job.pageCount <= 0 || !job.paintPage)
@@ -49,23 +79,73 @@ bool render(QPrinter& printer, const PrintJob& job)
     printer.setPageSize(job.pageSize);
     printer.setPageOrientation(job.orientation);
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const double scale = printer.resolution() / 1440.0;
-    for (int i = 0; i < job.pageCount; ++i) {
-        if (i > 0 && !printer.newPage()) {
-            painter.end();
-            return false;
-        }
-        painter.save();
-        painter.scale(scale, scale);
-        job.paintPage(painter, i);
-        painter.restore();
-    }
-    const bool ended = painter.end();
+    const bool ended = drawPages(printer, printer.resolution(), job);
     return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
+
+// Tabs become blanks up to the next multiple of eight characters.
+QString expandTabs(const QString& text)
+{
+    constexpr qsizetype TabColumns = 8;
+    if (!text.contains(QLatin1Char('\t')))
+        return text;
+    QString out;
+    out.reserve(text.size() + 16);
+    for (QChar c : text) {
+        if (c == QLatin1Char('\t')) {
+            const qsizetype pad = TabColumns - out.size() % TabColumns;
+            out += QString(pad, QLatin1Char(' '));
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+QList<WrappedLine> wrappedLines(const QString& paragraph, const QFont& font, double width)
+{
+    const QString text = expandTabs(paragraph);
+    if (text.isEmpty())
+        return {WrappedLine{}};
+    const QFontMetricsF metrics(font);
+    const double natural = metrics.horizontalAdvance(text);
+    if (natural <= width)
+        return {WrappedLine{text, natural}};
+    QList<WrappedLine> pieces;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(false);
+    layout.beginLayout();
+    int consumed = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(std::max(width, 0.0));
+        const int start = line.textStart();
+        int length = line.textLength();
+        if (length <= 0) {
+            // Guard against a line that takes nothing: take one character.
+            length = 1;
+        }
+        if (start + length <= consumed)
+            break;
+        pieces << WrappedLine{text.mid(start, length), line.naturalTextWidth()};
+        consumed = start + length;
+        if (consumed >= text.size())
+            break;
+    }
+    layout.endLayout();
+    if (pieces.isEmpty())
+        pieces << WrappedLine{text, natural};
+    return pieces;
+}
+
+namespace {
 
 // The print dialogs print the whole document on a printer: no file, selection or page range.
 void offerWholeDocumentOnly(QPrintDialog& dialog)
@@ -157,12 +237,34 @@ QString currentPrinterName()
 
 bool printToPdfFile(const PrintJob& job, const QString& path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || job.pageCount <= 0 || !job.paintPage)
         return false;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    return render(printer, job);
+    // The whole PDF is drawn in memory and then written as any file is: it replaces an
+    // earlier file of the name only once every byte is on the disk.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(PdfResolution);
+        writer.setTitle(job.documentName);
+        writer.setCreator(QCoreApplication::applicationName());
+        writer.setPageSize(job.pageSize);
+        writer.setPageOrientation(job.orientation);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        if (!drawPages(writer, writer.resolution(), job))
+            return false;
+    }
+    pdf.close();
+    return writeFileAtomically(path, pdf.data());
+}
+
+// The name of a PDF file as the PDF file printer writes it: ".pdf" is added to a name that
+// does not end with it (in any case), as save dialogs add their file type's suffix.
+static QString withPdfSuffix(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return path;
+    return path + QStringLiteral(".pdf");
 }
 
 PrintOutcome printWithoutDialog(const PrintJob& job, QWidget* parent)
@@ -175,10 +277,11 @@ PrintOutcome printWithoutDialog(const PrintJob& job, QWidget* parent)
             saveFileName(parent, pdfStartDirectory(), QStringLiteral("PDF(*.pdf)|*.pdf"), proposedPdfName(job.documentName));
         if (!path || path->isEmpty())
             return PrintOutcome::Cancelled;
-        lastPdfDirectory() = QFileInfo(*path).absolutePath();
+        const QString file = withPdfSuffix(*path);
+        lastPdfDirectory() = QFileInfo(file).absolutePath();
         if (printHooks().jobSent)
             printHooks().jobSent(job);
-        return printToPdfFile(job, *path) ? PrintOutcome::Printed : PrintOutcome::Failed;
+        return printToPdfFile(job, file) ? PrintOutcome::Printed : PrintOutcome::Failed;
     }
     if (printHooks().jobSent)
         printHooks().jobSent(job);
@@ -276,19 +379,24 @@ PrintJob textLinesJob(const QString& documentName, const QStringList& lines, con
     const QFontMetricsF metrics(font);
     const double margin = 1440.0;
     const QSizeF paper = job.pageSize.size(QPageSize::Inch) * 1440.0;
+    const double width = paper.width() - 2 * margin;
+    // Long lines wrap at the right margin as a report's lines do.
+    QStringList printed;
+    for (const QString& line : lines)
+        for (const WrappedLine& piece : wrappedLines(line, font, width))
+            printed << piece.text;
     const double lineHeight = std::max(1.0, metrics.lineSpacing());
     const int perPage = std::max(1, int((paper.height() - 2 * margin) / lineHeight));
-    job.pageCount = std::max(1, int((lines.size() + perPage - 1) / perPage));
-    const double width = paper.width() - 2 * margin;
-    job.paintPage = [lines, font, perPage, lineHeight, margin, width](QPainter& painter, int page) {
+    job.pageCount = std::max(1, int((printed.size() + perPage - 1) / perPage));
+    job.paintPage = [printed, font, perPage, lineHeight, margin, width](QPainter& painter, int page) {
         painter.setFont(font);
         painter.setClipRect(QRectF(margin, margin, width, perPage * lineHeight));
         const QFontMetricsF m(font);
         for (int i = 0; i < perPage; ++i) {
             const qsizetype n = qsizetype(page) * perPage + i;
-            if (n >= lines.size())
+            if (n >= printed.size())
                 break;
-            painter.drawText(QPointF(margin, margin + i * lineHeight + m.ascent()), lines[n]);
+            painter.drawText(QPointF(margin, margin + i * lineHeight + m.ascent()), printed[n]);
         }
     };
     return job;

@@ -11,6 +11,7 @@
 // printer a PDF file, see every job sent to it, say whether a printer is set up and
 // answer the printer-setup dialog, so no modal loop or real printer is involved.
 #include <QFont>
+#include <QList>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
@@ -51,12 +52,14 @@ QString currentPrinterName();
 
 // Prints every page of the job on the current printer at once, without a print dialog.
 // The PDF file printer first asks for the file in the save dialog (parent owns it),
-// proposing the document name: Cancelled when the dialog is cancelled. NoPrinter when no
-// printer is set up; Failed when the printer refused the job or the file could not be
-// written.
+// proposing the document name (".pdf" is added to a name typed without it): Cancelled when
+// the dialog is cancelled. NoPrinter when no printer is set up; Failed when the printer
+// refused the job or the file could not be written.
 PrintOutcome printWithoutDialog(const PrintJob& job, QWidget* parent = nullptr);
 
 // Writes the job to a PDF file through the same drawing as printing; false on failure.
+// The file replaces an earlier one of the name only when it was written whole; on failure
+// the earlier file stays as it was.
 bool printToPdfFile(const PrintJob& job, const QString& path);
 
 // The printer-setup dialog: the user chooses the current printer and its options.
@@ -71,9 +74,21 @@ SetupOutcome printerSetupDialog(QWidget* parent);
 // has no print dialog: one copy (its save dialog at printing lets the user cancel).
 std::optional<int> printDialogCopies(QWidget* parent);
 
+// One line of a paragraph wrapped to a width: its text and its advance width.
+struct WrappedLine {
+    QString text;
+    double width = 0;
+};
+
+// The lines one paragraph takes within a width (in the font's units) as printed: tabs
+// become blanks to the next multiple of eight characters, and a paragraph wider than the
+// width breaks at word boundaries, else anywhere. At least one line (an empty one for an
+// empty paragraph); every line takes at least one character, so a width of 0 still ends.
+QList<WrappedLine> wrappedLines(const QString& paragraph, const QFont& font, double width);
+
 // A job that prints lines of text one under another on A4 portrait, one inch from every
-// edge, in the given family at pointSize, starting a new page when a page is full. Lines
-// are not wrapped (what does not fit the width is cut at the right margin).
+// edge, in the given family at pointSize, starting a new page when a page is full. A line
+// wider than the page between the margins wraps as a report's lines do (wrappedLines).
 PrintJob textLinesJob(const QString& documentName, const QStringList& lines,
                       const QString& fontFamily, double pointSize);
 

@@ -1,6 +1,8 @@
 // The worksheet description, shared by the platform layer and the spreadsheet writer module.
 #include "platform/spreadsheet.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace kc::platform {
@@ -79,6 +81,41 @@ double Sheet::fittedWidth(int col) const
         widest = std::max(widest, displayWidth(text) * size / DefaultFontSize);
     }
     return widest > 0 ? widest + 1 : Sheet::DefaultColumnWidth;
+}
+
+std::optional<SheetNumber> sheetNumber(const QString& text)
+{
+    // A number holds 15 significant decimal digits exactly.
+    constexpr qsizetype MostDigits = 15;
+    static const QRegularExpression figure(QStringLiteral("^(-?)([0-9]*)(?:\\.([0-9]+))?$"));
+    const QRegularExpressionMatch m = figure.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString whole = m.captured(2);
+    const QString decimals = m.captured(3);
+    if (whole.isEmpty() && decimals.isEmpty())
+        return std::nullopt;
+    if (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        return std::nullopt;
+    QString digits = whole + decimals;
+    while (digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    if (digits.size() > MostDigits)
+        return std::nullopt;
+    const bool zero = digits.isEmpty();
+    if (zero && !m.captured(1).isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    SheetNumber number;
+    number.value = zero ? 0.0 : value;
+    if (!whole.isEmpty())
+        number.format = QStringLiteral("0");
+    if (!decimals.isEmpty())
+        number.format += QLatin1Char('.') + QString(decimals.size(), QLatin1Char('0'));
+    return number;
 }
 
 }  // namespace kc::platform

@@ -6,11 +6,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
+#include <unistd.h>
 
 namespace kc::platform {
 
@@ -20,6 +22,15 @@ namespace {
 constexpr int MaxExportNames = 10000;
 
 using WriteWorkbook = bool (*)(const Sheet*, const QString*);
+
+// Puts a written file's data on the disk; false when the system reports it could not.
+bool syncToDisk(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return ::fsync(file.handle()) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
 
 }  // namespace
 
@@ -95,21 +106,27 @@ SpreadsheetHooks& spreadsheetHooks()
     return hooks;
 }
 
-std::optional<QString> exportTable(const TableExport& table)
+std::optional<ExportedFile> exportTable(const TableExport& table)
 {
     const QString dir = spreadsheetHooks().directory.isEmpty() ? writableExportDirectory()
                                                                : spreadsheetHooks().directory;
     // Written under a scratch name first, then given its name: a failed write leaves
-    // nothing under the name, and a taken name is never replaced.
+    // nothing under the name, and a taken name is never replaced. The scratch file is made
+    // as any new file of the user (what the user's mask leaves of read and write for all),
+    // so the export is as readable as the user's other files.
     QString scratch;
-    {
-        QTemporaryFile tmp(QDir(dir).filePath(QStringLiteral(".export-XXXXXX.xlsx")));
-        tmp.setAutoRemove(false);
-        if (!tmp.open())
-            return std::nullopt;
-        scratch = tmp.fileName();
+    for (int attempt = 0; attempt < MaxExportNames && scratch.isEmpty(); ++attempt) {
+        const QString name =
+            QStringLiteral(".export-%1.xlsx").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        QFile file(QDir(dir).filePath(name));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            scratch = file.fileName();
+        else if (!file.exists())
+            return std::nullopt;  // not a name that is taken: the folder takes no file
     }
-    if (!writeWorkbook(tableExportSheet(table), scratch)) {
+    if (scratch.isEmpty())
+        return std::nullopt;
+    if (!writeWorkbook(tableExportSheet(table), scratch) || !syncToDisk(scratch)) {
         QFile::remove(scratch);
         return std::nullopt;
     }
@@ -125,9 +142,12 @@ std::optional<QString> exportTable(const TableExport& table)
         QFile::remove(scratch);
         return std::nullopt;
     }
-    if (!openWithDefaultProgram(QUrl::fromLocalFile(path)))
-        return std::nullopt;
-    return path;
+    return ExportedFile{path, openWithDefaultProgram(QUrl::fromLocalFile(path))};
+}
+
+QString exportNotOpenedText(const QString& path)
+{
+    return QStringLiteral("已保存到文件：\n%1\n但没有能打开它的程序。").arg(QDir::toNativeSeparators(path));
 }
 
 }  // namespace kc::platform

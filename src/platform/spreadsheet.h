@@ -78,8 +78,23 @@ struct Sheet {
     double fittedWidth(int col) const;
 };
 
+// A cell's text read as the number a spreadsheet stores: its value, and the number format
+// that shows it with the same digits as the text.
+struct SheetNumber {
+    double value = 0;
+    QString format;  // "0" for a whole number, "0.000" for three decimals, ".5" as ".0"
+};
+// The number of a plain decimal figure: an optional minus, digits, and a point followed by
+// digits ("100", "0.500", "-12.345", ".5"). Nothing (the cell stays text) for anything else:
+// stations ("K1+234.5"), names, blanks or signs around the digits, a leading "+", a point
+// without digits after it, a whole part with a leading zero ("007", which names points), a
+// negative zero, and more than 15 significant digits (more than a number holds exactly).
+std::optional<SheetNumber> sheetNumber(const QString& text);
+
 // Writes the sheet as the first worksheet, "Sheet1", of a new workbook at path (replacing
-// a file there). false when the file could not be written.
+// a file there). A cell whose text is a plain decimal figure (sheetNumber) is written as a
+// number in its number format, every other text as text. false when the file could not be
+// written.
 bool writeWorkbook(const Sheet& sheet, const QString& path);
 
 // SpreadsheetExport: a table copied into a new worksheet with a title row.
@@ -103,12 +118,22 @@ struct TableExport {
 //    1.5 cm left, right and bottom, 2 cm top, header and footer 0, centred horizontally.
 Sheet tableExportSheet(const TableExport& table);
 
+// A written export file: where it is, and whether the desktop opened it.
+struct ExportedFile {
+    QString path;
+    bool opened = false;
+};
+
 // Writes the table's sheet as a new file "<fileName>.xlsx" ("<fileName> (2).xlsx", … when
 // that name is taken: an existing file is never replaced) in the export directory, in one
-// piece (a failed write leaves no partial file under the name), and opens it with the
-// desktop's default program. The path written, or nothing when the file could not be
-// written or the desktop would not open it; the caller shows its failure message.
-std::optional<QString> exportTable(const TableExport& table);
+// piece (a failed write leaves no partial file under the name), with the permissions a new
+// file of the user gets, and opens it with the desktop's default program. The file written
+// (opened or not), or nothing when it could not be written; the caller shows its failure
+// message for nothing, and exportNotOpenedText for a file the desktop would not open.
+std::optional<ExportedFile> exportTable(const TableExport& table);
+
+// What a window says of an export file that was written but could not be opened: where it is.
+QString exportNotOpenedText(const QString& path);
 
 struct SpreadsheetHooks {
     // When not empty, the folder new export files go to instead of the export directory.

@@ -1,9 +1,13 @@
 #include "text_files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace kc::platform {
 
@@ -81,17 +85,63 @@ QByteArray reportDocumentBytes(const QString& text)
     return encodeLocal(text) + QByteArrayLiteral("\r\n");
 }
 
+bool writeWhole(QFileDevice& file, const QByteArray& bytes)
+{
+    // Qt keeps what is written in its own buffer of a few kilobytes; a full disk or a
+    // refusing device shows only when that buffer is flushed, so the flush is checked as
+    // well as every write, and the system is asked to put the data on the disk, since some
+    // file systems report a lack of space only then.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
+        return false;
+    const int handle = file.handle();
+    if (handle >= 0 && ::fsync(handle) != 0 && errno != EINVAL && errno != ENOTSUP)
+        return false;
+    return true;
+}
+
+namespace {
+
+// The old file written over in place, where its folder lets no new file be made beside it:
+// on any failure its old bytes are written back.
+bool writeInPlace(const QString& path, const QByteArray& bytes)
+{
+    const std::optional<QByteArray> old = readFileBytes(path);
+    if (!old)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    if (writeWhole(file, bytes)) {
+        file.close();
+        return file.error() == QFileDevice::NoError;
+    }
+    file.close();
+    QFile again(path);
+    if (again.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        writeWhole(again, *old);
+    return false;
+}
+
+}  // namespace
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
         return false;
+    const QFileInfo target(path);
+    if (target.isDir())
+        return false;
+    // Where the folder does not let a new file be made beside the old one, the old file
+    // itself is written over (and put back on failure).
+    if (target.exists() && target.isWritable() && !QFileInfo(target.absolutePath()).isWritable())
+        return writeInPlace(path, bytes);
+    // A temporary file beside the target takes the bytes and replaces the target only once
+    // every byte is known to be written; on failure it is removed (when the QSaveFile is
+    // destroyed without a commit) and the target is untouched.
     QSaveFile file(path);
-    // Where the directory does not let a new file be made beside the old one, the file
-    // itself is written in place.
-    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    if (!writeWhole(file, bytes)) {
         file.cancelWriting();
         return false;
     }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+class QFileDevice;
+
 namespace kc::platform {
 
 QByteArray encodeLocal(const QString& text);
@@ -32,7 +34,15 @@ QString reportTextFromBytes(const QByteArray& bytes, bool* allText = nullptr);
 // The whole content of a file; nothing when it cannot be opened or read.
 std::optional<QByteArray> readFileBytes(const QString& path);
 
-// Writes bytes to a file atomically; false on failure (the old file stays whole).
+// Writes bytes to a file atomically: they go to a temporary file beside it, which replaces
+// the file only when every write, the flush and the sync to disk succeeded. false on any
+// failure; the old file then stays byte for byte as it was and no temporary file remains.
+// Every file the programs write goes through here.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Writes bytes to an open file and checks that they reached it: the write, the flush of the
+// file's buffer (where a full disk shows for a small file) and the sync to disk. false on
+// any failure.
+bool writeWhole(QFileDevice& file, const QByteArray& bytes);
 
 }  // namespace kc::platform

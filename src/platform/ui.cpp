@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <map>
+
 namespace kc::platform {
 
 UiHooks& uiHooks()
@@ -220,6 +222,17 @@ bool openWithDefaultProgram(const QUrl& url)
     if (uiHooks().openUrl)
         return uiHooks().openUrl(url);
     return QDesktopServices::openUrl(url);
+}
+
+QIcon standardIcon(QStyle::StandardPixmap which)
+{
+    // Kept to the end of the process (never destroyed, so no icon outlives the application
+    // object's teardown in a bad order).
+    static auto* icons = new std::map<int, QIcon>;
+    auto it = icons->find(int(which));
+    if (it == icons->end())
+        it = icons->emplace(int(which), QApplication::style()->standardIcon(which)).first;
+    return it->second;
 }
 
 }  // namespace kc::platform

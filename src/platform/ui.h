@@ -6,6 +6,8 @@
 // Every service can be answered by a test: when a UiHooks function is installed it is
 // asked instead of showing anything, so no modal loop can hang an offscreen test.
 #include <QFont>
+#include <QIcon>
+#include <QStyle>
 #include <QColor>
 #include <QString>
 #include <QUrl>
@@ -77,6 +79,12 @@ void clearClipboard();
 // Opens a file or URL (http, mailto, file) with the desktop's default program.
 // Returns whether the desktop accepted the request.
 bool openWithDefaultProgram(const QUrl& url);
+
+// The style's standard icon, made once for the whole program and shared by every window
+// showing it. (Each icon made afresh would keep the pixmaps drawn from it in Qt's pixmap
+// cache under a key of its own: a window building its icons at every opening would hold
+// more memory at every opening.)
+QIcon standardIcon(QStyle::StandardPixmap which);
 
 // Test answers. A hook that is set is used instead of the real dialog or desktop call.
 struct UiHooks {

@@ -18,17 +18,18 @@ class Formats {
 public:
     explicit Formats(lxw_workbook* book) : book_(book) {}
 
-    lxw_format* of(const SheetStyle& s)
+    lxw_format* of(const SheetStyle& s, const QString& numberFormat = QString())
     {
-        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
                                 .arg(s.fontName.value_or(QString()))
                                 .arg(s.fontSize.value_or(0))
                                 .arg(s.bold.value_or(false))
                                 .arg(s.wrapText.value_or(false))
                                 .arg(s.thinBorders.value_or(false))
                                 .arg(s.centreHorizontally.value_or(false))
-                                .arg(s.centreVertically.value_or(false));
-        if (key == QLatin1String("|0|0|0|0|0|0"))
+                                .arg(s.centreVertically.value_or(false))
+                                .arg(numberFormat);
+        if (key == QLatin1String("|0|0|0|0|0|0|"))
             return nullptr;
         auto it = cache_.find(key);
         if (it != cache_.end())
@@ -50,6 +51,8 @@ public:
             format_set_align(f, LXW_ALIGN_CENTER);
         if (s.centreVertically.value_or(false))
             format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+        if (!numberFormat.isEmpty())
+            format_set_num_format(f, numberFormat.toUtf8().constData());
         cache_.emplace(key, f);
         return f;
     }
@@ -125,6 +128,11 @@ static bool writeSheet(const Sheet& sheet, const QString& path)
         if (text.isEmpty()) {
             if (f)
                 check(worksheet_write_blank(ws, lxw_row_t(r - 1), lxw_col_t(c - 1), f));
+        } else if (const std::optional<SheetNumber> number = sheetNumber(text)) {
+            // A figure is a number the spreadsheet can sum and sort, shown with the digits
+            // of its text.
+            check(worksheet_write_number(ws, lxw_row_t(r - 1), lxw_col_t(c - 1), number->value,
+                                         formats.of(sheet.cellStyle(r, c), number->format)));
         } else {
             check(worksheet_write_string(ws, lxw_row_t(r - 1), lxw_col_t(c - 1), text.toUtf8().constData(), f));
         }

@@ -2,12 +2,17 @@
 // its pages hold every line once, in order, a new page when one is full.
 #include "platform/printing.h"
 #include "platform/ui.h"
+#include "full_disk.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QImage>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +27,37 @@ struct HookGuard {
     {
         printHooks() = saved;
         uiHooks() = savedUi;
+    }
+};
+
+// The text of a PDF file as pdftotext reads it (layout kept), or nothing when it cannot
+// be read.
+std::optional<QString> pdfText(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// The PDF file printer stands in for the system's printer, its save dialog answered with
+// the given names in turn.
+struct PdfFilePrinter : HookGuard {
+    QList<std::optional<QString>> answers;
+    PdfFilePrinter()
+    {
+        printHooks().printerIsSetUp = [] { return false; };
+        printHooks().pdfFilePrinterAvailable = [] { return true; };
+        uiHooks().fileDialog = [this](const FileRequest&) -> std::optional<QString> {
+            return answers.isEmpty() ? std::nullopt : answers.takeFirst();
+        };
     }
 };
 
@@ -160,6 +196,89 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().startsWith("%PDF"));
+    }
+
+    // A line wider than the page wraps at the right margin: every character reaches the
+    // page, in order.
+    void textJobWrapsLongLines_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("words") << QStringLiteral("K1+234.567 K1+250.000 K1+275.125 ").repeated(8);
+        QTest::newRow("one_long_word") << QStringLiteral("K1+234.567").repeated(20);
+        QTest::newRow("wide_characters") << QStringLiteral("中桩放样").repeated(30);
+    }
+    void textJobWrapsLongLines()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        QFETCH(QString, line);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("w.pdf"));
+        const PrintJob job =
+            textLinesJob(QStringLiteral("sheet"), {QStringLiteral("head"), line, QStringLiteral("tail")},
+                         QStringLiteral("宋体"), 10.5);
+        QVERIFY(printToPdfFile(job, path));
+        const std::optional<QString> text = pdfText(path);
+        QVERIFY(text.has_value());
+        const QStringList printed = text->split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const auto bare = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        QCOMPARE(bare(*text), bare(QStringLiteral("head") + line + QStringLiteral("tail")));
+        QVERIFY2(printed.size() >= 4, qPrintable(*text));  // the long line took two lines or more
+    }
+
+    void pdfNameTypedWithoutItsSuffixGetsIt_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no_suffix") << "放样表" << "放样表.pdf";
+        QTest::newRow("other_suffix") << "sheet.v2" << "sheet.v2.pdf";
+        QTest::newRow("pdf_suffix") << "sheet.pdf" << "sheet.pdf";
+        QTest::newRow("upper_case_suffix") << "sheet.PDF" << "sheet.PDF";
+    }
+    void pdfNameTypedWithoutItsSuffixGetsIt()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        PdfFilePrinter printer;
+        QTemporaryDir dir;
+        printer.answers << dir.filePath(typed);
+        QCOMPARE(printWithoutDialog(textLinesJob(QStringLiteral("sheet"), {QStringLiteral("K1+234.5")},
+                                                 QStringLiteral("宋体"), 10.5)),
+                 PrintOutcome::Printed);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{written});
+        QVERIFY(pdfText(dir.filePath(written)).value_or(QString()).contains(QStringLiteral("K1+234.5")));
+    }
+
+    // A print to a PDF file on a disk that fills up is a failure, and the good file printed
+    // earlier under the name stays as it was; no other file is left in the folder.
+    void failedPdfPrintLeavesTheEarlierFileWhole()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        PdfFilePrinter printer;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("表.pdf"));
+        printer.answers << path << path;
+        QCOMPARE(printWithoutDialog(textLinesJob(QStringLiteral("sheet"), {QStringLiteral("earlier sheet")},
+                                                 QStringLiteral("宋体"), 10.5)),
+                 PrintOutcome::Printed);
+        const QByteArray earlier = bytesOf(path);
+        QVERIFY(pdfText(path).value_or(QString()).contains(QStringLiteral("earlier sheet")));
+        QStringList many;
+        for (int i = 0; i < 300; ++i)
+            many << QStringLiteral("later sheet line %1").arg(i);
+        PrintOutcome outcome;
+        {
+            kc::test::FileSizeLimit limit(4096);
+            QVERIFY(limit.isSet());
+            outcome = printWithoutDialog(textLinesJob(QStringLiteral("sheet"), many, QStringLiteral("宋体"), 10.5));
+        }
+        QCOMPARE(outcome, PrintOutcome::Failed);
+        QCOMPARE(bytesOf(path), earlier);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("表.pdf")});
+        QVERIFY(pdfText(path).value_or(QString()).contains(QStringLiteral("earlier sheet")));
     }
 };
 

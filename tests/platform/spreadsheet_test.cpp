@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace kc::platform;
 using kc::testkit::XlsxFile;
 
@@ -54,8 +56,10 @@ protected:
 
 TEST_F(SpreadsheetTest, FittedLandscapeTableReadsBack)
 {
-    const auto path = exportTable(fittedTable());
-    ASSERT_TRUE(path.has_value());
+    const auto exported = exportTable(fittedTable());
+    ASSERT_TRUE(exported.has_value());
+    const std::optional<QString> path = exported->path;
+    EXPECT_TRUE(exported->opened);
     EXPECT_EQ(QFileInfo(*path).fileName(), QStringLiteral("表.xlsx"));
     EXPECT_EQ(opened, QStringList{*path});
 
@@ -88,8 +92,8 @@ TEST_F(SpreadsheetTest, ANewFileEveryTimeNeverReplacing)
     const auto first = exportTable(fittedTable());
     const auto second = exportTable(fittedTable());
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(QFileInfo(*second).fileName(), QStringLiteral("表 (2).xlsx"));
-    EXPECT_TRUE(QFileInfo::exists(*first));
+    EXPECT_EQ(QFileInfo(second->path).fileName(), QStringLiteral("表 (2).xlsx"));
+    EXPECT_TRUE(QFileInfo::exists(first->path));
     // No scratch file stays behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
@@ -101,10 +105,87 @@ TEST_F(SpreadsheetTest, AFolderThatCannotBeWrittenFails)
     EXPECT_TRUE(opened.isEmpty());
 }
 
-TEST_F(SpreadsheetTest, ADesktopThatWillNotOpenItFails)
+// A workbook written but not opened (no program for .xlsx files) is no failure: the caller
+// learns where it is.
+TEST_F(SpreadsheetTest, ADesktopThatWillNotOpenItStillWritesIt)
 {
     desktopAccepts = false;
-    EXPECT_FALSE(exportTable(fittedTable()).has_value());
+    const auto exported = exportTable(fittedTable());
+    ASSERT_TRUE(exported.has_value());
+    EXPECT_FALSE(exported->opened);
+    EXPECT_EQ(exported->path, dir.filePath(QStringLiteral("表.xlsx")));
+    XlsxFile x;
+    EXPECT_TRUE(x.load(exported->path));
+    EXPECT_TRUE(exportNotOpenedText(exported->path).contains(exported->path));
+}
+
+// An export is readable by others as the user's other files are: under the mask 022 it is
+// 0644, under 077 owner-only.
+TEST_F(SpreadsheetTest, ExportsGetTheUsualPermissions)
+{
+    for (const mode_t mask : {mode_t(022), mode_t(077), mode_t(002)}) {
+        const mode_t previous = ::umask(mask);
+        const auto exported = exportTable(fittedTable());
+        ::umask(previous);
+        ASSERT_TRUE(exported.has_value());
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(exported->path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+    }
+}
+
+// Cells holding a plain decimal figure are numbers showing the same digits; every other
+// text stays text.
+TEST_F(SpreadsheetTest, FiguresAreNumbersShowingTheirDigits)
+{
+    struct Case { const char* name; QString text; bool number; double value; const char* format; };
+    const Case cases[] = {
+        {"three_decimals", QStringLiteral("2477.409"), true, 2477.409, "0.000"},
+        {"whole_number", QStringLiteral("100"), true, 100, "0"},
+        {"trailing_zeros_kept", QStringLiteral("0.500"), true, 0.5, "0.000"},
+        {"zero", QStringLiteral("0"), true, 0, "0"},
+        {"zero_with_decimals", QStringLiteral("0.000"), true, 0, "0.000"},
+        {"negative", QStringLiteral("-12.345"), true, -12.345, "0.000"},
+        {"leading_point", QStringLiteral(".5"), true, 0.5, ".0"},
+        {"negative_leading_point", QStringLiteral("-.25"), true, -0.25, ".00"},
+        {"large_coordinate", QStringLiteral("3456789.123"), true, 3456789.123, "0.000"},
+        {"fifteen_digits", QStringLiteral("123456789.012345"), true, 123456789.012345, "0.000000"},
+        {"sixteen_digits", QStringLiteral("1234567890.123456"), false, 0, ""},
+        {"station", QStringLiteral("K1+234.5"), false, 0, ""},
+        {"point_name", QStringLiteral("BM1"), false, 0, ""},
+        {"leading_zero_name", QStringLiteral("007"), false, 0, ""},
+        {"plus_sign", QStringLiteral("+5"), false, 0, ""},
+        {"exponent", QStringLiteral("1e5"), false, 0, ""},
+        {"negative_zero", QStringLiteral("-0.000"), false, 0, ""},
+        {"point_without_digits", QStringLiteral("12."), false, 0, ""},
+        {"blank_before", QStringLiteral(" 12"), false, 0, ""},
+        {"comma", QStringLiteral("1,234"), false, 0, ""},
+        {"angle", QStringLiteral("36°30′00″"), false, 0, ""},
+        {"lone_minus", QStringLiteral("-"), false, 0, ""},
+    };
+    TableExport t;
+    t.title = QStringLiteral("t");
+    t.fileName = QStringLiteral("figures");
+    t.columns = 2;
+    for (const auto& c : cases)
+        t.table.push_back({c.text, QString::fromLatin1(c.name)});
+    const auto exported = exportTable(t);
+    ASSERT_TRUE(exported.has_value());
+    XlsxFile x;
+    ASSERT_TRUE(x.load(exported->path));
+    int row = 3;
+    for (const auto& c : cases) {
+        const QString ref = kc::testkit::cellName(row++, 1);
+        EXPECT_EQ(x.isNumber(ref), c.number) << c.name;
+        EXPECT_EQ(x.text(ref), c.text) << c.name;  // what the spreadsheet shows
+        if (c.number) {
+            EXPECT_EQ(x.number(ref).value_or(-1e300), c.value) << c.name;
+            EXPECT_EQ(x.format(ref).numberFormat, QString::fromLatin1(c.format)) << c.name;
+            // The cell keeps the table's borders and size.
+            EXPECT_TRUE(x.format(ref).thinBorders) << c.name;
+            EXPECT_EQ(x.format(ref).fontSize, 10) << c.name;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "platform/text_files.h"
+#include "full_disk.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -107,4 +110,113 @@ TEST(ReportDocument, ReadingAFileSaysWhetherItWasAllText)
     EXPECT_TRUE(allText);
     EXPECT_EQ(readReportDocument(bad, &allText).value_or(QString()), QStringLiteral("a") + QChar(0xFFFD));
     EXPECT_FALSE(allText);
+}
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QByteArray pattern(qsizetype size, char first)
+{
+    QByteArray b(size, ' ');
+    for (qsizetype i = 0; i < size; ++i)
+        b[i] = char(first + i % 23);
+    return b;
+}
+
+}  // namespace
+
+TEST(AtomicWriter, ADeviceThatRefusesEveryWriteIsAFailure)
+{
+    // /dev/full takes nothing: a small write fails only when Qt's buffer is flushed, a large
+    // one at once; both are failures.
+    for (const qsizetype size : {qsizetype(10), qsizetype(10400), qsizetype(40000)}) {
+        QFile device(QStringLiteral("/dev/full"));
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+        EXPECT_FALSE(writeWhole(device, pattern(size, 'a'))) << size << " bytes";
+    }
+    QTemporaryDir dir;
+    QFile healthy(dir.filePath(QStringLiteral("ok")));
+    ASSERT_TRUE(healthy.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(writeWhole(healthy, pattern(10400, 'a')));
+    healthy.close();
+    EXPECT_EQ(bytesOf(healthy.fileName()), pattern(10400, 'a'));
+}
+
+// A disk with only a few bytes free (the process's file-size limit stands in for it): the
+// save fails, the old file keeps every byte and no temporary file stays in the folder.
+TEST(AtomicWriter, AFullDiskLeavesTheOldFileWhole)
+{
+    struct Case { const char* name; qsizetype oldSize; qsizetype newSize; rlim_t free; };
+    const Case cases[] = {
+        {"small_file_cut_at_4k", 300, 10400, 4096},
+        {"small_file_nothing_free", 300, 2000, 0},
+        {"small_file_over_a_larger_old_one", 12000, 10400, 4096},
+        {"large_file", 300, 40000, 4096},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("书.gsz"));
+        const QByteArray old = pattern(c.oldSize, 'a');
+        ASSERT_TRUE(writeFileAtomically(path, old)) << c.name;
+        bool written = true;
+        {
+            kc::test::FileSizeLimit limit(c.free);
+            ASSERT_TRUE(limit.isSet()) << c.name;
+            written = writeFileAtomically(path, pattern(c.newSize, 'A'));
+        }
+        EXPECT_FALSE(written) << c.name;
+        EXPECT_EQ(bytesOf(path), old) << c.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("书.gsz")})
+            << c.name;
+    }
+}
+
+// The same on a real small file system, filled to the last block but for 4 KB.
+TEST(AtomicWriter, AFullFileSystemLeavesTheOldFileWhole)
+{
+    kc::test::SmallFilesystem disk(128);
+    if (!disk.mounted())
+        GTEST_SKIP() << "this machine does not let the test mount a file system";
+    const QString path = disk.filePath(QStringLiteral("r.kvd"));
+    const QByteArray old = pattern(3000, 'a');
+    ASSERT_TRUE(writeFileAtomically(path, old));
+    ASSERT_TRUE(disk.fillLeaving(4096));
+    EXPECT_FALSE(writeFileAtomically(path, pattern(10400, 'A')));
+    EXPECT_EQ(bytesOf(path), old);
+    EXPECT_FALSE(writeFileAtomically(path, pattern(40000, 'A')));
+    EXPECT_EQ(bytesOf(path), old);
+    EXPECT_EQ(QDir(disk.filePath(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+    // What fits in the space left is written.
+    EXPECT_TRUE(writeFileAtomically(path, pattern(2000, 'B')));
+    EXPECT_EQ(bytesOf(path), pattern(2000, 'B'));
+}
+
+// Where the folder takes no new file but the file may be written, it is written in place,
+// and put back as it was when the write fails.
+TEST(AtomicWriter, AFileInAReadOnlyFolderIsWrittenInPlaceAndPutBackOnFailure)
+{
+    QTemporaryDir dir;
+    const QString sub = dir.filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(sub));
+    const QString path = sub + QStringLiteral("/r.kvd");
+    ASSERT_TRUE(writeFileAtomically(path, "old"));
+    ASSERT_TRUE(QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (QFileInfo(sub).isWritable()) {
+        QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "the folder stays writable for this user";
+    }
+    EXPECT_TRUE(writeFileAtomically(path, "new text"));
+    EXPECT_EQ(bytesOf(path), QByteArray("new text"));
+    {
+        kc::test::FileSizeLimit limit(4096);
+        EXPECT_FALSE(writeFileAtomically(path, pattern(10400, 'A')));
+    }
+    EXPECT_EQ(bytesOf(path), QByteArray("new text"));
+    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

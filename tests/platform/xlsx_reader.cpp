@@ -6,6 +6,8 @@
 
 #include <zlib.h>
 
+#include <cmath>
+
 namespace kc::testkit {
 
 namespace {
@@ -123,6 +125,7 @@ bool XlsxFile::load(const QString& path)
     {
         QXmlStreamReader x(part(QStringLiteral("xl/styles.xml")));
         enum { None, Fonts, Borders, CellXfs } section = None;
+        numberFormats_ = {{0, QStringLiteral("General")}, {1, QStringLiteral("0")}, {2, QStringLiteral("0.00")}};
         while (!x.atEnd()) {
             x.readNext();
             if (x.isEndElement() && (x.name() == u"fonts" || x.name() == u"borders" || x.name() == u"cellXfs"))
@@ -136,6 +139,8 @@ bool XlsxFile::load(const QString& path)
                 section = Borders;
             else if (x.name() == u"cellXfs")
                 section = CellXfs;
+            else if (x.name() == u"numFmt")
+                numberFormats_.insert(attr(a, "numFmtId").toInt(), attr(a, "formatCode"));
             else if (section == Fonts && x.name() == u"font")
                 fonts_.append(XlsxFormat());
             else if (section == Fonts && x.name() == u"sz")
@@ -152,6 +157,7 @@ bool XlsxFile::load(const QString& path)
             else if (section == CellXfs && x.name() == u"xf") {
                 XlsxFormat f = fonts_.value(attr(a, "fontId").toInt());
                 f.thinBorders = borders_.value(attr(a, "borderId").toInt());
+                f.numberFormat = numberFormats_.value(attr(a, "numFmtId").toInt(), QStringLiteral("?"));
                 xfs_.append(f);
             } else if (section == CellXfs && x.name() == u"alignment") {
                 xfs_.last().horizontal = attr(a, "horizontal");
@@ -180,9 +186,12 @@ bool XlsxFile::load(const QString& path)
                 ref = attr(a, "r");
                 type = attr(a, "t");
                 cells_[ref].style = attr(a, "s").toInt();
+                cells_[ref].number = false;
             } else if (x.name() == u"v") {
                 const QString v = x.readElementText();
                 cells_[ref].text = type == u"s" ? shared.value(v.toInt()) : v;
+                // A value in a cell without a type, or of type "n", is a number.
+                cells_[ref].number = type.isEmpty() || type == u"n";
             } else if (x.name() == u"mergeCell") {
                 merges_ << attr(a, "ref");
             } else if (x.name() == u"printOptions") {
@@ -210,7 +219,27 @@ bool XlsxFile::load(const QString& path)
 
 QString XlsxFile::text(const QString& ref) const
 {
-    return cells_.value(ref).text;
+    const Cell cell = cells_.value(ref);
+    if (!cell.number || cell.text.isEmpty())
+        return cell.text;
+    static const QRegularExpression zeros(QStringLiteral("^(0?)(?:\\.(0+))?$"));
+    const QRegularExpressionMatch m = zeros.match(formatOf(cell.style).numberFormat);
+    if (!m.hasMatch())
+        return cell.text;
+    const double value = cell.text.toDouble();
+    QString shown = QString::number(value, 'f', int(m.captured(2).size()));
+    // A format without an integer digit shows no "0" before the point.
+    if (m.captured(1).isEmpty() && !m.captured(2).isEmpty() && std::abs(value) < 1)
+        shown.remove(shown.indexOf(QLatin1String("0.")), 1);
+    return shown;
+}
+
+std::optional<double> XlsxFile::number(const QString& ref) const
+{
+    const Cell cell = cells_.value(ref);
+    if (!cell.number || cell.text.isEmpty())
+        return std::nullopt;
+    return cell.text.toDouble();
 }
 
 XlsxFormat XlsxFile::formatOf(int style) const

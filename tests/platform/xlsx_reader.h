@@ -19,6 +19,7 @@ struct XlsxFormat {
     QString horizontal;        // "center", … or empty
     QString vertical;
     bool wrap = false;
+    QString numberFormat;  // the format code ("General", "0", "0.000", …)
 };
 
 class XlsxFile {
@@ -28,7 +29,13 @@ public:
 
     QByteArray part(const QString& name) const { return parts_.value(name); }
     bool hasCell(const QString& ref) const { return cells_.contains(ref); }
+    // What the cell shows: a text cell its text, a number cell its value in its number
+    // format (formats of zeros with an optional point: "0", "0.000", ".00"; others show
+    // the value as stored).
     QString text(const QString& ref) const;
+    // Whether the cell holds a number (not a text), and its value.
+    bool isNumber(const QString& ref) const { return cells_.value(ref).number; }
+    std::optional<double> number(const QString& ref) const;
     // The format of a cell, or of its column when the cell is not written.
     XlsxFormat format(const QString& ref) const;
     XlsxFormat columnFormat(int col) const;
@@ -44,8 +51,9 @@ public:
 
 private:
     struct Cell {
-        QString text;
+        QString text;  // the text, or the number as stored
         int style = 0;
+        bool number = false;
     };
     struct Column {
         int min = 0, max = 0;
@@ -66,6 +74,7 @@ private:
     QList<XlsxFormat> fonts_;  // font part only
     QList<bool> borders_;
     QList<XlsxFormat> xfs_;
+    QMap<int, QString> numberFormats_;  // by id: the built-in ones used and the workbook's own
 };
 
 // "A1" from a row and column counted from 1.

@@ -1,5 +1,6 @@
 // The highway main window driven offscreen: the report's state table, document files,
 // menus and openers.
+#include "full_disk.h"
 #include "scripted_ui.h"
 #include "shell/frm_main.h"
 #include "framework/form_window.h"
@@ -381,6 +382,54 @@ private slots:
         QCOMPARE(ui->messageTexts().size(), 2);  // the question and the failed-save notice
         QCOMPARE(ui->messages[1].title, QStringLiteral("问题提示"));
         QCOMPARE(w->windowTitle(), Title);
+    }
+
+    void aFullDiskKeepsTheDocumentAndTheReportModified_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("report");  // bytes of the report
+        QTest::newRow("save_small_report") << "mnuFileSave" << 10400;
+        QTest::newRow("save_as_small_report") << "mnuFileSaveAs" << 10400;
+        QTest::newRow("save_large_report") << "mnuFileSave" << 40000;
+    }
+    // A disk with 4 KB free: the save fails and says so, the document keeps every byte of
+    // its last save, no other file appears, and the report stays modified (Exit asks).
+    void aFullDiskKeepsTheDocumentAndTheReportModified()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, report);
+        const QString file = path(QStringLiteral("r.kvd"));
+        type(QStringLiteral("第一稿"));
+        ui->answerFile(file);
+        trigger("mnuFileSaveAs");
+        const QByteArray saved = fileBytes(file);
+        QCOMPARE(saved, QByteArray("\xB5\xDA\xD2\xBB\xB8\xE5\r\n"));
+        QVERIFY(!w->reportDirty());
+        QString more;
+        while (more.size() < report)
+            more += QStringLiteral("\r\n    R= 500  K1+234.567  3456789.123");
+        type(more);
+        if (command == QLatin1String("mnuFileSaveAs"))
+            ui->answerFile(file);
+        {
+            kc::test::FileSizeLimit limit(4096);
+            QVERIFY(limit.isSet());
+            trigger(command.toLatin1().constData());
+        }
+        QCOMPARE(ui->messageTexts(), QStringList{QStringLiteral("保存文件时出错，数据未能写入文件。")});
+        QCOMPARE(fileBytes(file), saved);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("r.kvd")});
+        QVERIFY(w->reportDirty());
+        ui->answerMessage(Answer::Cancel);
+        trigger("mnuFileExit");
+        QCOMPARE(exits, 0);
+        QCOMPARE(ui->messageTexts().last(), SaveQuestion);
+        // With room again, the same save writes the whole report.
+        if (command == QLatin1String("mnuFileSaveAs"))
+            ui->answerFile(file);
+        trigger(command.toLatin1().constData());
+        QCOMPARE(fileBytes(file), kc::platform::reportDocumentBytes(w->reportText()));
+        QVERIFY(!w->reportDirty());
     }
 
     void exitWithYesSavesToTheKnownName()

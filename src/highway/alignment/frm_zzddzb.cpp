@@ -68,9 +68,7 @@ platform::Grid* makeGrid(QWidget* host, const QString& name, const QRect& geomet
     grid->setObjectName(name);
     grid->setGeometry(geometry);
     grid->setFont(QFont(QStringLiteral("宋体"), 9));
-    QPalette palette = grid->palette();
-    palette.setColor(QPalette::Button, FixedColour);
-    grid->setPalette(palette);
+    grid->setFixedCellBackground(FixedColour);
     return grid;
 }
 
@@ -119,11 +117,11 @@ void FrmZzddzb::buildControls(QWidget* host)
 
     QPushButton* copy = makeButton(host, QStringLiteral("Command7"), QString());
     copy->setToolTip(QStringLiteral("复制原始数据"));
-    copy->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    copy->setIcon(platform::standardIcon(QStyle::SP_FileDialogContentsView));
     copy->setGeometry(px(3660), px(4140), px(375), px(375));
     QPushButton* paste = makeButton(host, QStringLiteral("Command8"), QString());
     paste->setToolTip(QStringLiteral("粘贴原始数据"));
-    paste->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton));
+    paste->setIcon(platform::standardIcon(QStyle::SP_DialogApplyButton));
     paste->setGeometry(px(3660), px(4530), px(375), px(375));
 
     struct ButtonPlace {
@@ -458,8 +456,11 @@ void FrmZzddzb::exportStakes()
     table.columns = result->cols();
     table.landscape = true;
     table.table = texts(result, result->rows() - 1);
-    if (!platform::exportTable(table))
+    const std::optional<platform::ExportedFile> exported = platform::exportTable(table);
+    if (!exported)
         showNotice(StakeExportMessage);
+    else if (!exported->opened)
+        showNotice(platform::exportNotOpenedText(exported->path));
 }
 
 void FrmZzddzb::closeWithReport()

@@ -54,7 +54,7 @@ void FrmShzcl::buildControls(QWidget* host)
     toolbar->setIconSize(QSize(16, 16));
     for (const ToolbarKey& b : ToolbarKeys) {
         const QString key = QString::fromUtf16(b.key);
-        auto* action = toolbar->addAction(QApplication::style()->standardIcon(b.icon), key);
+        auto* action = toolbar->addAction(platform::standardIcon(b.icon), key);
         action->setObjectName(key);
         action->setToolTip(QString::fromUtf16(b.toolTip));
         connect(action, &QAction::triggered, this, [this, key] { toolbarClick(key); });
@@ -200,8 +200,11 @@ void FrmShzcl::deleteRow()
 
 void FrmShzcl::exportBook()
 {
-    if (!platform::exportTable(levellingExport(book())))
+    const std::optional<platform::ExportedFile> exported = platform::exportTable(levellingExport(book()));
+    if (!exported)
         showFailure(kc::notice(LevellingExportFailedMessage));
+    else if (!exported->opened)
+        showNotice(platform::exportNotOpenedText(exported->path));
 }
 
 void FrmShzcl::closeWithReport()

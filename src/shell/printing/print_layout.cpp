@@ -4,7 +4,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -17,31 +16,12 @@ constexpr double TwipsPerMillimetre = 1440.0 / 25.4;
 // sensibly (a size of 0 comes from an emptied size box).
 constexpr double SmallestPointSize = 1;
 constexpr double LargestPointSize = 1000;
-constexpr int TabColumns = 8;
 
 double keptOnPaper(double margin, double paper)
 {
     if (!std::isfinite(margin) || margin < 0)
         return 0;
     return std::min(margin, paper);
-}
-
-// Tabs become blanks up to the next multiple of eight characters.
-QString expandTabs(const QString& text)
-{
-    if (!text.contains(QLatin1Char('\t')))
-        return text;
-    QString out;
-    out.reserve(text.size() + 16);
-    for (QChar c : text) {
-        if (c == QLatin1Char('\t')) {
-            const qsizetype pad = TabColumns - out.size() % TabColumns;
-            out += QString(pad, QLatin1Char(' '));
-        } else {
-            out += c;
-        }
-    }
-    return out;
 }
 
 // The report text cut into its lines: a line ends at CR LF, at a lone CR or at a lone LF.
@@ -63,53 +43,6 @@ QStringList reportLines(const QString& text)
     if (start < n)
         lines << text.mid(start);
     return lines;
-}
-
-struct Piece {
-    QString text;
-    double width = 0;
-};
-
-// One paragraph as the lines it takes within the width; at least one line, and every
-// line takes at least one character, so a width of 0 still makes progress.
-QList<Piece> wrapParagraph(const QString& raw, const QFont& font, const QFontMetricsF& metrics, double width)
-{
-    const QString text = expandTabs(raw);
-    if (text.isEmpty())
-        return {Piece{}};
-    const double natural = metrics.horizontalAdvance(text);
-    if (natural <= width)
-        return {Piece{text, natural}};
-    QList<Piece> pieces;
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(false);
-    layout.beginLayout();
-    int consumed = 0;
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(std::max(width, 0.0));
-        const int start = line.textStart();
-        int length = line.textLength();
-        if (length <= 0) {
-            // Guard against a line that takes nothing: take one character.
-            length = 1;
-        }
-        if (start + length <= consumed)
-            break;
-        pieces << Piece{text.mid(start, length), line.naturalTextWidth()};
-        consumed = start + length;
-        if (consumed >= text.size())
-            break;
-    }
-    layout.endLayout();
-    if (pieces.isEmpty())
-        pieces << Piece{text, natural};
-    return pieces;
 }
 
 struct Flow {
@@ -243,7 +176,7 @@ PrintDocument layoutReport(const PageSettings& settings, const QString& reportTe
     {
         const QFont font = qtPrintFont(doc.fonts[PrintDocument::TitleFont]);
         const QFontMetricsF metrics(font);
-        for (const Piece& p : wrapParagraph(settings.reportTitle, font, metrics, width))
+        for (const platform::WrappedLine& p : platform::wrappedLines(settings.reportTitle, font, width))
             flow.place(p.text, p.width, left + std::max(0.0, (width - p.width) / 2), PrintDocument::TitleFont,
                        metrics.lineSpacing(), metrics.ascent());
     }
@@ -254,7 +187,7 @@ PrintDocument layoutReport(const PageSettings& settings, const QString& reportTe
         const double height = metrics.lineSpacing();
         const double ascent = metrics.ascent();
         for (const QString& line : reportLines(reportText))
-            for (const Piece& p : wrapParagraph(line, font, metrics, width))
+            for (const platform::WrappedLine& p : platform::wrappedLines(line, font, width))
                 flow.place(p.text, p.width, left, PrintDocument::BodyFont, height, ascent);
     }
     return doc;

@@ -4,6 +4,7 @@
 // beside them (the "-0°" row: tests/reference/alignment_reference.py).
 #include "alignment_examples.h"
 #include "calculator_driver.h"
+#include "full_disk.h"
 
 #include "platform/grid.h"
 #include "platform/printing.h"
@@ -316,6 +317,30 @@ private slots:
         QCOMPARE(d->messages().size(), 2);
         QCOMPARE(d->messages().last(), SaveFailed);
         QCOMPARE(fileBytes(path), QByteArray("old content\r\n"));
+    }
+
+    // On a disk with 4 KB free, a save that would make the file larger fails and says so:
+    // the sheets saved earlier keep every byte, and no other file appears.
+    void aFullDiskKeepsTheEarlierSheets()
+    {
+        openWithOnePoint();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("放样.txt"));
+        const QByteArray earlier = QByteArray("earlier sheet 1234.567 2345.678\r\n").repeated(120);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(earlier);
+        }
+        d->answerFile(path);
+        {
+            kc::test::FileSizeLimit limit(4096);
+            QVERIFY(limit.isSet());
+            d->click("Command2");
+        }
+        QCOMPARE(d->messages(), QStringList{SaveFailed});
+        QCOMPARE(fileBytes(path), earlier);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("放样.txt")});
     }
 
     void printsTheSheetTwiceInOneJob()

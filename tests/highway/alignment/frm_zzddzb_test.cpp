@@ -665,6 +665,19 @@ private slots:
         QCOMPARE(x.text("M3"), QStringLiteral("右侧坐标Y"));
         QCOMPARE(x.text("B4"), QStringLiteral("95.3"));
         QCOMPARE(x.text("J21"), QStringLiteral("2477.409"));
+        // Figures are numbers showing the window's digits; headings stay text.
+        QVERIFY(x.isNumber("B4") && x.isNumber("J21"));
+        QCOMPARE(x.format("J21").numberFormat, QStringLiteral("0.000"));
+        QVERIFY(!x.isNumber("A3") && !x.isNumber("M3"));
+        for (int row = 4; row <= 21; ++row)
+            for (int col = 1; col <= 13; ++col) {
+                const QString ref = kc::testkit::cellName(row, col);
+                const QString shown = result()->text(row - 3, col - 1);
+                if (shown.isEmpty())
+                    continue;
+                QCOMPARE(x.text(ref), shown);
+                QCOMPARE(x.isNumber(ref), kc::platform::sheetNumber(shown).has_value());
+            }
         QVERIFY(x.format("A3").thinBorders && x.format("M21").thinBorders);
         QVERIFY(!x.format("A22").thinBorders);
         QCOMPARE(x.format("M23").fontSize, 10.0);
@@ -687,6 +700,18 @@ private slots:
         kc::platform::spreadsheetHooks().directory.clear();
         QCOMPARE(d->messages(), lines({"在打印到EXCEL出错"}));
         QCOMPARE(d->messageTitles(), lines({"问题提示"}));
+        // No program to open it with: the workbook was written, and the one message says
+        // where it is.
+        d->clearMessages();
+        QTemporaryDir folder;
+        kc::platform::spreadsheetHooks().directory = folder.path();
+        d->ui->openUrlResult = false;
+        d->click(QStringLiteral("Command5"));
+        kc::platform::spreadsheetHooks().directory.clear();
+        const QString written = folder.filePath(QStringLiteral("中桩大地坐标.xlsx"));
+        QVERIFY(kc::testkit::XlsxFile().load(written));
+        QCOMPARE(d->messages(), QStringList{kc::platform::exportNotOpenedText(written)});
+        QVERIFY(d->messages().first().contains(written));
     }
 
     void doubleClickShowsTheNote()

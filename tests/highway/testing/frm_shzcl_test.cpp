@@ -3,6 +3,7 @@
 // report block on closing. Expected values are the worked examples of the field book, its
 // data file and its export, or hand calculations noted beside them.
 #include "calculator_driver.h"
+#include "full_disk.h"
 #include "modal_messages.h"
 #include "xlsx_reader.h"
 
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -332,6 +334,31 @@ private slots:
         QCOMPARE(rows(), 21);
         QCOMPARE(cell(1, 1), QStringLiteral("BM1"));
         QCOMPARE(cell(2, 0), QStringLiteral("2"));
+    }
+
+    // A disk that takes no more bytes: the save says it failed, the old field book keeps
+    // every byte, and no other file appears.
+    void aFullDiskKeepsTheOldBook()
+    {
+        open();
+        type(1, 1, QStringLiteral("BM1"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("old.gsz"));
+        const QByteArray old("1,BM0,1.5,,,,\r\n2,,,,,,\r\n");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        d->answerFile(path);
+        {
+            kc::test::FileSizeLimit limit(0);
+            QVERIFY(limit.isSet());
+            toolbar(QStringLiteral("保存"));
+        }
+        QCOMPARE(d->messages(), lines({"保存文件时出错，数据未能写入文件。"}));
+        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.gsz")});
     }
 
     void aFailedSaveSaysSo()
@@ -681,13 +708,18 @@ private slots:
         kc::platform::spreadsheetHooks().directory.clear();
         QCOMPARE(d->messages(), lines({"在打印到EXCEL出错，请再试试。"}));
         QCOMPARE(d->messageTitles(), lines({"问题提示"}));
-        // No program to open it with.
+        // No program to open it with: the workbook was written, and the one message says
+        // where it is.
         d->clearMessages();
-        kc::platform::spreadsheetHooks().directory = dir.path();
+        QTemporaryDir folder;
+        kc::platform::spreadsheetHooks().directory = folder.path();
         d->ui->openUrlResult = false;
         d->click(QStringLiteral("Command2"));
         kc::platform::spreadsheetHooks().directory.clear();
-        QCOMPARE(d->messages(), lines({"在打印到EXCEL出错，请再试试。"}));
+        const QString written = folder.filePath(QStringLiteral("水准测量计算结果.xlsx"));
+        QVERIFY(kc::testkit::XlsxFile().load(written));
+        QCOMPARE(d->messages(), QStringList{kc::platform::exportNotOpenedText(written)});
+        QVERIFY(d->messages().first().contains(written));
     }
 };
 

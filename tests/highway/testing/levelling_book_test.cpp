@@ -445,10 +445,11 @@ TEST(LevellingExport, ANewBookUnzipped)
     QTemporaryDir dir;
     kc::platform::spreadsheetHooks().directory = dir.path();
     kc::platform::uiHooks().openUrl = [](const QUrl&) { return true; };
-    const auto path = kc::platform::exportTable(levellingExport(newFieldBook()));
+    const auto exported = kc::platform::exportTable(levellingExport(newFieldBook()));
     kc::platform::spreadsheetHooks().directory.clear();
     kc::platform::uiHooks().openUrl = nullptr;
-    ASSERT_TRUE(path.has_value());
+    ASSERT_TRUE(exported.has_value());
+    const std::optional<QString> path = exported->path;
     EXPECT_TRUE(path->endsWith(QStringLiteral("/水准测量计算结果.xlsx")));
 
     kc::testkit::XlsxFile x;

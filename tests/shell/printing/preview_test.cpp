@@ -1,6 +1,7 @@
 // The print preview window frmdyyl: its menu, zoom and display modes, closing, laying the
 // report out afresh on each opening, printing, the printer-setup dialog and the exports;
 // and the main window's Preview and Print commands.
+#include "full_disk.h"
 #include "print_test_support.h"
 #include "scripted_ui.h"
 
@@ -117,6 +118,8 @@ private slots:
     void exportRtf();
     void exportFailureIsNotAnnounced_data();
     void exportFailureIsNotAnnounced();
+    void exportOnAFullDiskKeepsTheOldFile_data();
+    void exportOnAFullDiskKeepsTheOldFile();
 
     void mainWindowPreviewAndPrint();
 };
@@ -573,6 +576,43 @@ void PreviewTest::exportFailureIsNotAnnounced()
     QVERIFY(ui.openedUrls.isEmpty());
     QVERIFY(!QFile::exists(QDir(missing).filePath(file)));
     QVERIFY(f.window->isLoaded());
+    f.window->unload();
+}
+
+void PreviewTest::exportOnAFullDiskKeepsTheOldFile_data()
+{
+    exportFailureIsNotAnnounced_data();
+}
+
+// A disk with 4 KB free takes no export of 10 KB and more: the export fails as any failed
+// export does (nothing opened), and the file of the last export keeps every byte.
+void PreviewTest::exportOnAFullDiskKeepsTheOldFile()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    ExportDirectoryGuard guard(dir.path());
+    const QString path = dir.filePath(file);
+    const QByteArray old("the last export\r\n");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    test::ScriptedUi ui;
+    Fixture f;
+    for (int i = 0; i < 300; ++i)
+        f.report.text += QStringLiteral("\r\n    第%1行 K1+234.567  3456789.123  512345.678").arg(i);
+    f.open();
+    {
+        test::FileSizeLimit limit(4096);
+        QVERIFY(limit.isSet());
+        f.action(item.toLatin1().constData())->trigger();
+    }
+    QCOMPARE(ui.messageTexts(), QStringList{FrmDyyl::exportFailedText(file)});
+    QVERIFY(ui.openedUrls.isEmpty());
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});
     f.window->unload();
 }
 

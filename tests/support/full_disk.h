@@ -1,0 +1,101 @@
+#pragma once
+// Disks that refuse to take more bytes, for the tests of what a failed write leaves behind.
+//
+//  - FileSizeLimit: while it lives, no file of the process can grow past the given size (the
+//    process's file-size limit): a write past it fails as on a disk with that many bytes
+//    free. It works for any user on any file system.
+//  - SmallFilesystem: a small memory file system mounted for the test in a mount namespace of
+//    the process's own (so it goes away with the process), which the test fills. Mounting
+//    needs the privilege to do so; where it is missing, mounted() is false and the test is
+//    skipped.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+namespace kc::test {
+
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        // Past the limit the system sends a signal that would end the process; ignored, the
+        // write fails with an error instead.
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        set_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool isSet() const { return set_; }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = SIG_DFL;
+    bool set_ = false;
+};
+
+class SmallFilesystem {
+public:
+    explicit SmallFilesystem(int kilobytes)
+    {
+        if (!dir_.isValid() || !privateMounts())
+            return;
+        const QByteArray where = QFile::encodeName(dir_.path());
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+        mounted_ = ::mount("kc-test", where.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallFilesystem()
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+    }
+    SmallFilesystem(const SmallFilesystem&) = delete;
+    SmallFilesystem& operator=(const SmallFilesystem&) = delete;
+
+    bool mounted() const { return mounted_; }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+
+    // Fills the file system with a filler file to the last block, then gives back `bytes`
+    // (whole blocks of 4 KB) of it. false when the disk could not be filled.
+    bool fillLeaving(qint64 bytes)
+    {
+        QFile filler(filePath(QStringLiteral(".filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+        const qint64 full = QFile(filler.fileName()).size();
+        return full >= bytes && QFile::resize(filler.fileName(), full - bytes);
+    }
+
+private:
+    // A mount namespace of this process's own, with nothing shared back to the system's.
+    static bool privateMounts()
+    {
+        static const bool done = [] {
+            return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        }();
+        return done;
+    }
+
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
+}  // namespace kc::test
