@@ -187,7 +187,10 @@ bool CalculatorWindow::closeButton()
             }
             sheet.emplace(closingSheet());
         } catch (...) {
-            return false;  // the sheet is not written; the window stays loaded and shown
+            // A box that reads as no number (a decimal comma, a station form, an overflow):
+            // the sheet is not written, the window says why and stays loaded and shown.
+            showFailure(catchAllFailure());
+            return false;
         }
         if (!sheet->ok()) {
             showFailure(sheet->failure());

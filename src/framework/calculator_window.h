@@ -18,7 +18,7 @@
 //   controls (its lines are not used) or returns a failure, which is shown. The close button
 //   writes closingSheet() when reportGuard() holds, then unloads; a sheet that cannot be
 //   completed is not written and the window stays shown (a failure it returns is shown; an
-//   exception it throws ends the click silently).
+//   exception it throws shows the catch-all failure).
 // An exception thrown by compute (kc::CalcError from the checked arithmetic, or any other)
 // shows the window's catch-all failure. showFailure is the one place a kc::Failure becomes a
 // message box: OK only, information icon, its text, titled by its kind: "输入出错"

@@ -54,13 +54,13 @@ void raiseToFloor(QWidget* w, int floor)
         w->setMinimumWidth(floor);  // a box placed by geometry grows with it
 }
 
-// Keeps the box at least the floor wide whenever its font or style changes and before it
+// Keeps a control at least its floor wide whenever its font or style changes and before it
 // is first shown, after the window has sized it.
-class FigureFloor : public QObject {
+class WidthFloor : public QObject {
 public:
-    explicit FigureFloor(QLineEdit* box) : QObject(box), box_(box) {}
+    using QObject::QObject;
 
-    void apply() { raiseToFloor(box_, figureFloorWidth(box_)); }
+    virtual void apply() = 0;
 
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -76,6 +76,13 @@ public:
         }
         return false;
     }
+};
+
+class FigureFloor : public WidthFloor {
+public:
+    explicit FigureFloor(QLineEdit* box) : WidthFloor(box), box_(box) {}
+
+    void apply() override { raiseToFloor(box_, figureFloorWidth(box_)); }
 
 private:
     QLineEdit* box_;
@@ -118,11 +125,11 @@ int dropDownFieldWidth(const QComboBox* combo, int width)
     return combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width();
 }
 
-// Keeps a drop-down list at least as wide as its widest item needs, whenever its items,
-// font or style change and before it is first shown, after the window has sized it.
-class ItemsFloor : public QObject {
+// Keeps a drop-down list at least as wide as its widest item needs, also whenever its items
+// change.
+class ItemsFloor : public WidthFloor {
 public:
-    explicit ItemsFloor(QComboBox* combo) : QObject(combo), combo_(combo)
+    explicit ItemsFloor(QComboBox* combo) : WidthFloor(combo), combo_(combo)
     {
         QAbstractItemModel* model = combo->model();
         for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -131,22 +138,7 @@ public:
         connect(model, &QAbstractItemModel::modelReset, this, &ItemsFloor::apply);
     }
 
-    void apply() { raiseToFloor(combo_, dropDownFloorWidth(combo_)); }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::Polish:
-        case QEvent::Show:
-        case QEvent::FontChange:
-        case QEvent::StyleChange:
-            apply();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
+    void apply() override { raiseToFloor(combo_, dropDownFloorWidth(combo_)); }
 
 private:
     QComboBox* combo_;

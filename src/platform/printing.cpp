@@ -274,7 +274,8 @@ PrintOutcome printWithoutDialog(const PrintJob& job, QWidget* parent)
         return PrintOutcome::NoPrinter;
     if (printsToPdfFile()) {
         const std::optional<QString> path =
-            saveFileName(parent, pdfStartDirectory(), QStringLiteral("PDF(*.pdf)|*.pdf"), proposedPdfName(job.documentName));
+            saveFileName(parent, pdfStartDirectory(), QStringLiteral("PDF(*.pdf)|*.pdf"), proposedPdfName(job.documentName),
+                         QStringLiteral("pdf"));
         if (!path || path->isEmpty())
             return PrintOutcome::Cancelled;
         const QString file = withPdfSuffix(*path);

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -107,9 +108,37 @@ QString qtNameFilters(const QString& pipeFilter)
     return filters.join(QStringLiteral(";;"));
 }
 
+namespace {
+
+// A save dialog that adds its suffix to an accepted name that does not end with it (in any
+// case), also to a name with another suffix ("sheet.v2" is written as "sheet.v2.pdf").
+class SuffixedSaveDialog : public QFileDialog {
+public:
+    SuffixedSaveDialog(QWidget* parent, const QString& start, const QString& filter, const QString& suffix)
+        : QFileDialog(parent, QString(), start, filter), suffix_(QLatin1Char('.') + suffix)
+    {
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && !files[0].isEmpty() && !QFileInfo(files[0]).isDir()
+            && !files[0].endsWith(suffix_, Qt::CaseInsensitive))
+            selectFile(files[0] + suffix_);
+        QFileDialog::accept();
+    }
+
+private:
+    QString suffix_;
+};
+
+}  // namespace
+
 static std::optional<QString> fileDialog(QWidget* parent, FileRequest::Kind kind,
                                          const QString& initialDirectory, const QString& filter,
-                                         const QString& proposedName)
+                                         const QString& proposedName, const QString& defaultSuffix = QString())
 {
     if (uiHooks().fileDialog)
         return uiHooks().fileDialog(FileRequest{kind, initialDirectory, filter, proposedName});
@@ -119,6 +148,18 @@ static std::optional<QString> fileDialog(QWidget* parent, FileRequest::Kind kind
     if (!proposedName.isEmpty())
         start = QDir(initialDirectory).filePath(proposedName);
     const QFileDialog::Options options = QFileDialog::HideNameFilterDetails;
+    if (kind == FileRequest::Save && !defaultSuffix.isEmpty()) {
+        // The suffix is added before the dialog accepts the name, so that its question
+        // about replacing an existing file names the file that will be written.
+        SuffixedSaveDialog dialog(parent, start, qtFilter, defaultSuffix);
+        dialog.setOptions(options);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString chosen = dialog.selectedFiles().constFirst();
+        if (chosen.isEmpty())
+            return std::nullopt;
+        return chosen;
+    }
     const QString path = kind == FileRequest::Open
                              ? QFileDialog::getOpenFileName(parent, QString(), start, qtFilter, nullptr, options)
                              : QFileDialog::getSaveFileName(parent, QString(), start, qtFilter, nullptr, options);
@@ -134,9 +175,10 @@ std::optional<QString> openFileName(QWidget* parent, const QString& initialDirec
 }
 
 std::optional<QString> saveFileName(QWidget* parent, const QString& initialDirectory,
-                                    const QString& filter, const QString& proposedName)
+                                    const QString& filter, const QString& proposedName,
+                                    const QString& defaultSuffix)
 {
-    return fileDialog(parent, FileRequest::Save, initialDirectory, filter, proposedName);
+    return fileDialog(parent, FileRequest::Save, initialDirectory, filter, proposedName, defaultSuffix);
 }
 
 bool installQtTranslations()

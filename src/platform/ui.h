@@ -49,11 +49,14 @@ struct FileRequest {
 };
 
 // The open and save file dialogs; nothing when cancelled. A proposed name is shown in the
-// dialog's name box; no suffix is ever added to the name the user accepts.
+// dialog's name box; no suffix is added to the name the user accepts, unless a save dialog
+// is given a default suffix ("pdf"): a name without a suffix then gets it before the dialog
+// asks whether an existing file is to be replaced.
 std::optional<QString> openFileName(QWidget* parent, const QString& initialDirectory,
                                     const QString& filter, const QString& proposedName = QString());
 std::optional<QString> saveFileName(QWidget* parent, const QString& initialDirectory,
-                                    const QString& filter, const QString& proposedName = QString());
+                                    const QString& filter, const QString& proposedName = QString(),
+                                    const QString& defaultSuffix = QString());
 
 // "desc|pattern|…" as a Qt name filter list ("desc (pattern);;…"). The file dialogs show
 // each description alone, as the program writes it, and filter by its pattern.

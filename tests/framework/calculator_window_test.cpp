@@ -496,14 +496,24 @@ private slots:
         QTest::addColumn<bool>("closeBox");
         QTest::addColumn<QStringList>("written");
         QTest::addColumn<bool>("unloaded");
+        QTest::addColumn<QStringList>("said");  // the messages shown
         const QStringList sheet{QString(), Pad + QStringLiteral("单排桩内力计算"), Pad + QStringLiteral("桩径d(m)＝0.8"),
                                 Pad + QStringLiteral("桩长h(m)＝12"), Pad + QStringLiteral("d/c＝ .4")};
-        QTest::newRow("guard holds") << QStringList{"0.8", "12", "2"} << false << sheet << true;
-        QTest::newRow("nothing entered") << QStringList{"", "", ""} << false << QStringList{} << true;
-        QTest::newRow("one key value zero") << QStringList{"0.8", "0", "2"} << false << QStringList{} << true;
-        QTest::newRow("key value not a number") << QStringList{"d", "12", "2"} << false << QStringList{} << true;
-        QTest::newRow("sheet cannot be completed") << QStringList{"0.8", "12", "0"} << false << QStringList{} << false;
-        QTest::newRow("close box never writes") << QStringList{"0.8", "12", "2"} << true << QStringList{} << true;
+        const QStringList none;
+        const QStringList catchAll{QStringLiteral("计算出错，请检查输入数据。")};
+        QTest::newRow("guard holds") << QStringList{"0.8", "12", "2"} << false << sheet << true << none;
+        QTest::newRow("nothing entered") << QStringList{"", "", ""} << false << QStringList{} << true << none;
+        QTest::newRow("one key value zero") << QStringList{"0.8", "0", "2"} << false << QStringList{} << true << none;
+        QTest::newRow("key value not a number") << QStringList{"d", "12", "2"} << false << QStringList{} << true << none;
+        // A sheet that cannot be completed, or a key box that reads as no number, is not
+        // written: the window says why and stays.
+        QTest::newRow("sheet cannot be completed") << QStringList{"0.8", "12", "0"} << false << QStringList{} << false
+                                                   << catchAll;
+        QTest::newRow("decimal comma in a key value") << QStringList{"0,8", "12", "2"} << false << QStringList{} << false
+                                                      << catchAll;
+        QTest::newRow("station form in a key value") << QStringList{"0.8", "K0+012", "2"} << false << QStringList{}
+                                                     << false << catchAll;
+        QTest::newRow("close box never writes") << QStringList{"0.8", "12", "2"} << true << QStringList{} << true << none;
     }
 
     void reportOnClose()
@@ -512,6 +522,7 @@ private slots:
         QFETCH(bool, closeBox);
         QFETCH(QStringList, written);
         QFETCH(bool, unloaded);
+        QFETCH(QStringList, said);
         auto* pile = dir_->open<PileCalc>(QStringLiteral("frmdpzjs"));
         for (int i = 0; i < 3; ++i)
             test::typeText(box(pile, QStringLiteral("Text%1").arg(i + 1)), inputs[i]);
@@ -522,7 +533,7 @@ private slots:
         QCOMPARE(dir_->report.lines, written);
         QCOMPARE(pile->isLoaded(), !unloaded);
         QCOMPARE(pile->isVisible(), !unloaded);
-        QVERIFY(ui_->messages.isEmpty());
+        QCOMPARE(ui_->messageTexts(), said);
     }
 
     void reportOnCloseComputeFillsOnlyTheWindow_data()

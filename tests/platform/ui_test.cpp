@@ -10,6 +10,8 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +134,64 @@ private slots:
         QCOMPARE(seen.title, QStringLiteral("打开"));
         QCOMPARE(seen.filters, (QStringList{QStringLiteral("文本文件"), QStringLiteral("所有文件")}));
         QCOMPARE(seen.nameFilters, (QStringList{QStringLiteral("文本文件 (*.txt *.dat)"), QStringLiteral("所有文件 (*.*)")}));
+    }
+    // A PDF name typed without its suffix gets it before the dialog accepts it, so the
+    // question about replacing an existing file names that file; a new name is taken with it.
+    void suffixIsAddedBeforeTheReplaceQuestion_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("written");  // "" when nothing was chosen
+        QTest::newRow("existing name without suffix") << QStringLiteral("old") << true << QString();
+        QTest::newRow("existing name with suffix") << QStringLiteral("old.pdf") << true << QString();
+        QTest::newRow("new name without suffix") << QStringLiteral("new") << false << QStringLiteral("new.pdf");
+        QTest::newRow("new name with another suffix") << QStringLiteral("new.v2") << false << QStringLiteral("new.v2.pdf");
+        QTest::newRow("suffix in capitals kept") << QStringLiteral("NEW.PDF") << false << QStringLiteral("NEW.PDF");
+    }
+
+    void suffixIsAddedBeforeTheReplaceQuestion()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, asked);
+        QFETCH(QString, written);
+        QTemporaryDir dir;
+        {
+            QFile old(dir.filePath(QStringLiteral("old.pdf")));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+        }
+        QString question;
+        std::function<void()> answer;
+        answer = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(20, answer);
+                return;
+            }
+            question = box->text();
+            box->button(QMessageBox::No)->click();  // keep the old file
+        };
+        std::function<void()> type;
+        type = [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                QTimer::singleShot(20, type);
+                return;
+            }
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+            if (asked)
+                QTimer::singleShot(0, answer);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);  // as the Save button does
+            if (dialog->isVisible())  // the replace question was answered No
+                dialog->reject();
+        };
+        QTimer::singleShot(0, type);
+        const std::optional<QString> result =
+            saveFileName(nullptr, dir.path(), QStringLiteral("PDF(*.pdf)|*.pdf"), QString(), QStringLiteral("pdf"));
+        QVERIFY2(asked ? question.contains(QStringLiteral("old.pdf")) : question.isEmpty(), qPrintable(question));
+        if (written.isEmpty())
+            QCOMPARE(result, std::optional<QString>());
+        else
+            QCOMPARE(result, std::optional<QString>(dir.filePath(written)));
     }
 };
 
