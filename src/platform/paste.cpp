@@ -9,10 +9,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 
 namespace kc::platform {
 
@@ -85,6 +89,10 @@ protected:
             return keyPress(watched, static_cast<QKeyEvent*>(event));
         case QEvent::ContextMenu:
             return contextMenu(watched, static_cast<QContextMenuEvent*>(event));
+        case QEvent::Drop:
+            return drop(watched, static_cast<QDropEvent*>(event));
+        case QEvent::MouseButtonRelease:
+            return selectionPaste(watched, static_cast<QMouseEvent*>(event));
         default:
             return false;
         }
@@ -99,6 +107,48 @@ private:
         if (!box || box->isReadOnly() || !box->isEnabled())
             return false;
         return pasteInto(box, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    }
+
+    // A text dropped onto a box: the same rule. A refused drop changes nothing; its message
+    // opens once the drop has ended.
+    static bool drop(QObject* watched, QDropEvent* event)
+    {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box || box->isReadOnly() || !box->isEnabled() || !event->mimeData() || !event->mimeData()->hasText())
+            return false;
+        const QString dropped = event->mimeData()->text();
+        const std::optional<QString> text = oneLinePasteText(dropped);
+        if (text && *text == dropped)
+            return false;
+        if (!text) {
+            event->setDropAction(Qt::IgnoreAction);
+            event->ignore();
+            QPointer<QLineEdit> target(box);
+            QTimer::singleShot(0, box, [target] {
+                if (target)
+                    refuse(target);
+            });
+            return true;
+        }
+        // The text without its line end, dropped where the user let go.
+        QMimeData stripped;
+        stripped.setText(*text);
+        QDropEvent again(event->position(), event->possibleActions(), &stripped, event->buttons(), event->modifiers());
+        QCoreApplication::sendEvent(box, &again);
+        event->setDropAction(again.dropAction());
+        event->setAccepted(again.isAccepted());
+        return true;
+    }
+
+    // The middle button's paste of the selection, where the desktop has one.
+    static bool selectionPaste(QObject* watched, QMouseEvent* event)
+    {
+        if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box || box->isReadOnly() || !box->isEnabled() || !box->rect().contains(event->position().toPoint()))
+            return false;
+        return pasteInto(box, QGuiApplication::clipboard()->text(QClipboard::Selection));
     }
 
     // The box's own menu, its paste item under the rule.

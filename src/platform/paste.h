@@ -10,8 +10,9 @@
 //
 // The rule holds for every line edit of the application once installOneLinePaste() ran:
 // the boxes of the windows, the edit boxes of drop-down lists and the grids' cell editors,
-// for the paste keys (Ctrl+V, Shift+Insert) and the context menu's paste. Typing, input
-// methods and the program's own texts are left alone.
+// for the paste keys (Ctrl+V, Shift+Insert), the context menu's paste, a dropped text and
+// the middle button's paste of the selection. Typing, input methods and the program's own
+// texts are left alone.
 #include <QString>
 #include <optional>
 

@@ -9,6 +9,8 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -118,6 +120,35 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("142.5"));
         paste(QStringLiteral("7"));
         QCOMPARE(box->text(), QStringLiteral("7"));
+        QCOMPARE(w.said.size(), 2);
+    }
+
+    // A text dropped onto a box follows the same rule.
+    void droppedText()
+    {
+        BoxWindow w;
+        const auto dropOnto = [&](const QString& text) {
+            QMimeData data;
+            data.setText(text);
+            const QPoint at = w.box->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.box, &enter);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.box, &drop);
+            QTest::qWait(20);  // a refused drop says why once the drop has ended
+        };
+        w.box->clear();
+        dropOnto(QStringLiteral("7"));
+        QCOMPARE(w.box->text(), QStringLiteral("7"));
+        w.box->clear();
+        dropOnto(QStringLiteral("142.5\n85"));
+        QCOMPARE(w.box->text(), QString());
+        QCOMPARE(w.said, QStringList{PasteOneValueText});
+        dropOnto(QStringLiteral("12\t34"));
+        QCOMPARE(w.box->text(), QString());
+        QCOMPARE(w.said.size(), 2);
+        dropOnto(QStringLiteral("142.5\r\n"));
+        QCOMPARE(w.box->text(), QStringLiteral("142.5"));
         QCOMPARE(w.said.size(), 2);
     }
 
