@@ -1,7 +1,10 @@
 // lenientNumber against a reference reading of the same rule written here: blanks, tabs and
 // line feeds ignored; "&H"/"&O" whole numbers of ASCII digits, 16-bit below five hex digits
-// (or up to 0177777), else 32-bit; otherwise sign, ASCII digits with one point, an optional
-// exponent with digits; 0 without digits; an overflow is a calculation failure.
+// (or up to 0177777), else 32-bit; otherwise the full-width digits, point, signs and exponent
+// letters in ASCII, "。" between two digits a point, a comma ("," or "，") between two digits
+// or a leading station (optional K, digits, "+", exactly three digits) a failure; then sign,
+// ASCII digits with one point, an optional exponent with digits; 0 without digits; an
+// overflow is a calculation failure.
 #include "fuzz_input.h"
 
 #include "common/calc_error.h"
@@ -48,6 +51,46 @@ std::optional<double> reference(const QString& text)
         if (v <= 0xFFFF && (hex ? digits <= 4 : v <= 0177777))
             return double(int16_t(uint16_t(v)));
         return double(int32_t(uint32_t(v)));
+    }
+    // The full-width forms an input method types.
+    for (char16_t& c : s) {
+        if (c >= u'\uFF10' && c <= u'\uFF19')
+            c = char16_t(u'0' + (c - u'\uFF10'));
+        else if (c == u'\uFF0E')
+            c = u'.';
+        else if (c == u'\uFF0D')
+            c = u'-';
+        else if (c == u'\uFF0B')
+            c = u'+';
+        else if (c == u'\uFF45')
+            c = u'e';
+        else if (c == u'\uFF25')
+            c = u'E';
+    }
+    // Between two digits: the Chinese full stop is the point, a comma a misreading.
+    for (size_t k = 1; k + 1 < s.size(); ++k) {
+        if (!isDigit(s[k - 1]) || !isDigit(s[k + 1]))
+            continue;
+        if (s[k] == u'\u3002')
+            s[k] = u'.';
+        else if (s[k] == u',' || s[k] == u'\uFF0C')
+            return std::nullopt;
+    }
+    // A station where a number is asked.
+    {
+        size_t k = 0;
+        if (k < s.size() && (s[k] == u'K' || s[k] == u'k' || s[k] == u'\uFF2B' || s[k] == u'\uFF4B'))
+            ++k;
+        const size_t first = k;
+        while (k < s.size() && isDigit(s[k]))
+            ++k;
+        if (k > first && k < s.size() && s[k] == u'+') {
+            size_t three = 0;
+            for (++k; k < s.size() && isDigit(s[k]); ++k)
+                ++three;
+            if (three == 3)
+                return std::nullopt;
+        }
     }
     std::string num;
     size_t i = 0;
