@@ -71,21 +71,18 @@ std::vector<Wide> solveLeastSquares(const std::vector<Wide>& u, const std::vecto
         Wide vv = 0;
         for (size_t k = j; k < rows; ++k)
             vv += col[k] * col[k];
-        for (size_t c = j + 1; c < cols; ++c) {
-            Wide* other = &a[c * rows];
+        // The reflection I - 2vvᵀ/vᵀv applied to one column from row j on.
+        const auto reflect = [&](Wide* other) {
             Wide dot = 0;
             for (size_t k = j; k < rows; ++k)
                 dot += col[k] * other[k];
             const Wide f = 2 * dot / vv;
             for (size_t k = j; k < rows; ++k)
                 other[k] -= f * col[k];
-        }
-        Wide dot = 0;
-        for (size_t k = j; k < rows; ++k)
-            dot += col[k] * b[k];
-        const Wide f = 2 * dot / vv;
-        for (size_t k = j; k < rows; ++k)
-            b[k] -= f * col[k];
+        };
+        for (size_t c = j + 1; c < cols; ++c)
+            reflect(&a[c * rows]);
+        reflect(b.data());
         diagonal[j] = alpha;
         largestDiagonal = std::max(largestDiagonal, std::fabs(alpha));
     }
