@@ -150,7 +150,7 @@ double lenientNumber(const QString& text)
     bool point = false;
     for (; i < s.size(); ++i) {
         const QChar c = s[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+        if (isAsciiDigit(c)) {
             num += static_cast<char>(c.unicode());
             digits = true;
         } else if (c == QLatin1Char('.') && !point) {
@@ -168,7 +168,7 @@ double lenientNumber(const QString& text)
         if (j < s.size() && (s[j] == QLatin1Char('-') || s[j] == QLatin1Char('+')))
             exp += static_cast<char>(s[j++].unicode());
         bool expDigits = false;
-        for (; j < s.size() && s[j] >= QLatin1Char('0') && s[j] <= QLatin1Char('9'); ++j) {
+        for (; j < s.size() && isAsciiDigit(s[j]); ++j) {
             exp += static_cast<char>(s[j].unicode());
             expDigits = true;
         }

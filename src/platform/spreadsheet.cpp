@@ -1,6 +1,7 @@
 #include "spreadsheet.h"
 
 #include "platform/program_info.h"
+#include "platform/text_files.h"
 #include "platform/modules.h"
 #include "platform/ui.h"
 
@@ -10,9 +11,7 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <cerrno>
 #include <memory>
-#include <unistd.h>
 
 namespace kc::platform {
 
@@ -22,15 +21,6 @@ namespace {
 constexpr int MaxExportNames = 10000;
 
 using WriteWorkbook = bool (*)(const Sheet*, const QString*);
-
-// Puts a written file's data on the disk; false when the system reports it could not.
-bool syncToDisk(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return ::fsync(file.handle()) == 0 || errno == EINVAL || errno == ENOTSUP;
-}
 
 }  // namespace
 

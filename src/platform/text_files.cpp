@@ -85,18 +85,31 @@ QByteArray reportDocumentBytes(const QString& text)
     return encodeLocal(text) + QByteArrayLiteral("\r\n");
 }
 
+namespace {
+
+// Asks the system to put an open file's data on the disk (some file systems report a lack
+// of space only then); a file that cannot be synced at all (a device, a pipe) passes.
+bool syncHandle(int handle)
+{
+    return handle < 0 || ::fsync(handle) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
+}  // namespace
+
 bool writeWhole(QFileDevice& file, const QByteArray& bytes)
 {
     // Qt keeps what is written in its own buffer of a few kilobytes; a full disk or a
     // refusing device shows only when that buffer is flushed, so the flush is checked as
-    // well as every write, and the system is asked to put the data on the disk, since some
-    // file systems report a lack of space only then.
+    // well as every write, and then the sync to disk.
     if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
         return false;
-    const int handle = file.handle();
-    if (handle >= 0 && ::fsync(handle) != 0 && errno != EINVAL && errno != ENOTSUP)
-        return false;
-    return true;
+    return syncHandle(file.handle());
+}
+
+bool syncToDisk(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && syncHandle(file.handle());
 }
 
 namespace {

@@ -45,4 +45,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 // any failure.
 bool writeWhole(QFileDevice& file, const QByteArray& bytes);
 
+// Puts the data of a file another writer wrote on the disk; false when the file cannot be
+// opened or the system reports it could not.
+bool syncToDisk(const QString& path);
+
 }  // namespace kc::platform
