@@ -153,6 +153,18 @@ void CalculatorDriver::key(Qt::Key k, const QString& controlName)
     QTest::keyClick(target, k);
 }
 
+void CalculatorDriver::closeBy(const QString& how, const QString& closeButtonName)
+{
+    if (how == QStringLiteral("esc"))
+        key(Qt::Key_Escape);
+    else if (how == QStringLiteral("box"))
+        window_->close();
+    else if (how == QStringLiteral("button"))
+        click(closeButtonName);
+    else
+        QFAIL(qPrintable(QStringLiteral("no way to close: ") + how));
+}
+
 void CalculatorDriver::typeAll(const QList<QPair<QString, QString>>& boxes)
 {
     for (const auto& [box, text] : boxes)

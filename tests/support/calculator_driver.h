@@ -90,6 +90,9 @@ public:
     void pick(const QString& listName, const QString& itemText);
     // Presses a key on a control (or on the window when the name is empty).
     void key(Qt::Key key, const QString& controlName = QString());
+    // Ends the window's opening as a user does: "esc" presses Esc, "box" clicks the close
+    // box, "button" clicks the window's close button.
+    void closeBy(const QString& how, const QString& closeButtonName);
 
     // The text a control shows: a box, a drop-down list, a label, a button's caption.
     QString text(const QString& controlName) const;

@@ -156,12 +156,7 @@ private slots:
         QVERIFY(d->open("quxfs"));
         computeSymmetricConvex();
         QCOMPARE(d->list(), inverseSymmetricConvex);
-        if (closing == QStringLiteral("esc"))
-            QTest::keyClick(d->control<QLineEdit>("Text1"), Qt::Key_Escape);
-        else if (closing == QStringLiteral("box"))
-            d->window()->close();
-        else
-            d->click("Command1");
+        d->closeBy(closing, QStringLiteral("Command1"));
         QVERIFY(!d->window()->isLoaded());
         const QString reportBefore = d->main->reportText();
         QCOMPARE(reportBefore, closing == QStringLiteral("button") ? block(inverseHeading, inverseSymmetricConvex)

@@ -118,12 +118,7 @@ private slots:
         if (!earlier.isEmpty()) {
             d->open("menuxxfc");
             twoPoints("1", "3", "3", "7");  // Y=2X+1
-            if (earlier == QStringLiteral("esc"))
-                d->key(Qt::Key_Escape);
-            else if (earlier == QStringLiteral("box"))
-                d->window()->close();
-            else
-                d->click("Command2");
+            d->closeBy(earlier, QStringLiteral("Command2"));
             QVERIFY(!d->window()->isLoaded());
             reportBefore = d->report();
         }

@@ -122,12 +122,7 @@ private slots:
             typePairs(xs, ys);
             d->click("Command1");
             QCOMPARE(d->list().first(), QStringLiteral("回归系数  B＝ 2.0051"));
-            if (earlier == QStringLiteral("esc"))
-                d->key(Qt::Key_Escape);
-            else if (earlier == QStringLiteral("box"))
-                d->window()->close();
-            else
-                d->click("Command2");
+            d->closeBy(earlier, QStringLiteral("Command2"));
             QVERIFY(!d->window()->isLoaded());
         }
         const QString reportBefore = d->report();
