@@ -1,6 +1,7 @@
 #include "framework/form_window.h"
 
 #include "framework/controls.h"
+#include "platform/grid.h"
 #include "platform/paste.h"
 
 #include <QAbstractButton>
@@ -94,6 +95,15 @@ void FormWindow::load()
         b->setAutoDefault(false);
         b->setDefault(false);
     }
+    // A command reads the grids as the user left them: a cell being typed into is taken, and
+    // its edit handled, when a button goes down, before the button's command runs, however
+    // it was pressed (a click, a key, or a press made by program code with no input event).
+    for (QAbstractButton* b : h->findChildren<QAbstractButton*>())
+        connect(b, &QAbstractButton::pressed, this, [this] {
+            if (host_)
+                for (platform::Grid* grid : host_->findChildren<platform::Grid*>())
+                    grid->settleEditor();
+        });
     watchKeys(h);
     if (fixedSize_)
         layout()->setSizeConstraint(QLayout::SetFixedSize);

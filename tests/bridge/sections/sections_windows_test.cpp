@@ -909,12 +909,13 @@ private slots:
     // 关闭 pressed while a count is still being typed: the sheet lists the schedule and the
     // total as the typed count makes them, also when the count is the only thing that makes
     // the total non-zero; also when the click does not take the focus from the editor (as a
-    // button that takes no focus, or a click by an automation tool, does).
+    // button that takes no focus does), and when the button is pressed by program code (as an
+    // automation tool does), with no input event at all.
     void barScheduleClosedWhileTyping_data()
     {
         QTest::addColumn<QList<QStringList>>("committed");  // row, column, text
         QTest::addColumn<QStringList>("typing");            // row, column, text left in the editor
-        QTest::addColumn<bool>("focus");                    // the click on 关闭 takes the focus
+        QTest::addColumn<QString>("press");                 // how 关闭 is pressed: "click", "no focus", "code"
         QTest::addColumn<QStringList>("rows");              // the sheet's schedule lines after the header
         QTest::addColumn<double>("total");
         const QString row1 = Seven + "1" + blanks(8) + "20" + blanks(11) + "600" + blanks(13) + "10" + blanks(10) + "147.969";
@@ -922,13 +923,15 @@ private slots:
         const QList<QStringList> twoGroups = {{"1", "1", "20"}, {"1", "2", "600"}, {"1", "3", "10"}, {"2", "1", "8"}, {"2", "2", "100"}};
         const QStringList twoRows = {row1, Seven + "2" + blanks(8) + "8" + blanks(12) + "100" + blanks(13) + "3" + blanks(11) + "1.184",
                                      Seven + "3" + blanks(14)};
-        for (bool focus : {true, false}) {
-            const char* how = focus ? "" : ", the click taking no focus";
+        const QList<QPair<QString, const char*>> presses = {
+            {QStringLiteral("click"), ""}, {QStringLiteral("no focus"), ", the click taking no focus"},
+            {QStringLiteral("code"), ", pressed by program code"}};
+        for (const auto& [press, how] : presses) {
             QTest::addRow("one group, its count typed%s", how)
-                << oneGroup << QStringList{"1", "3", "10"} << focus << QStringList{row1, Seven + "2" + blanks(14)}
+                << oneGroup << QStringList{"1", "3", "10"} << press << QStringList{row1, Seven + "2" + blanks(14)}
                 << groupWeight(20, 600, 10);
             QTest::addRow("second group, its count typed%s", how)
-                << twoGroups << QStringList{"2", "3", "3"} << focus << twoRows
+                << twoGroups << QStringList{"2", "3", "3"} << press << twoRows
                 << groupWeight(20, 600, 10) + groupWeight(8, 100, 3);
         }
     }
@@ -937,7 +940,7 @@ private slots:
     {
         QFETCH(QList<QStringList>, committed);
         QFETCH(QStringList, typing);
-        QFETCH(bool, focus);
+        QFETCH(QString, press);
         QFETCH(QStringList, rows);
         QFETCH(double, total);
         QVERIFY(open("cdgjmjzl", "frmgjmjzl"));
@@ -945,9 +948,12 @@ private slots:
         for (const QStringList& c : committed)
             typeIntoCell(c[0].toInt(), c[1].toInt(), c[2]);
         typeIntoOpenCell(typing[0].toInt(), typing[1].toInt(), typing[2]);
-        if (!focus)
+        if (press == QStringLiteral("no focus"))
             ctl<QPushButton>("Command2")->setFocusPolicy(Qt::NoFocus);
-        click("Command2");
+        if (press == QStringLiteral("code"))
+            ctl<QPushButton>("Command2")->click();
+        else
+            click("Command2");
         QVERIFY(!window()->isLoaded());
         const QString totalText = QString::number(std::floor(total * 1000 + 0.5) / 1000, 'f', 3);
         QStringList expected = {QString(),
