@@ -1,5 +1,6 @@
 #include "shell/frm_main.h"
 #include "platform/fonts.h"
+#include "platform/text_files.h"
 #include "platform/ui.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Before anything writes a file (the font caches at the application's start, too).
+    kc::platform::treatFileSizeLimitAsWriteFailure();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vanto"));
     kc::platform::installFontSubstitutions();

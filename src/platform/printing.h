@@ -38,6 +38,10 @@ struct PrintJob {
 };
 
 enum class PrintOutcome { Printed, NoPrinter, Failed, Cancelled };
+
+// What every print command says when the printer refused its job or the PDF file could not
+// be written.
+inline const QString PrintFailedText = QStringLiteral("打印时出错，文件未能打印。");
 enum class SetupOutcome { Accepted, Cancelled, NoPrinter };
 
 // Whether there is a printer to print on: a printer of the system, else the PDF file printer.

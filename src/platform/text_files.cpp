@@ -1,13 +1,18 @@
 #include "text_files.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kc::platform {
 
@@ -114,24 +119,195 @@ bool syncToDisk(const QString& path)
 
 namespace {
 
-// The old file written over in place, where its folder lets no new file be made beside it:
-// on any failure its old bytes are written back.
-bool writeInPlace(const QString& path, const QByteArray& bytes)
+// A file descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { close(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now; false when the system reports that the data could not be written.
+    bool close()
+    {
+        if (fd_ < 0)
+            return true;
+        const int fd = std::exchange(fd_, -1);
+        return ::close(fd) == 0 || errno == EINTR;
+    }
+
+private:
+    int fd_;
+};
+
+// Writes size bytes at an offset; returns how many were written, which falls short of size
+// when a write failed (a full disk, the process's file-size limit, an I/O error).
+qsizetype writeAt(int fd, const char* data, qsizetype size, off_t offset)
 {
-    const std::optional<QByteArray> old = readFileBytes(path);
+    qsizetype done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd, data + done, size_t(size - done), offset + off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+// The whole content of an open file, read from its start; nothing on a read error.
+std::optional<QByteArray> readAllAt(int fd)
+{
+    QByteArray bytes;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::pread(fd, chunk, sizeof chunk, off_t(bytes.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return bytes;
+        bytes.append(chunk, n);
+    }
+}
+
+// The file a path leads to: each symbolic link is followed to the name it holds (a relative
+// one taken from the link's folder), at most 40 deep as the system does; a name that is not
+// a link, or does not exist, is the file itself. Writing goes to the file the link names, so
+// the link stays a link.
+QByteArray linkTarget(const QByteArray& path)
+{
+    QByteArray current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st {};
+        if (::lstat(current.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        QByteArray target(PATH_MAX + 1, '\0');
+        const ssize_t n = ::readlink(current.constData(), target.data(), size_t(target.size()));
+        if (n <= 0 || n >= target.size())
+            return current;
+        target.truncate(n);
+        if (!target.startsWith('/')) {
+            const qsizetype slash = current.lastIndexOf('/');
+            if (slash >= 0)
+                target = current.left(slash + 1) + target;
+        }
+        current = target;
+    }
+    return current;
+}
+
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// A new file of a short, unused name in a folder, open for writing: ".~kc" and six random
+// letters or digits, whatever the length of the name it will replace (a name of 255 bytes,
+// the system's limit, is replaced as any other). -1 when the folder takes no new file.
+int createTemporaryFile(const QByteArray& folder, QByteArray* name)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray candidate = folder + QByteArrayLiteral("/.~kc");
+        for (int i = 0; i < 6; ++i)
+            candidate += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        // 0666 less the process's umask: the mode a new file of the name would have had.
+        const int fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            *name = candidate;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+enum class Replacement { Done, Failed, NotPossible };
+
+// Writes the bytes to a temporary file beside the target, which then replaces it: the
+// target's old content stays whole until every byte, the sync and the close have succeeded.
+// The new file gets the old one's mode, owner and group. NotPossible, with nothing changed,
+// where an existing target cannot be replaced so: it has more than one name (a hard link),
+// its folder takes no new file, its owner or group cannot be given to the new file (another
+// user's file), or the folder refuses the renaming (a sticky folder).
+Replacement replaceWithNewFile(const QByteArray& target, const struct stat* old, const QByteArray& bytes)
+{
+    const Replacement cannot = old ? Replacement::NotPossible : Replacement::Failed;
+    if (old && old->st_nlink > 1)
+        return Replacement::NotPossible;
+    const QByteArray folder = folderOf(target);
+    QByteArray temporary;
+    Descriptor file(createTemporaryFile(folder, &temporary));
+    if (!file.valid())
+        return cannot;
+    const auto giveUp = [&](Replacement outcome) {
+        file.close();
+        ::unlink(temporary.constData());
+        return outcome;
+    };
+    if (old) {
+        struct stat made {};
+        if (::fstat(file.get(), &made) != 0)
+            return giveUp(Replacement::Failed);
+        if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid)
+            && ::fchown(file.get(), old->st_uid, old->st_gid) != 0)
+            return giveUp(Replacement::NotPossible);
+        // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
+        if (::fchmod(file.get(), old->st_mode & 07777) != 0)
+            return giveUp(Replacement::NotPossible);
+    }
+    if (writeAt(file.get(), bytes.constData(), bytes.size(), 0) != bytes.size() || !syncHandle(file.get())
+        || !file.close())
+        return giveUp(Replacement::Failed);
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        ::unlink(temporary.constData());
+        return cannot;
+    }
+    // The new name itself on the disk.
+    Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.valid())
+        syncHandle(directory.get());
+    return Replacement::Done;
+}
+
+// The file itself written over, where it cannot be replaced by a new one: its old bytes are
+// held until the new ones are whole on the disk, and put back when anything fails. Nothing is
+// cut off first: the new bytes are written over the old ones, and the file is shortened to
+// their length only once they are all written, so putting the old bytes back needs no more
+// room than they took (a full disk or the process's file-size limit cannot stop it) and only
+// the part written over is written back.
+bool writeInPlace(const QByteArray& target, const QByteArray& bytes)
+{
+    Descriptor file(::open(target.constData(), O_RDWR | O_CLOEXEC));
+    if (!file.valid())
+        return false;
+    const std::optional<QByteArray> old = readAllAt(file.get());
     if (!old)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    if (writeWhole(file, bytes)) {
-        file.close();
-        return file.error() == QFileDevice::NoError;
+    const qsizetype written = writeAt(file.get(), bytes.constData(), bytes.size(), 0);
+    bool whole = written == bytes.size() && syncHandle(file.get());
+    bool shortened = false;
+    if (whole && bytes.size() < old->size()) {
+        shortened = ::ftruncate(file.get(), off_t(bytes.size())) == 0;
+        whole = shortened && syncHandle(file.get());
     }
-    file.close();
-    QFile again(path);
-    if (again.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        writeWhole(again, *old);
+    if (whole && file.close())
+        return true;
+    // A close that failed after the writes leaves the file to be opened again for the repair.
+    Descriptor reopened(file.valid() ? -1 : ::open(target.constData(), O_RDWR | O_CLOEXEC));
+    const int fd = file.valid() ? file.get() : reopened.get();
+    const qsizetype overwritten = shortened ? old->size() : std::min(written, old->size());
+    writeAt(fd, old->constData(), overwritten, 0);
+    if (::ftruncate(fd, off_t(old->size())) == 0)
+        syncHandle(fd);
     return false;
 }
 
@@ -141,24 +317,33 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
         return false;
-    const QFileInfo target(path);
-    if (target.isDir())
+    const QByteArray target = linkTarget(QFile::encodeName(path));
+    struct stat old {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+    if (!exists && errno != ENOENT)
         return false;
-    // Where the folder does not let a new file be made beside the old one, the old file
-    // itself is written over (and put back on failure).
-    if (target.exists() && target.isWritable() && !QFileInfo(target.absolutePath()).isWritable())
-        return writeInPlace(path, bytes);
-    // A temporary file beside the target takes the bytes and replaces the target only once
-    // every byte is known to be written; on failure it is removed (when the QSaveFile is
-    // destroyed without a commit) and the target is untouched.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!writeWhole(file, bytes)) {
-        file.cancelWriting();
-        return false;
+    if (exists) {
+        // Only a plain file is replaced. A read-only file (no write permission for anyone)
+        // is refused even where the process could override its mode, as is a file this
+        // process may not write.
+        if (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0
+            || ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+            return false;
     }
-    return file.commit();
+    switch (replaceWithNewFile(target, exists ? &old : nullptr, bytes)) {
+    case Replacement::Done:
+        return true;
+    case Replacement::Failed:
+        return false;
+    case Replacement::NotPossible:
+        break;
+    }
+    return writeInPlace(target, bytes);
+}
+
+void treatFileSizeLimitAsWriteFailure()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool writeReportDocument(const QString& path, const QString& text)

@@ -34,9 +34,15 @@ QString reportTextFromBytes(const QByteArray& bytes, bool* allText = nullptr);
 // The whole content of a file; nothing when it cannot be opened or read.
 std::optional<QByteArray> readFileBytes(const QString& path);
 
-// Writes bytes to a file atomically: they go to a temporary file beside it, which replaces
-// the file only when every write, the flush and the sync to disk succeeded. false on any
-// failure; the old file then stays byte for byte as it was and no temporary file remains.
+// Writes bytes to a file safely: they go to a temporary file of a short name beside it,
+// which takes the old file's mode, owner and group and replaces it only when every write,
+// the sync to disk and the close succeeded. A path that is a symbolic link is written at the
+// file the link names; the link stays. Where the old file cannot be replaced so (it has other
+// names through hard links, its folder takes no new file, its owner or group cannot be kept,
+// the folder refuses the renaming), the file itself is written over, its old bytes put back
+// when anything fails. A read-only file (no write permission for anyone), a file the process
+// may not write and anything but a plain file are refused. false on any failure; the old
+// file then stays byte for byte as it was and no temporary file remains.
 // Every file the programs write goes through here.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
@@ -48,5 +54,10 @@ bool writeWhole(QFileDevice& file, const QByteArray& bytes);
 // Puts the data of a file another writer wrote on the disk; false when the file cannot be
 // opened or the system reports it could not.
 bool syncToDisk(const QString& path);
+
+// Makes a write past the process's file-size limit (ulimit -f) fail as a full disk does,
+// instead of ending the program with the signal the system sends then. Both programs call it
+// at start-up.
+void treatFileSizeLimitAsWriteFailure();
 
 }  // namespace kc::platform

@@ -13,6 +13,7 @@
 #include <QTranslator>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -111,7 +112,11 @@ QString qtNameFilters(const QString& pipeFilter)
 namespace {
 
 // A save dialog that adds its suffix to an accepted name that does not end with it (in any
-// case), also to a name with another suffix ("sheet.v2" is written as "sheet.v2.pdf").
+// case), also to a name with another suffix ("sheet.v2" is written as "sheet.v2.pdf"). The
+// suffix is added before the dialog's own check for an existing file, so that its replace
+// question names the file that will be written, however the name was confirmed: Enter in the
+// name box, the Save button or a double click all end in accept(). The dialog is Qt's own
+// (never the desktop's), so that this check is the one that runs.
 class SuffixedSaveDialog : public QFileDialog {
 public:
     SuffixedSaveDialog(QWidget* parent, const QString& start, const QString& filter, const QString& suffix)
@@ -119,14 +124,24 @@ public:
     {
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
+        setOption(QFileDialog::DontUseNativeDialog);
     }
 
     void accept() override
     {
         const QStringList files = selectedFiles();
         if (files.size() == 1 && !files[0].isEmpty() && !QFileInfo(files[0]).isDir()
-            && !files[0].endsWith(suffix_, Qt::CaseInsensitive))
-            selectFile(files[0] + suffix_);
+            && !files[0].endsWith(suffix_, Qt::CaseInsensitive)) {
+            // The dialog reads the name box when it accepts; selectFile leaves a focused
+            // name box as typed (Enter in it), so the box itself is given the full name.
+            const QFileInfo chosen(files[0] + suffix_);
+            if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(chosen.absolutePath() == directory().absolutePath()
+                                  ? chosen.fileName()
+                                  : QDir::toNativeSeparators(chosen.absoluteFilePath()));
+            else
+                selectFile(files[0] + suffix_);
+        }
         QFileDialog::accept();
     }
 
@@ -152,7 +167,7 @@ static std::optional<QString> fileDialog(QWidget* parent, FileRequest::Kind kind
         // The suffix is added before the dialog accepts the name, so that its question
         // about replacing an existing file names the file that will be written.
         SuffixedSaveDialog dialog(parent, start, qtFilter, defaultSuffix);
-        dialog.setOptions(options);
+        dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         const QString chosen = dialog.selectedFiles().constFirst();

@@ -7,6 +7,7 @@
 #include "platform/text_files.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QDateTime>
 #include <QFrame>
@@ -29,6 +30,11 @@ namespace {
 const QString SaveQuestion = QStringLiteral("请问，是否要保存数据文件？");
 const QString SaveFailedText = QStringLiteral("保存文件时出错，数据未能写入文件。");
 }  // namespace
+
+QString ReportMainWindow::openFailedText(const QString& path)
+{
+    return QStringLiteral("打开文件时出错，文件未能打开：") + QDir::toNativeSeparators(path);
+}
 
 const QString ReportMainWindow::NotAllTextMessage =
     QStringLiteral("文件中有不是本代码页文字的字节，保存文件时这些字节将被替换。");
@@ -264,6 +270,7 @@ bool ReportMainWindow::readDocument(const QString& path)
 
 void ReportMainWindow::startUpWithDocument(const QString& commandLine, const QString& failureText)
 {
+    platform::treatFileSizeLimitAsWriteFailure();
     platform::registerDocumentType({profile_.program, profile_.extension, profile_.program + QStringLiteral(" document")});
     settingText_ = true;
     text1_->setText(QString());
@@ -275,9 +282,16 @@ void ReportMainWindow::startUpWithDocument(const QString& commandLine, const QSt
     if (commandLine.isEmpty())
         return;
     if (!readDocument(commandLine)) {
-        if (!QFileInfo::exists(commandLine))
+        // A name of no file is a document still to be made: Save creates it. A file that is
+        // there but cannot be read, or a name the system could not give whole (bytes that
+        // are not UTF-8 read as U+FFFD), is named in the message and never kept, so Save
+        // never writes a second file under a garbled name.
+        if (!QFileInfo::exists(commandLine) && !commandLine.contains(QChar::ReplacementCharacter)) {
             fileName_ = commandLine;
-        platform::notice(this, failureText);
+            platform::notice(this, failureText);
+        } else {
+            platform::notice(this, openFailedText(commandLine));
+        }
         return;
     }
     fileName_ = commandLine;
@@ -293,10 +307,11 @@ bool ReportMainWindow::openDocumentFromDialog()
     if (!path)
         return false;
     // The report, its name and the caption change only once the document has been read,
-    // so that a later Save cannot overwrite a file that could not be read. As with a
-    // cancelled dialog, nothing is said.
-    if (!readDocument(*path))
+    // so that a later Save cannot overwrite a file that could not be read.
+    if (!readDocument(*path)) {
+        platform::notice(this, openFailedText(*path));
         return false;
+    }
     fileName_ = *path;
     showNameCaption();
     dirty_ = false;

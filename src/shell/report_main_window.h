@@ -82,6 +82,10 @@ public:
     // the arguments joined by blanks, with surrounding double quotes removed.
     static QString commandLineDocument(const QStringList& arguments);
 
+    // Said when a document chosen in the open dialog, or named on the command line, is there
+    // but cannot be read: the message names the file.
+    static QString openFailedText(const QString& path);
+
     // Said on opening a document that holds bytes which are not text of its code page.
     static const QString NotAllTextMessage;
 
@@ -129,15 +133,16 @@ protected:
     // Shows the save dialog; nothing when cancelled.
     std::optional<QString> askSavePath();
     // Shows the open dialog and reads the chosen document; the report changes only when
-    // the document was read.
+    // the document was read. A document that cannot be read is said (openFailedText).
     bool openDocumentFromDialog();
     // Reads a document into the report: true when read.
     bool readDocument(const QString& path);
     // The start-up steps common to both programs: document-type association, empty and
     // unmodified report without a name, default page settings; then the document named on
-    // the command line, if any. A document that cannot be read shows failureText; its name
-    // is kept only when no file of that name exists (Save then creates it), so a later
-    // Save never overwrites a file that could not be read.
+    // the command line, if any. A name of no file shows failureText and is kept (Save then
+    // creates it); a file that is there but cannot be read, or a name holding bytes that
+    // are not UTF-8, shows openFailedText and is not kept, so a later Save never overwrites
+    // a file that could not be read nor writes one under a garbled name.
     void startUpWithDocument(const QString& commandLine, const QString& failureText);
 
     // The window of a row made by the factory its area registered in the program's catalog

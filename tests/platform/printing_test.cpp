@@ -10,7 +10,12 @@
 #include <QPainter>
 #include <QImage>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -249,6 +254,60 @@ private slots:
                  PrintOutcome::Printed);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{written});
         QVERIFY(pdfText(dir.filePath(written)).value_or(QString()).contains(QStringLiteral("K1+234.5")));
+    }
+
+    // The PDF file printer's own save dialog (the platform's, answered by no hook): a name
+    // typed without ".pdf" and confirmed by Enter in the name box meets an existing PDF of
+    // that name. The dialog asks before replacing it, naming it; No keeps the file whole.
+    void enterOnANameWithoutItsSuffixAsksBeforeReplacingAPdf()
+    {
+        HookGuard guard;
+        uiHooks() = UiHooks{};
+        printHooks().printerIsSetUp = [] { return false; };
+        printHooks().pdfFilePrinterAvailable = [] { return true; };
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("放样表.pdf"));
+        QVERIFY(printToPdfFile(textLinesJob(QStringLiteral("sheet"), {QStringLiteral("earlier sheet")},
+                                            QStringLiteral("宋体"), 10.5),
+                               path));
+        const QByteArray earlier = bytesOf(path);
+        QString question;
+        std::function<void()> answer = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(20, answer);
+                return;
+            }
+            question = box->text();
+            box->button(QMessageBox::No)->click();
+        };
+        bool focused = false;
+        std::function<void()> type = [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                QTimer::singleShot(20, type);
+                return;
+            }
+            dialog->setDirectory(dir.path());
+            dialog->activateWindow();
+            (void)QTest::qWaitForWindowActive(dialog);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setFocus();
+            name->setText(QStringLiteral("放样表"));
+            focused = name->hasFocus();
+            QTimer::singleShot(0, answer);
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible())  // the question was answered No
+                dialog->reject();
+        };
+        QTimer::singleShot(0, type);
+        const PrintOutcome outcome =
+            printWithoutDialog(textLinesJob(QStringLiteral("sheet"), {QStringLiteral("later sheet")}, QStringLiteral("宋体"), 10.5));
+        QVERIFY2(focused, "the name box did not have the focus");
+        QVERIFY2(question.contains(QStringLiteral("放样表.pdf")), qPrintable(question));
+        QCOMPARE(outcome, PrintOutcome::Cancelled);
+        QCOMPARE(bytesOf(path), earlier);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("放样表.pdf")});
     }
 
     // A print to a PDF file on a disk that fills up is a failure, and the good file printed

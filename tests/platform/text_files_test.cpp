@@ -7,6 +7,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace kc::platform;
 
 TEST(ReportDocument, BytesAreGbkWithOneTrailingCrLf)
@@ -219,4 +225,266 @@ TEST(AtomicWriter, AFileInAReadOnlyFolderIsWrittenInPlaceAndPutBackOnFailure)
     }
     EXPECT_EQ(bytesOf(path), QByteArray("new text"));
     QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// ---- what a save keeps: name, mode, owner, group, links ----
+
+namespace {
+
+struct stat statOf(const QString& path)
+{
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// Owner and group of files that belong to neither this process nor anyone on the machine.
+constexpr uid_t OtherUser = 12345;
+constexpr gid_t OtherGroup = 12345;
+constexpr gid_t SharedGroup = 12346;
+
+bool setOwner(const QString& path, uid_t uid, gid_t gid)
+{
+    return ::chown(QFile::encodeName(path).constData(), uid, gid) == 0;
+}
+
+bool setMode(const QString& path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// Runs `step` in a child process as a colleague: user OtherUser, group OtherGroup, also a
+// member of SharedGroup, with no privilege. The child's answer: 1 when step returned true,
+// 0 when false, -1 when the child could not become the colleague or ended otherwise.
+int asColleague(const std::function<bool()>& step)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const gid_t groups[] = {SharedGroup};
+        if (::setgroups(1, groups) != 0 || ::setresgid(OtherGroup, OtherGroup, OtherGroup) != 0
+            || ::setresuid(OtherUser, OtherUser, OtherUser) != 0)
+            ::_exit(3);
+        ::_exit(step() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+// Any name the system accepts can be saved: the temporary file beside it has a short name of
+// its own, so a name of 255 bytes (the system's limit) is written and replaced as any other.
+TEST(AtomicWriter, LongNamesSave)
+{
+    struct Case { const char* name; QString fileName; };
+    const Case cases[] = {
+        {"ascii_255_bytes", QString(251, QLatin1Char('a')) + QStringLiteral(".kvd")},
+        // 83 characters of three UTF-8 bytes each and ".kvd": 253 bytes.
+        {"chinese_83_characters", QString(83, QChar(0x8DEF)) + QStringLiteral(".kvd")},
+        {"pdf_255_bytes", QString(251, QLatin1Char('b')) + QStringLiteral(".pdf")},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_LE(QFile::encodeName(c.fileName).size(), 255) << c.name;
+        const QString path = dir.filePath(c.fileName);
+        EXPECT_TRUE(writeFileAtomically(path, "first")) << c.name;
+        EXPECT_TRUE(writeFileAtomically(path, "second")) << c.name;
+        EXPECT_EQ(bytesOf(path), QByteArray("second")) << c.name;
+        EXPECT_EQ(entriesOf(dir.path()), QStringList{c.fileName}) << c.name;
+    }
+}
+
+// The new file has the old one's mode, owner and group: a user's document saved by root stays
+// the user's, a group's shared document stays the group's.
+TEST(AtomicWriter, SavingKeepsModeOwnerAndGroup)
+{
+    struct Case { const char* name; mode_t mode; bool otherOwner; };
+    const Case cases[] = {
+        {"private_0600", 0600, false},
+        {"group_shared_0660", 0660, false},
+        {"world_readable_0644", 0644, false},
+        {"users_0640_saved_by_root", 0640, true},
+        {"users_group_shared_0660_saved_by_root", 0660, true},
+        {"executable_0755", 0755, true},
+    };
+    for (const auto& c : cases) {
+        if (c.otherOwner && !runningAsRoot())
+            continue;  // only root may give a file to another user
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("r.kvd"));
+        ASSERT_TRUE(writeFileAtomically(path, "old")) << c.name;
+        ASSERT_TRUE(setMode(path, c.mode)) << c.name;
+        if (c.otherOwner) {
+            ASSERT_TRUE(setOwner(path, OtherUser, SharedGroup)) << c.name;
+        }
+        const struct stat before = statOf(path);
+        EXPECT_TRUE(writeFileAtomically(path, "new text")) << c.name;
+        const struct stat after = statOf(path);
+        EXPECT_EQ(bytesOf(path), QByteArray("new text")) << c.name;
+        EXPECT_EQ(after.st_mode & 07777, c.mode) << c.name;
+        EXPECT_EQ(after.st_uid, before.st_uid) << c.name;
+        EXPECT_EQ(after.st_gid, before.st_gid) << c.name;
+        EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("r.kvd")}) << c.name;
+    }
+}
+
+// A file with a second name (a hard link) is written in place: both names show the new bytes
+// and stay one file.
+TEST(AtomicWriter, AHardLinkedFileStaysOneFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.kvd"));
+    const QString other = dir.filePath(QStringLiteral("copy of r.kvd"));
+    ASSERT_TRUE(writeFileAtomically(path, pattern(3000, 'a')));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    EXPECT_TRUE(writeFileAtomically(path, "short"));
+    EXPECT_EQ(bytesOf(path), QByteArray("short"));
+    EXPECT_EQ(bytesOf(other), QByteArray("short"));
+    EXPECT_EQ(statOf(path).st_ino, statOf(other).st_ino);
+    EXPECT_EQ(statOf(path).st_nlink, nlink_t(2));
+    // A failed write puts the old bytes back under both names.
+    {
+        kc::test::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.isSet());
+        EXPECT_FALSE(writeFileAtomically(other, pattern(10400, 'A')));
+    }
+    EXPECT_EQ(bytesOf(path), QByteArray("short"));
+    EXPECT_EQ(entriesOf(dir.path()), (QStringList{QStringLiteral("copy of r.kvd"), QStringLiteral("r.kvd")}));
+}
+
+// A document nobody may write (0444) is refused, also when the process could override the
+// mode (root): it stays as it was.
+TEST(AtomicWriter, AReadOnlyFileIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.kvd"));
+    ASSERT_TRUE(writeFileAtomically(path, "old"));
+    ASSERT_TRUE(setMode(path, 0444));
+    EXPECT_FALSE(writeFileAtomically(path, "new text"));
+    EXPECT_EQ(bytesOf(path), QByteArray("old"));
+    EXPECT_EQ(statOf(path).st_mode & 07777, mode_t(0444));
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("r.kvd")});
+}
+
+// A document reached through a symbolic link is written at the file the link names; the link
+// stays a link. Relative links and a chain of links are followed; a link to a file not yet
+// there creates it.
+TEST(AtomicWriter, ASymbolicLinkIsWrittenAtItsTarget)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("docs")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("links")));
+    const QString target = dir.filePath(QStringLiteral("docs/r.kvd"));
+    ASSERT_TRUE(writeFileAtomically(target, "old"));
+    const QString relative = dir.filePath(QStringLiteral("links/relative.kvd"));
+    const QString chained = dir.filePath(QStringLiteral("links/chained.kvd"));
+    const QString dangling = dir.filePath(QStringLiteral("links/dangling.kvd"));
+    ASSERT_EQ(::symlink("../docs/r.kvd", QFile::encodeName(relative).constData()), 0);
+    ASSERT_EQ(::symlink("relative.kvd", QFile::encodeName(chained).constData()), 0);
+    ASSERT_EQ(::symlink("../docs/new.kvd", QFile::encodeName(dangling).constData()), 0);
+    struct Case { const char* name; QString link; QString file; };
+    const Case cases[] = {
+        {"relative_link", relative, target},
+        {"link_to_a_link", chained, target},
+        {"link_to_no_file_yet", dangling, dir.filePath(QStringLiteral("docs/new.kvd"))},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = QByteArray("saved through ") + c.name;
+        EXPECT_TRUE(writeFileAtomically(c.link, bytes)) << c.name;
+        EXPECT_EQ(bytesOf(c.file), bytes) << c.name;
+        EXPECT_TRUE(S_ISLNK(statOf(c.link).st_mode)) << c.name;
+    }
+    EXPECT_EQ(entriesOf(dir.filePath(QStringLiteral("docs"))), (QStringList{QStringLiteral("new.kvd"), QStringLiteral("r.kvd")}));
+    EXPECT_EQ(entriesOf(dir.filePath(QStringLiteral("links"))),
+              (QStringList{QStringLiteral("chained.kvd"), QStringLiteral("dangling.kvd"), QStringLiteral("relative.kvd")}));
+}
+
+// A colleague (another user, without privilege; the test forks a child that becomes that
+// user) saves a document that is not theirs, or in a folder that takes no new file: the file
+// is written in place and keeps its owner, group and mode, so its owner can still open it.
+// Written in place, it is never left cut short: a write that fails puts every old byte back,
+// also where the old file is larger than the process may write (the file-size limit).
+TEST(AtomicWriter, AColleaguesSaveKeepsTheFileWhereItCannotBeReplaced)
+{
+    if (!runningAsRoot())
+        GTEST_SKIP() << "becoming another user needs root";
+    QTemporaryDir dir;
+    ASSERT_TRUE(setMode(dir.path(), 0755));
+    const auto folder = [&](const char* name, uid_t uid, gid_t gid, mode_t mode) {
+        const QString f = dir.filePath(QLatin1String(name));
+        QDir().mkpath(f);
+        setOwner(f, uid, gid);
+        setMode(f, mode);
+        return f;
+    };
+    const auto file = [&](const QString& path, const QByteArray& bytes, uid_t uid, gid_t gid, mode_t mode) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.close();
+        setOwner(path, uid, gid);
+        setMode(path, mode);
+    };
+    // A group's shared folder (set-group-ID) and a document of root's in it, writable by the group.
+    const QString shared = folder("shared", 0, SharedGroup, 02770);
+    const QString sharedDoc = shared + QStringLiteral("/r.kvd");
+    file(sharedDoc, "old shared", 0, SharedGroup, 0660);
+    // A sticky folder everyone may write, as /tmp, with root's document that everyone may write.
+    const QString sticky = folder("sticky", 0, 0, 01777);
+    const QString stickyDoc = sticky + QStringLiteral("/r.kvd");
+    file(stickyDoc, "old sticky", 0, 0, 0666);
+    // The colleague's own folder that takes no new file, reached through a link from a
+    // folder that does.
+    const QString locked = folder("locked", OtherUser, OtherGroup, 0555);
+    const QString lockedDoc = locked + QStringLiteral("/r.kvd");
+    file(lockedDoc, "old locked", OtherUser, OtherGroup, 0644);
+    const QString linkDir = folder("links", OtherUser, OtherGroup, 0755);
+    const QString link = linkDir + QStringLiteral("/r.kvd");
+    ASSERT_EQ(::symlink(QFile::encodeName(lockedDoc).constData(), QFile::encodeName(link).constData()), 0);
+    // In the locked folder, a document larger than the colleague's file-size limit.
+    const QString largeDoc = locked + QStringLiteral("/large.kvd");
+    file(largeDoc, pattern(9000, 'a'), OtherUser, OtherGroup, 0644);
+
+    struct Case { const char* name; QString path; QString file; QByteArray bytes; rlim_t limit; bool written; };
+    const Case cases[] = {
+        {"group_folder_document_of_another_user", sharedDoc, sharedDoc, "new shared text", RLIM_INFINITY, true},
+        {"sticky_folder_document_of_another_user", stickyDoc, stickyDoc, "new sticky text", RLIM_INFINITY, true},
+        {"link_into_a_folder_that_takes_no_new_file", link, lockedDoc, "new locked text", RLIM_INFINITY, true},
+        {"shared_document_past_the_size_limit", sharedDoc, sharedDoc, pattern(10400, 'A'), 4096, false},
+        {"old_file_larger_than_the_size_limit", largeDoc, largeDoc, pattern(10400, 'A'), 4096, false},
+        {"shorter_text_over_a_larger_file", largeDoc, largeDoc, pattern(700, 'B'), RLIM_INFINITY, true},
+    };
+    for (const auto& c : cases) {
+        const QByteArray old = bytesOf(c.file);
+        const struct stat before = statOf(c.file);
+        const QStringList entries = entriesOf(QFileInfo(c.file).absolutePath());
+        const int answer = asColleague([&] {
+            if (c.limit != RLIM_INFINITY) {
+                kc::test::FileSizeLimit limit(c.limit);
+                return limit.isSet() && writeFileAtomically(c.path, c.bytes);
+            }
+            return writeFileAtomically(c.path, c.bytes);
+        });
+        EXPECT_EQ(answer, c.written ? 1 : 0) << c.name;
+        const struct stat after = statOf(c.file);
+        EXPECT_EQ(bytesOf(c.file), c.written ? c.bytes : old) << c.name;
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+        EXPECT_EQ(after.st_uid, before.st_uid) << c.name;
+        EXPECT_EQ(after.st_gid, before.st_gid) << c.name;
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+        EXPECT_EQ(entriesOf(QFileInfo(c.file).absolutePath()), entries) << c.name;
+        EXPECT_TRUE(S_ISLNK(statOf(link).st_mode)) << c.name;
+    }
 }

@@ -137,16 +137,23 @@ private slots:
     }
     // A PDF name typed without its suffix gets it before the dialog accepts it, so the
     // question about replacing an existing file names that file; a new name is taken with it.
+    // The same whether the name is confirmed by the Save button or by Enter in the name box
+    // (where the box has the focus while the dialog checks the name).
     void suffixIsAddedBeforeTheReplaceQuestion_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<QString>("written");  // "" when nothing was chosen
-        QTest::newRow("existing name without suffix") << QStringLiteral("old") << true << QString();
-        QTest::newRow("existing name with suffix") << QStringLiteral("old.pdf") << true << QString();
-        QTest::newRow("new name without suffix") << QStringLiteral("new") << false << QStringLiteral("new.pdf");
-        QTest::newRow("new name with another suffix") << QStringLiteral("new.v2") << false << QStringLiteral("new.v2.pdf");
-        QTest::newRow("suffix in capitals kept") << QStringLiteral("NEW.PDF") << false << QStringLiteral("NEW.PDF");
+        QTest::addColumn<bool>("enter");       // Enter in the name box, else the Save button
+        for (const bool enter : {false, true}) {
+            const char* how = enter ? "enter: " : "button: ";
+            const auto row = [how](const char* name) -> QTestData& { return QTest::newRow(qPrintable(QLatin1String(how) + QLatin1String(name))); };
+            row("existing name without suffix") << QStringLiteral("old") << true << QString() << enter;
+            row("existing name with suffix") << QStringLiteral("old.pdf") << true << QString() << enter;
+            row("new name without suffix") << QStringLiteral("new") << false << QStringLiteral("new.pdf") << enter;
+            row("new name with another suffix") << QStringLiteral("new.v2") << false << QStringLiteral("new.v2.pdf") << enter;
+            row("suffix in capitals kept") << QStringLiteral("NEW.PDF") << false << QStringLiteral("NEW.PDF") << enter;
+        }
     }
 
     void suffixIsAddedBeforeTheReplaceQuestion()
@@ -154,6 +161,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, asked);
         QFETCH(QString, written);
+        QFETCH(bool, enter);
         QTemporaryDir dir;
         {
             QFile old(dir.filePath(QStringLiteral("old.pdf")));
@@ -170,6 +178,7 @@ private slots:
             question = box->text();
             box->button(QMessageBox::No)->click();  // keep the old file
         };
+        bool focused = true;
         std::function<void()> type;
         type = [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -177,16 +186,27 @@ private slots:
                 QTimer::singleShot(20, type);
                 return;
             }
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (asked)
                 QTimer::singleShot(0, answer);
-            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);  // as the Save button does
+            if (enter) {
+                dialog->activateWindow();
+                (void)QTest::qWaitForWindowActive(dialog);
+                name->setFocus();
+                name->setText(typed);  // as typed, without the completer's list in the way
+                focused = name->hasFocus();
+                QTest::keyClick(name, Qt::Key_Return);
+            } else {
+                name->setText(typed);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);  // as the Save button does
+            }
             if (dialog->isVisible())  // the replace question was answered No
                 dialog->reject();
         };
         QTimer::singleShot(0, type);
         const std::optional<QString> result =
             saveFileName(nullptr, dir.path(), QStringLiteral("PDF(*.pdf)|*.pdf"), QString(), QStringLiteral("pdf"));
+        QVERIFY2(focused, "the name box did not have the focus");
         QVERIFY2(asked ? question.contains(QStringLiteral("old.pdf")) : question.isEmpty(), qPrintable(question));
         if (written.isEmpty())
             QCOMPARE(result, std::optional<QString>());

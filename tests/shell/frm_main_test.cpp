@@ -123,13 +123,67 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         FrmMain m;
         m.startUp(folder);
-        QCOMPARE(ui->messageTexts(), QStringList{QStringLiteral("在启动软件时出错，请重新安装")});
+        QCOMPARE(ui->messageTexts(), QStringList{QStringLiteral("打开文件时出错，文件未能打开：") + folder});
         QCOMPARE(m.reportFileName(), QString());
         m.appendReportLine(QStringLiteral("x"));
         ui->answerFile(path(QStringLiteral("chosen.kvd")));
         QVERIFY(m.fileSave());
         QCOMPARE(ui->fileRequests.size(), 1);
         QCOMPARE(fileBytes(path(QStringLiteral("chosen.kvd"))), QByteArray("\r\nx\r\n"));
+    }
+
+    // A document that is there but cannot be opened, named on the command line or chosen in
+    // the open dialog, is said with its name; it is not kept as the report's name. A name in
+    // GBK bytes (from a Windows archive) reads with replacement characters: it is said the
+    // same way, and a later Save asks for a name instead of writing a second, garbled file.
+    void documentThatCannotBeOpenedIsSaid_data()
+    {
+        QTest::addColumn<bool>("fromDialog");
+        QTest::addColumn<bool>("gbkName");
+        QTest::newRow("command_line_folder") << false << false;
+        QTest::newRow("command_line_gbk_name") << false << true;
+        QTest::newRow("dialog_folder") << true << false;
+        QTest::newRow("dialog_gbk_name") << true << true;
+    }
+    void documentThatCannotBeOpenedIsSaid()
+    {
+        QFETCH(bool, fromDialog);
+        QFETCH(bool, gbkName);
+        const QString folder = path(QStringLiteral("docs"));
+        QVERIFY(QDir().mkpath(folder));
+        QString name;
+        if (gbkName) {
+            // 测试.kvd in GBK bytes, a real file.
+            const QByteArray raw = QFile::encodeName(folder) + "/\xB2\xE2\xCA\xD4.kvd";
+            QFile f;
+            QVERIFY(f.open(::fopen(raw.constData(), "wb"), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            f.write("old\r\n");
+            f.close();
+            name = QFile::decodeName(raw);
+            QVERIFY(name.contains(QChar::ReplacementCharacter));
+        } else {
+            name = folder + QStringLiteral("/sub.kvd");
+            QVERIFY(QDir().mkpath(name));
+        }
+        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QString said = QStringLiteral("打开文件时出错，文件未能打开：") + name;
+        FrmMain m;
+        m.startUp(QString());
+        m.appendReportLine(QStringLiteral("kept"));
+        if (fromDialog) {
+            ui->answerMessage(Answer::No);  // the save question
+            ui->answerFile(name);
+            m.findChild<QAction*>(QStringLiteral("dakai"))->trigger();
+        } else {
+            m.startUp(name);
+        }
+        QCOMPARE(ui->messageTexts().last(), said);
+        QCOMPARE(m.reportFileName(), QString());
+        QCOMPARE(m.windowTitle(), Title);
+        m.appendReportLine(QStringLiteral("x"));
+        ui->answerFile(std::nullopt);  // Save asks for a name
+        QVERIFY(!m.fileSave());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
     }
 
     void keyboardClipboardGoesThroughTheCommands()
@@ -465,14 +519,16 @@ private slots:
         trigger("dakai");
         QCOMPARE(w->reportText(), QStringLiteral("keep me"));
         QCOMPARE(w->reportFileName(), QString());
-        // An unreadable file: the report, name and caption stay; nothing more is said.
+        // An unreadable file: the report, name and caption stay; the file is named in the
+        // message that it could not be opened.
         ui->answerMessage(Answer::No);
         ui->answerFile(path(QStringLiteral("missing.kvd")));
         trigger("dakai");
         QCOMPARE(w->reportText(), QStringLiteral("keep me"));
         QCOMPARE(w->reportFileName(), QString());
         QCOMPARE(w->windowTitle(), Title);
-        QCOMPARE(ui->messageTexts(), (QStringList{SaveQuestion, SaveQuestion}));
+        QCOMPARE(ui->messageTexts(), (QStringList{SaveQuestion, SaveQuestion,
+                                                  QStringLiteral("打开文件时出错，文件未能打开：") + path(QStringLiteral("missing.kvd"))}));
     }
 
     void closeAsksEvenUnmodifiedAndYesAlwaysShowsSaveAs()

@@ -211,8 +211,11 @@ void FrmHwxjzb::printSheet()
     QStringList lines;
     for (int i = 0; i < *copies; ++i)
         lines += sheet;
-    // Failures of the printer end the print silently.
-    platform::printWithoutDialog(platform::textLinesJob(windowTitle(), lines, QStringLiteral("宋体"), 10.5));
+    // A printer that refused the job, or a PDF file that could not be written, is said as the
+    // main window's print says it; a cancelled PDF file dialog ends the print silently.
+    if (platform::printWithoutDialog(platform::textLinesJob(windowTitle(), lines, QStringLiteral("宋体"), 10.5), this)
+        == platform::PrintOutcome::Failed)
+        showFailure(kc::notice(platform::PrintFailedText));
 }
 
 void FrmHwxjzb::reportAndClose()

@@ -46,7 +46,6 @@ constexpr int PreviewTop = 480;
 }  // namespace
 
 const QString FrmDyyl::NoPrinterText = QStringLiteral("没有安装打印机，无法打印。请先安装打印机。");
-const QString FrmDyyl::PrintFailedText = QStringLiteral("打印时出错，文件未能打印。");
 
 QString FrmDyyl::exportedText(const QString& directory, const QString& fileName)
 {
@@ -239,7 +238,7 @@ bool FrmDyyl::printWholeDocument(QWidget* messageParent)
         platform::notice(parent, NoPrinterText);
         return false;
     case platform::PrintOutcome::Failed:
-        platform::notice(parent, PrintFailedText);
+        platform::notice(parent, platform::PrintFailedText);
         return false;
     }
     return false;

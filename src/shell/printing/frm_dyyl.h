@@ -51,7 +51,6 @@ public:
     static std::function<QString()>& exportDirectory();
 
     static const QString NoPrinterText;    // no printer, not even the PDF file printer
-    static const QString PrintFailedText;  // the printer refused the job
     // The message after an export file was written, and the one when it could not be.
     static QString exportedText(const QString& directory, const QString& fileName);
     static QString exportFailedText(const QString& fileName);

@@ -371,6 +371,26 @@ private slots:
         QCOMPARE(grid()->rows(), 3);
     }
 
+    // The PDF file printer standing in for a printer: a PDF that cannot be written is said as
+    // the main window's print says it, and nothing is left in its place.
+    void aPdfThatCannotBeWrittenIsSaid()
+    {
+        PrintHookGuard guard;
+        auto& hooks = kc::platform::printHooks();
+        hooks.printerIsSetUp = [] { return false; };
+        hooks.pdfFilePrinterAvailable = [] { return true; };
+        openWithOnePoint();
+        const QString unwritable = dir.filePath(QStringLiteral("no such folder/放样表.pdf"));
+        d->answerFile(unwritable);
+        d->click("Command3");
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("打印时出错，文件未能打印。")});
+        QVERIFY(!QFileInfo::exists(unwritable));
+        // A file dialog that chose nothing ends the print without a word.
+        d->answerFile(QString());
+        d->click("Command3");
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("打印时出错，文件未能打印。")});
+    }
+
     void closeWritesTheReportBlock()
     {
         openWithOnePoint();

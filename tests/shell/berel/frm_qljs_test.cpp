@@ -420,6 +420,30 @@ private slots:
         QCOMPARE(main_->windowTitle(), Title + p);
     }
 
+    // A command-line name in GBK bytes (from a Windows archive) reads with replacement
+    // characters: the message names it as a document that could not be opened, and a later
+    // Save asks for a name instead of writing a second file under the garbled one.
+    void startUpWithAGbkNameSaysItAndKeepsNoGarbledName()
+    {
+        const QByteArray raw = QFile::encodeName(dir_.path()) + "/\xC7\xC5\xC1\xBA.pvn";  // 桥梁.pvn
+        QFile f;
+        QVERIFY(f.open(::fopen(raw.constData(), "wb"), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        f.write("old\r\n");
+        f.close();
+        const QString name = QFile::decodeName(raw);
+        const QStringList entries = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+        main_->startUp(name);
+        QCOMPARE(ui_->messages.size(), 1);
+        QCOMPARE(ui_->messages[0].text, QStringLiteral("打开文件时出错，文件未能打开：") + name);
+        QCOMPARE(main_->reportFileName(), QString());
+        QCOMPARE(main_->windowTitle(), Title);
+        typeIntoReport(QStringLiteral("abc"));
+        ui_->answerFile(std::nullopt);
+        QVERIFY(!main_->fileSave());
+        QCOMPARE(ui_->fileRequests.size(), 1);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), entries);
+    }
+
     void startUpSettingsAndAssociation()
     {
         main_->pageSettings().fontSize = 3;
@@ -676,8 +700,11 @@ private slots:
         QCOMPARE(main_->reportFileName(), p);
         QCOMPARE(main_->windowTitle(), Title + p);
         QVERIFY(main_->reportDirty());
-        // The save question only: a failed read ends the command silently.
-        QCOMPARE(ui_->messageTexts(), QStringList{QStringLiteral("请问，是否要保存数据文件？")});
+        // The save question; a failed read also says which file could not be opened.
+        QStringList said{QStringLiteral("请问，是否要保存数据文件？")};
+        if (!cancel)
+            said << QStringLiteral("打开文件时出错，文件未能打开：") + path(QStringLiteral("nowhere.pvn"));
+        QCOMPARE(ui_->messageTexts(), said);
         // A later Save writes to the document that was read, not to the one that was not.
         main_->fileSave();
         QCOMPARE(fileBytes(p), QByteArray("old edited\r\n"));

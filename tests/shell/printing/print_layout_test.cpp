@@ -673,7 +673,7 @@ void PrintLayoutTest::failedPrintSaysSo()
     test::FakeReport report;
     QWidget owner;
     QVERIFY(!printReport(&owner, nullptr, report, settings, PrintProfile::vanto()));
-    QCOMPARE(ui.messageTexts(), QStringList{FrmDyyl::PrintFailedText});
+    QCOMPARE(ui.messageTexts(), QStringList{kc::platform::PrintFailedText});
 }
 
 QTEST_MAIN(PrintLayoutTest)
