@@ -6,11 +6,13 @@ C++ code: the curve tangent to a base line, the compound curve, the curve at a v
 intersection point (with its stake table and added stakes), the S-shaped curve, the convex
 curve, the egg-shaped curve, the exact clothoid between two circles and the three-point curve.
 Each section prints the lines a test expects, in the same text form, under the name of the test
-case. Where a fit loops, the number of passes is printed too. The exact clothoid's parameter is
-also checked against a numerically integrated clothoid.
+case. Where a fit loops, the number of passes is printed too. The exact clothoid is computed on
+the plane geometry of the clothoid (the Fresnel integrals of scipy, the shortest A whose
+circles lie at the distance by a scan and Brent's method) and checked by mpmath quadrature.
 The number rules, the d.mmss split and the stake table come from curves_reference.py.
 
-Run: python3 tests/reference/multipoint_curves_reference.py
+Run: /usr/bin/python3 tests/reference/multipoint_curves_reference.py (the exact clothoid needs
+Debian's python3-scipy and python3-mpmath; the C++ tests hold the figures it prints).
 """
 import math
 import os
@@ -293,6 +295,8 @@ def egg_curve(JDa, pja, pjb, AB, RA, Ls1, Ls2):
 # ---- exact clothoid between two circles ------------------------------------------------------
 
 def clothoid_series(A, R1, R2):
+    """The five-term series of the shift and tangent-extension differences (the figures the
+    window listed before its clothoid was evaluated at any length)."""
     a, b = A / R1, A / R2
     dp = A * ((a ** 3 - b ** 3) / 24 - (a ** 7 - b ** 7) / 2688 + (a ** 11 - b ** 11) / 506880
               - (a ** 15 - b ** 15) / 154828800 + (a ** 19 - b ** 19) / 70601932800)
@@ -301,7 +305,119 @@ def clothoid_series(A, R1, R2):
     return a, b, dp, dq
 
 
-def exact_clothoid(RA, RB, D, egg):
+def fresnel_centre(A, R):
+    """Centre of the osculating circle of signed radius R on the clothoid of parameter A
+    (inflection point at the origin, heading 0), from the Fresnel integrals of scipy:
+    x + iy = A·sqrt(pi)·(C(z) + iS(z)) at z = s/(A·sqrt(pi)), s = A²/R."""
+    from scipy.special import fresnel
+    if A == 0:
+        return 0.0, R
+    s = A * A / R
+    k = A * math.sqrt(math.pi)
+    S, C = fresnel(s / k)
+    th = A * A / (2 * R * R)
+    return k * C - R * math.sin(th), k * S + R * math.cos(th)
+
+
+def quadrature_centre(A, R):
+    """The same centre by mpmath quadrature of cos and sin of t²/(2A²), 30 digits."""
+    import mpmath
+    if A == 0:
+        return 0.0, R
+    mpmath.mp.dps = 30
+    A, R = mpmath.mpf(A), mpmath.mpf(R)
+    s = A * A / R
+    th = A * A / (2 * R * R)
+    # split so that each piece turns by at most about a radian
+    n = int(mpmath.ceil(th)) + 1
+    pts = [s * mpmath.sqrt(mpmath.mpf(i) / n) for i in range(n + 1)]
+    x = mpmath.quad(lambda t: mpmath.cos(t * t / (2 * A * A)), pts)
+    y = mpmath.quad(lambda t: mpmath.sin(t * t / (2 * A * A)), pts)
+    return float(x - R * mpmath.sin(th)), float(y + R * mpmath.cos(th))
+
+
+def clothoid_geometry(RA, RB, D, egg, centre=fresnel_centre):
+    """The parameter A of the shortest clothoid whose osculating circles of the two radii lie
+    R1 - R2 - D apart (egg-shaped: the smaller circle inside the larger at the gap D) or
+    R1 + R2 + D apart (S-shaped: on opposite sides), found on the plane geometry of the
+    clothoid: A is scanned upwards in steps of at most a sixteenth of a half turn of the spiral
+    and the first change of sign is closed by Brent's method. Returns the listed lines, A and
+    the figures (dp, dq and the angles in degrees, pi as ShortPi in the conversion)."""
+    from scipy.optimize import brentq
+    R1, R2 = max(RA, RB), min(RA, RB)
+    if not egg:
+        R1 = -R1
+    target = abs(R1 - R2 - D)
+
+    def shifts(A):
+        c1, c2 = centre(A, R1), centre(A, R2)
+        return c1[0] - c2[0], (c1[1] - R1) - (c2[1] - R2)  # dq, dp
+
+    def gap(A):
+        dq, dp = shifts(A)
+        return math.hypot(dq, R1 - R2 + dp) - target
+
+    turn = (1 / (R2 * R2) + (-1 if egg else 1) / (R1 * R1)) / 2  # spiral turn per A²
+    A = 0.0
+    if D > 0:
+        lo, glo = 0.0, (D if egg else -D)
+        k = 1
+        while True:
+            hi = math.sqrt(k * math.pi / 16 / turn)
+            ghi = gap(hi)
+            if (glo > 0) != (ghi > 0) or ghi == 0:
+                break
+            lo, glo = hi, ghi
+            k += 1
+        A = brentq(gap, lo, hi, xtol=1e-13, rtol=1e-15, maxiter=500)
+    dq, dp = shifts(A) if A else (0.0, 0.0)
+    th1, th2 = A * A / (2 * R1 * R1), A * A / (2 * R2 * R2)
+    tau = math.atan2(-dq, R1 - R2 + dp)
+    if egg and A:
+        # the direction at right angles to the centre line lies between the spiral's headings
+        # at the two circles (the spirals here turn by less than a half turn)
+        tau += 2 * math.pi * math.floor((th2 - tau) / (2 * math.pi))
+        assert th1 <= tau <= th2, (th1, tau, th2)
+    deg = 180 / SHORT_PI
+    eps = math.asin(-dq / ((R2 + D) - R1)) if A else 0.0
+    lines = ['', '    半径         （m）  RA ＝  ' + num(RA), '    半径         （m）  RB ＝  ' + num(RB),
+             '    两圆最小距离  （m） D  ＝  ' + num(D), '    缓和曲线参数  （m） A  ＝  ' + num3(A)]
+    if egg:
+        lines += ['    中间缓和段角度（°）τ ＝  ' + num(rhu(tau * deg, 5)),
+                  '    大圆夹角      （°）γ1＝  ' + num(rhu((tau - th1) * deg, 5)),
+                  '    小圆夹角      （°）γ2＝  ' + num(rhu((th2 - tau) * deg, 5))]
+    else:
+        lines += ['    缓和段夹角    （°）ε ＝  ' + num(rhu(eps * deg, 5))]
+    return lines, A, dict(dp=dp, dq=dq, tau=tau * deg, g1=(tau - th1) * deg, g2=(th2 - tau) * deg,
+                          turn=(th2 - th1) * deg if egg else (th1 + th2) * deg)
+
+
+def fixed_point_passes(RA, RB, D, egg, passes=20, centre=fresnel_centre):
+    """The values of A of the fit's fixed point (the fourth root of the first terms with the
+    rest carried from the previous pass), the rest now taken from the Fresnel geometry."""
+    R1, R2 = max(RA, RB), min(RA, RB)
+    if not egg:
+        R1 = -R1
+    S, A, out = 0.0, 0.0, []
+    for _ in range(passes):
+        v = ((4 * D * (2 * R1 - 2 * R2 - D) + 4 * S) / (1 / R2 - 1 / R1)
+             / ((1 / R1 - 1 / R2) + R1 / (3 * R2 * R2) - R2 / (3 * R1 * R1)))
+        if v < 0:
+            out.append(None)
+            break
+        A = v ** 0.25
+        c1, c2 = centre(A, R1), centre(A, R2)
+        dq, dp = c1[0] - c2[0], (c1[1] - R1) - (c2[1] - R2)
+        a, b = A / R1, A / R2
+        dph = dp - A * (a ** 3 - b ** 3) / 24
+        dqh = dq - A * (a - b) / 2
+        S = A * A * (1 / R1 - 1 / R2) * dqh + dqh * dqh + 2 * (R1 - R2) * dph + dp * dp
+        out.append(A)
+    return out
+
+
+def series_clothoid(RA, RB, D, egg):
+    """The fit with the five-term series, the angles by arctangent: the figures listed before."""
     R1, R2 = max(RA, RB), min(RA, RB)
     if not egg:
         R1 = -R1
@@ -321,26 +437,7 @@ def exact_clothoid(RA, RB, D, egg):
     tau = math.atan(-dq / ((R1 - R2) + dp)) * 180 / SHORT_PI
     g1 = tau - 90 * a * a / SHORT_PI
     g2 = 90 * b * b / SHORT_PI - tau
-    s = -dq / ((R2 + D) - R1)
-    eps = math.atan(s / math.sqrt(1 - s * s)) * 180 / SHORT_PI
-    lines = ['', '    半径         （m）  RA ＝  ' + num(RA), '    半径         （m）  RB ＝  ' + num(RB),
-             '    两圆最小距离  （m） D  ＝  ' + num(D), '    缓和曲线参数  （m） A  ＝  ' + num3(A)]
-    if egg:
-        lines += ['    中间缓和段角度（°）τ ＝  ' + num(rhu(tau, 5)),
-                  '    大圆夹角      （°）γ1＝  ' + num(rhu(g1, 5)),
-                  '    小圆夹角      （°）γ2＝  ' + num(rhu(g2, 5))]
-    else:
-        lines += ['    缓和段夹角    （°）ε ＝  ' + num(rhu(eps, 5))]
-    return lines, k, A
-
-
-def integrated_centre(A, R, steps=20000):
-    """Centre of the osculating circle of signed radius R on the clothoid of parameter A, by
-    Simpson's rule from the inflection point (heading 0 at the origin)."""
-    s_end = A * A / R
-    x, y = clothoid(s_end, A * A, 1.0, steps)  # direction s²/(2·A²)
-    th = s_end * s_end / (2 * A * A)
-    return x - R * math.sin(th), y + R * math.cos(th)
+    return k, A, tau, g1, g2
 
 
 # ---- the sections ----------------------------------------------------------------------------
@@ -443,23 +540,81 @@ def main():
         show(egg_curve(*args)[0])
 
     section('egg_clothoid_test: ClothoidExamples / multipoint_windows_test (frmlxqxjj)')
+    print('(the lines from the geometry; "series" gives the five-term series fit, the figures listed\n'
+          ' before, and the passes of the fit\'s fixed point on the Fresnel geometry until A moves by\n'
+          ' less than 0.001)')
     for name, args in (('egg_shaped', (600, 300, 2, True)), ('egg_shaped_radii_swapped', (300, 600, 2, True)),
                        ('egg_shaped_far_apart', (1000, 250, 5, True)), ('s_shaped', (600, 300, 2, False)),
                        ('s_shaped_radii_swapped', (300, 600, 2, False)), ('s_shaped_far_apart', (1000, 250, 5, False)),
                        ('touching_egg_shaped', (600, 300, 0, True)), ('touching_s_shaped', (600, 300, 0, False))):
-        lines, passes, A = exact_clothoid(*args)
-        RA, RB, D, egg = args
-        check = ''
-        if D:
-            big, small = max(RA, RB), min(RA, RB)
-            c1 = integrated_centre(A, big if egg else -big)
-            c2 = integrated_centre(A, small)
-            dist = math.hypot(c1[0] - c2[0], c1[1] - c2[1])
-            want = big - small - D if egg else big + small + D
-            check = '; integrated clothoid: centre distance %.5f, wanted %.5f' % (dist, want)
-        print('-- %s (%d passes%s)' % (name, passes, check))
-        show(lines)
+        clothoid_case(name, args)
 
+    section('egg_clothoid_test: LongClothoids / multipoint_windows_test (frmlxqxjj, long clothoids)')
+    for name, args in LONG_CLOTHOIDS:
+        clothoid_case(name, args)
+
+    section('egg_clothoid_test: ExactClothoid.ShiftsHoldAtAnyLength (dp, dq of the Fresnel geometry)')
+    for A, R1, R2 in ((300, 700, 250), (2046.746, 1000, 900), (3943.534, 1700, 1600), (6951.939, 1000, 990),
+                      (20000, 1000, 900), (500, -1000, 300)):
+        c1, c2 = fresnel_centre(A, R1), fresnel_centre(A, R2)
+        m1, m2 = quadrature_centre(A, R1), quadrature_centre(A, R2)
+        dq, dp = c1[0] - c2[0], (c1[1] - R1) - (c2[1] - R2)
+        mq, mp = m1[0] - m2[0], (m1[1] - R1) - (m2[1] - R2)
+        print('{%g, %g, %g, %.9f, %.9f},  // quadrature: %.9f, %.9f; turns %.3f, %.3f rad'
+              % (A, R1, R2, dp, dq, mp, mq, A * A / (2 * R1 * R1), A * A / (2 * R2 * R2)))
+
+    section('egg_clothoid_test: ExactClothoid.FitThatDoesNotSettleIsRefused')
+    print('(the shortest clothoid of the geometry, and the last passes of the fit\'s fixed point on it:\n'
+          ' still moving by 0.001 or more at its 20th pass)')
+    for args in NOT_SETTLING:
+        lines, A, f = clothoid_geometry(*args)
+        passes = fixed_point_passes(*args)
+        try:
+            k, As, tau, g1, g2 = series_clothoid(*args)
+            before = 'series fit: %d passes, A %.3f, tau %.5f, gamma1 %.5f, gamma2 %.5f' % (k, As, tau, g1, g2)
+        except (ValueError, OverflowError, ZeroDivisionError):
+            before = 'series fit: no figure'
+        print('-- %s: A %.6f, spiral turn %.2f deg; fixed point passes 18-20: %s; %s'
+              % (args, A, f['turn'], ', '.join('%.4f' % a for a in passes[17:20]), before))
+
+
+LONG_CLOTHOIDS = (
+    ('worked_example', (1000, 900, 1, True)),
+    ('worked_example_still_moving_before', (1700, 1600, 0.5, True)),
+    ('small_circle_far_inside', (1000, 100, 45, True)),
+    ('radii_swapped', (700, 1000, 15, True)),
+    ('headings_past_several_turns', (990, 1000, 0.1, True)),
+    ('spiral_turning_far', (1000, 950, 10, True)),
+    ('spiral_turning_nearly_a_half_turn', (1000, 500, 150, True)),
+    ('s_shaped_long', (1000, 500, 250, False)),
+    ('s_shaped_wide_gap', (300, 200, 400, False)),
+)
+
+NOT_SETTLING = ((1000, 300, 210, True), (1000, 100, 180, True), (2000, 150, 300, False), (1000, 500, 450, True))
+
+
+def clothoid_case(name, args):
+    lines, A, f = clothoid_geometry(*args)
+    RA, RB, D, egg = args
+    check = ''
+    if D:
+        big, small = max(RA, RB), min(RA, RB)
+        c1 = quadrature_centre(A, big if egg else -big)
+        c2 = quadrature_centre(A, small)
+        dist = math.hypot(c1[0] - c2[0], c1[1] - c2[1])
+        want = big - small - D if egg else big + small + D
+        check = '; quadrature: centre distance %.7f, wanted %.7f' % (dist, want)
+    passes = fixed_point_passes(*args)
+    settled = next((i + 1 for i in range(len(passes))
+                    if abs(passes[i] - (passes[i - 1] if i else 0.0)) < 0.001), None)
+    try:
+        k, As, tau, g1, g2 = series_clothoid(*args)
+        before = 'A %.6f, tau %.6f, gamma1 %.6f, gamma2 %.6f, %d passes' % (As, tau, g1, g2, k)
+    except (ValueError, OverflowError, ZeroDivisionError):
+        before = 'no figure'
+    print('-- %s (A %.7f, spiral turn %.3f deg%s)' % (name, A, f['turn'], check))
+    print('   (series: %s; fixed point on the geometry settles at pass %s)' % (before, settled))
+    show(lines)
 
 if __name__ == '__main__':
     main()

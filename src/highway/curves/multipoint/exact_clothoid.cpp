@@ -6,6 +6,8 @@
 #include "highway/curves/multipoint/multipoint_common.h"
 
 #include <cmath>
+#include <complex>
+#include <numbers>
 
 namespace kc::highway::curves::multipoint {
 
@@ -21,18 +23,109 @@ double rounded5(double x)
     return kc::roundHalfUp(x, 5);
 }
 
+// Q(θ) and P(θ) of ClothoidSeries: the tangent extension and the shift of a clothoid per unit
+// radius at the turn θ (radians) from its inflection point.
+struct UnitShifts {
+    double Q = 0;
+    double P = 0;
+};
+
+// Up to this turn the series are summed; their largest term stays below e^θ, so a few units
+// of the last place at θ = 4. Beyond it the Fresnel integrals are taken.
+constexpr double SeriesTurnLimit = 4.0;
+// Bounds of the two sums. At θ = 4 the series vanish after about 15 terms and the continued
+// fraction settles after about 50; at larger turns it needs fewer.
+constexpr int MaxSeriesTerms = 60;
+constexpr int MaxFractionTerms = 1000;
+
+UnitShifts seriesShifts(double t)
+{
+    UnitShifts u;
+    double termQ = t;          // θ^(2n+1)/(2n+1)!
+    double termP = t * t / 2;  // θ^(2n+2)/(2n+2)!
+    for (int n = 0; n < MaxSeriesTerms; ++n) {
+        const double sign = n % 2 ? -1.0 : 1.0;
+        const double q = u.Q + sign * termQ / (4 * n + 1);
+        const double p = u.P + sign * termP / (4 * n + 3);
+        if (q == u.Q && p == u.P)
+            return u;
+        u.Q = q;
+        u.P = p;
+        termQ *= t * t / ((2 * n + 2) * (2 * n + 3));
+        termP *= t * t / ((2 * n + 3) * (2 * n + 4));
+    }
+    throw CalcError("clothoid series without end");
+}
+
+// The Fresnel integrals C(z) + i·S(z) at πz²/2 = θ are (1 + i)/2 · (1 − erfc(w)) with
+// w = √θ·(1 − i)/√2, w² = −iθ. For Re w > 0,
+//  erfc(w) = 2w·e^(−w²)/√π / (b0 − a1/(b1 − a2/(b2 − …))), bn = 2w² + 1 + 4n, an = (2n − 1)·2n,
+// evaluated from the front by the modified Lentz method. The point of the clothoid at that turn
+// is R·√(2πθ)·(C + iS), so Q = √(2πθ)·C − sin θ and P = √(2πθ)·S − (1 − cos θ).
+UnitShifts fresnelShifts(double t)
+{
+    using Complex = std::complex<double>;
+    constexpr double tiny = 1e-300;
+    const Complex twoW2(0.0, -2.0 * t);
+    Complex f = twoW2 + 1.0;
+    Complex c = f;
+    Complex d = 0.0;
+    bool settled = false;
+    for (int n = 1; n <= MaxFractionTerms && !settled; ++n) {
+        const double an = -(2.0 * n - 1.0) * (2.0 * n);
+        const Complex bn = twoW2 + (1.0 + 4.0 * n);
+        d = bn + an * d;
+        if (d == 0.0)
+            d = tiny;
+        d = 1.0 / d;
+        c = bn + an / c;
+        if (c == 0.0)
+            c = tiny;
+        const Complex delta = c * d;
+        f *= delta;
+        settled = std::abs(delta - 1.0) < 1e-15;
+    }
+    if (!settled)
+        throw CalcError("Fresnel fraction without end");
+    const Complex w = std::sqrt(t / 2.0) * Complex(1.0, -1.0);
+    const Complex erfcW = 2.0 * w * std::polar(1.0, t) / std::sqrt(std::numbers::pi) / f;
+    const Complex cs = Complex(0.5, 0.5) * (1.0 - erfcW);
+    const double k = std::sqrt(2.0 * std::numbers::pi * t);
+    const double half = std::sin(t / 2.0);
+    UnitShifts u;
+    u.Q = checkedFinite(k * cs.real() - std::sin(t));
+    u.P = checkedFinite(k * cs.imag() - 2.0 * half * half);
+    return u;
+}
+
+// The tangent extension q and the shift p at the signed radius R of the clothoid of
+// parameter A.
+struct ShiftAtRadius {
+    double q = 0;
+    double p = 0;
+};
+ShiftAtRadius shiftAt(double A, double R)
+{
+    const double t = checkedFinite(checkedDiv(A * A, 2.0 * R * R));
+    const UnitShifts u = t <= SeriesTurnLimit ? seriesShifts(t) : fresnelShifts(t);
+    return {checkedFinite(R * u.Q), checkedFinite(R * u.P)};
+}
+
+// The centre distance that the clothoid with the differences sh reaches, less the one wanted.
+double centreMiss(const ClothoidShifts& sh, double R1, double R2, double target)
+{
+    return checkedFinite(std::hypot(sh.dq, (R1 - R2) + sh.dp) - target);
+}
+
 }  // namespace
 
 ClothoidShifts clothoidSeries(double A, double R1, double R2)
 {
-    const double a = checkedDiv(A, R1);
-    const double b = checkedDiv(A, R2);
-    auto d = [&](int n) { return checkedFinite(pw(a, n) - pw(b, n)); };
+    const ShiftAtRadius at1 = shiftAt(A, R1);
+    const ShiftAtRadius at2 = shiftAt(A, R2);
     ClothoidShifts s;
-    s.dp = checkedFinite(A * (d(3) / 24.0 - d(7) / 2688.0 + d(11) / 506880.0
-                              - d(15) / 154828800.0 + d(19) / 70601932800.0));
-    s.dq = checkedFinite(A * (d(1) / 2.0 - d(5) / 240.0 + d(9) / 34560.0
-                              - d(13) / 8386560.0 + d(17) / 3158507520.0));
+    s.dp = checkedFinite(at1.p - at2.p);
+    s.dq = checkedFinite(at1.q - at2.q);
     return s;
 }
 
@@ -49,19 +142,29 @@ ExactClothoidResult solveExactClothoid(const ExactClothoidInputs& in)
     } else {
         throw CalcError("equal radii");
     }
-    if (in.kind == ClothoidCase::SShaped)
-        R1 = -R1;
+    if (!(R2 > 0))
+        throw CalcError("radius not positive");
     const double D = in.D;
+    if (!(D >= 0))
+        throw CalcError("circles overlap");
+    const bool egg = in.kind == ClothoidCase::EggShaped;
+    if (egg && !(D < R1 - R2))
+        throw CalcError("no smaller circle inside the larger at that gap");
+    if (!egg)
+        R1 = -R1;
+    // The distance wanted between the centres.
+    const double target = std::fabs(R1 - R2 - D);
 
     const double inv1 = checkedDiv(1.0, R1);
     const double inv2 = checkedDiv(1.0, R2);
     const double bracket = checkedFinite((inv1 - inv2) + checkedDiv(R1, 3.0 * (R2 * R2))
                                          - checkedDiv(R2, 3.0 * (R1 * R1)));
-    double S = 0, A = 0;
+    double S = 0, A = 0, Aprev = 0;
+    bool settled = false;
     ClothoidShifts sh;
-    for (int pass = 1; pass <= MaxClothoidPasses; ++pass) {
+    for (int pass = 1; pass <= MaxClothoidPasses && !settled; ++pass) {
         r.passes = pass;
-        const double Aprev = A;
+        Aprev = A;
         const double numerator = checkedFinite(4.0 * D * (2.0 * R1 - 2.0 * R2 - D) + 4.0 * S);
         A = checkedPow(checkedDiv(checkedDiv(numerator, inv2 - inv1), bracket), 0.25);
         const double a = A / R1;
@@ -71,8 +174,31 @@ ExactClothoidResult solveExactClothoid(const ExactClothoidInputs& in)
         const double dqh = checkedFinite(sh.dq - A * (a - b) / 2.0);
         S = checkedFinite(A * A * (inv1 - inv2) * dqh + dqh * dqh + 2.0 * (R1 - R2) * dph
                           + sh.dp * sh.dp);
-        if (std::fabs(Aprev - A) < ClothoidParameterTolerance)
-            break;
+        settled = std::fabs(Aprev - A) < ClothoidParameterTolerance;
+    }
+    if (!settled)
+        throw CalcError("clothoid fit has not settled");
+
+    // Secant steps from the last two passes until the circles lie at their distance. A value of
+    // A that the fixed point repeats to the last place needs none (the touching circles, D = 0).
+    if (A != Aprev) {
+        double A0 = Aprev;
+        double miss0 = centreMiss(clothoidSeries(Aprev, R1, R2), R1, R2, target);
+        double miss = centreMiss(sh, R1, R2, target);
+        bool met = miss == 0.0;
+        for (int step = 1; step <= MaxClothoidSecantSteps && !met; ++step) {
+            const double move = checkedDiv(miss * (A - A0), miss - miss0);
+            A0 = A;
+            miss0 = miss;
+            A = checkedFinite(A - move);
+            if (!(A > 0))
+                throw CalcError("clothoid fit left the positive parameters");
+            sh = clothoidSeries(A, R1, R2);
+            miss = centreMiss(sh, R1, R2, target);
+            met = miss == 0.0 || std::fabs(move) <= ClothoidFitPrecision * A;
+        }
+        if (!met)
+            throw CalcError("clothoid fit has not met the distance");
     }
 
     const double a = A / R1;
@@ -82,12 +208,29 @@ ExactClothoidResult solveExactClothoid(const ExactClothoidInputs& in)
     r.A = A;
     r.dp = sh.dp;
     r.dq = sh.dq;
-    r.tau = checkedFinite(std::atan(checkedDiv(-sh.dq, (R1 - R2) + sh.dp)) * 180.0 / kc::ShortPi);
+    // τ: the heading at right angles to the line of centres. In the egg-shaped case the line
+    // runs from the smaller circle's centre to the larger one's, and the heading is counted in
+    // the turn nearest the spiral's mid heading: on a long clothoid the headings pass a half
+    // turn. The S-shaped case lists no τ; there the line runs the other way, across the
+    // inflection point, and τ stays within a quarter turn either side.
+    const double across = (R1 - R2) + sh.dp;
+    double tau = 0;
+    if (egg) {
+        const double fullTurn = 2.0 * std::numbers::pi;
+        const double midHeading = (a * a + b * b) / 4.0;
+        tau = std::atan2(-sh.dq, across);
+        tau += fullTurn * std::round((midHeading - tau) / fullTurn);
+    } else {
+        tau = std::atan2(sh.dq, -across);
+    }
+    r.tau = checkedFinite(tau * 180.0 / kc::ShortPi);
     r.gamma1 = checkedFinite(r.tau - 90.0 * (a * a) / kc::ShortPi);
     r.gamma2 = checkedFinite(90.0 * (b * b) / kc::ShortPi - r.tau);
-    r.s = checkedDiv(-sh.dq, (R2 + D) - R1);
-    r.epsilon = std::atan(checkedDiv(r.s, checkedSqrt(1.0 - r.s * r.s))) * 180.0 / kc::ShortPi;
-
+    // ε: the sine −Δq/((R2 + D) − R1), with the centre distance reached in place of the one
+    // wanted (they agree once the fit has settled), so that it never leaves [−1, 1].
+    const double side = (R2 + D) - R1 > 0 ? 1.0 : -1.0;
+    r.s = checkedDiv(-sh.dq * side, std::hypot(sh.dq, across));
+    r.epsilon = checkedFinite(std::atan2(-sh.dq * side, std::fabs(across)) * 180.0 / kc::ShortPi);
     r.lines << QString()
             << QStringLiteral("    半径         （m）  RA ＝  ") + kc::numberText(in.RA)
             << QStringLiteral("    半径         （m）  RB ＝  ") + kc::numberText(in.RB)

@@ -2,16 +2,18 @@
 // examples (expected values from an independent evaluation of the formulas), the properties
 // the design must have, the clothoid parameter checked against a numerically integrated
 // clothoid, and the refusals.
-// Reference script: tests/reference/multipoint_curves_reference.py (egg_curve; exact_clothoid,
-// checked by integrated_centre).
+// Reference script: tests/reference/multipoint_curves_reference.py (egg_curve; the exact
+// clothoid by clothoid_geometry on the Fresnel integrals of scipy, checked by mpmath quadrature).
 #include "multipoint_test_support.h"
 
+#include "common/angles_and_lists.h"
 #include "common/calc_error.h"
 #include "highway/curves/multipoint/egg_curve.h"
 #include "highway/curves/multipoint/exact_clothoid.h"
 #include "common/number_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace kc::highway::curves::multipoint;
 using namespace multipoint_test;
@@ -460,9 +462,235 @@ TEST(ExactClothoid, RefusedWithTheCatchAll)
         {"gap too wide for the egg", {600, 300, 700, ClothoidCase::EggShaped}},
         // R2 + D = R1: the sine of ε divides by zero
         {"gap equal to the difference", {600, 300, 300, ClothoidCase::EggShaped}},
+        // R1 − R2 < D: no smaller circle fits inside the larger at that gap
+        {"gap beyond the difference", {600, 300, 450, ClothoidCase::EggShaped}},
+        // D < 0: circles that overlap are joined by no clothoid
+        {"negative gap", {600, 300, -2, ClothoidCase::EggShaped}},
+        {"negative gap, S-shaped", {600, 300, -2, ClothoidCase::SShaped}},
+        {"negative radius", {600, -300, 2, ClothoidCase::EggShaped}},
+        {"negative radius, S-shaped", {-600, 300, 2, ClothoidCase::SShaped}},
     };
     for (const auto& c : cases)
         EXPECT_THROW(solveExactClothoid(c.in), kc::CalcError) << c.name;
+}
+
+// ---- the exact clothoid at any length --------------------------------------------------------
+
+// Clothoids longer than the smaller radius, up to spirals whose headings pass several turns:
+// the lines of the plane geometry (the shortest clothoid whose circles lie at their distance,
+// from the Fresnel integrals; both worked examples of a parameter that missed the gap, with
+// angles a half turn off, are the first two; the second one's fit still moved by 170 m at its
+// last pass). The passes are those of the fixed point on the same geometry until A moves by
+// less than 0.001. The second example's parameter is
+// 3943.53346359 (40-digit quadrature), listed 3943.533.
+const ClothoidExample longClothoidCases[] = {
+    {"worked_example", {1000, 900, 1, ClothoidCase::EggShaped}, 5, lines({
+        "",
+        "    半径         （m）  RA ＝   1000",
+        "    半径         （m）  RB ＝   900",
+        "    两圆最小距离  （m） D  ＝   1",
+        "    缓和曲线参数  （m） A  ＝   2046.746",
+        "    中间缓和段角度（°）τ ＝   133.34246",
+        "    大圆夹角      （°）γ1＝   13.33156",
+        "    小圆夹角      （°）γ2＝   14.81915",
+    })},
+    {"worked_example_still_moving_before", {1700, 1600, 0.5, ClothoidCase::EggShaped}, 4, lines({
+        "",
+        "    半径         （m）  RA ＝   1700",
+        "    半径         （m）  RB ＝   1600",
+        "    两圆最小距离  （m） D  ＝   .5",
+        "    缓和曲线参数  （m） A  ＝   3943.533",
+        "    中间缓和段角度（°）τ ＝   163.79219",
+        "    大圆夹角      （°）γ1＝   9.63427",
+        "    小圆夹角      （°）γ2＝   10.23765",
+    })},
+    {"small_circle_far_inside", {1000, 100, 45, ClothoidCase::EggShaped}, 9, lines({
+        "",
+        "    半径         （m）  RA ＝   1000",
+        "    半径         （m）  RB ＝   100",
+        "    两圆最小距离  （m） D  ＝   45",
+        "    缓和曲线参数  （m） A  ＝   201.927",
+        "    中间缓和段角度（°）τ ＝   10.66874",
+        "    大圆夹角      （°）γ1＝   9.50064",
+        "    小圆夹角      （°）γ2＝   106.14116",
+    })},
+    {"radii_swapped", {700, 1000, 15, ClothoidCase::EggShaped}, 6, lines({
+        "",
+        "    半径         （m）  RA ＝   700",
+        "    半径         （m）  RB ＝   1000",
+        "    两圆最小距离  （m） D  ＝   15",
+        "    缓和曲线参数  （m） A  ＝   1468.487",
+        "    中间缓和段角度（°）τ ＝   88.13535",
+        "    大圆夹角      （°）γ1＝   26.35752",
+        "    小圆夹角      （°）γ2＝   37.94186",
+    })},
+    // The spiral leaves the inflection point 24 radians behind: τ counts those turns.
+    {"headings_past_several_turns", {990, 1000, 0.1, ClothoidCase::EggShaped}, 5, lines({
+        "",
+        "    半径         （m）  RA ＝   990",
+        "    半径         （m）  RB ＝   1000",
+        "    两圆最小距离  （m） D  ＝   .1",
+        "    缓和曲线参数  （m） A  ＝   6951.939",
+        "    中间缓和段角度（°）τ ＝   1398.5219",
+        "    大圆夹角      （°）γ1＝   13.98494",
+        "    小圆夹角      （°）γ2＝   14.12677",
+    })},
+    {"spiral_turning_far", {1000, 950, 10, ClothoidCase::EggShaped}, 12, lines({
+        "",
+        "    半径         （m）  RA ＝   1000",
+        "    半径         （m）  RB ＝   950",
+        "    两圆最小距离  （m） D  ＝   10",
+        "    缓和曲线参数  （m） A  ＝   6472.752",
+        "    中间缓和段角度（°）τ ＝   1263.25628",
+        "    大圆夹角      （°）γ1＝   63.00928",
+        "    小圆夹角      （°）γ2＝   66.65729",
+    })},
+    // The series fit listed A 1439.144 with γ1 −125.81881° and γ2 303.81976°.
+    {"spiral_turning_nearly_a_half_turn", {1000, 500, 150, ClothoidCase::EggShaped}, 17, lines({
+        "",
+        "    半径         （m）  RA ＝   1000",
+        "    半径         （m）  RB ＝   500",
+        "    两圆最小距离  （m） D  ＝   150",
+        "    缓和曲线参数  （m） A  ＝   1429.311",
+        "    中间缓和段角度（°）τ ＝   112.18821",
+        "    大圆夹角      （°）γ1＝   53.66257",
+        "    小圆夹角      （°）γ2＝   121.91436",
+    })},
+    {"s_shaped_long", {1000, 500, 250, ClothoidCase::SShaped}, 6, lines({
+        "",
+        "    半径         （m）  RA ＝   1000",
+        "    半径         （m）  RB ＝   500",
+        "    两圆最小距离  （m） D  ＝   250",
+        "    缓和曲线参数  （m） A  ＝   705.796",
+        "    缓和段夹角    （°）ε ＝   24.67858",
+    })},
+    {"s_shaped_wide_gap", {300, 200, 400, ClothoidCase::SShaped}, 8, lines({
+        "",
+        "    半径         （m）  RA ＝   300",
+        "    半径         （m）  RB ＝   200",
+        "    两圆最小距离  （m） D  ＝   400",
+        "    缓和曲线参数  （m） A  ＝   401.498",
+        "    缓和段夹角    （°）ε ＝   43.17957",
+    })},
+};
+
+// The integrated clothoid of the parameter found: its circles lie at their distance and, in the
+// egg-shaped case, τ is the heading at right angles to the line of centres; where the spiral
+// turns by less than a half turn that heading lies between its headings at the two circles,
+// so that γ1 and γ2 are both positive.
+void expectJoinsTheCircles(const ExactClothoidInputs& in, const ExactClothoidResult& r)
+{
+    const double big = std::max(in.RA, in.RB), small = std::min(in.RA, in.RB);
+    const bool egg = in.kind == ClothoidCase::EggShaped;
+    const Vec c1 = clothoidCentre(r.A, egg ? big : -big);
+    const Vec c2 = clothoidCentre(r.A, small);
+    EXPECT_NEAR(length(c1 - c2), egg ? big - small - in.D : big + small + in.D, 1e-4)
+        << in.RA << " " << in.RB << " " << in.D;
+    if (!egg)
+        return;
+    const double tau = r.tau * kc::ShortPi / 180.0;
+    const Vec normal = leftNormal(tau);
+    EXPECT_NEAR(cross(c1 - c2, normal) / length(c1 - c2), 0.0, 1e-7);
+    EXPECT_GT(dot(c1 - c2, normal), 0.0);
+    const double turn = r.A * r.A / (2 * small * small) - r.A * r.A / (2 * big * big);
+    if (turn < kc::ShortPi) {
+        EXPECT_GT(r.gamma1, 0.0) << in.RA << " " << in.RB << " " << in.D;
+        EXPECT_GT(r.gamma2, 0.0) << in.RA << " " << in.RB << " " << in.D;
+    }
+}
+
+class LongClothoids : public ::testing::TestWithParam<ClothoidExample> {};
+
+TEST_P(LongClothoids, ListsTheGeometrysFigures)
+{
+    const ExactClothoidResult r = solveExactClothoid(GetParam().in);
+    EXPECT_EQ(r.passes, GetParam().passes);
+    expectLines(r.lines, GetParam().expected);
+}
+
+TEST_P(LongClothoids, ClothoidJoinsTheCirclesAtTheirDistance)
+{
+    const ExactClothoidInputs in = GetParam().in;
+    expectJoinsTheCircles(in, solveExactClothoid(in));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, LongClothoids, ::testing::ValuesIn(longClothoidCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExactClothoid, ShiftsHoldAtAnyLength)
+{
+    // Δp and Δq of the Fresnel geometry (scipy, and mpmath quadrature to the same digits), from
+    // a short spiral to headings of 247 radians, and across the inflection point.
+    const struct {
+        double A, R1, R2, dp, dq;
+    } cases[] = {
+        {300, 700, 250, -20.220790567, -112.666363436},
+        {2046.746, 1000, 900, -167.949326245, -71.999230599},
+        {3943.534, 1700, 1600, -195.545458301, -27.772564591},
+        {6951.939, 1000, 990, -2.582836107, 6.557109107},
+        {20000, 1000, 900, -96.062803375, -1.726943463},
+        {500, -1000, 300, -92.673671536, -516.200632079},
+    };
+    for (const auto& c : cases) {
+        const ClothoidShifts s = clothoidSeries(c.A, c.R1, c.R2);
+        EXPECT_NEAR(s.dp, c.dp, 2e-9) << c.A << " " << c.R1 << " " << c.R2;
+        EXPECT_NEAR(s.dq, c.dq, 2e-9) << c.A << " " << c.R1 << " " << c.R2;
+    }
+}
+
+TEST(ExactClothoid, FitThatDoesNotSettleIsRefused)
+{
+    // Each has a clothoid whose spiral turns by more than a half turn, which the fixed point
+    // still creeps towards, by 0.005 m and more a pass, at its 20th pass. The series fit listed
+    // A 852.603 (the geometry: 851.051), 350.885 (373.056) and 444.352 (445.334) without a
+    // message.
+    const struct {
+        const char* name;
+        ExactClothoidInputs in;
+    } cases[] = {
+        {"egg-shaped, turning 210°", {1000, 300, 210, ClothoidCase::EggShaped}},
+        {"egg-shaped, turning 395°", {1000, 100, 180, ClothoidCase::EggShaped}},
+        {"S-shaped, turning 254°", {2000, 150, 300, ClothoidCase::SShaped}},
+        {"egg-shaped, turning nearly five turns", {1000, 500, 450, ClothoidCase::EggShaped}},
+    };
+    for (const auto& c : cases)
+        EXPECT_THROW(solveExactClothoid(c.in), kc::CalcError) << c.name;
+}
+
+// A batch across radii and gaps: every compute either is refused or settles within the bound
+// with finite figures, no "inf" or "nan" in its lines, and a clothoid that joins the circles.
+TEST(ExactClothoid, BatchSettlesWithinTheBoundOrIsRefused)
+{
+    const double radii[] = {100, 250, 600, 1000, 1700, 3000};
+    const double gaps[] = {0, 0.01, 0.5, 2, 10, 50, 200, 1000};
+    int settled = 0, refused = 0;
+    for (double RA : radii)
+        for (double RB : radii)
+            for (double D : gaps)
+                for (ClothoidCase kind : {ClothoidCase::EggShaped, ClothoidCase::SShaped}) {
+                    const ExactClothoidInputs in{RA, RB, D, kind};
+                    ExactClothoidResult r;
+                    try {
+                        r = solveExactClothoid(in);
+                    } catch (const kc::CalcError&) {
+                        ++refused;
+                        continue;
+                    }
+                    ++settled;
+                    EXPECT_GE(r.passes, 1);
+                    EXPECT_LE(r.passes, MaxClothoidPasses);
+                    for (double v : {r.A, r.dp, r.dq, r.tau, r.gamma1, r.gamma2, r.s, r.epsilon})
+                        EXPECT_TRUE(std::isfinite(v)) << RA << " " << RB << " " << D;
+                    for (const QString& line : r.lines) {
+                        EXPECT_FALSE(line.contains(QLatin1String("inf"), Qt::CaseInsensitive)) << line.toStdString();
+                        EXPECT_FALSE(line.contains(QLatin1String("nan"), Qt::CaseInsensitive)) << line.toStdString();
+                    }
+                    if (D > 0)
+                        expectJoinsTheCircles(in, r);
+                }
+    // equal radii (6 × 8 × 2) and egg-shaped gaps beyond the difference are refused, among others
+    EXPECT_GT(refused, 96);
+    EXPECT_GT(settled, 300);
 }
 
 }  // namespace

@@ -240,6 +240,22 @@ private slots:
             << lines({"", "    半径         （m）  RA ＝   300", "    半径         （m）  RB ＝   600",
                    "    两圆最小距离  （m） D  ＝   2", "    缓和曲线参数  （m） A  ＝   140.037",
                    "    缓和段夹角    （°）ε ＝   3.11486"});
+        // Long clothoids: the parameter that brings the circles to their distance, and angles
+        // between the spiral's headings (they were listed a half turn off).
+        QTest::newRow("exact clothoid, long")
+            << "frmlxqxjj" << QStringList{"Text1=1000", "Text2=900", "Text3=1", "Command1"}
+            << lines({"    十二、卵型曲线精确解计算结果："})[0]
+            << lines({"", "    半径         （m）  RA ＝   1000", "    半径         （m）  RB ＝   900",
+                   "    两圆最小距离  （m） D  ＝   1", "    缓和曲线参数  （m） A  ＝   2046.746",
+                   "    中间缓和段角度（°）τ ＝   133.34246", "    大圆夹角      （°）γ1＝   13.33156",
+                   "    小圆夹角      （°）γ2＝   14.81915"});
+        QTest::newRow("exact clothoid, long, radii swapped")
+            << "frmlxqxjj" << QStringList{"Text1=1600", "Text2=1700", "Text3=0.5", "Command1"}
+            << lines({"    十二、卵型曲线精确解计算结果："})[0]
+            << lines({"", "    半径         （m）  RA ＝   1600", "    半径         （m）  RB ＝   1700",
+                   "    两圆最小距离  （m） D  ＝   .5", "    缓和曲线参数  （m） A  ＝   3943.533",
+                   "    中间缓和段角度（°）τ ＝   163.79219", "    大圆夹角      （°）γ1＝   9.63427",
+                   "    小圆夹角      （°）γ2＝   10.23765"});
         QTest::newRow("three-point")
             << "frmsdyqxsj"
             << QStringList{"Text1=10", "Text2=130", "Text3=8", "Text4=60", "Text5=200", "Text6=1000", "Text7=150", "Text8=40", "Command1"}
@@ -362,6 +378,13 @@ private slots:
             << QStringList{"Text1=12.3", "Option2", "Command1"} << CheckInput << 0;
         QTest::newRow("exact clothoid: equal radii") << "frmlxqxjj"
             << QStringList{"Text1=400", "Text2=400", "Text3=2", "Command1"} << CheckInput << 1;
+        // A fit that has not settled within its 20 passes (spirals turning 210° and 254°).
+        QTest::newRow("exact clothoid: fit does not settle") << "frmlxqxjj"
+            << QStringList{"Text1=1000", "Text2=300", "Text3=210", "Command1"} << CheckInput << 1;
+        QTest::newRow("exact clothoid: S-shaped fit does not settle") << "frmlxqxjj"
+            << QStringList{"Text1=2000", "Text2=150", "Text3=300", "Option2", "Command1"} << CheckInput << 1;
+        QTest::newRow("exact clothoid: no room inside the larger circle") << "frmlxqxjj"
+            << QStringList{"Text1=600", "Text2=300", "Text3=450", "Command1"} << CheckInput << 1;
         QTest::newRow("three-point: spirals too long") << "frmsdyqxsj"
             << QStringList{"Text1=1", "Text2=1", "Text3=1", "Text4=150", "Text5=180", "Text7=100", "Text8=100", "Command1"}
             << lines({"请增加半径或减少缓和曲线长度后再计算。"})[0] << 1;
@@ -403,6 +426,9 @@ private slots:
         QTest::newRow("exact clothoid") << "frmlxqxjj"
             << QStringList{"Text1=600", "Text2=300", "Text3=2", "Command1"}
             << QStringList{"Text2=600", "Command1"} << 8;
+        QTest::newRow("exact clothoid, fit does not settle") << "frmlxqxjj"
+            << QStringList{"Text1=1000", "Text2=300", "Text3=7", "Command1"}
+            << QStringList{"Text3=210", "Command1"} << 8;
         QTest::newRow("three-point") << "frmsdyqxsj"
             << QStringList{"Text1=15.3", "Text2=20.15", "Text3=18.45", "Text4=150", "Text5=180", "Text6=1000", "Text7=500", "Text8=80", "Command1"}
             << QStringList{"Text7=0", "Command1"} << 22;
