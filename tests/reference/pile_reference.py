@@ -300,3 +300,24 @@ if __name__ == "__main__":
         q = multi_row(**p)
         print("  %s: ah %.6f" % (name, q["ah"]), ["%.3f" % v for v in q["Ni"]], "%.3f %.3f" % (q["Q"], q["Mp"]),
               "sums %.6f %.6f %.6f" % q["sums"])
+
+    # ---- inputs outside the model, and the edges that stay inside it ----
+    # A pile top below the scour line: a negative free length and a negative pile weight
+    # (single-row example with the pile top at 2.5 m, the scour line at 3.0 m). Refused.
+    print("outside the model: pile top 0.5 m below the scour line: free length %.3f m, pile weight %.3f kN"
+          % (2.5 - 3.0, 15 * SHORT_PI * 1.2 ** 2 / 4 * (2.5 - 3.0)))
+    # The pile top at the scour line (no free length) is inside the model.
+    r = single_row(**dict(ex, zp=3.0))
+    print("single row, pile top at the scour line: N0 %.3f H0 %.3f M0 %.3f" % (r["N0"], r["H0"], r["M0"]))
+    print("    %.4f %.4f %.4f %.5f %.5f %.5f %.5f %.5f" % (r["Mmax"], r["Z"], r["aZ"], r["x0"], r["f0"], r["Xt"], r["Xm"], r["X1"]))
+    p = dict(d=1.2, L=3.6, rows=2, n=3, B=8.4, m=10000, Eh=2.85e7, ztop=5, zs=5, h=20, s=2.4, phi=30, xi=0.5,
+             N=12000, H=600, M=2400, layout=[(3, 1.8), (3, -1.8)])
+    q = multi_row(**p)
+    print("multi row, pile top at the scour line:", ["%.3f" % v for v in q["Ni"]], "%.3f %.3f" % (q["Q"], q["Mp"]))
+    # The multi-row example with a third row of 3 piles at the cap centre (rows = 3: the
+    # calculated width takes b2 = 0.5), and with its second row of 4 piles (two rows).
+    q = multi_row(**dict(p, ztop=10, rows=3, layout=[(3, 1.8), (3, -1.8), (3, 0.0)]))
+    print("multi row, three rows 3 3 3 at 1.8 -1.8 0:", "ah %.6f" % q["ah"], ["%.3f" % v for v in q["Ni"]],
+          "%.3f %.3f" % (q["Q"], q["Mp"]))
+    q = multi_row(**dict(p, ztop=10, layout=[(3, 1.8), (4, -1.8)]))
+    print("multi row, rows of 3 and 4 piles at 1.8 -1.8:", ["%.3f" % v for v in q["Ni"]], "%.3f %.3f" % (q["Q"], q["Mp"]))

@@ -133,6 +133,9 @@ Result<CircleSection> circleSection(const CircleInputs& in)
 {
     CircleSection s;
     s.g = checkedDiv(in.d - 2 * in.a, in.d);
+    // The bar circle lies inside the section and has a radius: 0 <= a < d/2.
+    if (!(in.d > 0) || !(in.a >= 0) || !(in.a < in.d / 2))
+        throw CalcError("the bar circle is not inside the section");
     s.r = in.d / 2;
     s.I = checkedFinite(Pi * in.d * in.d * in.d * in.d / 64);
     s.e0 = checkedDiv(in.M, in.N);
@@ -151,20 +154,27 @@ namespace {
 
 CircleCheck check(const CircleInputs& in, const CircleSection& s);
 
+// The halvings that look for the check's tolerance band once its steps reach the cap.
+constexpr int BandSearchLimit = 200;
+
 // The rounds in which a designed area is raised until this window's own check passes it.
-constexpr int AreaRaiseLimit = 100;
+constexpr int AreaRaiseLimit = 160;
+// Of those, the rounds that raise in proportion to the shortfall before raises grow.
+constexpr int SlowRaiseRounds = 100;
+// Of those, the rounds whose check gives no verdict to raise against: each such check runs
+// to its cap.
+constexpr int UnverifiedRaiseLimit = 8;
 
 // The area, cm² uncut, that the design shows: the area found, raised where this window's
 // check of it (the cut area typed as the given area) would find it short of N. The design
 // accepts a capacity up to 0.1 % below N, and the check, iterating on its own steps, may
 // find one a little lower still; the shown area must pass the check it will be put to.
-// An area found whose check cannot run (an η out of range, an iteration at its cap) is left
-// as found: the check then shows its message, not a verdict against the design; a raised
-// area whose check cannot run is raised a little further, a few times at most (each such
-// check runs to its cap).
+// Where the check of an area cannot run (its iteration steps back and forth across its
+// tolerance to its cap) or finds no capacity, the area is raised by 0.1 % and checked again,
+// a few times at most; a design no check passes is refused (kc::CalcError), never shown.
 double areaPassingItsCheck(const CircleInputs& in, double As)
 {
-    int unchecked = 0;
+    int unverified = 0;
     for (int round = 0; round < AreaRaiseLimit; ++round) {
         CircleInputs given = in;
         given.Ag = floorDecimals(As, 3);
@@ -175,19 +185,23 @@ double areaPassingItsCheck(const CircleInputs& in, double As)
                 c = check(given, s.value());
         } catch (const CalcError&) {
         }
-        if (!c) {
-            if (round == 0 || ++unchecked > 3)
-                return As;
+        if (c && c->passes)
+            return As;
+        if (!c || !(c->Nq > 0)) {
+            if (++unverified > UnverifiedRaiseLimit)
+                break;
             As *= 1.001;
             continue;
         }
-        if (c->passes || !(c->Nq > 0))
-            return As;
         // The steel carries only part of the force: the proportional raise falls short and
-        // the next round raises again; at least one unit of the cut each round.
-        As = std::max(As * in.N / c->Nq, As + 0.001);
+        // the next round raises again; at least one unit of the cut each round. Where the
+        // steel's share is small the proportional raises shrink round by round: from
+        // SlowRaiseRounds on each raise is doubled once more.
+        const double proportional = std::max(As * in.N / c->Nq, As + 0.001);
+        As = round < SlowRaiseRounds ? proportional
+                                     : checkedFinite(As + std::ldexp(proportional - As, round - SlowRaiseRounds + 1));
     }
-    throw CalcError("the designed area does not reach its check");
+    throw CalcError("no designed area passes its check");
 }
 
 CircleDesign design(const CircleInputs& in, const CircleSection& s)
@@ -230,32 +244,61 @@ CircleCheck check(const CircleInputs& in, const CircleSection& s)
 {
     const double rho = checkedDiv(checkedDiv(4 * in.Ag, Pi * in.d * in.d), 10000);
     const double ee = s.eta * s.e0;
-    double xi = 0.55;
-    for (int round = 1;; ++round) {
-        if (round > CircleRoundLimit)
-            throw CalcError("the check's iteration reached its cap");
-        const CircleCoefficients k = circleCoefficients(xi, s.g, in.Rg, in.Eg);
+    struct Point {
+        CircleCoefficients k;
+        double L = 0;  // the eccentricity asked for over the one the section resists at ξ
+    };
+    auto at = [&](double xi) {
+        Point p;
+        p.k = circleCoefficients(xi, s.g, in.Rg, in.Eg);
         // The eccentricity the section resists at ξ.
-        const double e = checkedDiv(s.r * (k.B * in.Ra + k.D * rho * s.g * in.Rg), k.A * in.Ra + k.C * rho * in.Rg);
-        const double L = checkedDiv(ee, e);
-        if (std::fabs(L - 1) < 0.001) {
-            const double r2 = s.r * s.r;
-            const double r3 = r2 * s.r;
-            const double Nq = 0.95 * k.A * r2 * in.Ra / 1.25 + 0.95 * k.C * rho * r2 * in.Rg / 1.25;
-            const double Mq = checkedDiv(0.95 * k.B * r3 * in.Ra / 1.25, s.eta)
-                              + checkedDiv(0.95 * k.D * rho * s.g * r3 * in.Rg / 1.25, s.eta);
-            CircleCheck c;
-            c.k = cut5(k);
-            c.xi = floorDecimals(xi, 4);
-            c.Nq = floorDecimals(checkedFinite(Nq), 3);
-            c.Mq = floorDecimals(checkedFinite(Mq), 3);
-            c.rho = floorDecimals(rho, 4);
-            c.passes = reachesLimit(c.Nq, in.N);  // on the cut value
-            c.rounds = round;
-            return c;
-        }
-        xi = L < 1 ? xi + 0.02 : xi - 0.0156;
+        const double e = checkedDiv(s.r * (p.k.B * in.Ra + p.k.D * rho * s.g * in.Rg),
+                                    p.k.A * in.Ra + p.k.C * rho * in.Rg);
+        p.L = checkedDiv(ee, e);
+        return p;
+    };
+    auto capacity = [&](double xi, const CircleCoefficients& k, int round) {
+        const double r2 = s.r * s.r;
+        const double r3 = r2 * s.r;
+        const double Nq = 0.95 * k.A * r2 * in.Ra / 1.25 + 0.95 * k.C * rho * r2 * in.Rg / 1.25;
+        const double Mq = checkedDiv(0.95 * k.B * r3 * in.Ra / 1.25, s.eta)
+                          + checkedDiv(0.95 * k.D * rho * s.g * r3 * in.Rg / 1.25, s.eta);
+        CircleCheck c;
+        c.k = cut5(k);
+        c.xi = floorDecimals(xi, 4);
+        c.Nq = floorDecimals(checkedFinite(Nq), 3);
+        c.Mq = floorDecimals(checkedFinite(Mq), 3);
+        c.rho = floorDecimals(rho, 4);
+        c.passes = reachesLimit(c.Nq, in.N);  // on the cut value
+        c.rounds = round;
+        return c;
+    };
+    // The last ξ at which the section resisted more eccentricity than asked (L < 1), and
+    // less (L > 1).
+    std::optional<double> resistsMore, resistsLess;
+    double xi = 0.55;
+    for (int round = 1; round <= CircleRoundLimit; ++round) {
+        const Point p = at(xi);
+        if (std::fabs(p.L - 1) < 0.001)
+            return capacity(xi, p.k, round);
+        (p.L < 1 ? resistsMore : resistsLess) = xi;
+        xi = p.L < 1 ? xi + 0.02 : xi - 0.0156;
     }
+    // The steps have gone back and forth across the tolerance band to the cap without a
+    // round inside it: the band lies between the last ξ on either side, and halving that
+    // interval finds it.
+    if (resistsMore && resistsLess) {
+        double more = *resistsMore;
+        double less = *resistsLess;
+        for (int halving = 1; halving <= BandSearchLimit; ++halving) {
+            xi = (more + less) / 2;
+            const Point p = at(xi);
+            if (std::fabs(p.L - 1) < 0.001)
+                return capacity(xi, p.k, CircleRoundLimit + halving);
+            (p.L < 1 ? more : less) = xi;
+        }
+    }
+    throw CalcError("the check's iteration reached its cap");
 }
 
 }  // namespace

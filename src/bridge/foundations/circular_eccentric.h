@@ -49,8 +49,8 @@ struct CircleInputs {
     double Rg = 0, Eg = 0;  // steel, kPa
     double N = 0;    // axial force, kN (not 0)
     double M = 0;    // moment, kN·m
-    double d = 0;    // diameter, m (> 0)
-    double a = 0;    // edge of the section to the bar circle, m (< d/2)
+    double d = 0;    // diameter, m (> 0, else refused)
+    double a = 0;    // edge of the section to the bar circle, m (0 <= a < d/2, else refused)
     double l0 = 0;   // effective length, m
     double Ag = 0;   // given steel area, cm²: 0 designs, otherwise checks
 };
@@ -76,7 +76,7 @@ struct CircleCheck {
     double Mq = 0;   // kN·m, cut to 3 decimals
     bool passes = false;  // the cut Nq >= N, by the limit comparison (common/limit_compare.h)
     CircleCoefficients k;  // each cut to 5 decimals
-    int rounds = 0;
+    int rounds = 0;       // steps, then the halvings after the cap
 };
 
 struct CircleResult {
@@ -90,13 +90,17 @@ inline constexpr int CircleRoundLimit = 100000;
 
 // The magnified eccentricity: η by the eccentricity magnifier with the limit 7 and the
 // steel ratio of the given area; η below 0 or above 3 stops with the notice
-// "应加大截面尺寸！".
+// "应加大截面尺寸！". A diameter that is not positive, or a cover outside 0 <= a < d/2 (a bar
+// circle of no or negative radius, or outside the section), throws kc::CalcError.
 Result<CircleSection> circleSection(const CircleInputs& in);
 
 // The design (Ag = 0) or the check: from ξ = 0.55, the design steps +0.00156 / −0.002 until
-// |Nu/N − 1| <= 0.001, the check +0.02 / −0.0156 until |η·e0/e − 1| < 0.001. The designed
+// |Nu/N − 1| <= 0.001, the check +0.02 / −0.0156 until |η·e0/e − 1| < 0.001; a check whose
+// steps go back and forth across that band to the cap finds it by halving the interval
+// between the last ξ on either side (results reached by the steps are unchanged). The designed
 // area is then raised, where needed, until the check of it (its cut value as the given
-// area) passes: a capacity found up to 0.1 % short of N is no design. The cap of
+// area) passes: a capacity found up to 0.1 % short of N is no design, nor is an area whose
+// check runs to its cap; a design that no raised area makes pass is refused. The cap of
 // CircleRoundLimit rounds, a division by zero or a non-finite value throws kc::CalcError.
 Result<CircleResult> circleCompute(const CircleInputs& in);
 

@@ -177,12 +177,14 @@ void FrmDpzh::buildControls(QWidget* host)
     addUnitsAndButtons(host, layout, QStringLiteral("Command1"), QStringLiteral("Command2"));
     if (auto* count = control<QComboBox>(QStringLiteral("Combo1")))
         connect(count, &QComboBox::editTextChanged, this, [this] { followRowCount(); });
+    connect(grid_.data(), &platform::Grid::afterEdit, this, [this] { dropStaleForces(); });
 }
 
 void FrmDpzh::loadStep()
 {
     forgetSheet();
     rowTexts_.clear();
+    forcesFor_.reset();
     // The lists, then empty texts: the window opens with both lists showing nothing.
     const std::pair<const char*, QStringList> lists[] = {
         {"Combo1", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
@@ -222,7 +224,7 @@ void FrmDpzh::followRowCount()
     for (int r = 1; r <= shown; ++r) {  // keep what the rows hold now
         if (size_t(r) > rowTexts_.size())
             rowTexts_.resize(r);
-        for (int c = 0; c < 3; ++c)
+        for (int c : {CountCol, DistanceCol})
             rowTexts_[r - 1][c] = grid_->text(r, c);
     }
     const int wanted = gridRowsFor(controlText(QStringLiteral("Combo1")));
@@ -230,12 +232,36 @@ void FrmDpzh::followRowCount()
         return;
     grid_->setRows(1 + wanted);
     for (int r = shown + 1; r <= wanted; ++r)
-        for (int c = 0; c < 3; ++c)
+        for (int c : {CountCol, DistanceCol})
             grid_->setText(r, c, size_t(r) <= rowTexts_.size() ? rowTexts_[r - 1][c] : QString());
+    dropStaleForces();
+}
+
+QStringList FrmDpzh::rowInputs() const
+{
+    QStringList texts;
+    for (int r = 1; r < grid_->rows(); ++r)
+        texts << grid_->text(r, CountCol) << grid_->text(r, DistanceCol);
+    return texts;
+}
+
+void FrmDpzh::emptyForces()
+{
+    for (int r = 1; r < grid_->rows(); ++r)
+        grid_->setText(r, ForceCol, QString());
+    forcesFor_.reset();
+}
+
+void FrmDpzh::dropStaleForces()
+{
+    if (grid_ && forcesFor_ && *forcesFor_ != rowInputs())
+        emptyForces();
 }
 
 Outcome FrmDpzh::compute()
 {
+    // The forces shown are those of this computation or none: a refused run empties them.
+    emptyForces();
     // Only a whole row count from 2 to 50: single rows belong to the single-row window.
     MultiRowInputs in;
     in.rows = number(QStringLiteral("Combo1"));
@@ -264,18 +290,22 @@ Outcome FrmDpzh::compute()
     else
         return notice(MultiRowCheckInputsMessage);
 
-    const MultiRowStiffness stiffness = multiRowStiffness(in);
-    if (!elasticPileCondition(stiffness.pile.alphaH)) {  // the run ends: nothing changes
-        warnNotElastic();
-        return Outcome();
-    }
-
-    // Each row's own count and distance; an empty cell reads 0.
+    // Each row's own count and distance, an empty distance reading 0; a count that is no
+    // whole number of 1 or more (an empty row among them) is refused.
     std::vector<PileRow> pileRows(rows);
     for (int r = 1; r <= rows; ++r) {
         pileRows[r - 1].count = lenientNumber(grid_->text(r, CountCol));
         pileRows[r - 1].distance = lenientNumber(grid_->text(r, DistanceCol));
+        if (!isPileCount(pileRows[r - 1].count))
+            return notice(MultiRowCheckInputsMessage);
     }
+
+    const MultiRowStiffness stiffness = multiRowStiffness(in);
+    if (!elasticPileCondition(stiffness.pile.alphaH)) {  // the run ends; the boxes keep the earlier run
+        warnNotElastic();
+        return Outcome();
+    }
+
     const MultiRowResults forces = multiRowForces(in, stiffness, pileRows);
 
     // Every text first, so a failure leaves the results as they were.
@@ -286,6 +316,7 @@ Outcome FrmDpzh::compute()
     const QString mText = formatMask(forces.Mp, PileForceMask);
     for (int r = 1; r <= rows; ++r)
         grid_->setText(r, ForceCol, rowForceTexts[r - 1]);
+    forcesFor_ = rowInputs();
     setControlText(QStringLiteral("TXTP"), rowForceTexts.last());
     setControlText(QStringLiteral("TXTQ"), qText);
     setControlText(QStringLiteral("TXTWJ"), mText);

@@ -23,11 +23,12 @@ double multiRowConcreteModulus(double grade)
 
 bool validRowCount(double rows)
 {
-    return rows >= 2 && rows <= MaxPileRows && rows == std::floor(rows);
+    return isPileCount(rows) && rows >= 2 && rows <= MaxPileRows;
 }
 
 MultiRowStiffness multiRowStiffness(const MultiRowInputs& in)
 {
+    memberLength(in.pileTop, in.scourLine);  // refused before the pile is tested for elasticity
     return groupPileStiffness(in.d, in.L, in.rows, in.n, in.B, in.m, multiRowConcreteModulus(in.grade), in.h);
 }
 
@@ -35,6 +36,9 @@ MultiRowResults multiRowForces(const MultiRowInputs& in, const MultiRowStiffness
 {
     if (!validRowCount(in.rows) || rows.size() != static_cast<size_t>(in.rows))
         throw CalcError("row count");
+    for (const PileRow& r : rows)
+        if (!isPileCount(r.count))
+            throw CalcError("a row of no whole number of piles");
     const double Eh = multiRowConcreteModulus(in.grade);
     const double I = s.pile.I;
     const double alpha = s.pile.alpha;
@@ -42,7 +46,7 @@ MultiRowResults multiRowForces(const MultiRowInputs& in, const MultiRowStiffness
 
     // Free length above the scour line and the tip.
     const double phi = in.phi * ShortPi / 180;
-    const double l0 = in.pileTop - in.scourLine;
+    const double l0 = memberLength(in.pileTop, in.scourLine);
     const double C0 = in.m * in.h;  // subgrade coefficient at the tip
     const double A = ShortPi * in.d * in.d / 4;
     const double spread = in.d / 2 + in.h * checkedTan(phi / 4);

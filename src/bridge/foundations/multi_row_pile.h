@@ -16,7 +16,7 @@ namespace kc::bridge::foundations {
 inline constexpr int MaxPileRows = 50;
 
 struct PileRow {
-    double count = 0;     // n_i, piles of the row
+    double count = 0;     // n_i, piles of the row: a whole number, 1 or more
     double distance = 0;  // x_i, distance of the row's centre line from the z axis, m
 };
 
@@ -46,7 +46,9 @@ double multiRowConcreteModulus(double grade);
 bool validRowCount(double rows);
 
 // The pile's stiffness: b1 (with rows as read), then I, EI, α and αh. Fails on d = 0, a
-// grade without a modulus, a negative base under the fifth root, an overflow.
+// grade without a modulus, a negative base under the fifth root, an overflow, n or rows
+// no pile count, and a pile top below the scour line (so that such inputs are refused
+// before the pile is tested for elasticity).
 using MultiRowStiffness = GroupPileStiffness;
 MultiRowStiffness multiRowStiffness(const MultiRowInputs& in);
 
@@ -62,8 +64,9 @@ struct MultiRowResults {
 // C0 = m·h; lateral stiffnesses ρ2 … ρ4 of the pile with free length l0; the cap's
 // settlement, horizontal displacement and rotation from its vertical, horizontal and rotation
 // equations solved together, so that for every layout Σ n_i·N_i = N, Σ n_i·Q = H and
-// Σ n_i·N_i·x_i + Σ n_i·M_p = M. Fails on a wrong row count, Σn = 0, s = 0, and wherever
-// the arithmetic fails (αh above MaxReducedLength among them).
+// Σ n_i·N_i·x_i + Σ n_i·M_p = M. Fails on a wrong row count, a row whose count is no
+// pile count (0, 2.5 or an empty row), a pile top below the scour line, s = 0, and
+// wherever the arithmetic fails (αh above MaxReducedLength among them).
 MultiRowResults multiRowForces(const MultiRowInputs& in, const MultiRowStiffness& s, const std::vector<PileRow>& rows);
 
 }  // namespace kc::bridge::foundations

@@ -5,6 +5,7 @@
 #include "common/calc_error.h"
 
 #include <array>
+#include <cmath>
 
 namespace kc::bridge::foundations {
 
@@ -99,9 +100,24 @@ PileStiffness deformationCoefficient(double m, double b1, double Eh, double d, d
     return s;
 }
 
+bool isPileCount(double count)
+{
+    return count >= 1 && std::isfinite(count) && count == std::floor(count);
+}
+
+double memberLength(double upperEnd, double lowerEnd)
+{
+    const double length = checkedFinite(upperEnd - lowerEnd);
+    if (length < 0)
+        throw CalcError("upper end below the lower end");
+    return length;
+}
+
 GroupPileStiffness groupPileStiffness(double d, double L, double rows, double n, double B, double m, double Eh,
                                       double h)
 {
+    if (!isPileCount(rows) || !isPileCount(n))
+        throw CalcError("no pile count");
     GroupPileStiffness s;
     s.b1 = calculatedWidth(d, L, rows, n, B);
     s.pile = deformationCoefficient(m, s.b1, Eh, d, h);

@@ -43,8 +43,18 @@ struct PileStiffness {
 // Fails when m·b1/EI is negative (no fifth root).
 PileStiffness deformationCoefficient(double m, double b1, double Eh, double d, double h);
 
+// Whether a count of piles, or of pile rows, is one a pile group can have: a whole number,
+// 1 or more. A row of no piles, or of half a pile, has no meaning in the model.
+bool isPileCount(double count);
+
+// The length of a member between its upper and its lower end, from their elevations, m
+// (the free length of a pile: pile top − ground line). An upper end below the lower one
+// fails: the member would have a negative length and weight.
+double memberLength(double upperEnd, double lowerEnd);
+
 // CalculatedWidth, then DeformationCoefficient with that width: the first steps of a
-// computation for one pile of a group (parameters as above).
+// computation for one pile of a group (parameters as above). Fails besides when rows or n
+// is no pile count (isPileCount).
 struct GroupPileStiffness {
     double b1 = 0;  // calculated width, m
     PileStiffness pile;

@@ -16,11 +16,27 @@ double singleRowConcreteModulus(double grade)
     return 0;
 }
 
+namespace {
+
+// The column above the pile top and the pile above the scour line, m; a negative one fails.
+struct Lengths {
+    double column = 0;  // l1
+    double pile = 0;    // l2
+};
+
+Lengths lengthsOf(const SingleRowInputs& in)
+{
+    return {memberLength(in.columnTop, in.pileTop), memberLength(in.pileTop, in.scourLine)};
+}
+
+}  // namespace
+
 ScourLineLoads scourLineLoads(const SingleRowInputs& in)
 {
+    const Lengths l1l2 = lengthsOf(in);
     ScourLineLoads l;
-    l.N0 = checkedFinite(in.N + 25 * ShortPi * in.D * in.D / 4 * (in.columnTop - in.pileTop)
-                         + 15 * ShortPi * in.d * in.d / 4 * (in.pileTop - in.scourLine));
+    l.N0 = checkedFinite(in.N + 25 * ShortPi * in.D * in.D / 4 * l1l2.column
+                         + 15 * ShortPi * in.d * in.d / 4 * l1l2.pile);
     l.H0 = in.Q;
     l.M0 = checkedFinite(in.M + in.Q * (in.columnTop - in.scourLine));
     return l;
@@ -71,8 +87,9 @@ SingleRowResults singleRowResults(const SingleRowInputs& in, const SingleRowStif
     const double Eh = singleRowConcreteModulus(in.grade);
     const double Ic = ShortPi * in.D * in.D * in.D * in.D / 64;
     const double ratio = checkedDiv(Ic, s.pile.I);  // n' = Ic/I
-    const double l1 = in.columnTop - in.pileTop;    // column above the pile top
-    const double l2 = in.pileTop - in.scourLine;    // pile above the scour line
+    const Lengths lengths = lengthsOf(in);
+    const double l1 = lengths.column;
+    const double l2 = lengths.pile;
     const double stiffness = 0.67 * Eh * Ic;
     r.Xtheta = checkedDiv(
         in.Q * ((l1 * l1 * l1 + ratio * l2 * l2 * l2) / 3 + ratio * l1 * l2 * (l1 + l2)), stiffness);

@@ -12,8 +12,8 @@ struct SingleRowInputs {
     double d = 0;            // pile diameter, m (0 fails)
     double D = 0;            // column diameter, m (0 fails in Xθ and Xm)
     double L = 0;            // centre distance between two piles, m
-    double rows = 0;         // pile rows, as typed (the calculated width's b2)
-    double n = 0;            // piles in the row
+    double rows = 0;         // pile rows (the calculated width's b2): a whole number, 1 or more
+    double n = 0;            // piles in the row: a whole number, 1 or more
     double B = 0;            // distance between the outer edges of the outermost piles, m
     double m = 0;            // proportionality coefficient of the subgrade reaction, kN/m⁴
     double grade = 0;        // concrete grade typed: 20, 25 or 30; any other fails
@@ -32,15 +32,16 @@ double singleRowConcreteModulus(double grade);
 
 // Loads at the scour line, before the user's values are taken (π = ShortPi):
 // N0 = N + 25·π·D²/4·(zc − zp) + 15·π·d²/4·(zp − zs) (column 25, pile 15 kN/m³);
-// H0 = Q; M0 = M + Q·(zc − zs). Fails only on overflow.
+// H0 = Q; M0 = M + Q·(zc − zs). Fails on a pile top below the scour line or a column top
+// below the pile top (a negative length and weight), and on overflow.
 struct ScourLineLoads {
     double N0 = 0, H0 = 0, M0 = 0;
 };
 ScourLineLoads scourLineLoads(const SingleRowInputs& in);
 
 // The pile core's first steps for these inputs: b1, then I, EI, α and αh with the
-// modulus of the grade. Fails on d = 0, a grade without a modulus, a negative base under
-// the fifth root, an overflow.
+// modulus of the grade. Fails on d = 0, a grade without a modulus, rows or n no pile count
+// (a whole number, 1 or more), a negative base under the fifth root, an overflow.
 using SingleRowStiffness = GroupPileStiffness;
 SingleRowStiffness singleRowStiffness(const SingleRowInputs& in);
 
@@ -60,7 +61,8 @@ struct SingleRowResults {
 // Largest moment: z runs from 0 in steps of 0.1 (each added to the previous z) while
 // z <= αh; the largest M(z) that is 0 or more is taken, an equal moment moving it deeper;
 // when no scanned moment is 0 or more, the most negative one is taken (again the deeper of
-// equals). Fails where the core fails (αh = 0, αh above MaxReducedLength …) and on D = 0.
+// equals). Fails where the core fails (αh = 0, αh above MaxReducedLength …), on D = 0 and
+// on the lengths scourLineLoads refuses.
 SingleRowResults singleRowResults(const SingleRowInputs& in, const SingleRowStiffness& s, double H0, double M0);
 
 }  // namespace kc::bridge::foundations

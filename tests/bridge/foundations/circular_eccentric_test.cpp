@@ -1,7 +1,9 @@
 // The circular eccentric compression core: the worked design and check examples, the
 // least steel ratio, the section that must be enlarged, the coefficients against a
 // numerical integration over the half ring, the check giving back the design force, the
-// approach to the axial capacity as the eccentricity shrinks, and the capped iterations.
+// approach to the axial capacity as the eccentricity shrinks, the capped iterations, the
+// cover outside the section, a check whose steps miss their band, and a batch of random
+// members whose every design passes its own check.
 #include "bridge/design/eccentricity_magnifier.h"
 #include "time_bounds.h"
 #include "bridge/foundations/circular_eccentric.h"
@@ -12,6 +14,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <random>
+#include <sstream>
 #include <cmath>
 
 using namespace kc::bridge::foundations;
@@ -191,4 +196,96 @@ TEST(CircularEccentric, FailuresThrow)
     const auto start = std::chrono::steady_clock::now();
     EXPECT_THROW(circleCompute(noConcrete), kc::CalcError);
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), kc::test::timeBound(2.0));
+}
+
+// A bar circle must lie inside the section and have a radius: 0 <= a < d/2. By hand, d 1.2
+// and a 0.7 give g = (1.2 − 1.4)/1.2 = −1/6, a bar circle of radius −0.1 m; a = 0.6 gives
+// g = 0. Both are refused, in the design and in the check, as is a bar circle beyond the
+// edge (a < 0) and a section of no diameter.
+TEST(CircularEccentric, CoverOutsideTheSectionIsRefused)
+{
+    struct Case {
+        double d, a, Ag;
+    };
+    const Case refused[] = {{1.2, 0.7, 0},  {1.2, 0.7, 50},    {1.2, 0.6, 0},   {1.2, 0.6, 50}, {1.2, 1.3, 0},
+                            {1.0, 0.5, 0},  {1.0, 0.5, 80},    {1.2, -0.05, 0}, {1.2, -0.05, 50},
+                            {-1.0, 0.05, 0}, {-1.0, -0.6, 0}};
+    for (const Case& c : refused)
+        EXPECT_THROW(circleCompute(member(3000, 900, c.d, c.a, 5, c.Ag)), kc::CalcError) << c.d << " " << c.a;
+    // Inside: bars at the edge, and just inside the half diameter.
+    EXPECT_TRUE(circleCompute(member(3000, 900, 1.2, 0, 5)).ok());
+    EXPECT_TRUE(circleCompute(member(3000, 900, 1.2, 0, 5, 50)).ok());
+}
+
+// Random members through the design and then through the check of the area the design
+// shows: every design passes its own check. Members whose design is refused (a section
+// to enlarge, an iteration at its cap) are counted, and must stay few.
+TEST(CircularEccentric, EveryDesignPassesItsOwnCheck)
+{
+    std::mt19937 gen(45);
+    auto uniform = [&gen](double lo, double hi) { return lo + (hi - lo) * (double(gen()) / 4294967296.0); };
+    const auto& concretes = circleConcreteGrades();
+    const auto& steels = circleSteelGrades();
+    int designed = 0;
+    for (int i = 0; i < 400; ++i) {
+        CircleInputs in;
+        const CircleGrade& c = concretes[gen() % concretes.size()];
+        const CircleGrade& s = steels[gen() % steels.size()];
+        in.Ra = c.strength;
+        in.Eh = c.modulus;
+        in.Rg = s.strength;
+        in.Eg = s.modulus;
+        in.d = uniform(0.5, 2.5);
+        in.a = uniform(0.03, 0.12);
+        in.l0 = uniform(0.5, 14) * in.d;
+        const double concreteCapacity = 0.95 * Pi * in.d * in.d / 4 * in.Ra / 1.25;
+        in.N = uniform(0.05, 1.3) * concreteCapacity;
+        in.M = in.N * uniform(0, 1.2) * in.d;
+        std::ostringstream member;
+        member << "member " << i << ": N " << in.N << " M " << in.M << " d " << in.d << " a " << in.a << " l0 "
+               << in.l0 << " Ra " << in.Ra << " Rg " << in.Rg;
+        std::optional<CircleDesign> design;
+        try {
+            const Result<CircleResult> r = circleCompute(in);
+            if (r.ok())
+                design = r.value().design;  // else a section to enlarge
+        } catch (const kc::CalcError&) {
+            // refused: the design's iteration at its cap
+        }
+        if (!design)
+            continue;
+        ++designed;
+        CircleInputs given = in;
+        given.Ag = design->As;
+        std::optional<CircleCheck> check;
+        try {
+            const Result<CircleResult> r = circleCompute(given);
+            if (r.ok())
+                check = r.value().check;
+        } catch (const kc::CalcError& e) {
+            ADD_FAILURE() << member.str() << ": the check of " << design->As << " cm² fails: " << e.what();
+        }
+        ASSERT_TRUE(check.has_value()) << member.str();
+        EXPECT_TRUE(check->passes) << member.str() << ": As " << design->As << " Nq " << check->Nq;
+    }
+    EXPECT_GT(designed, 340);
+}
+
+// A check whose steps go back and forth across its tolerance band to the cap: the band is
+// narrower than the finest spacing of the steps. It is then found between the last ξ on
+// either side. tests/reference/circular_check_band_reference.py: 100,000 steps never land
+// in it; the band is ξ 0.249672 … 0.249957, where Nq runs from 832.162 to 834.681 (cut).
+TEST(CircularEccentric, CheckWhoseStepsMissTheBandFindsIt)
+{
+    const CircleResult r = compute(member(3000, 2550, 1.0, 0.05, 5, 40));
+    ASSERT_TRUE(r.check.has_value());
+    const CircleCheck& c = *r.check;
+    EXPECT_GT(c.rounds, CircleRoundLimit);
+    EXPECT_GE(c.xi, 0.2496);
+    EXPECT_LE(c.xi, 0.2499);
+    EXPECT_GE(c.Nq, 832.162);
+    EXPECT_LE(c.Nq, 834.681);
+    EXPECT_NEAR(c.Mq / c.Nq / 0.85, 1, 0.0011);
+    EXPECT_FALSE(c.passes);
+    EXPECT_EQ(c.rho, 0.005);  // 40 cm² of 7854 cm², cut to 4 decimals
 }

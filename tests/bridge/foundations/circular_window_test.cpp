@@ -1,12 +1,16 @@
 // The circular eccentric compression window frmyxpxgj driven through the bridge main
 // window offscreen: the worked design and check typed in, computed, their boxes read and
 // their sheets read back from the report; the mode and section messages, the grades that
-// must be chosen, the check without an area, the runs that do not count, the greeting.
+// must be chosen, the check without an area, the runs that do not count, the cover outside
+// the section, random members whose every design passes the window's own check, the
+// greeting.
 #include "calculator_driver.h"
 
 #include "framework/form_window.h"
 
 #include <QTest>
+
+#include <random>
 
 using kc::test::lines;
 
@@ -219,6 +223,88 @@ private slots:
         QCOMPARE(d->messages(), QStringList{CheckInputs});
         d->click("cmdexit");
         QCOMPARE(d->reportLines().size(), sheetHead("", "").size() + DesignPart.size());
+    }
+
+    // A cover of half the diameter or more (d 1.2, a 0.7: a bar circle of radius −0.1 m by
+    // hand) is refused with the window's bad-input message, in the design and in the check;
+    // the boxes of the earlier design stay, as does its sheet.
+    void coverOutsideTheSection_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("cover");
+        QTest::newRow("design, a 0.7 of d 1.2") << "optpj" << "1.2" << "0.7";
+        QTest::newRow("design, a 0.6 of d 1.2") << "optpj" << "1.2" << "0.6";
+        QTest::newRow("design, a 0.5 of d 1.0") << "optpj" << "1.0" << "0.5";
+        QTest::newRow("check, a 0.7 of d 1.2") << "optqd" << "1.2" << "0.7";
+        QTest::newRow("check, a 0.5 of d 1.0") << "optqd" << "1.0" << "0.5";
+        QTest::newRow("design, bars beyond the edge") << "optpj" << "1.0" << "-0.05";
+    }
+    void coverOutsideTheSection()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, diameter);
+        QFETCH(QString, cover);
+        open("optpj", "5000", "1500");
+        d->click("cmdrun");
+        QCOMPARE(d->text("txtag2"), QStringLiteral(" 95.846"));
+        d->choose(option);
+        if (option == QStringLiteral("optqd"))
+            d->type("txtag1", "95.846");
+        d->type("txtzd", diameter);
+        d->type("txtbc", cover);
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList{CheckInputs});
+        QCOMPARE(d->messageTitles(), QStringList{"问题提示"});
+        QCOMPARE(d->texts(BarBoxes), DesignBoxTexts);
+        QCOMPARE(d->text("txtag2"), QStringLiteral(" 95.846"));
+        QCOMPARE(d->texts({"txtnq", "txtmq", "txtjg"}), (QStringList{"", "", ""}));
+        d->choose("optpj");
+        d->click("cmdexit");
+        KC_COMPARE_LINES(d->reportLines(), sheetHead(" 5000", " 1500") + DesignPart);
+    }
+
+    // Random members designed in the window, then checked in it with the area it shows:
+    // every design passes ("通过验算！"). Members whose design the window refuses are
+    // counted and must stay few.
+    void everyDesignPassesItsOwnCheck()
+    {
+        QVERIFY(d->open(QStringLiteral("yxpxsj")));
+        std::mt19937 gen(4545);
+        auto uniform = [&gen](double lo, double hi) { return lo + (hi - lo) * (double(gen()) / 4294967296.0); };
+        const QStringList concretes{"15号", "20号", "25号", "30号", "40号", "50号", "60号"};
+        const QList<double> strengths{8500, 11000, 14500, 17500, 23000, 28500, 32500};
+        const QStringList steels{"Ⅰ级", "Ⅱ级", "Ⅲ级", "Ⅳ级", "5号"};
+        int designed = 0;
+        const int members = 30;
+        for (int i = 0; i < members; ++i) {
+            const int concrete = int(gen() % concretes.size());
+            d->pick(QStringLiteral("cbohnt"), concretes[concrete]);
+            d->pick(QStringLiteral("cbogj"), steels[int(gen() % steels.size())]);
+            const double diameter = uniform(0.5, 2.5);
+            const double N = uniform(0.05, 1.3) * 0.95 * 3.1415926 * diameter * diameter / 4 * strengths[concrete] / 1.25;
+            const Boxes boxes{{"txtnj", QString::number(N, 'f', 1)},
+                              {"txtmj", QString::number(N * uniform(0, 1.2) * diameter, 'f', 1)},
+                              {"txtzd", QString::number(diameter, 'f', 2)},
+                              {"txtbc", QString::number(uniform(0.03, 0.12), 'f', 3)},
+                              {"txtlj", QString::number(uniform(0.5, 14) * diameter, 'f', 1)}};
+            d->choose("optpj");
+            for (const auto& [box, text] : boxes)
+                d->type(box, text);
+            d->clearMessages();
+            d->click("cmdrun");
+            if (!d->messages().isEmpty())
+                continue;  // refused: a section to enlarge
+            ++designed;
+            const QString area = d->text("txtag2");
+            d->choose("optqd");
+            d->type("txtag1", area.trimmed());
+            d->click("cmdrun");
+            QCOMPARE(d->messages(), QStringList());
+            QVERIFY2(d->text("txtjg") == QStringLiteral("通过验算！"),
+                     qPrintable(QStringLiteral("member %1: As %2, Nq %3").arg(i).arg(area, d->text("txtnq"))));
+        }
+        QVERIFY2(designed >= members * 3 / 4, qPrintable(QString::number(designed)));
     }
 
     void contactGreeting()

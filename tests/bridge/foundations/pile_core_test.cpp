@@ -510,3 +510,124 @@ TEST(MultiRowPile, Failures)
     EXPECT_EQ(multiRowConcreteModulus(15), 2.3e7);
     EXPECT_EQ(multiRowConcreteModulus(60), 3.65e7);
 }
+
+// ---- inputs outside the model of a pile group ----------------------------------------
+
+// A count of piles or rows is a whole number of 1 or more; a member's upper end lies above
+// its lower end.
+TEST(PileGroup, CountsAndLengths)
+{
+    for (double count : {1.0, 2.0, 50.0, 1e6})
+        EXPECT_TRUE(isPileCount(count)) << count;
+    for (double count : {0.0, 0.5, 0.999, 2.5, -3.0, std::nan(""), HUGE_VAL})
+        EXPECT_FALSE(isPileCount(count)) << count;
+    EXPECT_EQ(memberLength(10, 5), 5);
+    EXPECT_EQ(memberLength(5, 5), 0);
+    EXPECT_EQ(memberLength(-3, -5.5), 2.5);
+    EXPECT_THROW(memberLength(2.5, 3), CalcError);
+    EXPECT_THROW(memberLength(1e308, -1e308), CalcError);
+}
+
+// No pile count (a row of no piles, 2.5 piles, 2.5 rows) and a pile top below the scour
+// line (a negative free length and pile weight: pile_reference.py, the pile top 0.5 m below
+// gives −0.500 m and −8.482 kN) are refused; so is a column top below the pile top.
+TEST(SingleRowPile, InputsOutsideTheModelAreRefused)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SingleRowInputs&)> change;
+        bool elevation;  // refused by the loads and the results; else by the stiffness
+    };
+    const Case cases[] = {
+        {"no piles in the row", [](SingleRowInputs& in) { in.n = 0; }, false},
+        {"2.5 piles in the row", [](SingleRowInputs& in) { in.n = 2.5; }, false},
+        {"-3 piles in the row", [](SingleRowInputs& in) { in.n = -3; }, false},
+        {"no rows", [](SingleRowInputs& in) { in.rows = 0; }, false},
+        {"1.5 rows", [](SingleRowInputs& in) { in.rows = 1.5; }, false},
+        {"pile top below the scour line", [](SingleRowInputs& in) { in.pileTop = 2.5; }, true},
+        {"column top below the pile top", [](SingleRowInputs& in) { in.columnTop = 4.5; }, true},
+    };
+    const SingleRowStiffness good = singleRowStiffness(singleRowExample());
+    for (const Case& c : cases) {
+        SingleRowInputs in = singleRowExample();
+        c.change(in);
+        if (c.elevation) {
+            EXPECT_THROW(scourLineLoads(in), CalcError) << c.name;
+            EXPECT_THROW(singleRowResults(in, good, 50, 450), CalcError) << c.name;
+        } else {
+            EXPECT_THROW(singleRowStiffness(in), CalcError) << c.name;
+        }
+    }
+}
+
+// The edges inside the model: the pile top at the scour line (no free length), the column
+// top at the pile top. pile_reference.py: N0 1137.445, and the results below.
+TEST(SingleRowPile, PileTopAtTheScourLine)
+{
+    SingleRowInputs in = singleRowExample();
+    in.pileTop = 3.0;
+    const ScourLineLoads loads = scourLineLoads(in);
+    EXPECT_EQ(mask(loads.N0, "###0.000"), QStringLiteral("1137.445"));
+    EXPECT_EQ(loads.M0, 450);
+    const SingleRowResults r = singleRowResults(in, singleRowStiffness(in), loads.H0, loads.M0);
+    const std::array<QString, 8> shown = {mask(r.Mmax, "###0.0000"), mask(r.Z, "###0.0000"),
+                                          mask(r.alphaZ, "###0.0000"), mask(r.x0, "###0.00000"),
+                                          mask(r.phi0, "###0.00000"), mask(r.Xtheta, "###0.00000"),
+                                          mask(r.Xm, "###0.00000"), mask(r.X1, "###0.00000")};
+    EXPECT_EQ(shown, (std::array<QString, 8>{"497.6676", "1.5016", "0.6000", "0.00333", "-0.00127", "0.00610",
+                                             "0.00261", "0.02095"}));
+    in = singleRowExample();
+    in.columnTop = in.pileTop;
+    EXPECT_NO_THROW(singleRowResults(in, singleRowStiffness(in), 50, 450));
+}
+
+// A row of no piles, of 2.5 piles, of −3 piles is refused, and so is a pile top below the
+// scour line, by the stiffness (before the elastic test) and by the forces.
+TEST(MultiRowPile, InputsOutsideTheModelAreRefused)
+{
+    const MultiRowInputs in = multiRowExample();
+    const MultiRowStiffness s = multiRowStiffness(in);
+    const std::vector<std::vector<PileRow>> layouts = {
+        {{0, 1.8}, {3, -1.8}}, {{3, 1.8}, {2.5, -1.8}}, {{-3, 1.8}, {3, -1.8}}, {{3, 1.8}, {0, 0}}};
+    for (const std::vector<PileRow>& rows : layouts)
+        EXPECT_THROW(multiRowForces(in, s, rows), CalcError) << rows[0].count << " " << rows[1].count;
+    MultiRowInputs below = multiRowExample();
+    below.pileTop = 4;  // 1 m below the scour line at 5 m
+    EXPECT_THROW(multiRowStiffness(below), CalcError);
+    EXPECT_THROW(multiRowForces(below, s, TwoRows), CalcError);
+    MultiRowInputs noPiles = multiRowExample();
+    noPiles.n = 0;
+    EXPECT_THROW(multiRowStiffness(noPiles), CalcError);
+    noPiles.n = 2.5;
+    EXPECT_THROW(multiRowStiffness(noPiles), CalcError);
+}
+
+// Inside the model: the pile top at the scour line, rows of different counts, three rows
+// (pile_reference.py).
+TEST(MultiRowPile, EdgesInsideTheModel)
+{
+    struct Case {
+        const char* name;
+        double pileTop, rows;
+        std::vector<PileRow> layout;
+        std::vector<const char*> forces;
+        const char *Q, *Mp;
+    };
+    const Case cases[] = {
+        {"pile top at the scour line", 5, 2, TwoRows, {"2299.406", "1700.594"}, "100.000", "-138.930"},
+        {"rows of 3 and 4 piles", 10, 2, {{3, 1.8}, {4, -1.8}}, {"2419.238", "1185.572"}, "85.714", "-303.967"},
+        {"three rows of 3", 10, 3, {{3, 1.8}, {3, -1.8}, {3, 0}}, {"1761.748", "904.919", "1333.333"}, "66.667",
+         "-247.431"},
+    };
+    for (const Case& c : cases) {
+        MultiRowInputs in = multiRowExample();
+        in.pileTop = c.pileTop;
+        in.rows = c.rows;
+        const MultiRowResults r = multiRowForces(in, multiRowStiffness(in), c.layout);
+        ASSERT_EQ(r.rowForces.size(), c.forces.size()) << c.name;
+        for (size_t i = 0; i < c.forces.size(); ++i)
+            EXPECT_EQ(mask(r.rowForces[i], "#####0.000"), QString::fromLatin1(c.forces[i])) << c.name;
+        EXPECT_EQ(mask(r.Q, "####0.000"), QString::fromLatin1(c.Q)) << c.name;
+        EXPECT_EQ(mask(r.Mp, "####0.000"), QString::fromLatin1(c.Mp)) << c.name;
+    }
+}

@@ -258,6 +258,15 @@ private slots:
         QTest::newRow("h 0 warns first") << Boxes{{"txth", "0"}} << QStringList{NotElastic, "请检查输入的数据"};
         QTest::newRow("alpha h 10 beyond the series") << Boxes{{"txth", "25"}} << QStringList{"请检查输入的数据"};
         QTest::newRow("overflowing box") << Boxes{{"txtm", "1e400"}} << QStringList{"请检查输入的数据"};
+        // Inputs outside the model: no pile count, a negative free length or column length.
+        QTest::newRow("no piles in the row") << Boxes{{"txtnum", "0"}} << QStringList{"请检查输入的数据"};
+        QTest::newRow("2.5 piles in the row") << Boxes{{"txtnum", "2.5"}} << QStringList{"请检查输入的数据"};
+        QTest::newRow("no rows") << Boxes{{"txtnu", "0"}} << QStringList{"请检查输入的数据"};
+        QTest::newRow("1.5 rows") << Boxes{{"txtnu", "1.5"}} << QStringList{"请检查输入的数据"};
+        QTest::newRow("pile top below the scour line") << Boxes{{"txtzdb", "2.5"}} << QStringList{"请检查输入的数据"};
+        QTest::newRow("pile top below the scour line, short pile")
+            << Boxes{{"txtzdb", "2.5"}, {"txth", "6"}} << QStringList{"请检查输入的数据"};
+        QTest::newRow("column top below the pile top") << Boxes{{"txtzdg", "4.5"}} << QStringList{"请检查输入的数据"};
     }
     void singleRowFailures()
     {
@@ -270,6 +279,7 @@ private slots:
         QCOMPARE(d->messageTitles().last(), QStringLiteral("问题提示"));
         for (const QString& box : SingleRowResultBoxes)
             QCOMPARE(d->text(box), QString());
+        QCOMPARE(d->texts({"txtN0", "TXTQ0", "TXTM0"}), (QStringList{"", "", ""}));
         d->click("cmdend");
         QCOMPARE(d->report(), QString());
     }
@@ -450,27 +460,45 @@ private slots:
                                                          {"2202.214", "1797.786", "0.000", "36.015"}, "0"));
     }
 
-    // Refused runs change nothing: the results of the earlier run stay, as does the sheet.
+    // Refused runs keep the results of the earlier run and its sheet; the force column
+    // beside the rows is emptied. `cells` holds triples of row, column and text typed into
+    // the row grid.
     void multiRowRefusals_data()
     {
         QTest::addColumn<Boxes>("changes");
+        QTest::addColumn<QStringList>("cells");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("titles");
         const QStringList check{"请检查输入的数据后再试"};
         const QStringList notice{"问题提示"};
-        QTest::newRow("one row") << Boxes{{"Combo1", "1"}} << check << notice;
-        QTest::newRow("no row count") << Boxes{{"Combo1", ""}} << check << notice;
-        QTest::newRow("row count 2.5") << Boxes{{"Combo1", "2.5"}} << check << notice;
-        QTest::newRow("row count 51") << Boxes{{"Combo1", "51"}} << check << notice;
-        QTest::newRow("grade 35") << Boxes{{"Combo2", "35"}} << check << notice;
-        QTest::newRow("no least distance") << Boxes{{"txtzxl", "0"}} << check << notice;
-        QTest::newRow("alpha h exactly 2.5") << Boxes{{"txth", "6.474760477059345"}} << QStringList{NotElastic}
-                                             << QStringList{ProgramTitle};
-        QTest::newRow("alpha h above 8") << Boxes{{"txth", "21"}} << check << notice;
+        QTest::newRow("one row") << Boxes{{"Combo1", "1"}} << QStringList() << check << notice;
+        QTest::newRow("no row count") << Boxes{{"Combo1", ""}} << QStringList() << check << notice;
+        QTest::newRow("row count 2.5") << Boxes{{"Combo1", "2.5"}} << QStringList() << check << notice;
+        QTest::newRow("row count 51") << Boxes{{"Combo1", "51"}} << QStringList() << check << notice;
+        QTest::newRow("grade 35") << Boxes{{"Combo2", "35"}} << QStringList() << check << notice;
+        QTest::newRow("no least distance") << Boxes{{"txtzxl", "0"}} << QStringList() << check << notice;
+        QTest::newRow("alpha h exactly 2.5") << Boxes{{"txth", "6.474760477059345"}} << QStringList()
+                                             << QStringList{NotElastic} << QStringList{ProgramTitle};
+        QTest::newRow("alpha h above 8") << Boxes{{"txth", "21"}} << QStringList() << check << notice;
+        // Inputs outside the model: rows of no whole number of piles, a row left empty within
+        // the row count, a pile top below the scour line (before the elastic test too).
+        QTest::newRow("a row of 0 piles") << Boxes() << QStringList{"1", "0", "0"} << check << notice;
+        QTest::newRow("a row of 2.5 piles") << Boxes() << QStringList{"2", "0", "2.5"} << check << notice;
+        QTest::newRow("a row of -3 piles") << Boxes() << QStringList{"1", "0", "-3"} << check << notice;
+        QTest::newRow("a row of no number") << Boxes() << QStringList{"2", "0", "x"} << check << notice;
+        QTest::newRow("third row left empty") << Boxes{{"Combo1", "3"}} << QStringList() << check << notice;
+        QTest::newRow("third row with a distance only")
+            << Boxes{{"Combo1", "3"}} << QStringList{"3", "1", "0"} << check << notice;
+        QTest::newRow("0 piles a row for the width") << Boxes{{"txtnum", "0"}} << QStringList() << check << notice;
+        QTest::newRow("2.5 piles a row for the width") << Boxes{{"txtnum", "2.5"}} << QStringList() << check << notice;
+        QTest::newRow("pile top below the scour line") << Boxes{{"txtzdg", "4"}} << QStringList() << check << notice;
+        QTest::newRow("pile top below the scour line, short pile")
+            << Boxes{{"txtzdg", "4"}, {"txth", "6.4"}} << QStringList() << check << notice;
     }
     void multiRowRefusals()
     {
         QFETCH(Boxes, changes);
+        QFETCH(QStringList, cells);
         QFETCH(QStringList, messages);
         QFETCH(QStringList, titles);
         openMultiRowExample();
@@ -478,14 +506,79 @@ private slots:
         QCOMPARE(d->text("TXTP"), QStringLiteral("1553.715"));
         d->clearMessages();
         d->typeAll(changes);
+        for (int i = 0; i + 2 < cells.size(); i += 3)
+            d->typeIntoCell("grdRows", cells[i].toInt(), cells[i + 1].toInt(), cells[i + 2]);
         d->click("Command1");
         QCOMPARE(d->messages(), messages);
         QCOMPARE(d->messageTitles(), titles);
         QVERIFY(d->window()->isVisible());
         QCOMPARE(d->texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"1553.715", "100.000", "-403.313"}));
+        kc::platform::Grid* g = d->grid("grdRows");
+        for (int r = 1; r < g->rows(); ++r)
+            QCOMPARE(g->text(r, 2), QString());
         d->click("Command2");
         KC_COMPARE_LINES(d->reportLines(), multiRowSheet("30", "25", {"3", "1.8", "3", "-1.8"}, {"计算钻孔桩"},
                                                          {"2446.285", "1553.715", "100.000", "-403.313"}));
+    }
+
+    // The force column shows only forces of the rows as they stand: a change of the row
+    // count (picked or typed), an edit that changes a row and a refused run empty it; an edit
+    // that leaves a row's text as it was does not. Figures: pile_reference.py (the example
+    // with a third row of 3 piles at the centre; with 4 piles in its second row).
+    void multiRowForceColumnFollowsTheRows()
+    {
+        openMultiRowExample();
+        kc::platform::Grid* g = d->grid("grdRows");
+        auto forces = [g] {
+            QStringList texts;
+            for (int r = 1; r < g->rows(); ++r)
+                texts << g->text(r, 2);
+            return texts;
+        };
+        d->pick("Combo1", "3");
+        d->typeIntoCell("grdRows", 3, 0, "3");
+        d->typeIntoCell("grdRows", 3, 1, "0");
+        d->click("Command1");
+        QCOMPARE(forces(), (QStringList{"1761.748", "904.919", "1333.333"}));
+        QCOMPARE(d->texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"1333.333", "66.667", "-247.431"}));
+        d->pick("Combo1", "2");
+        QCOMPARE(forces(), (QStringList{"", ""}));
+        d->click("Command1");
+        QCOMPARE(forces(), (QStringList{"2446.285", "1553.715"}));
+        // The third row comes back with its count and distance, without a force of either run.
+        d->pick("Combo1", "3");
+        QCOMPARE(g->rowTexts(3), (QStringList{"3", "0", ""}));
+        QCOMPARE(forces(), (QStringList{"", "", ""}));
+        d->pick("Combo1", "2");
+        QCOMPARE(forces(), (QStringList{"", ""}));
+        d->click("Command1");
+        // Typed counts change the rows as picked ones do, even on the way back to 2.
+        d->type("Combo1", "12");
+        d->type("Combo1", "2");
+        QCOMPARE(forces(), (QStringList{"", ""}));
+        d->click("Command1");
+        d->typeIntoCell("grdRows", 1, 1, "1.8");  // the same text: the rows are unchanged
+        QCOMPARE(forces(), (QStringList{"2446.285", "1553.715"}));
+        d->typeIntoCell("grdRows", 2, 0, "4");
+        QCOMPARE(forces(), (QStringList{"", ""}));
+        QCOMPARE(d->texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"1553.715", "100.000", "-403.313"}));
+        d->click("Command1");
+        QCOMPARE(forces(), (QStringList{"2419.238", "1185.572"}));
+        QCOMPARE(d->texts({"TXTP", "TXTQ", "TXTWJ"}), (QStringList{"1185.572", "85.714", "-303.967"}));
+        d->typeIntoCell("grdRows", 1, 1, "2");
+        QCOMPARE(forces(), (QStringList{"", ""}));
+        d->typeIntoCell("grdRows", 1, 1, "1.8");  // back as computed: the forces stay gone
+        QCOMPARE(forces(), (QStringList{"", ""}));
+        d->click("Command1");
+        QCOMPARE(forces(), (QStringList{"2419.238", "1185.572"}));
+        QCOMPARE(d->messages(), QStringList());
+        d->type("Combo2", "35");
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{"请检查输入的数据后再试"});
+        QCOMPARE(forces(), (QStringList{"", ""}));
+        d->click("Command2");
+        KC_COMPARE_LINES(d->reportLines(), multiRowSheet("30", "25", {"3", "1.8", "4", "-1.8"}, {"计算钻孔桩"},
+                                                         {"2419.238", "1185.572", "85.714", "-303.967"}));
     }
 
     // A pick in Combo1 shows the single-row boxes for one row and hides them for more;
