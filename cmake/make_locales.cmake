@@ -10,6 +10,9 @@ file(MAKE_DIRECTORY "${LOCALE_DIR}")
 string(REPLACE "," ";" LOCALES "${LOCALES}")
 foreach(name IN LISTS LOCALES)
   set(out "${LOCALE_DIR}/${name}.UTF-8")
+  if(EXISTS "${out}/LC_NUMERIC" AND EXISTS "${out}/LC_CTYPE")
+    continue()  # made by an earlier run
+  endif()
   execute_process(COMMAND "${LOCALEDEF}" -i ${name} -f UTF-8 "${out}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   # localedef exits with 1 for warnings only; the made locale is what counts.
