@@ -467,11 +467,16 @@ private:
             return;
         }
         edit->del();
-        if (isAscii(typed_))
+        if (keyByKey(typed_))
             QTest::keyClicks(edit, typed_);
         else
             edit->insert(typed_);  // in one insertion, as an input method does
     }
+
+    // ASCII is typed key by key; other text, and the figure with letters after it, in one
+    // insertion (a box that follows each key would otherwise rightly take "2000" before the
+    // letters come, and show it again when they are refused).
+    static bool keyByKey(const QString& text) { return isAscii(text) && text != PartlyNumber; }
 
     // The text pasted over the box's selected text, by the clipboard and Ctrl+V.
     void paste(QWidget* box)
@@ -491,7 +496,7 @@ private:
             return;
         }
         box->textCursor().removeSelectedText();
-        if (isAscii(typed_))
+        if (keyByKey(typed_))
             QTest::keyClicks(box, typed_);
         else
             box->insertPlainText(typed_);
@@ -567,7 +572,7 @@ private:
             paste(edit);
         } else {
             edit->del();
-            if (isAscii(typed_))
+            if (keyByKey(typed_))
                 QTest::keyClicks(edit, typed_);
             else
                 edit->insert(typed_);

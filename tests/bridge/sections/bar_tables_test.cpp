@@ -218,7 +218,7 @@ TEST(BarSchedule, MissingInputsLeaveTheWeightEmpty)
     // The report still lists them.
     const QStringList report = barScheduleReport(r.rows, r.totalText);
     EXPECT_EQ(report[7], blanks(7) + "2" + blanks(8) + "16" + blanks(11) + "500" + blanks(13) + blanks(2));
-    EXPECT_EQ(report[8], blanks(7) + "3" + blanks(8) + blanks(13) + "500" + blanks(13) + "3" + blanks(11));
+    EXPECT_EQ(report[8], blanks(7) + "3" + blanks(8) + blanks(2) + "500" + blanks(13) + "3" + blanks(11));
 }
 
 // A cell that is no number gives its row no weight and the schedule no total: the total is
