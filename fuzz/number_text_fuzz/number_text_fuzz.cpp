@@ -1,11 +1,14 @@
 // numberText, numberTextSingle and formatMask on arbitrary doubles: a non-finite value is a
 // calculation failure and never text; a finite one gives text without "nan" or "inf" that
-// reads back within the digits it prints.
+// reads back within the digits it prints, with a point, also in a decimal-comma locale (set
+// where the machine has one).
 #include "fuzz_input.h"
 
 #include "common/calc_error.h"
 #include "common/number_rules.h"
 
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -25,13 +28,14 @@ bool hasNonFiniteWord(const QString& t)
 }
 
 // The value of a written number (a leading blank, no zero before the point, an exponent),
-// read in long double so that a text just above the largest double still reads.
+// read in long double so that a text just above the largest double still reads; the
+// reading takes a point whatever the locale, and the whole text must be read.
 long double readBack(const QString& t)
 {
     const std::string s = t.trimmed().toStdString();
-    char* end = nullptr;
-    const long double v = std::strtold(s.c_str(), &end);
-    require(!s.empty() && end == s.c_str() + s.size());
+    long double v = 0;
+    const std::from_chars_result r = std::from_chars(s.data(), s.data() + s.size(), v);
+    require(!s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size());
     return v;
 }
 
@@ -61,6 +65,8 @@ void checkFailureOrText(double x, F write, double tolerance)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static const bool commaLocale = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
+    (void)commaLocale;
     kc::fuzz::Input in(data, size);
     const double x = in.rawDouble();
     const char* mask = Masks[in.byte() % (sizeof Masks / sizeof *Masks)];

@@ -2,29 +2,37 @@
 
 #include "calc_error.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <string>
+#include <system_error>
 
 namespace kc {
 
 namespace {
 
+// Every Unicode blank is a blank: the ordinary one, tabs and line breaks, the no-break and
+// thin spaces a word processor or a web page pastes, and the ideographic space.
 bool isIgnoredBlank(QChar c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+    return c.isSpace();
 }
 
-double radixNumber(const QString& s, int start, int radix)
+// A reading: its value, and whether the text was that one number and nothing else.
+struct Reading {
+    double value = 0;
+    bool whole = true;
+};
+
+Reading radixNumber(const QString& s, int start, int radix)
 {
     // A whole number in the given radix; as the input rule has it, four hex digits
     // (or six octal digits up to 0177777) are a 16-bit value and wrap to negative.
     quint64 value = 0;
     int digits = 0;
-    for (int i = start; i < s.size(); ++i) {
+    int i = start;
+    for (; i < s.size(); ++i) {
         // ASCII digits only (and A-F for hex): any other character, a full-width or other
         // script's digit included, ends the number.
         const char16_t c = s[i].unicode();
@@ -42,13 +50,17 @@ double radixNumber(const QString& s, int start, int radix)
         if (value > 0xFFFFFFFFull)
             throw CalcError("overflow");
     }
+    Reading r;
+    r.whole = digits > 0 && i == s.size();
     if (value <= 0xFFFF && (radix == 16 ? digits <= 4 : value <= 0177777))
-        return static_cast<double>(static_cast<qint16>(static_cast<quint16>(value)));
-    return static_cast<double>(static_cast<qint32>(static_cast<quint32>(value)));
+        r.value = static_cast<double>(static_cast<qint16>(static_cast<quint16>(value)));
+    else
+        r.value = static_cast<double>(static_cast<qint32>(static_cast<quint32>(value)));
+    return r;
 }
 
 // The ASCII form of the full-width digits, point, signs and exponent letters an input
-// method types; any other character as it is.
+// method types, and "-" for every dash that stands for a minus; any other character as it is.
 QChar asciiForm(QChar c)
 {
     const char16_t u = c.unicode();
@@ -57,7 +69,13 @@ QChar asciiForm(QChar c)
     switch (u) {
     case u'．':
         return QLatin1Char('.');
-    case u'－':
+    case u'－':       // full-width hyphen-minus
+    case u'\u2212':  // minus sign, as word processors, PDF files and web pages paste it
+    case u'\u2010':  // hyphen
+    case u'\u2011':  // non-breaking hyphen
+    case u'\u2012':  // figure dash
+    case u'\u2013':  // en dash
+    case u'\uFE63':  // small hyphen-minus
         return QLatin1Char('-');
     case u'＋':
         return QLatin1Char('+');
@@ -100,10 +118,10 @@ bool startsWithStation(const QString& s)
     return three == 3;
 }
 
-// A text without its ignored blanks, with the full-width forms in ASCII and a Chinese full
-// stop between two digits as the point. Throws CalcError for a text the rule would misread:
-// a comma between two digits (a thousands separator or a decimal comma, "3,500", "1,5") or
-// a station ("K6+580") where a plain number is asked.
+// A text without its ignored blanks, with the full-width forms and the minus dashes in
+// ASCII and a Chinese full stop between two digits as the point. Throws CalcError for a text
+// the rule would misread: a comma between two digits (a thousands separator or a decimal
+// comma, "3,500", "1,5") or a station ("K6+580") where a plain number is asked.
 QString readableForm(const QString& bare)
 {
     QString s;
@@ -123,15 +141,39 @@ QString readableForm(const QString& bare)
     return s;
 }
 
-}  // namespace
+// The decimal number in ASCII (sign, digits, one point, exponent), read the same in every
+// locale. A value beyond a double is an overflow; one below the smallest double is 0.
+double decimalValue(const std::string& num, int magnitude)
+{
+    double v = 0;
+    const char* first = num.data();
+    const char* last = first + num.size();
+    const bool negative = first != last && *first == '-';
+    if (first != last && (*first == '-' || *first == '+'))
+        ++first;
+    const std::from_chars_result r = std::from_chars(first, last, v, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        if (magnitude > 0)
+            throw CalcError("overflow");
+        v = 0;
+    } else if (r.ec != std::errc() || r.ptr != last) {
+        throw CalcError("not a number");
+    }
+    if (!std::isfinite(v))
+        throw CalcError("overflow");
+    return negative ? -v : v;
+}
 
-double lenientNumber(const QString& text)
+// The number a text starts with, and whether it is the whole text.
+Reading readNumber(const QString& text)
 {
     QString bare;
     bare.reserve(text.size());
     for (QChar c : text)
         if (!isIgnoredBlank(c))
             bare.append(c);
+    if (bare.isEmpty())
+        return {};
     if (bare.size() >= 2 && bare[0] == QLatin1Char('&')) {
         const QChar p = bare[1].toUpper();
         if (p == QLatin1Char('H'))
@@ -148,11 +190,22 @@ double lenientNumber(const QString& text)
         num += static_cast<char>(s[i++].unicode());
     bool digits = false;
     bool point = false;
+    // The power of ten of the first significant digit, to tell an overflow from an underflow.
+    int magnitude = 0;
+    bool significant = false;
+    int integerDigits = 0;
+    int leadingFractionZeros = 0;
     for (; i < s.size(); ++i) {
         const QChar c = s[i];
         if (isAsciiDigit(c)) {
             num += static_cast<char>(c.unicode());
             digits = true;
+            if (c != QLatin1Char('0'))
+                significant = true;
+            if (!point && significant)
+                ++integerDigits;
+            else if (point && !significant)
+                ++leadingFractionZeros;
         } else if (c == QLatin1Char('.') && !point) {
             num += '.';
             point = true;
@@ -161,7 +214,8 @@ double lenientNumber(const QString& text)
         }
     }
     if (!digits)
-        return 0.0;
+        return {0, false};
+    magnitude = integerDigits > 0 ? integerDigits : -leadingFractionZeros;
     if (i < s.size() && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e'))) {
         std::string exp = "e";
         int j = i + 1;
@@ -172,13 +226,42 @@ double lenientNumber(const QString& text)
             exp += static_cast<char>(s[j].unicode());
             expDigits = true;
         }
-        if (expDigits)
+        if (expDigits) {
             num += exp;
+            i = j;
+            // The exponent's own size decides when it is long; its sign is what matters.
+            int e = 0;
+            for (std::size_t k = 1; k < exp.size(); ++k)
+                if (exp[k] >= '0' && exp[k] <= '9')
+                    e = std::min(e * 10 + (exp[k] - '0'), 100000);
+            magnitude += exp[1] == '-' ? -e : e;
+        }
     }
-    const double v = std::strtod(num.c_str(), nullptr);
-    if (!std::isfinite(v))
-        throw CalcError("overflow");
-    return v;
+    Reading r;
+    // Zero digits are 0 whatever the exponent ("0e999999").
+    r.value = significant ? decimalValue(num, magnitude) : (num[0] == '-' ? -0.0 : 0.0);
+    r.whole = i == s.size();
+    return r;
+}
+
+}  // namespace
+
+double lenientNumber(const QString& text)
+{
+    const Reading r = readNumber(text);
+    if (!r.whole)
+        throw CalcError("not a number as a whole");
+    return r.value;
+}
+
+double leadingNumber(const QString& text)
+{
+    return readNumber(text).value;
+}
+
+double listedNumber(const QString& text, const QStringList& items)
+{
+    return items.contains(text) ? leadingNumber(text) : lenientNumber(text);
 }
 
 double roundHalfUp(double x, int n)
@@ -206,9 +289,11 @@ QString generalText(double x, int significant)
         throw CalcError("non-finite value");
     if (x == 0.0)
         return QStringLiteral(" 0");
+    // to_chars writes as printf's %g would in the C locale, whatever the user's locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", significant, std::fabs(x));
-    QString body = QString::fromLatin1(buf);
+    const std::to_chars_result r =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::general, significant);
+    QString body = QString::fromLatin1(buf, r.ptr - buf).toUpper();
     if (body.startsWith(QLatin1String("0.")))
         body.remove(0, 1);
     // Exponent form: "1.5E-05" is already the suites' form (mantissa, E, sign, two digits).
@@ -257,12 +342,19 @@ QString formatMask(double x, const QString& mask)
 
     // Decimal digits of |x| to 15 significant digits: d1 d2 ... d15 × 10^(exp - 14).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+    const std::to_chars_result printed =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
+    const char* const end = printed.ptr;
+    const char* const e = std::find(static_cast<const char*>(buf), end, 'e');
     std::string mant;
-    for (const char* p = buf; *p && *p != 'e'; ++p)
+    for (const char* p = buf; p != e; ++p)
         if (*p >= '0' && *p <= '9')
             mant += *p;
-    const int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
+    int exp10 = 0;
+    const char* expFirst = e + 1;
+    if (expFirst != end && *expFirst == '+')
+        ++expFirst;
+    std::from_chars(expFirst, end, exp10);
     // Digits as an integer string scaled so that the last kept decimal is the unit:
     // value = mant × 10^(exp10 - 14); keep = value × 10^decimals.
     const int shift = exp10 - 14 + decimals;  // power of ten applied to mant

@@ -2,21 +2,35 @@
 // The number rules every calculator of both programs follows when it reads a box,
 // rounds a result and writes a number into a list or report line.
 #include <QString>
+#include <QStringList>
 
 namespace kc {
 
-// Text read as a number, the way every input box is read: blanks, tabs and line feeds
-// anywhere are ignored, and the full-width digits, point, signs and exponent letters an
-// input method types (０–９ ． － ＋ ｅ Ｅ) read as their ASCII forms, as does "。" between
-// two digits; then an optional sign, digits with at most one ".", and an optional
-// exponent (E or e, optional sign, digits); reading stops at the first other character.
-// 0 when no digit was read. "&H" / "&O" read a hexadecimal / octal whole number.
-// "30号" reads 30, "26～32" reads 26, "1 2.5" reads 12.5, "１２。５" reads 12.5.
-// Throws CalcError when the number overflows a double (e.g. "1e400"), and for texts the
-// rule would misread: a comma ("," or "，") between two digits ("3,500", "1,5") and a
-// station ("K6+580", "6+580.5": an optional K, digits, "+", three digits) where a plain
-// number is asked. A list split at its commas is split before its pieces are read.
+// Text read as a number, the way every input box and grid cell is read: the text is one
+// number as a whole, or it is refused. Blanks are ignored anywhere: the ordinary blank and
+// every other Unicode blank (tab, line feed, no-break space U+00A0, the spaces U+2000–U+200A,
+// U+202F, U+205F, the ideographic space U+3000, …), so "2 000" reads 2000 whatever blank
+// stands in it. The full-width digits, point, signs and exponent letters an input method
+// types (０–９ ． ＋ ｅ Ｅ) read as their ASCII forms, as does "。" between two digits, and
+// every dash that stands for a minus (- − ‐ ‑ ‒ – ﹣ －) is a minus. What is left must be an
+// optional sign, digits with at most one ".", and an optional exponent (E or e, optional
+// sign, digits); "&H" / "&O" followed by hexadecimal / octal digits is a whole number.
+// An empty text (or one of blanks only) reads 0.
+// Throws CalcError for any other text ("30号", "2000abc", "1.2.3", "abc", "-", a comma
+// between digits "3,500", a station "K6+580"), so that a window shows its bad-input
+// message instead of computing from a part of what was typed, and when the number
+// overflows a double ("1e400"). Reads the same in every locale.
 double lenientNumber(const QString& text);
+
+// The leading figure of one of the programs' own texts, such as a drop-down item
+// ("20  组" reads 20, "4.5  MPa" 4.5, "1.16～1.23" 1.16, "425号" 425, "1、碎石" 1): the
+// same forms as lenientNumber, reading up to the first character that does not belong to
+// the number; 0 when the text starts with no number. Never for what the user typed.
+double leadingNumber(const QString& text);
+
+// A drop-down box's text: one of its own items (exactly as listed) reads its leading
+// figure, anything else is a typed text and reads by lenientNumber.
+double listedNumber(const QString& text, const QStringList& items);
 
 // Int(x·10ⁿ + 0.5) / 10ⁿ with Int the floor: a half goes up, also for negative values
 // (-2.5 to 0 decimals gives -2). n from 0 to 6 in practice; any n >= 0 works.

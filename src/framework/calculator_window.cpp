@@ -255,6 +255,14 @@ void CalculatorWindow::setControlChecked(const QString& controlName, bool checke
 
 double CalculatorWindow::number(const QString& controlName) const
 {
+    // A drop-down list's own items read their figure ("30号" is 30); what the user typed
+    // into it, like every box, is one number or refused.
+    if (auto* c = qobject_cast<const QComboBox*>(control(controlName))) {
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i)
+            items << c->itemText(i);
+        return listedNumber(c->currentText(), items);
+    }
     return lenientNumber(controlText(controlName));
 }
 

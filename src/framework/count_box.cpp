@@ -1,9 +1,33 @@
 #include "framework/count_box.h"
 
+#include "common/calc_error.h"
+#include "common/number_rules.h"
+
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace kc::framework {
+
+namespace {
+
+// A text that is no number yet but becomes one as the user types on ("-", ".", "1e-"): a
+// count still being typed, not a count to refuse.
+bool numberStillBeingTyped(const QString& text)
+{
+    try {
+        lenientNumber(text);
+        return false;
+    } catch (const CalcError&) {
+    }
+    try {
+        lenientNumber(text + QLatin1Char('0'));
+        return true;
+    } catch (const CalcError&) {
+        return false;
+    }
+}
+
+}  // namespace
 
 CountBox::CountBox(QLineEdit* box, std::function<CountFit(const QString&)> shape, std::function<void()> refuse)
     : QObject(box), box_(box), shape_(std::move(shape)), refuse_(std::move(refuse)), taken_(box->text())
@@ -20,6 +44,8 @@ CountBox* CountBox::watch(QLineEdit* box, std::function<CountFit(const QString&)
 CountFit CountBox::apply()
 {
     const QString text = box_->text();
+    if (numberStillBeingTyped(text))
+        return CountFit::Left;
     const CountFit fit = shape_(text);
     if (fit == CountFit::Taken) {
         taken_ = text;

@@ -7,6 +7,8 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <clocale>
+#include <locale.h>
 #include <map>
 
 namespace kc::platform {
@@ -60,6 +62,32 @@ public:
 private:
     lxw_workbook* book_;
     std::map<QString, lxw_format*> cache_;
+};
+
+// libxlsxwriter writes every number of a workbook (cell values, column widths, margins)
+// with the C library's printf, which follows LC_NUMERIC: under a decimal-comma locale a
+// cell would hold "3486598,878" and the workbook would not open. While a workbook is
+// written, this thread alone works in the C locale; the process's locale stays as it is.
+class CLocaleOnThisThread {
+public:
+    CLocaleOnThisThread() : c_(newlocale(LC_ALL_MASK, "C", locale_t(nullptr)))
+    {
+        if (c_)
+            previous_ = uselocale(c_);
+    }
+    ~CLocaleOnThisThread()
+    {
+        if (c_) {
+            uselocale(previous_);
+            freelocale(c_);
+        }
+    }
+    CLocaleOnThisThread(const CLocaleOnThisThread&) = delete;
+    CLocaleOnThisThread& operator=(const CLocaleOnThisThread&) = delete;
+
+private:
+    locale_t c_;
+    locale_t previous_ = locale_t(nullptr);
 };
 
 }  // namespace
@@ -162,5 +190,6 @@ static bool writeSheet(const Sheet& sheet, const QString& path)
 
 extern "C" Q_DECL_EXPORT bool kc_write_workbook(const kc::platform::Sheet* sheet, const QString* path)
 {
+    const kc::platform::CLocaleOnThisThread cLocale;
     return kc::platform::writeSheet(*sheet, *path);
 }

@@ -2,8 +2,11 @@
 #include "common/number_rules.h"
 
 #include <gtest/gtest.h>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 using namespace kc;
 
@@ -13,31 +16,25 @@ struct LenientCase {
     double expected;
 };
 
-TEST(LenientNumber, ReadsTheLeadingNumber)
+TEST(LenientNumber, ReadsOneNumberAsAWhole)
 {
     const LenientCase cases[] = {
-        {"grade_with_suffix", u"30号", 30},
-        {"range_reads_first", u"26～32", 26},
         {"blanks_inside_digits", u"1 2.5", 12.5},
         {"negative_fraction_without_zero", u"-.25", -0.25},
         {"exponent", u"1e3", 1000},
         {"exponent_upper_signed", u"2.5E-2", 0.025},
-        {"comma_after_the_number", u"5,", 5},
-        {"comma_before_the_number", u",5", 0},
+        {"point_at_the_end", u"5.", 5},
         {"empty", u"", 0},
-        {"no_digits", u"abc", 0},
+        {"blanks_only", u"   ", 0},
         {"tabs_and_line_feeds_ignored", u"\t3\n4", 34},
         {"plus_sign", u"+7", 7},
-        {"second_point_ends", u"1.2.3", 1.2},
-        {"exponent_without_digits_ignored", u"5e", 5},
+        {"negative_zero", u"-0", 0},
         {"hex", u"&HFF", 255},
         {"hex_16_bit_wraps", u"&HFFFF", -1},
         {"octal", u"&O17", 15},
-        // Only ASCII digits (and A-F) belong to a hex or octal number; any other digit ends it.
-        {"hex_arabic_indic_digit_ends", u"&HF\u0661", 15},
-        {"hex_full_width_digit_ends", u"&H1１", 1},
-        {"hex_16_bit_then_full_width", u"&HFFFF１", -1},
-        {"octal_full_width_digit_ends", u"&O7７", 7},
+        {"underflow_reads_zero", u"1e-400", 0},
+        {"zero_with_a_long_exponent", u"0e99999999999", 0},
+        {"many_digits", u"123456789012345678901234567890", 1.2345678901234568e29},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(lenientNumber(QString::fromUtf16(c.text)), c.expected) << c.name;
@@ -59,50 +56,81 @@ TEST(LenientNumber, ReadsFullWidthFormsAsAscii)
         {"full_width_exponent_upper_signed", u"２Ｅ－２", 0.02},
         {"mixed_widths", u"1２.５", 12.5},
         {"full_width_blanks_between", u"１ ２。５", 12.5},
-        {"full_stop_at_the_end_ends", u"12。", 12},
-        {"full_stop_before_digits_ends", u"。5", 0},
-        {"full_stop_after_a_point", u"1.2。3", 1.2},
-        {"full_width_with_unit", u"２０ｍ", 20},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(lenientNumber(QString::fromUtf16(c.text)), c.expected) << c.name;
 }
 
-// The programs' own drop-down texts and other texts without a comma between digits or a
-// station read exactly as before.
-TEST(LenientNumber, ProgramTextsReadAsBefore)
+// Every Unicode blank is a blank, as the ordinary blank is; every dash that stands for a
+// minus is a minus.
+TEST(LenientNumber, ReadsEveryBlankAsABlankAndEveryMinusDashAsAMinus)
 {
     const LenientCase cases[] = {
-        {"specimen_groups", u"20  组", 20},
-        {"specimen_groups_3", u"3   组", 3},
-        {"flexural_strength", u"4.5  MPa", 4.5},
-        {"traffic_strength", u"5.0MPa", 5},
-        {"full_width_tilde_range", u"1.16～1.23", 1.16},
-        {"half_width_tilde_range", u"30~34", 30},
-        {"fineness_band", u"2.2～2.5", 2.2},
-        {"cement_grade", u"425号", 425},
-        {"numbered_item", u"1、碎石", 1},
-        {"level_item", u"低 0.05～0.10", 0},
-        {"blanks_only", u"   ", 0},
-        {"negative_exponent", u"-1.5E+3", -1500},
-        {"sum_is_no_station", u"3+50", 3},
-        {"four_digits_after_plus_are_no_station", u"6+5800", 6},
-        {"exponent_plus_is_no_station", u"1e+234", 1e234},
-        {"signed_station_reads_its_leading_number", u"-6+580", -6},
+        {"no_break_space_groups", u"2\u00A0000", 2000},
+        {"thin_space_groups", u"2\u2009000", 2000},
+        {"narrow_no_break_space_groups", u"2\u202F000", 2000},
+        {"en_quad_to_hair_space", u"1\u20002\u20013\u20024\u20035\u20046\u20057\u20068\u20079\u20080\u2009", 1234567890},
+        {"hair_space", u"1\u200A5", 15},
+        {"medium_mathematical_space", u"1\u205F5", 15},
+        {"leading_ideographic_space", u"\u30002000", 2000},
+        {"ideographic_space_inside", u"12\u3000345.5", 12345.5},
+        {"trailing_no_break_space", u"7.5\u00A0", 7.5},
+        {"vertical_tab_and_form_feed", u"\v1\f2\r", 12},
+        {"line_separator", u"3\u20284", 34},
+        {"minus_sign", u"\u22124", -4},
+        {"minus_sign_fraction", u"\u22120.512", -0.512},
+        {"hyphen", u"\u20101", -1},
+        {"non_breaking_hyphen", u"\u20111.5", -1.5},
+        {"figure_dash", u"\u20122", -2},
+        {"en_dash", u"\u20133", -3},
+        {"small_hyphen_minus", u"\uFE634", -4},
+        {"full_width_hyphen_minus", u"\uFF0D5", -5},
+        {"minus_sign_in_the_exponent", u"1e\u22123", 0.001},
+        {"minus_sign_after_a_blank", u"\u2212 4", -4},
+        {"hex_after_a_no_break_space", u"\u00A0&H10", 16},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(lenientNumber(QString::fromUtf16(c.text)), c.expected) << c.name;
 }
 
-// A comma between two digits (a thousands separator or a decimal comma) and a station where
-// a plain number is asked would be read as another number: they are refused as a
-// calculation failure, which every window shows as its bad-input message.
-TEST(LenientNumber, RefusesCommaBetweenDigitsAndStations)
+// A text that is not wholly one number is refused as a calculation failure, which every
+// window shows as its bad-input message: never its first part, never 0. This includes a
+// comma between two digits (a thousands separator or a decimal comma) and a station where a
+// plain number is asked, which would be read as another number.
+TEST(LenientNumber, RefusesWhatIsNotWhollyOneNumber)
 {
     const struct {
         const char* name;
         const char16_t* text;
     } cases[] = {
+        {"letters_after_the_number", u"2000abc"},
+        {"letters", u"abc"},
+        {"grade_with_suffix", u"30号"},
+        {"range", u"26～32"},
+        {"half_width_range", u"30~34"},
+        {"unit_after_the_number", u"２０ｍ"},
+        {"second_point", u"1.2.3"},
+        {"exponent_without_digits", u"5e"},
+        {"comma_after_the_number", u"5,"},
+        {"comma_before_the_number", u",5"},
+        {"sign_alone", u"-"},
+        {"point_alone", u"."},
+        {"two_signs", u"--5"},
+        {"minus_dash_then_hyphen", u"\u2212-5"},
+        {"em_dash_is_no_minus", u"\u20144"},
+        {"full_stop_at_the_end", u"12。"},
+        {"full_stop_before_digits", u"。5"},
+        {"full_stop_after_a_point", u"1.2。3"},
+        {"zero_width_space_is_no_blank", u"2\u200B000"},
+        {"sum", u"3+50"},
+        {"four_digits_after_plus", u"6+5800"},
+        {"signed_station", u"-6+580"},
+        {"hex_without_digits", u"&H"},
+        {"hex_arabic_indic_digit", u"&HF\u0661"},
+        {"hex_full_width_digit", u"&H1１"},
+        {"hex_16_bit_then_full_width", u"&HFFFF１"},
+        {"octal_full_width_digit", u"&O7７"},
+        {"octal_eight", u"&O8"},
         {"thousands_separator", u"3,500"},
         {"thousands_separator_15000", u"15,000"},
         {"decimal_comma", u"1,5"},
@@ -123,9 +151,86 @@ TEST(LenientNumber, RefusesCommaBetweenDigitsAndStations)
         EXPECT_THROW(lenientNumber(QString::fromUtf16(c.text)), CalcError) << c.name;
 }
 
+// The programs' own texts (drop-down items, table cells) are read by their leading figure,
+// with the same forms as a typed number.
+TEST(LeadingNumber, ReadsTheLeadingFigureOfTheProgramsOwnTexts)
+{
+    const LenientCase cases[] = {
+        {"specimen_groups", u"20  组", 20},
+        {"specimen_groups_3", u"3   组", 3},
+        {"flexural_strength", u"4.5  MPa", 4.5},
+        {"traffic_strength", u"5.0MPa", 5},
+        {"full_width_tilde_range", u"1.16～1.23", 1.16},
+        {"half_width_tilde_range", u"30~34", 30},
+        {"fineness_band", u"2.2～2.5", 2.2},
+        {"gradient_range", u"83～88", 83},
+        {"grade", u"30号", 30},
+        {"cement_grade", u"425号", 425},
+        {"numbered_item", u"1、碎石", 1},
+        {"level_item", u"低 0.05～0.10", 0},
+        {"blanks_only", u"   ", 0},
+        {"empty", u"", 0},
+        {"no_digits", u"abc", 0},
+        {"negative_exponent", u"-1.5E+3", -1500},
+        {"sum_is_no_station", u"3+50", 3},
+        {"four_digits_after_plus_are_no_station", u"6+5800", 6},
+        {"exponent_plus_is_no_station", u"1e+234", 1e234},
+        {"signed_station_reads_its_leading_number", u"-6+580", -6},
+        {"second_point_ends", u"1.2.3", 1.2},
+        {"exponent_without_digits_ignored", u"5e", 5},
+        {"full_stop_at_the_end_ends", u"12。", 12},
+        {"minus_sign", u"\u22124 组", -4},
+        {"hex_arabic_indic_digit_ends", u"&HF\u0661", 15},
+        {"hex_full_width_digit_ends", u"&H1１", 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf16(c.text)), c.expected) << c.name;
+    EXPECT_THROW(leadingNumber(QStringLiteral("1e400")), CalcError);
+}
+
+// A drop-down box: its own items read their figure, anything typed is one number or refused.
+TEST(ListedNumber, ItemsReadTheirFigureTypedTextsReadWhole)
+{
+    const QStringList items{QStringLiteral("3   组"), QStringLiteral("20  组"), QStringLiteral("425号")};
+    EXPECT_DOUBLE_EQ(listedNumber(QStringLiteral("20  组"), items), 20);
+    EXPECT_DOUBLE_EQ(listedNumber(QStringLiteral("425号"), items), 425);
+    EXPECT_DOUBLE_EQ(listedNumber(QStringLiteral("15"), items), 15);
+    EXPECT_DOUBLE_EQ(listedNumber(QStringLiteral("\u22121"), items), -1);
+    EXPECT_DOUBLE_EQ(listedNumber(QString(), items), 0);
+    EXPECT_THROW(listedNumber(QStringLiteral("20 组"), items), CalcError);
+    EXPECT_THROW(listedNumber(QStringLiteral("525号"), items), CalcError);
+}
+
 TEST(LenientNumber, OverflowIsACalculationFailure)
 {
     EXPECT_THROW(lenientNumber(QStringLiteral("1e400")), CalcError);
+    EXPECT_THROW(lenientNumber(QStringLiteral("-1000e306")), CalcError);
+    EXPECT_THROW(lenientNumber(QStringLiteral("1e99999999999")), CalcError);
+}
+
+// The rules follow no locale: in the one the environment names (a decimal-comma one in the
+// locale runs, where the C library is shown to read "1.5" as 1), figures read and print with
+// a point.
+TEST(NumberRules, ReadAndPrintTheSameInTheEnvironmentsLocale)
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const bool commaRun = std::getenv("KC_DECIMAL_COMMA") && std::string(std::getenv("KC_DECIMAL_COMMA")) == "1";
+    const char* const set = std::setlocale(LC_ALL, "");
+    if (commaRun) {
+        ASSERT_NE(set, nullptr) << "the locale of the run could not be set";
+        ASSERT_EQ(std::strtod("1.5", nullptr), 1.0) << "the locale of the run writes no decimal comma";
+    }
+    EXPECT_DOUBLE_EQ(lenientNumber(QStringLiteral("27.4318")), 27.4318);
+    EXPECT_DOUBLE_EQ(lenientNumber(QStringLiteral("-1.5E-3")), -0.0015);
+    EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("4.5  MPa")), 4.5);
+    EXPECT_THROW(lenientNumber(QStringLiteral("1,5")), CalcError);
+    EXPECT_EQ(numberText(401.164).toStdString(), " 401.164");
+    EXPECT_EQ(numberText(-1.5e-5).toStdString(), "-1.5E-05");
+    EXPECT_EQ(numberTextSingle(0.25f).toStdString(), " .25");
+    EXPECT_EQ(plainNumberText(3486598.878).toStdString(), "3486598.878");
+    EXPECT_EQ(formatMask(2.675, QStringLiteral("###0.00")).toStdString(), "2.68");
+    EXPECT_EQ(formatMask(-1234.5, QStringLiteral("#####0.000")).toStdString(), "-1234.500");
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST(RoundHalfUp, HalvesGoUpAlsoWhenNegative)

@@ -504,9 +504,12 @@ private slots:
         QTest::newRow("guard holds") << QStringList{"0.8", "12", "2"} << false << sheet << true << none;
         QTest::newRow("nothing entered") << QStringList{"", "", ""} << false << QStringList{} << true << none;
         QTest::newRow("one key value zero") << QStringList{"0.8", "0", "2"} << false << QStringList{} << true << none;
-        QTest::newRow("key value not a number") << QStringList{"d", "12", "2"} << false << QStringList{} << true << none;
         // A sheet that cannot be completed, or a key box that reads as no number, is not
         // written: the window says why and stays.
+        QTest::newRow("key value not a number") << QStringList{"d", "12", "2"} << false << QStringList{} << false
+                                                << catchAll;
+        QTest::newRow("key value with letters after it") << QStringList{"0.8m", "12", "2"} << false << QStringList{}
+                                                         << false << catchAll;
         QTest::newRow("sheet cannot be completed") << QStringList{"0.8", "12", "0"} << false << QStringList{} << false
                                                    << catchAll;
         QTest::newRow("decimal comma in a key value") << QStringList{"0,8", "12", "2"} << false << QStringList{} << false

@@ -14,8 +14,10 @@
 //
 // A window fails when the program crashes or hangs (each window has a time bound: a hang is
 // reported with the window, the input and the action and ends the test program), when a box,
-// list, label, grid cell or report line holds "nan" or "inf" (a whole word, in any case), or
-// when the report changed other than by appending one whole block:
+// list, label, grid cell or report line holds "nan" or "inf" (a whole word, in any case),
+// when, with "2000abc" in every box and cell, a box, list, grid cell or report line the
+// action wrote shows the figure 2000 (the typed text read by its first part), or when the
+// report changed other than by appending one whole block:
 //  - the old report text stays as it was, the block follows it;
 //  - a highway block begins with an empty line and ends with the separator line;
 //  - a bridge block begins with an empty line (or two) and a heading, and is appended only when
@@ -100,11 +102,17 @@ const BlockShape OtherBlockShapes[] = {
 // the fills with 2 in every other box would repeat the same pass).
 const QString PastedLines = QStringLiteral("1.6\r\n4.0");
 
+// A figure with letters after it: it is refused, never read as its first part. With it in
+// every box, no figure the windows write may be 2000 (or 2000 with decimals).
+const QString PartlyNumber = QStringLiteral("2000abc");
+const QString LettersOnly = QStringLiteral("abc");
+const QRegularExpression PartOfPartlyNumber(QStringLiteral("(?<![0-9.])2000(?![0-9]|abc)"));
+
 // The hostile inputs, each typed into every box of a window in turn.
 QStringList hostileInputs()
 {
     return {QString(),
-            QStringLiteral("abc"),
+            LettersOnly,
             QStringLiteral("0"),
             QStringLiteral("-1"),
             QStringLiteral("1e308"),
@@ -114,6 +122,9 @@ QStringList hostileInputs()
             QStringLiteral("－１２３．５"),               // full-width sign, digits and point
             QStringLiteral("3,500"),                     // a thousands separator
             QStringLiteral("K6+580"),                    // a station
+            QStringLiteral("\u22124"),                  // a minus sign as word processors paste it
+            QStringLiteral("2\u00A0000"),               // grouped with a no-break space
+            PartlyNumber,                                // a figure with letters after it
             PastedLines};
 }
 
@@ -456,11 +467,16 @@ private:
             return;
         }
         edit->del();
-        if (isAscii(typed_))
+        if (keyByKey(typed_))
             QTest::keyClicks(edit, typed_);
         else
             edit->insert(typed_);  // in one insertion, as an input method does
     }
+
+    // ASCII is typed key by key; other text, and the figure with letters after it, in one
+    // insertion (a box that follows each key would otherwise rightly take "2000" before the
+    // letters come, and show it again when they are refused).
+    static bool keyByKey(const QString& text) { return isAscii(text) && text != PartlyNumber; }
 
     // The text pasted over the box's selected text, by the clipboard and Ctrl+V.
     void paste(QWidget* box)
@@ -480,7 +496,7 @@ private:
             return;
         }
         box->textCursor().removeSelectedText();
-        if (isAscii(typed_))
+        if (keyByKey(typed_))
             QTest::keyClicks(box, typed_);
         else
             box->insertPlainText(typed_);
@@ -556,7 +572,7 @@ private:
             paste(edit);
         } else {
             edit->del();
-            if (isAscii(typed_))
+            if (keyByKey(typed_))
                 QTest::keyClicks(edit, typed_);
             else
                 edit->insert(typed_);
@@ -664,11 +680,69 @@ private:
         const QString before = d_.report();
         const int messagesBefore = messageCount_;
         const bool wasVisible = window_ && window_->isVisible();
+        const bool partlyNumberEverywhere = value_ == PartlyNumber && pattern_ == 0;
+        const QSet<QString> figuresBefore = partlyNumberEverywhere ? writtenTexts() : QSet<QString>();
         body();
         QCoreApplication::processEvents();
+        if (partlyNumberEverywhere)
+            checkPartOfPartlyNumber(figuresBefore, before, action);
+        else if (value_ == LettersOnly && pattern_ == 0)
+            noteTextsOfLetters(before);
         closeOtherWindows(action);
         checkNonFinite(action);
         checkReport(before, action, wasVisible, messagesBefore);
+    }
+
+    // The texts of the swept window's boxes, lists and grid cells, where figures are written.
+    QSet<QString> writtenTexts() const
+    {
+        QSet<QString> texts;
+        if (!window_)
+            return texts;
+        for (QWidget* w : window_->findChildren<QWidget*>()) {
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                texts.insert(e->text());
+            else if (auto* l = qobject_cast<QListWidget*>(w)) {
+                for (int i = 0; i < l->count(); ++i)
+                    texts.insert(l->item(i)->text());
+            } else if (auto* t = qobject_cast<QTableWidget*>(w)) {
+                for (int r = 0; r < std::min(t->rowCount(), ScannedGridRows); ++r)
+                    for (int c = 0; c < std::min(t->columnCount(), ScannedGridCols); ++c)
+                        if (const QTableWidgetItem* item = t->item(r, c))
+                            texts.insert(item->text());
+            }
+        }
+        return texts;
+    }
+
+    // The texts the window and the report show with letters only in every box: a 2000 among
+    // them is the window's own (a table, a default), not read from a box.
+    void noteTextsOfLetters(const QString& reportBefore)
+    {
+        textsOfLetters_.unite(writtenTexts());
+        const QString report = d_.report();
+        if (report.startsWith(reportBefore))
+            for (const QString& line : report.mid(reportBefore.size()).split(QStringLiteral("\r\n")))
+                textsOfLetters_.insert(line);
+    }
+
+    // With "2000abc" typed everywhere, a text the action wrote that shows 2000 came from a
+    // box read by its first part (unless the window shows it with letters only as well).
+    void checkPartOfPartlyNumber(const QSet<QString>& before, const QString& reportBefore, const QString& action)
+    {
+        const auto look = [&](const QString& place, const QString& text) {
+            if (text.contains(PartOfPartlyNumber) && !textsOfLetters_.contains(text))
+                fault(QStringLiteral("partial figure"),
+                      QStringLiteral("%1 shows \"%2\" after %3: a figure read from the first part of \"%4\"")
+                          .arg(place, text.left(200), where(action), PartlyNumber));
+        };
+        for (const QString& text : writtenTexts())
+            if (!before.contains(text))
+                look(row_.windowName, text);
+        const QString report = d_.report();
+        if (report.startsWith(reportBefore))
+            for (const QString& line : report.mid(reportBefore.size()).split(QStringLiteral("\r\n")))
+                look(QStringLiteral("the report"), line);
     }
 
     // Windows the action opened besides the one swept (help windows, other calculators) are
@@ -830,6 +904,7 @@ private:
     bool startsWithEmptyLine_ = true;
     bool endsWithSeparator_ = true;
     QSet<QString> faultKinds_;
+    QSet<QString> textsOfLetters_;
     kc::platform::UiHooks savedUi_;
     kc::platform::PrintHooks savedPrint_;
     kc::platform::SpreadsheetHooks savedSheet_;

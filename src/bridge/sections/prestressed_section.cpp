@@ -224,7 +224,12 @@ std::vector<double> ductNumbers(const QString& ductText)
     for (const QString& field : fields) {
         if (field.isEmpty())
             break;
-        numbers.push_back(lenientNumber(field));
+        // A separator at the very end of the text stays in the last field: it ends the
+        // list and is no part of the number.
+        QString figure = field;
+        if (figure.endsWith(QLatin1Char(',')) || figure.endsWith(QChar(u'，')))
+            figure.chop(1);
+        numbers.push_back(lenientNumber(figure));
     }
     return numbers;
 }

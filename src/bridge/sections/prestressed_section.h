@@ -102,8 +102,9 @@ PrestressedBoxes prestressedSample();
 inline const QString PrestressedUnitsNote = QStringLiteral("单位：为国际单位制，采用m、KN、KN.m。");
 
 // The duct numbers of a duct text: the text is cut at every "," or "，" (a separator at the
-// very end stays in the last field); each field is read leniently, and the first empty
-// field ends the numbers. Throws CalcError for a text of 100 fields or more.
+// very end stays in the last field, where it ends the list); each field is one number
+// (kc::lenientNumber), and the first empty field ends the numbers. Throws CalcError for a
+// text of 100 fields or more and for a field that is no number.
 std::vector<double> ductNumbers(const QString& ductText);
 
 struct PrestressedRun {

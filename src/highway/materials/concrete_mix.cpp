@@ -65,13 +65,14 @@ void compute(const ConcreteMixInputs& in, ConcreteMixRun& run)
     const bool waterCementComputed = lenientNumber(in.waterCement) == 0;
     const bool unitWaterComputed = lenientNumber(in.unitWater) == 0;
 
-    const double rd = lenientNumber(in.designGrade);
+    // A grade picked from its list reads its figure ("30号" is 30); a typed one is a number.
+    const double rd = listedNumber(in.designGrade, designGradeItems());
     m.sigma = strengthDeviation(rd);
     m.targetStrength = checkedFinite(rd + 1.645 * m.sigma);
     const AggregateCoefficients ab = aggregateCoefficients(in.aggregateKind);
     m.a = ab.a;
     m.b = ab.b;
-    m.cementStrength = checkedFinite(lenientNumber(in.cementGrade) * 1.13 / 10);
+    m.cementStrength = checkedFinite(listedNumber(in.cementGrade, cementGradeItems()) * 1.13 / 10);
     // A grade or cement of 0 or less, or an aggregate outside the two, gives no ratio.
     if (waterCementComputed)
         require(rd > 0 && m.cementStrength > 0 && m.a > 0);

@@ -7,8 +7,8 @@
 // the rest being air) or the mass method (an assumed density of 2450 kg/m3); the site mix
 // corrects S, G and W0 for the moisture of sand and coarse aggregate.
 //
-// Units: strengths MPa (grades read as their leading number: "30号" is 30 MPa, "425号" a
-// cement grade of 425), slump mm, contents kg per m3 of concrete, densities t/m3 (as
+// Units: strengths MPa (a grade picked from its list reads its figure: "30号" is 30 MPa,
+// "425号" a cement grade of 425; a typed grade is a plain number), slump mm, contents kg per m3 of concrete, densities t/m3 (as
 // relative densities, 3.15 for cement), sand ratio and moistures % of mass.
 #include "common/outcome.h"
 
@@ -19,15 +19,15 @@
 
 namespace kc::highway::materials {
 
-// The window's inputs as their controls hold them; numbers read by the lenient rule (leading
-// number, 0 when empty or not numeric).
+// The window's inputs as their controls hold them; numbers read by kc::lenientNumber (one
+// number as a whole, 0 when empty; any other text is refused), the grades by kc::listedNumber.
 struct ConcreteMixInputs {
     QString designGrade;        // Rd, e.g. "30号"
     QString aggregateKind;      // "碎石" or "卵石"; another text gives no W/C and no K
     QString maximumSize;        // "10", "20", "40", "80" mm; another text gives no K
     QString cementGrade;        // Rc, e.g. "425号"; reading 0 gives no W/C
     QString slump;              // T, mm; needed when W0 is computed
-    QString waterCement;        // W/C box: reading 0 (empty, zero, not a number) receives the
+    QString waterCement;        // W/C box: reading 0 (empty or zero) receives the
                                 // computed ratio to 3 decimals; otherwise its number is used
     QString unitWater;          // W0 box, kg/m3: the same with the computed value to whole kg
     QString sandRatio;          // Sp, %; a typed 0 is all aggregate coarse; empty or 100

@@ -95,14 +95,15 @@ bool isReferenceBodyCell(int row, int column)
 
 std::optional<QString> waterUsePick(const QString& cellText)
 {
-    if (lenientNumber(cellText) > 100)
+    // The table's own cells: a figure, or a range read by its first figure.
+    if (leadingNumber(cellText) > 100)
         return cellText;
     return std::nullopt;
 }
 
 std::optional<QString> sandRatioPick(const QString& cellText)
 {
-    const double low = lenientNumber(cellText);
+    const double low = leadingNumber(cellText);
     if (low > 20)
         return numberTextTrimmed(low + 3);
     return std::nullopt;

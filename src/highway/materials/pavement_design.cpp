@@ -28,6 +28,16 @@ QString valueLine(const QString& caption, const QString& value)
     return Indent + caption + ValueSign + value;
 }
 
+// The temperature gradient box: the zone pick writes the design table's range ("83～88"),
+// which the stage reads by its first figure; a typed text is one number.
+double gradientValue(const QString& text)
+{
+    for (const QString& zone : naturalZoneItems())
+        if (const std::optional<NaturalZone> z = naturalZoneFor(zone); z && z->gradientText == text)
+            return leadingNumber(text);
+    return lenientNumber(text);
+}
+
 }  // namespace
 
 // ---- axle-load conversion ----
@@ -286,10 +296,10 @@ TemperatureStress temperatureStress(const TemperatureInputs& in)
             throw CalcError("no zone or load stress");
         const double alpha = lenientNumber(in.expansion);
         const double ec = lenientNumber(in.concreteModulus);
-        const double tg = lenientNumber(in.gradient);
+        const double tg = gradientValue(in.gradient);
         const double h = lenientNumber(in.slabThickness);
         const double bx = lenientNumber(in.stressCoefficient);
-        const double fr = lenientNumber(in.flexuralStrength);
+        const double fr = megapascalValue(in.flexuralStrength);
         const double gammaR = rangeMidpoint(trimBlanks(in.reliability));
         // A value never given (Bx not yet read off the chart, fr of a traffic stage not run,
         // a variation level never picked) is no value of 0: it would pass any slab.

@@ -60,7 +60,7 @@ bool computeAxleRow(AxleRowCells& cells);
 void clearAxleRowResults(AxleRowCells& cells);
 
 // The total of the rows' actions (LenientNumber of each column-7 text), as trimmed
-// NumberText; none on an overflow.
+// NumberText; none on an overflow or a text that is no number.
 std::optional<QString> axleActionsTotal(const QStringList& actionsTexts);
 
 // ---- design traffic ----
@@ -177,10 +177,10 @@ std::optional<QString> slabRatioText(const QString& slabLength, double radius);
 struct TemperatureInputs {
     QString expansion;          // Text32, αc, 1/°C
     QString concreteModulus;    // Text17, Ec
-    QString gradient;           // Text18, Tg °C/m: its leading number ("83～88" is 83)
+    QString gradient;           // Text18, Tg °C/m: the zone's range by its first figure ("83～88" is 83), else one number
     QString slabThickness;      // Text16, h
     QString stressCoefficient;  // Text35, Bx
-    QString flexuralStrength;   // Text29, fr: its leading number ("5.0MPa" is 5)
+    QString flexuralStrength;   // Text29, fr: megapascalValue ("5.0MPa" is 5)
     QString reliability;        // Text5, γr, one number or a range; trimmed before reading
     std::optional<ZoneConstants> zone;  // a, b, c of the zone the list shows; none: no zone
     std::optional<double> loadFatigueStress;  // σpr of the load stage, unrounded; none: no

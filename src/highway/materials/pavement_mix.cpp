@@ -99,7 +99,7 @@ kc::Result<PavementMix> proportionPavementMix(const PavementMixInputs& in, doubl
     guaranteeCoefficient = t;
     const double cv = lenientNumber(in.variationText);
     const double s = lenientNumber(in.deviationText);
-    const double fr = lenientNumber(in.flexuralText);
+    const double fr = megapascalValue(in.flexuralText);
     const double fs = lenientNumber(in.cementStrengthText);
     const double maxWaterCement = lenientNumber(in.maximumWaterCementText);
     const double maxWater = lenientNumber(in.maximumWaterText);

@@ -16,8 +16,9 @@
 
 namespace kc::highway::materials {
 
-// The window's inputs as their controls hold them. Numbers are read by the lenient rule
-// (leading number, 0 when not numeric); ranges by pavementRangeValue. Every input that is
+// The window's inputs as their controls hold them. Numbers are read by kc::lenientNumber
+// (one number as a whole, or refused); ranges by pavementRangeValue, the flexural strength
+// by megapascalValue ("4.5  MPa"). Every input that is
 // not only echoed must be given (not empty or blanks only).
 struct PavementMixInputs {
     QString highwayClass;        // "高速公路" … "三、四级公路"; another text has no minimum

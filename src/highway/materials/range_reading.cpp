@@ -2,6 +2,7 @@
 
 #include "common/calc_error.h"
 #include "common/number_rules.h"
+#include "common/report_text.h"
 
 namespace kc::highway::materials {
 
@@ -22,17 +23,9 @@ std::optional<RangeSides> splitRange(const QString& text, const QString& tildes,
 
 double pavementRangeValue(const QString& text)
 {
-    double a = 0;
-    double b = 0;
-    double m = 0;
-    if (const auto sides = splitRange(text, QString(FullWidthTilde), SplittingTilde::First)) {
-        a = lenientNumber(sides->low);
-        b = lenientNumber(sides->high);
-        m = checkedFinite((a + b) / 2);
-    }
-    if (a == 0 && b == 0)
-        m = lenientNumber(text);
-    return m;
+    if (const auto sides = splitRange(text, QString(FullWidthTilde), SplittingTilde::First))
+        return checkedFinite((lenientNumber(sides->low) + lenientNumber(sides->high)) / 2);
+    return lenientNumber(text);
 }
 
 double rangeMidpoint(const QString& text)
@@ -41,11 +34,20 @@ double rangeMidpoint(const QString& text)
     if (const auto sides = splitRange(text, tildes, SplittingTilde::Last)) {
         const double low = lenientNumber(sides->low);
         const double high = lenientNumber(sides->high);
-        // A side reading 0 (empty, not a number) makes the whole text count.
+        // A side reading 0 (empty or zero) leaves the figure before the tilde.
         if (low != 0 && high != 0)
             return checkedFinite((low + high) / 2);
+        return low;
     }
     return lenientNumber(text);
+}
+
+double megapascalValue(const QString& text)
+{
+    QString figure = trimBlanks(text);
+    if (figure.endsWith(QLatin1String("MPa")))
+        figure.chop(3);
+    return lenientNumber(figure);
 }
 
 }  // namespace kc::highway::materials

@@ -5,7 +5,7 @@
 // rate of the chosen layer and road class.
 //
 // Values are in per cent (compaction) or in the thickness unit, read from their texts by
-// kc::lenientNumber (empty or non-numeric reads 0). Box texts are kc::numberTextTrimmed.
+// kc::lenientNumber (empty reads 0; a text that is no number is refused). Box texts are kc::numberTextTrimmed.
 #include "common/outcome.h"
 
 #include <QString>

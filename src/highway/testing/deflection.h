@@ -6,7 +6,8 @@
 //
 // The table is held as the grid holds it: row 0 the header row, rows 1 … Rows − 1 the data
 // rows, the last of them a spare row that takes part in nothing. Readings are read from
-// their texts by kc::lenientNumber (empty or non-numeric reads 0; negative accepted).
+// their texts by kc::lenientNumber (empty reads 0, a text that is no number is refused;
+// negative accepted).
 #include "highway/testing/list_outcome.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 // table of k + 1 equal classes whose relative frequencies also feed a chart.
 //
 // Values and limits are in the measured quantity's own unit, any sign, read from their
-// texts by kc::lenientNumber (empty or non-numeric reads 0).
+// texts by kc::lenientNumber (empty reads 0; a text that is no number is refused).
 #include "common/outcome.h"
 
 #include <QString>

@@ -89,6 +89,7 @@ void FrmShzcl::loadStep()
     // A new field book starts from a fresh instrument height.
     instrumentHeight_ = 0;
     lastOpened_.clear();
+    toldUnreadable_.reset();
     platform::Grid* g = grid();
     const BookRow& header = fieldBookHeader();
     for (int c = 0; c < BookColumns; ++c) {
@@ -137,6 +138,14 @@ void FrmShzcl::bg1yd()
     showBook(pass.rows);
     for (std::size_t i = 0; i < pass.refused.size() && isLoaded(); ++i)
         showFailure(kc::notice(LevellingReadingsMessage));
+    // A cell that is no number stops the pass: said once for that cell and its text, not
+    // again at every later pass (a move of the current cell, an edit elsewhere).
+    std::optional<ToldCell> unreadable;
+    if (pass.unreadable)
+        unreadable = ToldCell{*pass.unreadable, pass.rows[size_t(pass.unreadable->row)][pass.unreadable->column]};
+    if (unreadable && unreadable != toldUnreadable_ && isLoaded())
+        showFailure(kc::notice(LevellingReadingsMessage));
+    toldUnreadable_ = unreadable;
     reducing_ = false;
 }
 

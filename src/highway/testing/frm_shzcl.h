@@ -6,6 +6,8 @@
 #include "framework/calculator_dialog.h"
 #include "highway/testing/levelling_book.h"
 
+#include <optional>
+
 class QToolBar;
 
 namespace kc::platform {
@@ -44,8 +46,16 @@ private:
     void exportBook();
     void closeWithReport();
 
+    // A cell that stopped the pass, with the text it held when the message said so.
+    struct ToldCell {
+        UnreadableCell cell;
+        QString text;
+        bool operator==(const ToldCell&) const = default;
+    };
+
     float instrumentHeight_ = 0;
     bool reducing_ = false;
+    std::optional<ToldCell> toldUnreadable_;
     QString lastOpened_;  // the name the open dialog proposes while the window is loaded
 };
 

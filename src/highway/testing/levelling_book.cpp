@@ -43,6 +43,30 @@ float carriedHeight(const QString& heightText)
     return float(v);
 }
 
+// A reading or elevation cell as a number; a text that is no number names its cell and
+// ends the pass.
+double cellNumber(const BookRows& rows, size_t r, int column, std::optional<UnreadableCell>& unreadable)
+{
+    try {
+        return lenientNumber(rows[r][column]);
+    } catch (const CalcError&) {
+        unreadable = UnreadableCell{int(r), column};
+        throw;
+    }
+}
+
+// The heights a pass computes, emptied from row `first` on.
+void clearComputedHeights(BookRows& rows, size_t first)
+{
+    for (size_t r = first; r < rows.size(); ++r) {
+        BookRow& row = rows[r];
+        if (filled(row[BackSightColumn]))
+            row[HeightColumn].clear();
+        if (filled(row[ForeSightColumn]) || filled(row[IntermediateColumn]))
+            row[ElevationColumn].clear();
+    }
+}
+
 int characters(const QString& text)
 {
     int n = 0;
@@ -121,22 +145,24 @@ ReductionPass reduceFieldBook(BookRows rows, float instrumentHeight)
                 row[ForeSightColumn].clear();
             }
             if (filled(row[ForeSightColumn])) {
-                const double fs = lenientNumber(row[ForeSightColumn]);
+                const double fs = cellNumber(rows, r, ForeSightColumn, pass.unreadable);
                 row[ElevationColumn] = plainNumberText(roundedHeight(double(pass.instrumentHeight) - fs));
             }
             if (filled(row[BackSightColumn])) {
-                const double bs = lenientNumber(row[BackSightColumn]);
-                const double h = lenientNumber(row[ElevationColumn]);
+                const double bs = cellNumber(rows, r, BackSightColumn, pass.unreadable);
+                const double h = cellNumber(rows, r, ElevationColumn, pass.unreadable);
                 row[HeightColumn] = plainNumberText(roundedHeight(bs + h));
                 pass.instrumentHeight = carriedHeight(row[HeightColumn]);
             }
             if (filled(row[IntermediateColumn])) {
-                const double is = lenientNumber(row[IntermediateColumn]);
+                const double is = cellNumber(rows, r, IntermediateColumn, pass.unreadable);
                 row[ElevationColumn] = plainNumberText(roundedHeight(double(pass.instrumentHeight) - is));
             }
         }
     } catch (const CalcError&) {
         pass.completed = false;
+        if (pass.unreadable)
+            clearComputedHeights(rows, size_t(pass.unreadable->row));
     }
     pass.rows = std::move(rows);
     return pass;

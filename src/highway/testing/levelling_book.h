@@ -6,8 +6,8 @@
 //
 // The table is held as the grid holds it: row 0 is the header row, rows 1 … Rows − 1 are
 // the data rows; every cell is a text. A cell counts as filled when its text is not empty
-// (a cell of blanks is filled and reads 0); numbers are read with kc::lenientNumber and
-// written as kc::plainNumberText. Staff readings and heights are in metres.
+// (a cell of blanks is filled and reads 0); numbers are read with kc::lenientNumber (a
+// text that is no number is refused) and written as kc::plainNumberText. Staff readings and heights are in metres.
 #include "platform/spreadsheet.h"
 
 #include <QByteArray>
@@ -50,11 +50,19 @@ struct RefusedCheck {
     int emptiedColumn = 0;
 };
 
+// A cell whose text is no number (letters, "2000abc", "1e400"): it stopped the pass.
+struct UnreadableCell {
+    int row = 0;
+    int column = 0;
+    bool operator==(const UnreadableCell&) const = default;
+};
+
 struct ReductionPass {
     BookRows rows;                       // the texts after the pass; its size is the new row count
     std::vector<RefusedCheck> refused;   // in the order the checks were made
     float instrumentHeight = 0;          // the carried instrument height after the pass
-    bool completed = true;               // false: a number too large ended the pass early
+    bool completed = true;               // false: a cell no number or a number too large ended the pass
+    std::optional<UnreadableCell> unreadable;  // the cell that could not be read, if one ended it
 };
 
 // The reduction pass, in this order:
@@ -71,9 +79,13 @@ struct ReductionPass {
 // instrumentHeight: the height carried in from before (0 for a new book); it enters the
 // arithmetic widened from single precision, so 100.014 (stored as 100.01399993896484)
 // minus 0.0005 gives 100.013.
-// A number too large for the arithmetic (a text such as "1e400", a height beyond single
-// precision, a result that overflows) ends the pass there: what was written stays,
-// completed is false and instrumentHeight is its last value. No inf or nan is written.
+// A reading or elevation cell that is not one number as a whole (kc::lenientNumber: "abc",
+// "2000abc", "1e400") ends the pass there: unreadable names it, and the heights the pass
+// computes from that row on (HI on rows with a back sight, H on rows with a fore or an
+// intermediate sight) are emptied, so that no height stands on a reading that was not read.
+// A result too large for the arithmetic (a height beyond single precision, a difference
+// that overflows) ends the pass there too: what was written stays. Either way completed is
+// false and instrumentHeight is its last value. No inf or nan is written.
 // rows must hold at least the header row.
 ReductionPass reduceFieldBook(BookRows rows, float instrumentHeight);
 

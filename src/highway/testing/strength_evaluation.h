@@ -3,7 +3,7 @@
 // four kinds of test, each with its acceptance rules, verdict and limit lines.
 //
 // Strengths and the design strength are in MPa, read from their texts by kc::lenientNumber
-// (an empty or non-numeric text reads 0; no sign is refused). Numbers in the lines are
+// (an empty text reads 0, a text that is no number is refused; no sign is refused). Numbers in the lines are
 // kc::numberTextTrimmed, after kc::roundHalfUp where a number of decimals is stated; the
 // design strength, Rmin, K1, K2 and the factors are written unrounded (0.9 reads ".9").
 // Every comparison lets equality pass, equality as the typed decimals decide it

@@ -135,10 +135,11 @@ void FrmJsq::reportAndHide()
 {
     if (!isLoaded())
         return;
-    // Text2 reads as its leading number: 0 for 0, an empty box and every error text.
+    // Text2, the evaluator's own text, reads as its leading number: 0 for 0, an empty box
+    // and every error text.
     bool nonZero = true;
     try {
-        nonZero = lenientNumber(text2_->text()) != 0;
+        nonZero = leadingNumber(text2_->text()) != 0;
     } catch (const CalcError&) {
         // Only a value near the largest double, whose 15-digit text reads beyond it.
     }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -30,10 +29,12 @@ using Wide = long double;
 // (the figure as typed, whenever it had at most 15 significant digits), read anew.
 Wide typedFigure(double v)
 {
+    // Written and read with to_chars/from_chars: the same digits in every locale.
     char text[64];
-    const std::to_chars_result r = std::to_chars(text, text + sizeof text - 1, v);
-    *r.ptr = '\0';
-    return std::strtold(text, nullptr);
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text, v);
+    Wide w = v;
+    std::from_chars(text, r.ptr, w);
+    return w;
 }
 
 // The least-squares coefficients B0 … Bn of the polynomial in u through (u[k], y[k]), by

@@ -368,8 +368,15 @@ private slots:
     void hzzhPrintedCase()
     {
         d->open("hzzh");
+        // A figure with letters after it is refused, never read as its first part.
         d->typeAll({{"txtsg", "100"}, {"txtsqc", "020abc"}, {"txtsgc", ""}});
         QVERIFY(!d->control<QLabel>("Label16")->font().bold());
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{ComputeError});
+        QVERIFY(d->window()->isVisible());
+        QCOMPARE(d->report(), QString());
+        d->clearMessages();
+        d->type("txtsqc", "\uFF10\uFF12\uFF10");  // full-width 020
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{Done});
         QVERIFY(!d->window()->isVisible());

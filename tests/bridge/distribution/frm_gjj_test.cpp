@@ -185,10 +185,16 @@ private slots:
 
     void boxesAreReadAsTyped()
     {
-        // A box holding 12 and a letter reads 12 and is echoed as the number read.
+        // A box holding 12 and a letter is refused; 12 grouped by a no-break space reads 12
+        // and is echoed as the number read.
         d->open("gjjb");
         typeWorkedExample();
         d->type("txtbb", "12m");
+        d->click("Command1");
+        QCOMPARE(d->report(), QString());
+        QCOMPARE(d->messages().size(), 1);
+        d->clearMessages();
+        d->type("txtbb", "1\u00A02");
         d->click("Command1");
         QVERIFY(d->reportLines().contains(QStringLiteral("       桥面宽度(m)BB= 12")));
         QCOMPARE(d->text("txtchs"), QStringLiteral(" 3"));

@@ -211,14 +211,30 @@ TEST(BarSchedule, GrowthByTwoRows)
 TEST(BarSchedule, MissingInputsLeaveTheWeightEmpty)
 {
     const ScheduleRecomputation r =
-        recomputeBarSchedule(schedule({{"20", "600", "10"}, {"16", "500", ""}, {"abc", "500", "3"}, {}}));
+        recomputeBarSchedule(schedule({{"20", "600", "10"}, {"16", "500", ""}, {"", "500", "3"}, {}}));
     EXPECT_TRUE(r.rows[1][4].isEmpty());
     EXPECT_TRUE(r.rows[2][4].isEmpty());
     EXPECT_EQ(r.totalText, QStringLiteral("147.969"));
     // The report still lists them.
     const QStringList report = barScheduleReport(r.rows, r.totalText);
     EXPECT_EQ(report[7], blanks(7) + "2" + blanks(8) + "16" + blanks(11) + "500" + blanks(13) + blanks(2));
-    EXPECT_EQ(report[8], blanks(7) + "3" + blanks(8) + "abc" + blanks(10) + "500" + blanks(13) + "3" + blanks(11));
+    EXPECT_EQ(report[8], blanks(7) + "3" + blanks(8) + blanks(2) + "500" + blanks(13) + "3" + blanks(11));
+}
+
+// A cell that is no number gives its row no weight and the schedule no total: the total is
+// never formed without a row the user typed (it was 147.969 with "abc" read as 0).
+TEST(BarSchedule, ACellThatIsNoNumberLeavesNoTotal)
+{
+    for (const char* diameter : {"abc", "16mm", "1,6"}) {
+        const ScheduleRecomputation r =
+            recomputeBarSchedule(schedule({{"20", "600", "10"}, {diameter, "500", "3"}, {}}));
+        EXPECT_EQ(r.rows[0][4], QStringLiteral("147.969")) << diameter;
+        EXPECT_TRUE(r.rows[1][4].isEmpty()) << diameter;
+        EXPECT_TRUE(r.totalText.isEmpty()) << diameter;
+    }
+    // A minus sign is a minus: −3 bars of 20 mm, 5 m: 0.02² · 3.1415926/4 · 5 · (−3) · 7850 = −36.992 kg.
+    const ScheduleRecomputation m = recomputeBarSchedule(schedule({{"20", "600", "10"}, {"20", "500", "\u22123"}, {}}));
+    EXPECT_EQ(m.rows[1][4], QStringLiteral("-36.992"));
 }
 
 TEST(BarSchedule, ReportBlock)

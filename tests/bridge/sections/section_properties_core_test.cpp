@@ -151,11 +151,18 @@ INSTANTIATE_TEST_SUITE_P(
                      {10, 11, 12, 13, 14, 15}, {}, "0.498628333", "0.026484746", "0.046833482"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SectionPropertiesRun, BoxesAreReadLeniently)
+TEST(SectionPropertiesRun, BoxesAreReadWholeOrRefused)
 {
-    const SectionPropertiesRun run = runSectionProperties(input(MemberShape::Rectangle, {{3, "0.5m"}, {5, "1.0 米"}}));
+    const SectionPropertiesRun run =
+        runSectionProperties(input(MemberShape::Rectangle, {{3, "0.5\u00A0"}, {5, "\u30001.0"}}));
     EXPECT_EQ(run.areaText, QStringLiteral("0.5"));
-    const SectionPropertiesRun empty = runSectionProperties(input(MemberShape::Rectangle, {{3, "abc"}, {5, "1"}}));
+    // A size with a unit or letters after it is never read by its first part.
+    for (const char* text : {"0.5m", "abc", "0,5"}) {
+        const SectionPropertiesRun refused = runSectionProperties(input(MemberShape::Rectangle, {{3, text}, {5, "1"}}));
+        ASSERT_TRUE(refused.failure.has_value()) << text;
+        EXPECT_TRUE(refused.areaText.isEmpty()) << text;
+    }
+    const SectionPropertiesRun empty = runSectionProperties(input(MemberShape::Rectangle, {{3, ""}, {5, "1"}}));
     ASSERT_TRUE(empty.failure.has_value());
     EXPECT_EQ(empty.failure->kind, kc::FailureKind::InputError);
 }

@@ -50,7 +50,7 @@ private slots:
         QTest::newRow("spiral missing") << "wjkzh" << "36.1545" << "30" << "" << false
             << QStringList() << QStringList{missing} << one;
         QTest::newRow("deflection not a number") << "qxckz" << "abc" << "200" << "80" << false
-            << QStringList() << QStringList{missing} << two;
+            << QStringList() << QStringList{catchAll} << two;
         QTest::newRow("external distance too small") << "wjkzh" << "36.1545" << "1" << "80" << false
             << QStringList() << QStringList{noRoot} << one;
         QTest::newRow("tangent close to half the spiral") << "qxckz" << "36.1545" << "40.5" << "80" << false

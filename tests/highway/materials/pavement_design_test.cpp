@@ -155,7 +155,10 @@ TEST(AxleRow, ClearedTypeEmptiesTheResults)
 
 TEST(AxleRow, Total)
 {
-    EXPECT_EQ(axleActionsTotal({"1", "3.231", "20.728", "", "x"}), u8("24.959"));
+    EXPECT_EQ(axleActionsTotal({"1", "3.231", "20.728", ""}), u8("24.959"));
+    // A cell typed over with a text that is no number gives no total (was the sum without it).
+    EXPECT_FALSE(axleActionsTotal({"1", "3.231", "20.728", "", "x"}));
+    EXPECT_FALSE(axleActionsTotal({"1", "3.231abc"}));
     EXPECT_EQ(axleActionsTotal({"0.25"}), u8(".25"));  // a box: no zero before the point
     EXPECT_FALSE(axleActionsTotal({"1e308", "1e308"}));
 }

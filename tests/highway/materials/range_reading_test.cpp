@@ -24,13 +24,15 @@ const RangeCase pavementRanges[] = {
     {"empty_high_side_takes_part", "50～", 25},
     {"single_number", "32", 32},
     {"empty_text", "", 0},
-    {"half_width_tilde_is_no_separator", "30~34", 30},
-    {"first_tilde_splits", "30～34～40", 32},
     {"blanks_inside_are_read_past", " 25 ～ 50 ", 37.5},
-    {"both_sides_not_numeric_read_whole", "a～b", 0},
-    {"both_sides_zero_read_whole", "0～0", 0},
-    {"leading_number_of_each_side", "26mm～32mm", 29},
+    {"no_break_spaces_are_blanks", "\u00A025\u00A0～\u300050", 37.5},
+    {"minus_sign_side", "\u22125～15", 5},
+    {"both_sides_zero", "0～0", 0},
 };
+
+// A side or a text that is not one number as a whole is refused, never read by its first
+// part (hand-worked: "30~34" would be 30, "26mm～32mm" 29).
+const char* const pavementRefusals[] = {"30~34", "30～34～40", "a～b", "26mm～32mm", "25～50mm", "2000abc"};
 
 TEST(PavementRangeValue, ReadsRanges)
 {
@@ -38,6 +40,12 @@ TEST(PavementRangeValue, ReadsRanges)
         SCOPED_TRACE(c.name);
         EXPECT_DOUBLE_EQ(pavementRangeValue(QString::fromUtf8(c.text)), c.value);
     }
+}
+
+TEST(PavementRangeValue, RefusesWhatIsNoNumber)
+{
+    for (const char* text : pavementRefusals)
+        EXPECT_THROW(pavementRangeValue(QString::fromUtf8(text)), kc::CalcError) << text;
 }
 
 TEST(PavementRangeValue, OverflowIsAFailure)
@@ -56,9 +64,8 @@ const RangeCase midpoints[] = {
     {"text_ending_in_tilde_reads_whole", "0.8～", 0.8},
     {"empty_low_side_reads_whole", "～1.3", 0},
     {"zero_low_side_reads_whole", "0～1.3", 0},
-    {"non_numeric_side_reads_whole", "1.2～abc", 1.2},
-    {"last_tilde_splits", "1～2～4", 2.5},  // sides "1～2" (reads 1) and "4"
     {"tongue_and_groove_joint", "0.76～0.84", 0.8},
+    {"thin_spaces_are_blanks", "0.8\u2009～\u20091.0", 0.9},
     {"empty_text", "", 0},
 };
 
@@ -69,6 +76,10 @@ TEST(RangeMidpoint, ReadsFactorBoxes)
         EXPECT_DOUBLE_EQ(rangeMidpoint(QString::fromUtf8(c.text)), c.value);
     }
     EXPECT_THROW(rangeMidpoint(QStringLiteral("1e308～1e308")), kc::CalcError);
+    // A side that is not one number is refused (was read by its first part: 1.2, and 2.5
+    // from "1～2～4" split at its last tilde).
+    for (const char* text : {"1.2～abc", "1～2～4", "0.8～1.0x", "1,2"})
+        EXPECT_THROW(rangeMidpoint(QString::fromUtf8(text)), kc::CalcError) << text;
 }
 
 TEST(SplitRange, FirstOrLastTildeOfTheGivenSet)

@@ -96,6 +96,20 @@ private:
             QTest::keyClicks(editor, text.mid(1));
         return editor;
     }
+    // Types into a cell as an input method does: the editor opened with F2, the text put in
+    // one insertion, Return commits.
+    void insertIntoCell(int r, int c, const QString& text)
+    {
+        grid()->setCurrentCell(r, c);
+        QTest::keyClick(grid(), Qt::Key_F2);
+        QLineEdit* editor = openEditor();
+        QVERIFY(editor);
+        editor->selectAll();
+        editor->insert(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
     // Commits the editor by Enter, by Tab or by a click on cell (1, 1), then lets the event
     // loop run until the grid is at rest.
     void commitBy(Commit how, QLineEdit* editor)
@@ -488,7 +502,9 @@ private slots:
         QCOMPARE(cell(2, 0), QStringLiteral("2"));
     }
 
-    void aNumberTooLargeEndsThePassSilently()
+    // A reading too large for a double is a reading the pass cannot read: its message, once.
+    // A height too large to carry on stops the pass silently.
+    void aNumberTooLargeEndsThePass()
     {
         open();
         typeRow(1, {"BM", "1", nullptr, nullptr, nullptr, "10"});
@@ -497,11 +513,45 @@ private slots:
         QCOMPARE(cell(1, 5), QStringLiteral("11"));
         QCOMPARE(cell(2, 6), QString());
         QCOMPARE(cell(3, 6), QString());
-        QCOMPARE(d->messages(), QStringList());
+        QCOMPARE(d->messages(), QStringList{ReadingsMessage});
         for (int r = 1; r < rows(); ++r)
             for (int c = 0; c < 7; ++c)
                 QVERIFY(!cell(r, c).contains(QStringLiteral("inf"), Qt::CaseInsensitive)
                         && !cell(r, c).contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+        d->clearMessages();
+        type(2, 4, QStringLiteral("0.5"));
+        type(1, 2, QStringLiteral("1e39"));  // HI 1E+39 is written but cannot be carried
+        QCOMPARE(cell(1, 5), QStringLiteral("1E+39"));
+        QCOMPARE(d->messages(), QStringList());
+    }
+
+    // A reading that is not wholly one number stops the pass: the window says so once for
+    // that cell (not again when the cursor moves or another cell is edited), and no height
+    // from that row on stands on a part of it. Mended, the book is reduced again.
+    void aReadingThatIsNoNumberIsSaidOnceForItsCell()
+    {
+        open();
+        typeFourRowBook();
+        QCOMPARE(cell(4, 6), QStringLiteral("100.278"));
+        type(2, 4, QStringLiteral("0.567abc"));
+        QCOMPARE(d->messages(), QStringList{ReadingsMessage});
+        QCOMPARE(d->messageTitles(), QStringList{QStringLiteral("问题提示")});
+        QCOMPARE(cell(1, 5), QStringLiteral("101.234"));
+        for (const auto& [r, c] : {std::pair{2, 5}, std::pair{2, 6}, std::pair{3, 6}, std::pair{4, 6}})
+            QCOMPARE(cell(r, c), QString());
+        // Moves of the cursor and an edit elsewhere run the pass again: no second message.
+        grid()->setCurrentCell(3, 1);
+        grid()->setCurrentCell(1, 1);
+        type(3, 1, QStringLiteral("A1"));
+        QCOMPARE(d->messages(), QStringList{ReadingsMessage});
+        // Another text that is no number in the same cell is said again.
+        type(2, 4, QStringLiteral("0,567"));
+        QCOMPARE(d->messages(), (QStringList{ReadingsMessage, ReadingsMessage}));
+        // A figure grouped by a no-break space is one number: the book is whole again.
+        insertIntoCell(2, 4, QStringLiteral("0.5\u00A067"));
+        QCOMPARE(d->messages().size(), 2);
+        QCOMPARE(cell(2, 6), QStringLiteral("100.667"));
+        QCOMPARE(cell(4, 6), QStringLiteral("100.278"));
     }
 
     void aMoveDuringTheMessageStartsNoSecondPass()

@@ -172,13 +172,59 @@ TEST(ReductionPass, ReadingsAboveTheFirstBackSightUseTheCarriedHeight)
     EXPECT_EQ(cell(reduceFieldBook(book, 101.778f).rows, 1, ElevationColumn), "101.278");
 }
 
-TEST(ReductionPass, BlanksAndLettersAreFilledAndReadZero)
+TEST(ReductionPass, BlanksAreFilledAndReadZero)
 {
     const ReductionPass p = reduceFieldBook(bookOf({{"", "A", "  ", "", "", "", "12.5"},
-                                                    {"", "B", "", "abc", "", "", ""}}),
+                                                    {"", "B", "", "\u3000", "", "", ""}}),
                                             0);
+    EXPECT_TRUE(p.completed);
     EXPECT_EQ(cell(p.rows, 1, HeightColumn), "12.5");
     EXPECT_EQ(cell(p.rows, 2, ElevationColumn), "12.5");
+}
+
+// A reading that is not wholly one number stops the pass at its cell: the heights computed
+// from that row on are emptied (also those an earlier pass wrote), none stands on a part of
+// what was typed; the rows above keep theirs.
+TEST(ReductionPass, AReadingThatIsNoNumberStopsThePassAtItsCell)
+{
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {{"letters", "abc"}, {"letters_after_the_figure", "2000abc"}, {"decimal_comma", "0,5"},
+                 {"too_large", "1e400"}};
+    for (const auto& c : cases) {
+        const ReductionPass p = reduceFieldBook(bookOf({{"", "BM", "1", "", "", "", "10"},
+                                                        {"", "TP", "1.5", "", c.text, "99", "9.9"},
+                                                        {"", "A", "", "2", "", "", "8.8"},
+                                                        {"", "B", "", "", "1", "", "7.7"}}),
+                                                0);
+        EXPECT_FALSE(p.completed) << c.name;
+        ASSERT_TRUE(p.unreadable.has_value()) << c.name;
+        EXPECT_EQ(*p.unreadable, (UnreadableCell{2, ForeSightColumn})) << c.name;
+        EXPECT_EQ(cell(p.rows, 1, HeightColumn), "11") << c.name;
+        EXPECT_EQ(cell(p.rows, 2, ForeSightColumn), std::string(c.text)) << c.name;
+        EXPECT_EQ(cell(p.rows, 2, HeightColumn), "") << c.name;
+        EXPECT_EQ(cell(p.rows, 2, ElevationColumn), "") << c.name;
+        EXPECT_EQ(cell(p.rows, 3, ElevationColumn), "") << c.name;
+        EXPECT_EQ(cell(p.rows, 4, ElevationColumn), "") << c.name;
+        EXPECT_FLOAT_EQ(p.instrumentHeight, 11.0f) << c.name;
+    }
+    // A typed starting elevation that is no number: the back sight's row keeps its text.
+    const ReductionPass q = reduceFieldBook(bookOf({{"", "BM", "1", "", "", "", "10m"}}), 0);
+    ASSERT_TRUE(q.unreadable.has_value());
+    EXPECT_EQ(*q.unreadable, (UnreadableCell{1, ElevationColumn}));
+    EXPECT_EQ(cell(q.rows, 1, ElevationColumn), "10m");
+    EXPECT_EQ(cell(q.rows, 1, HeightColumn), "");
+}
+
+// A minus typed as the minus sign U+2212: 101.234 − (−0.512) = 101.746.
+TEST(ReductionPass, AMinusSignIsAMinus)
+{
+    const ReductionPass p = reduceFieldBook(bookOf({{"", "BM1", "1.234", "", "", "", "100"},
+                                                    {"", "A", "", "", "\u22120.512", "", ""}}),
+                                            0);
+    EXPECT_TRUE(p.completed);
+    EXPECT_EQ(cell(p.rows, 2, ElevationColumn), "101.746");
 }
 
 TEST(ReductionPass, ANumberTooLargeEndsThePassKeepingWhatItWrote)
@@ -188,6 +234,7 @@ TEST(ReductionPass, ANumberTooLargeEndsThePassKeepingWhatItWrote)
                                                     {"", "Y", "", "", "1", "", ""}}),
                                             0);
     EXPECT_FALSE(p.completed);
+    EXPECT_EQ(p.unreadable, (UnreadableCell{2, ForeSightColumn}));
     EXPECT_EQ(cell(p.rows, 1, HeightColumn), "11");
     EXPECT_EQ(cell(p.rows, 2, ElevationColumn), "");
     EXPECT_EQ(cell(p.rows, 3, ElevationColumn), "");
@@ -198,6 +245,7 @@ TEST(ReductionPass, ANumberTooLargeEndsThePassKeepingWhatItWrote)
                                                     {"", "Y", "", "", "1", "", ""}}),
                                             5);
     EXPECT_FALSE(q.completed);
+    EXPECT_FALSE(q.unreadable.has_value());  // the cell was read; its height cannot be carried
     EXPECT_EQ(cell(q.rows, 1, HeightColumn), "1E+39");
     EXPECT_EQ(cell(q.rows, 2, ElevationColumn), "");
     EXPECT_FLOAT_EQ(q.instrumentHeight, 5.0f);

@@ -239,9 +239,12 @@ void PageSetupTest::typedMarginsStoredAndShownAgain_data()
     QTest::addColumn<QString>("shownAgain");
     QTest::newRow("three decimals stored unrounded") << "2.125" << 2.125 * 567 << "2.12";
     QTest::newRow("0.75") << "0.75" << 425.25 << "0.75";
-    QTest::newRow("text after a number is ignored") << "3cm" << 1701.0 << "3";
     QTest::newRow("emptied box gives 0") << "" << 0.0 << "0";
-    QTest::newRow("not a number gives 0") << "abc" << 0.0 << "0";
+    // A text that is not wholly one number is never read by its first part: the margin stays.
+    QTest::newRow("text after a number keeps the margin") << "3cm" << 1417.5 << "2.5";
+    QTest::newRow("not a number keeps the margin") << "abc" << 1417.5 << "2.5";
+    QTest::newRow("minus sign") << "\u22121" << -567.0 << "-1";
+    QTest::newRow("no-break space inside") << "1\u00A05" << 15 * 567.0 << "15";
     QTest::newRow("negative") << "-1" << -567.0 << "-1";
     QTest::newRow("too large for a number keeps the margin") << "1e400" << 1417.5 << "2.5";
     QTest::newRow("overflowing times 567 keeps the margin") << "1e306" << 1417.5 << "2.5";
@@ -283,7 +286,7 @@ void PageSetupTest::fontSizeByProgram_data()
     QTest::newRow("berel 10.5 kept") << "berel" << "10.5" << 10.5 << "10.5";
     QTest::newRow("berel 11.5 kept") << "berel" << "11.5" << 11.5 << "11.5";
     QTest::newRow("berel 0.5 shown without a zero") << "berel" << "0.5" << 0.5 << ".5";
-    QTest::newRow("berel not a number gives 0") << "berel" << "abc" << 0.0 << "0";
+    QTest::newRow("berel not a number keeps the size") << "berel" << "abc" << 10.0 << "10";
 }
 
 void PageSetupTest::fontSizeByProgram()
