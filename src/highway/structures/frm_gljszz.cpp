@@ -170,6 +170,7 @@ void FrmGljszz::loadStep()
     // A larger desktop font, or a taller face, grows the whole window alike.
     growth_ = 1.0;
     growth_ = growthForText();
+    setProperty("designGrowth", growth_);
     placeAtDesign();
     place();
 

@@ -105,6 +105,7 @@ void FrmJsq::buildControls(QWidget* host)
     };
     growth_ = framework::designGrowth({{label3, design(Label3Place)}, {label1, design(Label1Place)},
                                        {label2, design(Label2Place)}});
+    setProperty("designGrowth", growth_);
     for (const auto& [w, p] : places)
         w->setGeometry(pixels(p.left, Qt::Horizontal), pixels(p.top, Qt::Vertical), pixels(p.width, Qt::Horizontal),
                        pixels(p.height, Qt::Vertical));
