@@ -32,10 +32,12 @@ namespace {
 // The width of the longest figure a window prints: a sign, ten digits and a point.
 int figureTextWidth(const QFontMetrics& fm)
 {
-    int digit = 0;
+    // Whole figures are measured: at larger sizes a glyph's advance has a fraction, which
+    // adds up over the twelve characters.
+    int width = 0;
     for (char16_t d = u'0'; d <= u'9'; ++d)
-        digit = std::max(digit, fm.horizontalAdvance(QChar(d)));
-    return 10 * digit + fm.horizontalAdvance(QLatin1Char('-')) + fm.horizontalAdvance(QLatin1Char('.'));
+        width = std::max(width, fm.horizontalAdvance(QLatin1Char('-') + QString(10, QChar(d)) + QLatin1Char('.')));
+    return width;
 }
 
 // The room a line edit keeps beside its text: its own margins on both sides (2 pixels
@@ -252,40 +254,30 @@ QComboBox* makeEditableCombo(QWidget* parent, const QString& name, const QString
 
 void fitFixedCells(platform::Grid* grid)
 {
-    if (!grid)
-        return;
-    const QFontMetrics fm(grid->font());
-    // A cell's text stands inside the style's text margins and the grid line.
-    const int padding = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1)
-                        + (grid->showGrid() ? 1 : 0);
-    const int dpi = std::max(grid->logicalDpiX(), 1);
-    for (int c = 0; c < grid->cols(); ++c) {
-        int need = 0;
-        for (int r = 0; r < grid->rows(); ++r) {
-            const QString text = grid->text(r, c);
-            if (!grid->isFixedCell(r, c) || text.isEmpty() || grid->columnSpan(r, c) > 1)
-                continue;  // a merged heading spreads over its columns
-            // The least width at which the text, wrapped as the grid wraps it, fits the row's
-            // height: the whole line in a row of one line, the longest unbreakable part in a
-            // row of several.
-            const int height = std::max(grid->rowHeight(r) - 1, fm.height());
-            auto fits = [&](int width) {
-                return fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height() <= height
-                       && fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).width() <= width;
-            };
-            int low = 1, high = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).width() + 1;
-            while (low < high) {
-                const int mid = (low + high) / 2;
-                if (fits(mid))
-                    high = mid;
-                else
-                    low = mid + 1;
-            }
-            need = std::max(need, high + padding);
-        }
-        if (need > grid->columnWidth(c))
-            grid->setColWidthTwips(c, (need * 1440 + dpi - 1) / dpi);
+    if (grid)
+        grid->fitToText();
+}
+
+double designGrowth(std::initializer_list<std::pair<const QWidget*, QSize>> controls)
+{
+    double growth = 1.0;
+    for (const auto& [w, design] : controls) {
+        if (!w)
+            continue;
+        QSize need = w->sizeHint();
+        // A label that wraps its text needs the height of its lines at its design width.
+        if (const auto* label = qobject_cast<const QLabel*>(w); label && label->wordWrap() && design.width() > 0)
+            need = QSize(0, label->heightForWidth(design.width()));
+        // A drop-down list needs the width its items take (its size hint asks for room for
+        // items it may never hold).
+        if (const auto* combo = qobject_cast<const QComboBox*>(w))
+            need = QSize(dropDownFloorWidth(combo), 0);
+        if (design.width() > 0)
+            growth = std::max(growth, double(need.width()) / design.width());
+        if (design.height() > 0)
+            growth = std::max(growth, double(need.height()) / design.height());
     }
+    return growth;
 }
 
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption)

@@ -4,9 +4,11 @@
 // window has: no button is a default button, editable lists keep what is typed.
 #include <QFont>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <span>
 #include <utility>
@@ -62,11 +64,16 @@ int dropDownFloorWidth(const QComboBox* combo);
 QComboBox* makeEditableCombo(QWidget* parent, const QString& name, const QStringList& items = {},
                              std::function<void()> onPick = {});
 
-// Widens every column of a grid that is narrower than a text of its fixed cells (the
-// headings of the fixed rows, every line of them, and the row labels of the fixed
-// columns), so that no heading or label is cut. Run after the fixed texts are written;
-// wider columns stay as they are.
+// Measures a grid's columns and rows afresh for its texts (platform::Grid::fitToText), so
+// that no heading, row label or figure is cut; wider columns stay as they are.
 void fitFixedCells(platform::Grid* grid);
+
+// The factor by which a window that places its controls at design sizes grows so that each
+// given control, at its design size (in pixels) times the factor, is as large as its text
+// needs in its font: its size hint (a drop-down list: the width its items need; a label
+// that wraps its text: the height of its lines at the design width). 1 when
+// each fits its design size; a design width or height of 0 is not compared.
+double designGrowth(std::initializer_list<std::pair<const QWidget*, QSize>> controls);
 
 // A frame (group box) with its caption.
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption);

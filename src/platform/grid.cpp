@@ -1,5 +1,6 @@
 #include "grid.h"
 
+#include "colours.h"
 #include "paste.h"
 #include "common/report_text.h"
 
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
@@ -34,11 +36,12 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (!index.data(Qt::TextAlignmentRole).isValid())
             option->displayAlignment = grid_->colAlignment(index.column());
-        if (grid_->isFixedCell(index.row(), index.column())) {
-            if (!index.data(Qt::BackgroundRole).isValid())
-                option->backgroundBrush = grid_->cellBackground(index.row(), index.column());
-            if (!index.data(Qt::ForegroundRole).isValid())
-                option->palette.setBrush(QPalette::Text, grid_->palette().buttonText());
+        // A fixed cell, or a cell with a colour of its own, is drawn in the pair of colours
+        // the grid gives it: a colour fixed alone brings its contrasting partner.
+        if (grid_->isFixedCell(index.row(), index.column()) || index.data(Qt::BackgroundRole).isValid()
+            || index.data(Qt::ForegroundRole).isValid()) {
+            option->backgroundBrush = grid_->cellBackground(index.row(), index.column());
+            option->palette.setBrush(QPalette::Text, grid_->cellForeground(index.row(), index.column()));
         }
     }
 
@@ -218,7 +221,7 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setDefaultSectionSize(defaultRowHeight());
     setItemDelegate(new Delegate(this));
     installOneLinePaste();  // a cell editor never takes several pasted values
     setHorizontalScrollMode(ScrollPerPixel);
@@ -260,7 +263,14 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
         placePanes();
     });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (item && (mergeRow(item->row()) || mergeCol(item->column())))
+        if (!item)
+            return;
+        // A text written or typed (or a cell made bold) widens its column where it needs;
+        // a row given a height, or a text of several lines, may need a taller row.
+        widenForCell(item->row(), item->column());
+        if (rowTwips_.count(item->row()) || item->text().contains(QLatin1Char('\n')))
+            fitRow(item->row());
+        if (mergeRow(item->row()) || mergeCol(item->column()))
             updateMerges();
     });
 }
@@ -798,10 +808,10 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 void Grid::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
-        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+        verticalHeader()->setDefaultSectionSize(defaultRowHeight());
     QTableWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        syncPanes();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitToText();  // ends with syncPanes
 }
 
 // ---- look ----
@@ -846,15 +856,26 @@ void Grid::setCellForeground(int row, int col, const QColor& color)
         it->setData(Qt::ForegroundRole, color.isValid() ? QVariant(QBrush(color)) : QVariant());
 }
 
+namespace {
+
+// A cell's own colour in a role, or an invalid colour.
+QColor ownColour(const QTableWidgetItem* it, int role)
+{
+    const QVariant own = it ? it->data(role) : QVariant();
+    return own.isValid() ? own.value<QBrush>().color() : QColor();
+}
+
+}  // namespace
+
 QColor Grid::cellBackground(int row, int col) const
 {
-    if (const QTableWidgetItem* it = item(row, col)) {
-        const QVariant own = it->data(Qt::BackgroundRole);
-        if (own.isValid())
-            return own.value<QBrush>().color();
-    }
+    const QTableWidgetItem* it = item(row, col);
+    if (const QColor own = ownColour(it, Qt::BackgroundRole); own.isValid())
+        return own;
     if (isFixedCell(row, col) && fixedBackground_.isValid())
         return fixedBackground_;
+    if (const QColor fore = ownColour(it, Qt::ForegroundRole); fore.isValid())
+        return contrastingColour(fore);
     return palette().color(isFixedCell(row, col) ? QPalette::Button : QPalette::Base);
 }
 
@@ -866,11 +887,13 @@ void Grid::setFixedCellBackground(const QColor& color)
 
 QColor Grid::cellForeground(int row, int col) const
 {
-    if (const QTableWidgetItem* it = item(row, col)) {
-        const QVariant own = it->data(Qt::ForegroundRole);
-        if (own.isValid())
-            return own.value<QBrush>().color();
-    }
+    const QTableWidgetItem* it = item(row, col);
+    if (const QColor own = ownColour(it, Qt::ForegroundRole); own.isValid())
+        return own;
+    if (const QColor back = ownColour(it, Qt::BackgroundRole); back.isValid())
+        return contrastingColour(back);
+    if (isFixedCell(row, col) && fixedBackground_.isValid())
+        return contrastingColour(fixedBackground_);
     return palette().color(isFixedCell(row, col) ? QPalette::ButtonText : QPalette::Text);
 }
 
@@ -916,7 +939,12 @@ void Grid::setRowHeightTwips(int row, int twips)
     if (row < 0 || row >= rowCount())
         return;
     rowTwips_[row] = twips;
-    setRowHeight(row, std::max(pixelsFromTwips(twips, Qt::Vertical), pixelsFromTwips(minRowTwips_, Qt::Vertical)));
+    // A row of more lines wraps its texts into them, of fewer lines needs wider columns: the
+    // columns are measured afresh, then the row.
+    for (int c = 0; c < columnCount(); ++c)
+        fitColumn(c);
+    fitRow(row);
+    fitSpans();
 }
 
 void Grid::setMinRowHeightTwips(int twips)
@@ -944,13 +972,231 @@ void Grid::setColWidthTwips(int col, int twips)
     if (col < 0 || col >= columnCount())
         return;
     colTwips_[col] = twips;
-    setColumnWidth(col, pixelsFromTwips(twips, Qt::Horizontal));
+    fitColumn(col);
+    // The rows given a height wrap their texts at the column's new width.
+    for (const auto& [row, height] : rowTwips_)
+        fitRow(row);
+    fitSpans();
 }
 
 int Grid::colWidthTwips(int col) const
 {
     const auto it = colTwips_.find(col);
     return it != colTwips_.end() ? it->second : twipsFromPixels(columnWidth(col), Qt::Horizontal);
+}
+
+// ---- fitting the text ----
+
+namespace {
+
+// The height of `lines` lines of text in the font, as the cells lay them out: lines of Latin
+// and Chinese text, whose glyphs may come from a taller fallback face.
+int linesHeight(const QFontMetrics& fm, int lines)
+{
+    QString probe = QStringLiteral("Xg国");
+    for (int i = 1; i < lines; ++i)
+        probe += QStringLiteral("\nXg国");
+    return fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, probe).height();
+}
+
+// The lines of the design: a row of 180 twips (the line of a 9 point face) holds one.
+constexpr int DesignLineTwips = 180;
+
+}  // namespace
+
+int Grid::defaultRowHeight() const
+{
+    // Room around a line of the face, and never less than a line of Chinese text needs.
+    return std::max(fontMetrics().height() + 6, linesHeightNeeded(font(), 1));
+}
+
+int Grid::cellTextPadding() const
+{
+    // A cell's text stands inside the style's text margins on both sides and the grid line.
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
+}
+
+int Grid::textWidthNeeded(const QString& text, const QFont& font, int lines) const
+{
+    if (text.isEmpty())
+        return 0;
+    const QFontMetrics fm(font);
+    const int padding = cellTextPadding();
+    const bool breaks = text.contains(QLatin1Char('\n'));
+    if (lines <= 1 && !breaks)
+        return fm.horizontalAdvance(text) + 1 + padding;
+    // The least width at which the text, wrapped as the cells wrap it, takes no more than
+    // the row's lines.
+    const QRect huge(0, 0, 1 << 20, 1 << 20);
+    const int allowed = linesHeight(fm, std::max(lines, 1));
+    const auto fits = [&](int width) {
+        const QRect used = fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
+        return used.width() <= width && used.height() <= allowed;
+    };
+    int low = 1;
+    int high = fm.boundingRect(huge, 0, text).width() + 1;
+    if (!fits(high))
+        return high + padding;  // more lines of its own than the row holds: each line whole
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (fits(mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return high + padding;
+}
+
+int Grid::linesHeightNeeded(const QFont& font, int lines) const
+{
+    // The text and the grid line.
+    return linesHeight(QFontMetrics(font), std::max(lines, 1)) + (showGrid() ? 1 : 0);
+}
+
+int Grid::wrappedHeight(const QString& text, const QFont& font, int width) const
+{
+    const QFontMetrics fm(font);
+    const int room = std::max(width - cellTextPadding(), 1);
+    return fm.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text).height() + (showGrid() ? 1 : 0);
+}
+
+int Grid::rowLines(int row) const
+{
+    const auto it = rowTwips_.find(row);
+    int lines = it != rowTwips_.end() ? std::max(1, it->second / DesignLineTwips) : 1;
+    for (int c = 0; c < columnCount(); ++c)
+        if (const QTableWidgetItem* cell = item(row, c))
+            lines = std::max(lines, int(cell->text().count(QLatin1Char('\n'))) + 1);
+    return lines;
+}
+
+QFont Grid::cellFont(int row, int col) const
+{
+    if (const QTableWidgetItem* it = item(row, col)) {
+        const QVariant own = it->data(Qt::FontRole);
+        if (own.isValid())
+            return own.value<QFont>();
+    }
+    return font();
+}
+
+int Grid::spanLines(int row, int col) const
+{
+    int lines = 0;
+    for (int r = row; r < row + std::max(rowSpan(row, col), 1) && r < rowCount(); ++r)
+        lines += rowLines(r);
+    return std::max(lines, 1);
+}
+
+bool Grid::hiddenCol(int col) const
+{
+    const auto it = colTwips_.find(col);
+    return isColumnHidden(col) || (it != colTwips_.end() && it->second == 0);
+}
+
+int Grid::cellWidthNeeded(int row, int col) const
+{
+    const QTableWidgetItem* it = item(row, col);
+    if (!it || it->text().isEmpty())
+        return 0;
+    return textWidthNeeded(it->text(), cellFont(row, col), rowLines(row));
+}
+
+void Grid::widenForCell(int row, int col)
+{
+    // A merged cell is fitted over its whole span (fitSpans).
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount() || hiddenCol(col)
+        || rowSpan(row, col) > 1 || columnSpan(row, col) > 1)
+        return;
+    const int need = cellWidthNeeded(row, col);
+    if (need > columnWidth(col))
+        setColumnWidth(col, need);
+}
+
+void Grid::fitColumn(int col)
+{
+    if (col < 0 || col >= columnCount())
+        return;
+    const auto it = colTwips_.find(col);
+    if (hiddenCol(col)) {
+        if (it != colTwips_.end())
+            setColumnWidth(col, 0);
+        return;
+    }
+    // A column never given a width keeps the width it has.
+    int width = it != colTwips_.end() ? pixelsFromTwips(it->second, Qt::Horizontal) : columnWidth(col);
+    for (int r = 0; r < rowCount(); ++r)
+        if (rowSpan(r, col) == 1 && columnSpan(r, col) == 1)
+            width = std::max(width, cellWidthNeeded(r, col));
+    setColumnWidth(col, width);
+}
+
+void Grid::fitRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    // A line of the face at least, and each text wrapped at its column's width.
+    int need = linesHeightNeeded(font(), 1);
+    for (int c = 0; c < columnCount(); ++c) {
+        const QTableWidgetItem* cell = item(row, c);
+        if (cell && !cell->text().isEmpty() && !hiddenCol(c) && rowSpan(row, c) == 1 && columnSpan(row, c) == 1)
+            need = std::max(need, wrappedHeight(cell->text(), cellFont(row, c), columnWidth(c)));
+    }
+    const auto it = rowTwips_.find(row);
+    if (it == rowTwips_.end()) {
+        // A row never given a height keeps the height it has where that is enough.
+        if (rowHeight(row) > 0 && rowHeight(row) < need)
+            setRowHeight(row, need);
+        return;
+    }
+    const int given =
+        std::max(pixelsFromTwips(it->second, Qt::Vertical), pixelsFromTwips(minRowTwips_, Qt::Vertical));
+    // A row given no height stays hidden.
+    setRowHeight(row, given == 0 ? 0 : std::max(given, need));
+}
+
+void Grid::fitSpans()
+{
+    for (const QRect& span : spans_) {
+        const QTableWidgetItem* it = item(span.y(), span.x());
+        if (!it || it->text().isEmpty())
+            continue;
+        int lines = 0;
+        for (int r = span.top(); r <= span.bottom() && r < rowCount(); ++r)
+            lines += rowLines(r);
+        const int need = textWidthNeeded(it->text(), cellFont(span.y(), span.x()), lines);
+        int have = 0, last = -1;
+        for (int c = span.left(); c <= span.right() && c < columnCount(); ++c)
+            if (!hiddenCol(c)) {
+                have += columnWidth(c);
+                last = c;
+            }
+        if (last >= 0 && need > have)
+            setColumnWidth(last, columnWidth(last) + need - have);
+        // The wrapped text within the span's rows: its last row grows where they are too low.
+        int height = 0, lastRow = -1;
+        for (int r = span.top(); r <= span.bottom() && r < rowCount(); ++r)
+            if (rowHeight(r) > 0) {
+                height += rowHeight(r);
+                lastRow = r;
+            }
+        int width = 0;
+        for (int c = span.left(); c <= span.right() && c < columnCount(); ++c)
+            width += columnWidth(c);
+        const int tall = wrappedHeight(it->text(), cellFont(span.y(), span.x()), width);
+        if (lastRow >= 0 && tall > height)
+            setRowHeight(lastRow, rowHeight(lastRow) + tall - height);
+    }
+}
+
+void Grid::fitToText()
+{
+    for (int c = 0; c < columnCount(); ++c)
+        fitColumn(c);
+    for (int r = 0; r < rowCount(); ++r)
+        fitRow(r);
+    fitSpans();
+    syncPanes();
 }
 
 // ---- merging ----
@@ -1043,6 +1289,15 @@ void Grid::updateMerges()
             spans_.push_back(QRect(c, r, width, height));
         }
     }
+    // A text that widened its column before it merged now spreads over its span.
+    std::set<int> spanned;
+    for (const QRect& span : spans_)
+        if (span.width() > 1)
+            for (int k = span.left(); k <= span.right(); ++k)
+                spanned.insert(k);
+    for (int k : spanned)
+        fitColumn(k);
+    fitSpans();
 }
 
 // ---- rows from a count box ----

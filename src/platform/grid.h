@@ -14,6 +14,13 @@
 // twips (1440 per inch); a merge flag per row and per column makes neighbouring cells of
 // a flagged row or column that hold the same non-empty text show as one cell.
 //
+// No text is ever cut: the widths and heights given are floors, and the grid sizes its
+// columns and rows from its font's metrics (see "fitting the text" below). A cell's colours
+// come in pairs: a cell given only a back colour (or a fixed cell on the fixed back colour)
+// draws its text in the black or white that contrasts with it, and a cell given only a text
+// colour stands on the black or white that contrasts with that, so no palette (a dark one
+// included) makes a fixed colour unreadable.
+//
 // Two notifications report the user's work: afterEdit once a cell edit has been committed
 // (not when it is cancelled, and not for texts the program writes), and afterMove once the
 // current cell has moved. The program's own changes of the grid's shape (rows, columns,
@@ -132,8 +139,10 @@ public:
     // (the default) gives the palette's header colour. (A palette given to each new grid
     // would be a new palette each time, and the style keeps what it draws for each palette.)
     void setFixedCellBackground(const QColor& color);
-    // The colours the cell is drawn with: its own, else the header colours for a fixed
-    // cell and the table's colours for the others.
+    // The colours the cell is drawn with: its own; else, where only the other colour of the
+    // pair is fixed (its own, or the fixed cells' background), the black or white that
+    // contrasts with that one; else the header colours for a fixed cell and the table's
+    // colours for the others.
     QColor cellBackground(int row, int col) const;
     QColor cellForeground(int row, int col) const;
     // Bold type on every cell of the range from (row1, col1) to (row2, col2), corners
@@ -142,7 +151,8 @@ public:
     bool cellBold(int row, int col) const;
 
     // Heights and widths in twips. Reading gives the value last set, or the current size
-    // converted from pixels for a row or column that was never set.
+    // converted from pixels for a row or column that was never set. A width or height given
+    // is the least the column or row is drawn with (0 hides it); see "fitting the text".
     void setRowHeightTwips(int row, int twips);
     int rowHeightTwips(int row) const;
     void setColWidthTwips(int col, int twips);
@@ -151,6 +161,30 @@ public:
     // lower, whatever height it is given (0, the default, sets no least height).
     void setMinRowHeightTwips(int twips);
     int minRowHeightTwips() const { return minRowTwips_; }
+
+    // ---- fitting the text ----
+    // Every column is at least as wide as the widest text it holds needs in the grid's font
+    // (the cell's own font where it has one, between the cell's text margins and the grid
+    // line), and every row at least as tall as its lines need. A row holds as many lines as
+    // its given height held in the design (a line of 180 twips, the line of a 9 point face;
+    // one for a row never given a height), more where its texts break their lines
+    // themselves: a text of such a row wraps into no more lines than that, at the least
+    // width that allows it, and the row grows where the lines its texts take at their
+    // columns' widths are taller than its height. A merged text fits its whole span (its
+    // last column and its last row grow). Columns widen as texts are written or typed
+    // (never narrow again by themselves), and everything is measured afresh when a width or
+    // height is given or the font changes. A column or row given 0 stays hidden.
+    // Measures the whole grid afresh (widths and heights never fall below their floors).
+    void fitToText();
+    // The width a text needs in a cell of the column, wrapped into `lines` lines, with the
+    // cell's text margins and grid line: the measure fitting uses.
+    int textWidthNeeded(const QString& text, const QFont& font, int lines) const;
+    // The height `lines` lines of the font need in a row, the grid line included.
+    int linesHeightNeeded(const QFont& font, int lines) const;
+    // The lines a row holds (see above).
+    int rowLines(int row) const;
+    // The text margins and grid line of a cell, together, in pixels across.
+    int cellTextPadding() const;
 
     // ---- merging ----
     void setMergeRow(int row, bool on);
@@ -245,6 +279,19 @@ private:
     void updateMerges();
     void refreshAfterShapeChange();
     void shiftRowSettings(int from, int by);
+    // The fitting of the text (see fitToText): one cell after a change, one column, one
+    // row, the merged spans.
+    int defaultRowHeight() const;
+    // The height a text wrapped in a cell of the width takes, the grid line included.
+    int wrappedHeight(const QString& text, const QFont& font, int width) const;
+    QFont cellFont(int row, int col) const;
+    int spanLines(int row, int col) const;
+    int cellWidthNeeded(int row, int col) const;
+    void widenForCell(int row, int col);
+    void fitColumn(int col);
+    void fitRow(int row);
+    void fitSpans();
+    bool hiddenCol(int col) const;
     int pixelsFromTwips(int twips, Qt::Orientation o) const;
     int twipsFromPixels(int pixels, Qt::Orientation o) const;
     static int defaultRole(int role);

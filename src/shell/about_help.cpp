@@ -1,5 +1,6 @@
 #include "about_help.h"
 
+#include "platform/colours.h"
 #include "platform/program_info.h"
 #include "platform/ui.h"
 
@@ -14,6 +15,9 @@
 #include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kc::shell {
 
@@ -41,6 +45,28 @@ QFrame* makeLine(QWidget* parent, const QString& name)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
+}
+
+// Makes a pane without scroll bars large enough for each of its lines, unwrapped, in its
+// font (never smaller than its design size): a larger desktop font never cuts it.
+void fitPaneToItsLines(QPlainTextEdit* box)
+{
+    const QFontMetrics fm(box->font());
+    const int margin = int(std::ceil(box->document()->documentMargin()));
+    const int frame = 2 * box->frameWidth();
+    int width = 0, height = 0;
+    for (const QString& line : box->toPlainText().split(QLatin1Char('\n'))) {
+        // A Chinese line may take its glyphs from a taller fallback face.
+        const QRect used = fm.boundingRect(line.isEmpty() ? QStringLiteral("国") : line);
+        width = std::max(width, fm.horizontalAdvance(line));
+        height += std::max(used.height(), fm.lineSpacing()) + 1;
+    }
+    // The cursor's pixel beside the widest line.
+    box->setMinimumWidth(std::max(box->minimumWidth(), width + 2 * margin + frame + 2));
+    const int need = height + 2 * margin + frame;
+    if (box->maximumHeight() < need)
+        box->setMaximumHeight(need);
+    box->setMinimumHeight(std::max(box->minimumHeight(), need));
 }
 
 }  // namespace
@@ -88,7 +114,7 @@ void FrmAbout::buildControls(QWidget* host)
     column->addWidget(makeLine(host, QStringLiteral("Line1")));
     auto* mail = new ClickLabel(QStringLiteral("电子信箱：") + ContactAddress, host);
     mail->setObjectName(QStringLiteral("Label2"));
-    mail->setStyleSheet(QStringLiteral("color: blue;"));
+    platform::fixTextColour(mail, Qt::blue);
     mail->setCursor(Qt::PointingHandCursor);
     mail->onClick = [this] { openMailLink(); };
     column->addWidget(mail);
@@ -125,6 +151,7 @@ void FrmAbout::loadStep()
     auto* box = host()->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     box->setPlainText(QString());
     box->setPlainText(QStringLiteral("\n  感谢所有提出意见和建议的道路与桥梁工程师。\n  感谢参与测试并核对算例的同事们。"));
+    fitPaneToItsLines(box);
 }
 
 FrmBzwjct::FrmBzwjct(QWidget* owner) : framework::FormWindow(owner, QStringLiteral("frmbzwjct"), QStringLiteral("帮助文件"))
@@ -174,7 +201,9 @@ void FrmBzwjct::loadStep()
 {
     QString text = helpText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    host()->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->setPlainText(text);
+    auto* box = host()->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    box->setPlainText(text);
+    fitPaneToItsLines(box);
 }
 
 }  // namespace kc::shell

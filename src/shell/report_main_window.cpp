@@ -3,6 +3,7 @@
 #include "framework/form_window.h"
 #include "framework/stand_in_window.h"
 #include "shell/report_text_box.h"
+#include "platform/colours.h"
 #include "platform/program_info.h"
 #include "platform/text_files.h"
 
@@ -424,9 +425,7 @@ bool ReportMainWindow::chooseReportFont()
     const bool wasDirty = dirty_;
     settingText_ = true;
     text1_->setFont(choice->font);
-    QPalette p = text1_->palette();
-    p.setColor(QPalette::Text, choice->color);
-    text1_->setPalette(p);
+    platform::fixTextColour(text1_, choice->color);
     settingText_ = false;
     dirty_ = wasDirty;
     return true;

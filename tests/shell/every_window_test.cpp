@@ -10,13 +10,20 @@
 #include "window_survey.h"
 
 #include "framework/form_window.h"
+#include "platform/colours.h"
 #include "platform/fonts.h"
+#include "platform/grid.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QStyleOptionGroupBox>
+#include <QTabWidget>
 #include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
@@ -70,11 +77,12 @@ bool insideScrolledOrComposite(const QWidget* w, const QWidget* window)
 
 // The window larger than the room a laptop screen leaves it, and the visible controls it
 // does not show whole within its client area.
-QStringList sizeProblems(const QWidget* window)
+QStringList sizeProblems(const QWidget* window, bool laptopRoom = true)
 {
     QStringList problems;
     // A maximized window (the print preview) takes the screen it is on, whatever its size.
-    if (!window->isMaximized() && (window->width() > ScreenRoomWidth || window->height() > ScreenRoomHeight))
+    if (laptopRoom && !window->isMaximized()
+        && (window->width() > ScreenRoomWidth || window->height() > ScreenRoomHeight))
         problems << QStringLiteral("window %1x%2 is larger than %3x%4")
                         .arg(window->width())
                         .arg(window->height())
@@ -143,6 +151,177 @@ QStringList outcome(const CalculatorDriver& d, const kc::framework::FormWindow* 
     return state;
 }
 
+// ---- texts shown whole, in the fonts, sizes and palettes of real desktops ----
+
+// The cells of a grid whose text, wrapped as the cells wrap it within the cell's text
+// margins, does not fit the cell (or the merged span it lies in): cut or elided. Hidden rows
+// and columns show nothing.
+QStringList cutGridCells(const kc::platform::Grid* g)
+{
+    QStringList cut;
+    QSet<QString> seen;
+    const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        if (g->rowHeight(r) == 0 || g->isRowHidden(r))
+            continue;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const QTableWidgetItem* it = g->item(r, c);
+            if (!it || it->text().isEmpty() || g->columnWidth(c) == 0 || g->isColumnHidden(c))
+                continue;
+            // A merged cell's rectangle is its whole span's (its covered cells hold its text).
+            const QRect cell = g->visualRect(g->model()->index(r, c));
+            const QString key =
+                QStringLiteral("%1 %2 %3 %4 %5").arg(cell.x()).arg(cell.y()).arg(cell.width()).arg(cell.height()).arg(it->text());
+            if (g->rowSpan(r, c) * g->columnSpan(r, c) > 1 && seen.contains(key))
+                continue;
+            seen << key;
+            const QVariant own = it->data(Qt::FontRole);
+            const QFontMetrics fm(own.isValid() ? own.value<QFont>() : g->font());
+            const int width = cell.width() - 2 * margin;
+            const QRect used = fm.boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), Qt::TextWordWrap, it->text());
+            if (used.width() > width || used.height() > cell.height())
+                cut << QStringLiteral("%1 cell (%2,%3) %4x%5 cuts \"%6\" (%7x%8)")
+                           .arg(widgetName(g))
+                           .arg(r)
+                           .arg(c)
+                           .arg(cell.width())
+                           .arg(cell.height())
+                           .arg(it->text())
+                           .arg(used.width() + 2 * margin)
+                           .arg(used.height());
+        }
+    }
+    return cut;
+}
+
+// The visible labels, group box titles and read-only text panes of a window that cut their
+// text: a label narrower or lower than its text, a title crossed by a control of its frame,
+// a pane without scroll bars lower than its wrapped lines.
+QStringList cutLabels(const QWidget* window)
+{
+    QStringList cut;
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty() || insideScrolledOrComposite(l, window))
+            continue;
+        const QSize need = l->wordWrap() ? QSize(l->width(), l->heightForWidth(l->width())) : l->sizeHint();
+        if (need.width() > l->width() || need.height() > l->height())
+            cut << QStringLiteral("%1 (%2x%3) cuts \"%4\" (%5x%6)")
+                       .arg(widgetName(l))
+                       .arg(l->width())
+                       .arg(l->height())
+                       .arg(l->text())
+                       .arg(need.width())
+                       .arg(need.height());
+    }
+    for (const QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+        if (!frame->isVisible() || frame->title().isEmpty())
+            continue;
+        QStyleOptionGroupBox opt;
+        opt.initFrom(frame);
+        opt.text = frame->title();
+        opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        opt.lineWidth = 1;
+        const QRect title =
+            frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
+        for (const QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && !w->isWindow() && w->geometry().intersects(title))
+                cut << QStringLiteral("%1 crosses the title of %2").arg(widgetName(w), widgetName(frame));
+    }
+    for (const QPlainTextEdit* pane : window->findChildren<QPlainTextEdit*>()) {
+        if (!pane->isVisible() || !pane->isReadOnly() || pane->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            continue;
+        const QFontMetrics fm(pane->font());
+        const int margin = int(pane->document()->documentMargin());
+        const int width = pane->viewport()->width() - 2 * margin;
+        int height = 2 * margin;
+        for (const QString& line : pane->toPlainText().split(QLatin1Char('\n')))
+            height += line.isEmpty() ? fm.lineSpacing()
+                                     : fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, line).height();
+        if (height > pane->viewport()->height())
+            cut << QStringLiteral("%1 (%2 px high) cuts its text (%3 px)")
+                       .arg(widgetName(pane))
+                       .arg(pane->viewport()->height())
+                       .arg(height);
+    }
+    return cut;
+}
+
+// The background a widget's text stands on: its own where it fills it, else its parent's.
+QColor backgroundBehind(const QWidget* w, QPalette::ColorRole role)
+{
+    if (role == QPalette::Base)
+        return w->palette().color(QPalette::Base);
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p->autoFillBackground() || p->isWindow())
+            return p->palette().color(p->backgroundRole());
+    return w->palette().color(QPalette::Window);
+}
+
+// The least contrast a text keeps with what it stands on (the contrast ratio of normal text
+// that reads well).
+constexpr double LeastContrast = 4.5;
+
+// The texts of a window whose colour does not contrast with what they stand on: grid cells
+// (fixed colours and their partners), labels, boxes and lists.
+QStringList lowContrast(const QWidget* window)
+{
+    QStringList problems;
+    auto check = [&](const QString& what, const QColor& fore, const QColor& back) {
+        const double ratio = kc::platform::contrastRatio(fore, back);
+        if (ratio < LeastContrast)
+            problems << QStringLiteral("%1: %2 on %3 (contrast %4)").arg(what, fore.name(), back.name()).arg(ratio, 0, 'f', 2);
+    };
+    for (const kc::platform::Grid* g : window->findChildren<kc::platform::Grid*>()) {
+        if (!g->isVisible())
+            continue;
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (!g->text(r, c).isEmpty())
+                    check(QStringLiteral("%1 cell (%2,%3)").arg(widgetName(g)).arg(r).arg(c), g->cellForeground(r, c),
+                          g->cellBackground(r, c));
+    }
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || insideScrolledOrComposite(w, window))
+            continue;
+        if (qobject_cast<const QLabel*>(w) && !static_cast<const QLabel*>(w)->text().isEmpty())
+            check(widgetName(w), w->palette().color(QPalette::WindowText), backgroundBehind(w, QPalette::Window));
+        else if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractItemView*>(w)
+                 || qobject_cast<const QPlainTextEdit*>(w))
+            check(widgetName(w), w->palette().color(QPalette::Text), w->palette().color(QPalette::Base));
+    }
+    return problems;
+}
+
+// Every text of a window as it stands, on each page of its tab controls: boxes, labels, grid
+// cells and headings whole, and readable colours.
+QStringList textProblems(QWidget* window)
+{
+    QStringList problems;
+    auto checkPage = [&](const QString& page) {
+        QStringList found = layoutProblems(window) + cutLabels(window) + lowContrast(window);
+        for (const kc::platform::Grid* g : window->findChildren<kc::platform::Grid*>())
+            if (g->isVisible())
+                found += cutGridCells(g);
+        for (const QString& p : std::as_const(found))
+            problems << page + p;
+    };
+    checkPage(QString());
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisible())
+            continue;
+        const int current = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i)
+            if (i != current && tabs->isTabEnabled(i)) {
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                checkPage(QStringLiteral("on tab %1: ").arg(tabs->tabText(i)));
+            }
+        tabs->setCurrentIndex(current);
+        QCoreApplication::processEvents();
+    }
+    return problems;
+}
+
 }  // namespace
 
 class EveryWindowTest : public QObject {
@@ -162,7 +341,17 @@ private:
     }
 
 private slots:
-    void initTestCase() { kc::platform::installFontSubstitutions(); }
+    // The run's desktop, from its environment: the one CJK face its fontconfig file offers
+    // (KC_TEST_CJK_FAMILY), the application font's size in points (KC_TEST_FONT_POINTS) and
+    // a dark palette (KC_TEST_PALETTE=dark).
+    void initTestCase()
+    {
+        kc::platform::installFontSubstitutions();
+        const QString face = qEnvironmentVariable("KC_TEST_CJK_FAMILY");
+        if (!face.isEmpty())
+            QVERIFY2(QFontDatabase::families().contains(face), qPrintable(face + QStringLiteral(" is not installed")));
+        applyTestDesktop();
+    }
 
     void freshWindowShowsEveryFigureAndKeepsItsSizeOverItsOptions_data() { windowRows(); }
     void freshWindowShowsEveryFigureAndKeepsItsSizeOverItsOptions()
@@ -269,10 +458,13 @@ private slots:
         kc::framework::FormWindow* w = d.open(menuItem);
         QVERIFY(w);
         QCoreApplication::processEvents();
-        QStringList problems = sizeProblems(w);
+        // A desktop font above 11 points may make a window larger than a laptop screen; its
+        // controls still show within it.
+        const bool laptopRoom = QApplication::font().pointSizeF() <= 11.0;
+        QStringList problems = sizeProblems(w, laptopRoom);
         typicalComputation(d);
         if (w->isLoaded() && w->isVisible())
-            for (const QString& p : sizeProblems(w))
+            for (const QString& p : sizeProblems(w, laptopRoom))
                 problems << QStringLiteral("computed: ") + p;
         problems.removeDuplicates();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
@@ -328,6 +520,29 @@ private slots:
                 }
             }
         }
+        problems.removeDuplicates();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Every text a window shows is whole and readable in the run's face, size and palette:
+    // boxes, labels, frame titles, grid cells and headings (wrapped as the cells wrap them),
+    // on each tab, fresh and after a typical computation; and every text keeps its contrast
+    // with what it stands on.
+    void everyTextShowsWhole_data() { windowRows(); }
+    void everyTextShowsWhole()
+    {
+        QFETCH(Program, program);
+        QFETCH(QString, menuItem);
+        CalculatorDriver d(program);
+        kc::framework::FormWindow* w = d.open(menuItem);
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        QStringList problems = textProblems(w);
+        typicalComputation(d);
+        QCoreApplication::processEvents();
+        if (w->isLoaded() && w->isVisible())
+            for (const QString& p : textProblems(w))
+                problems << QStringLiteral("computed: ") + p;
         problems.removeDuplicates();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }

@@ -159,6 +159,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     kc::platform::installFontSubstitutions();
+    applyTestDesktop();
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
         qWarning("usage: window_gallery OUTPUT_FOLDER [WINDOW_NAME...]");

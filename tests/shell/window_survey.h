@@ -7,6 +7,7 @@
 #include "calculator_driver.h"
 
 #include <QList>
+#include <QPalette>
 #include <QSet>
 #include <QString>
 
@@ -58,5 +59,12 @@ QStringList overlappingControls(const QWidget* window);
 
 // A readable name of a widget: its objectName, or its class and text.
 QString widgetName(const QWidget* w);
+
+// The desktop a run stands for, from its environment: the application font's size in points
+// (KC_TEST_FONT_POINTS) and a dark palette (KC_TEST_PALETTE=dark). Call once the application
+// object exists, before any window opens.
+void applyTestDesktop();
+// A dark desktop palette: light text on near-black boxes and dark grey windows.
+QPalette darkPalette();
 
 }  // namespace kc::test

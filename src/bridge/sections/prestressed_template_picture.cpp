@@ -1,5 +1,7 @@
 #include "bridge/sections/prestressed_template_picture.h"
 
+#include "platform/colours.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -28,10 +30,7 @@ PrestressedTemplatePicture::PrestressedTemplatePicture(QWidget* parent) : QWidge
 {
     setObjectName(QStringLiteral("Picture1"));
     setMinimumSize(260, 240);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    platform::fixBackColour(this, Qt::white);
 }
 
 void PrestressedTemplatePicture::paintEvent(QPaintEvent*)

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 
 namespace kc::highway::structures {
@@ -46,22 +48,62 @@ FrmGljszz::FrmGljszz(const framework::VantoContext& context) : CalculatorDialog(
 int FrmGljszz::pixels(int twips, Qt::Orientation o) const
 {
     const int dpi = o == Qt::Vertical ? logicalDpiY() : logicalDpiX();
-    return qRound(twips * double(dpi) / 1440.0);
+    return qRound(twips * growth_ * double(dpi) / 1440.0);
 }
 
 int FrmGljszz::twips(int pixels, Qt::Orientation o) const
 {
     const int dpi = o == Qt::Vertical ? logicalDpiY() : logicalDpiX();
-    return dpi > 0 ? qRound(pixels * 1440.0 / dpi) : 0;
+    return dpi > 0 ? qRound(pixels * 1440.0 / (dpi * growth_)) : 0;
+}
+
+void FrmGljszz::placeAtDesign()
+{
+    for (const auto& [w, r] : design_)
+        w->setGeometry(pixels(r.x(), Qt::Horizontal), pixels(r.y(), Qt::Vertical), pixels(r.width(), Qt::Horizontal),
+                       r.height() > 0 ? pixels(r.height(), Qt::Vertical) : w->sizeHint().height());
+}
+
+double FrmGljszz::growthForText() const
+{
+    // Measured at the design size: the labels and lists need their texts' sizes, each frame's
+    // controls stand below its title, and the standards grid shows every row and column.
+    double growth = 1.0;
+    for (const auto& [w, r] : design_) {
+        const QSize size(pixels(r.width(), Qt::Horizontal), r.height() > 0 ? pixels(r.height(), Qt::Vertical) : 0);
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QComboBox*>(w))
+            growth = std::max(growth, framework::designGrowth({{w, size}}));
+        auto* frame = qobject_cast<QGroupBox*>(w->parentWidget());
+        if (frame && r.y() > 0) {
+            QStyleOptionGroupBox opt;
+            opt.initFrom(frame);
+            opt.text = frame->title();
+            opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            opt.lineWidth = 1;
+            const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
+            growth = std::max(growth, double(title.bottom() + 2) / pixels(r.y(), Qt::Vertical));
+        }
+        if (w == itemGrid_) {
+            const int frameWidth = 2 * itemGrid_->frameWidth();
+            int width = frameWidth, height = frameWidth;
+            for (int c = 0; c < itemGrid_->columnCount(); ++c)
+                width += itemGrid_->columnWidth(c);
+            for (int row = 0; row < itemGrid_->rowCount(); ++row)
+                height += itemGrid_->rowHeight(row);
+            growth = std::max({growth, double(width) / size.width(), double(height) / size.height()});
+        }
+    }
+    return growth;
 }
 
 void FrmGljszz::buildControls(QWidget* host)
 {
     using framework::makeFrame;
     using framework::makeLabel;
+    growth_ = 1.0;
+    design_.clear();
     auto at = [this](QWidget* w, int left, int top, int width, int height) {
-        w->setGeometry(pixels(left, Qt::Horizontal), pixels(top, Qt::Vertical), pixels(width, Qt::Horizontal),
-                       height > 0 ? pixels(height, Qt::Vertical) : w->sizeHint().height());
+        design_.emplace_back(w, QRect(left, top, width, height));
     };
 
     tab_ = new QTabWidget(host);
@@ -105,6 +147,7 @@ void FrmGljszz::buildControls(QWidget* host)
     connect(close_, &QPushButton::clicked, this, [this] { reportAndClose(); });
 
     placement_ = {6765, 5535, 6495, 4935, 5760, 5640};
+    placeAtDesign();
     place();
 }
 
@@ -124,6 +167,12 @@ void FrmGljszz::loadStep()
     for (const QString& row : StandardsRowTexts)
         rowTexts->addItem(row);
     setUpFullTable();
+    // A larger desktop font, or a taller face, grows the whole window alike.
+    growth_ = 1.0;
+    growth_ = growthForText();
+    setProperty("designGrowth", growth_);
+    placeAtDesign();
+    place();
 
     tab_->setCurrentIndex(0);
     resize(pixels(DesignWidth, Qt::Horizontal), pixels(DesignHeight, Qt::Vertical));

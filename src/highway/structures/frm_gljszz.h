@@ -4,6 +4,11 @@
 #include "highway/structures/highway_standards.h"
 #include "framework/calculator_dialog.h"
 
+#include <QRect>
+
+#include <utility>
+#include <vector>
+
 class QComboBox;
 class QPushButton;
 class QTabWidget;
@@ -43,8 +48,17 @@ private:
     void showValues();
     void reportAndClose();
 
+    // Twips as pixels and back, at the window's growth: the design places of all controls
+    // grow alike by the factor their texts need in the desktop's fonts (1 when the design
+    // sizes hold them).
     int pixels(int twips, Qt::Orientation o) const;
     int twips(int pixels, Qt::Orientation o) const;
+    double growthForText() const;
+    void placeAtDesign();
+
+    double growth_ = 1.0;
+    // Each placed control with its design place in twips (a height of 0: its own height).
+    std::vector<std::pair<QWidget*, QRect>> design_;
 
     StandardsLookup lookup_;
     Placement placement_{};

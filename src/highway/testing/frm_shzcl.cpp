@@ -19,10 +19,10 @@ namespace kc::highway::testing {
 
 namespace {
 
-// Twips (1/1440 inch) as pixels of a 96-dpi screen.
-int px(int twips)
+// Twips (1/1440 inch) as pixels of a 96-dpi screen, in a design grown by the factor given.
+int px(int twips, double growth = 1.0)
 {
-    return twips / 15;
+    return int(twips * growth) / 15;
 }
 
 const int ColumnTwips[BookColumns] = {500, 1100, 800, 800, 800, 950, 950};
@@ -46,11 +46,8 @@ FrmShzcl::FrmShzcl(const framework::VantoContext& context) : CalculatorDialog(co
 
 void FrmShzcl::buildControls(QWidget* host)
 {
-    host->setFixedSize(px(6315), px(5700));
-
     auto* toolbar = new QToolBar(host);
     toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    toolbar->setGeometry(0, 0, px(6315), px(330) + 2);
     toolbar->setIconSize(QSize(16, 16));
     for (const ToolbarKey& b : ToolbarKeys) {
         const QString key = QString::fromUtf16(b.key);
@@ -62,7 +59,6 @@ void FrmShzcl::buildControls(QWidget* host)
 
     auto* grid = new platform::Grid(host);
     grid->setObjectName(QStringLiteral("VSFlexGrid1"));
-    grid->setGeometry(0, px(360) + 1, px(6255), px(4845));  // one pixel below the toolbar
     grid->setFont(QFont(QStringLiteral("宋体"), 9));
     grid->setCols(BookColumns);
     grid->setRows(int(newFieldBook().size()));
@@ -73,15 +69,22 @@ void FrmShzcl::buildControls(QWidget* host)
     connect(grid, &platform::Grid::afterMove, this, [this] { bg1yd(); });
 
     QPushButton* export2 = framework::makeButton(host, QStringLiteral("Command2"), QStringLiteral("到EXCEL"));
-    export2->setGeometry(0, px(5280), px(975), px(375));
     connect(export2, &QPushButton::clicked, this, [this] { exportBook(); });
 
     QLabel* hint = framework::makeLabel(host, QStringLiteral("Label1"), LevellingLastRowHint);
-    hint->setGeometry(px(1080), px(5400), px(3855), px(255));
 
     QPushButton* close = framework::makeButton(host, QStringLiteral("Command1"), QStringLiteral("关闭"));
-    close->setGeometry(px(5280), px(5280), px(975), px(375));
     connect(close, &QPushButton::clicked, this, [this] { closeWithReport(); });
+
+    // The design places, grown alike where the desktop's font needs more room for the hint.
+    const double g = framework::designGrowth({{hint, QSize(px(3855), px(255))}});
+    host->setFixedSize(px(6315, g), px(5700, g));
+    toolbar->setGeometry(0, 0, px(6315, g), px(330) + 2);
+    // One pixel below the toolbar, down to where it ends in the design.
+    grid->setGeometry(0, px(360) + 1, px(6255, g), px(4845, g) + px(360, g) - px(360));
+    export2->setGeometry(0, px(5280, g), px(975, g), px(375, g));
+    hint->setGeometry(px(1080, g), px(5400, g), px(3855, g), px(255, g));
+    close->setGeometry(px(5280, g), px(5280, g), px(975, g), px(375, g));
 }
 
 void FrmShzcl::loadStep()

@@ -6,6 +6,7 @@
 #include "common/report_text.h"
 #include "framework/controls.h"
 #include "framework/report_sink.h"
+#include "platform/colours.h"
 #include "platform/ui.h"
 
 #include <QKeyEvent>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <cmath>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace kc::highway::tools {
 
@@ -58,12 +61,11 @@ QPoint FrmJsq::loadPosition(double reportWidthTwips, double reportHeightTwips)
 
 void FrmJsq::buildControls(QWidget* host)
 {
-    const auto place = [this](QWidget* w, const Place& p) {
-        const double sx = logicalDpiX() / TwipsPerInch, sy = logicalDpiY() / TwipsPerInch;
-        w->setGeometry(qRound(p.left * sx), qRound(p.top * sy), qRound(p.width * sx), qRound(p.height * sy));
-    };
-    host->setMinimumSize(qRound(ClientWidth * logicalDpiX() / TwipsPerInch),
-                         qRound(ClientHeight * logicalDpiY() / TwipsPerInch));
+    // The design places, all grown alike by what the wrapped labels need in the desktop's font
+    // (placeAll, once every control exists).
+    growth_ = 1.0;
+    std::vector<std::pair<QWidget*, Place>> places;
+    const auto place = [&places](QWidget* w, const Place& p) { places.emplace_back(w, p); };
 
     auto* label3 = framework::makeLabel(
         host, QStringLiteral("Label3"),
@@ -87,15 +89,27 @@ void FrmJsq::buildControls(QWidget* host)
     place(label2, Label2Place);
 
     text2_ = framework::makeInputBox(host, QStringLiteral("Text2"));
-    QPalette grey = text2_->palette();
-    grey.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    text2_->setPalette(grey);
+    platform::fixBackColour(text2_, QColor(0xE0, 0xE0, 0xE0));
     place(text2_, Text2Place);
 
     auto* ok = framework::makeButton(host, QStringLiteral("Command1"), QStringLiteral("确定"));
     place(ok, Command1Place);
     auto* cancel = framework::makeButton(host, QStringLiteral("Command3"), QStringLiteral("取消"));
     place(cancel, Command3Place);
+
+    const auto pixels = [this](int twips, Qt::Orientation o) {
+        return qRound(twips * growth_ * (o == Qt::Horizontal ? logicalDpiX() : logicalDpiY()) / TwipsPerInch);
+    };
+    const auto design = [&](const Place& p) {
+        return QSize(pixels(p.width, Qt::Horizontal), pixels(p.height, Qt::Vertical));
+    };
+    growth_ = framework::designGrowth({{label3, design(Label3Place)}, {label1, design(Label1Place)},
+                                       {label2, design(Label2Place)}});
+    setProperty("designGrowth", growth_);
+    for (const auto& [w, p] : places)
+        w->setGeometry(pixels(p.left, Qt::Horizontal), pixels(p.top, Qt::Vertical), pixels(p.width, Qt::Horizontal),
+                       pixels(p.height, Qt::Vertical));
+    host->setMinimumSize(pixels(ClientWidth, Qt::Horizontal), pixels(ClientHeight, Qt::Vertical));
 
     QWidget::setTabOrder(text1_, ok);
     QWidget::setTabOrder(ok, cancel);
@@ -117,7 +131,7 @@ void FrmJsq::loadStep()
     }
     create();  // the native window, so that its frame is known
     const QSize frame = frameGeometry().size() - geometry().size();
-    resize(QSize(OuterWidth, OuterHeight) - frame);
+    resize(QSize(qRound(OuterWidth * growth_), qRound(OuterHeight * growth_)) - frame);
     move(loadPosition(widthTwips, heightTwips));
     // Emptying Text1 evaluates the empty text; emptying Text2 then removes its message.
     text1_->setPlainText(QString());

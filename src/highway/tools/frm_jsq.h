@@ -48,6 +48,8 @@ private:
 
     framework::ReportSink* report_ = nullptr;
     QPointer<QWidget> reportBox_;
+    // The factor by which the design places grow for the texts in the desktop's font.
+    double growth_ = 1.0;
     Evaluator evaluator_;
     QPlainTextEdit* text1_ = nullptr;
     QLineEdit* text2_ = nullptr;

@@ -1,6 +1,7 @@
 #include "berel_about.h"
 
 #include "framework/berel_program.h"
+#include "platform/colours.h"
 #include "platform/ui.h"
 
 #include <QApplication>
@@ -99,7 +100,7 @@ void BerelAbout::buildControls(QWidget* host)
     auto link = [host, column](const QString& name, const QString& address) {
         auto* l = new LinkLabel(QStringLiteral("电子信箱：") + address, host);
         l->setObjectName(name);
-        l->setStyleSheet(QStringLiteral("color: blue;"));
+        platform::fixTextColour(l, Qt::blue);
         l->setCursor(Qt::PointingHandCursor);
         column->addWidget(l);
         return l;

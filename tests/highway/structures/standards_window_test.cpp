@@ -246,14 +246,17 @@ private slots:
         const int px = qRound(1000 * w->logicalDpiX() / 1440.0);  // 1000 twips
         const QRect closeBefore = close->geometry();
         const QSize tabBefore = tab->size();
-        // At the design size the tab control keeps its design size, 6765 × 5535 twips.
-        QVERIFY(qAbs(tab->width() - qRound(6765 * w->logicalDpiX() / 1440.0)) <= 1);
-        QVERIFY(qAbs(tab->height() - qRound(5535 * w->logicalDpiY() / 1440.0)) <= 1);
+        // At the design size the tab control keeps its design size, 6765 × 5535 twips, grown
+        // alike where the desktop's font needs more room.
+        const double g = w->property("designGrowth").toDouble();
+        QVERIFY(g >= 1.0);
+        QVERIFY(qAbs(tab->width() - qRound(6765 * g * w->logicalDpiX() / 1440.0)) <= 1);
+        QVERIFY(qAbs(tab->height() - qRound(5535 * g * w->logicalDpiY() / 1440.0)) <= 1);
         w->resize(w->width() + px, w->height() + px);
         QTRY_COMPARE(close->x(), closeBefore.x() + px);
         QVERIFY(qAbs(tab->width() - (tabBefore.width() + px)) <= 1);
         QVERIFY(qAbs(tab->height() - (tabBefore.height() + px)) <= 1);
-        QVERIFY(qAbs(table->width() - (tab->width() - qRound(270 * w->logicalDpiX() / 1440.0))) <= 1);
+        QVERIFY(qAbs(table->width() - (tab->width() - qRound(270 * g * w->logicalDpiX() / 1440.0))) <= 1);
 
         const QRect closeLarge = close->geometry();
         const QSize tabLarge = tab->size();

@@ -307,7 +307,10 @@ private slots:
         const QPoint expected = FrmJsq::loadPosition(box->width() * 1440.0 / box->logicalDpiX(),
                                                      box->height() * 1440.0 / box->logicalDpiY());
         QCOMPARE(w->pos(), expected);
-        QCOMPARE(w->frameGeometry().size(), QSize(FrmJsq::OuterWidth, FrmJsq::OuterHeight));
+        // The design size, grown alike where the desktop's font needs room for the labels.
+        const double g = w->property("designGrowth").toDouble();
+        QVERIFY(g >= 1.0);
+        QCOMPARE(w->frameGeometry().size(), QSize(qRound(FrmJsq::OuterWidth * g), qRound(FrmJsq::OuterHeight * g)));
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(w->parentWidget(), nullptr);
         QVERIFY(!w->isModal());

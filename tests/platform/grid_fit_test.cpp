@@ -1,0 +1,230 @@
+// The grid sizes its columns and rows from its font, so no text is cut in any face or size,
+// and keeps its fixed colours in readable pairs under any palette.
+#include "platform/colours.h"
+#include "platform/grid.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPalette>
+#include <QStyle>
+#include <QTest>
+
+#include <memory>
+
+using kc::platform::Grid;
+
+namespace {
+
+// The room a cell's text has: the cell less the style's text margins and the grid line.
+int textRoom(const Grid& g, int width)
+{
+    return width - 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1) - 1;
+}
+
+// Whether the text, wrapped as the cells wrap it, fits a cell of the given size.
+bool fitsCell(const Grid& g, const QString& text, int width, int height)
+{
+    const QFontMetrics fm(g.font());
+    const int room = textRoom(g, width);
+    const QRect used = fm.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text);
+    return used.width() <= room && used.height() <= height - 1;
+}
+
+// The number of lines the text takes wrapped in a cell of the given width.
+int linesAt(const Grid& g, const QString& text, int width)
+{
+    const QFontMetrics fm(g.font());
+    const QRect one = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, QStringLiteral("国"));
+    const QRect used = fm.boundingRect(QRect(0, 0, textRoom(g, width), 1 << 20), Qt::TextWordWrap, text);
+    return (used.height() + one.height() / 2) / one.height();
+}
+
+std::unique_ptr<Grid> gridWithFont(int rows, int cols, int pointSize)
+{
+    auto g = std::make_unique<Grid>();
+    QFont f = g->font();
+    f.setPointSize(pointSize);
+    g->setFont(f);
+    g->setCols(cols);
+    g->setRows(rows);
+    return g;
+}
+
+int px(const Grid& g, int twips) { return qRound(twips * g.logicalDpiX() / 1440.0); }
+
+}  // namespace
+
+class GridFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A column narrower than a figure or heading widens to show it whole, in a small and a
+    // large font; a wider column keeps its width, a hidden one stays hidden.
+    void columnsWidenToTheirTexts_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fixedRows");
+        QTest::newRow("figure_9pt") << 9 << QStringLiteral("3486597.127") << 0;
+        QTest::newRow("figure_16pt") << 16 << QStringLiteral("-8888888888.") << 0;
+        QTest::newRow("heading_9pt") << 9 << QStringLiteral("待放点X坐标") << 1;
+        QTest::newRow("heading_16pt") << 16 << QStringLiteral("最早开始ES") << 1;
+    }
+    void columnsWidenToTheirTexts()
+    {
+        QFETCH(int, points);
+        QFETCH(QString, text);
+        QFETCH(int, fixedRows);
+        auto g = gridWithFont(2, 4, points);
+        g->setFixedRows(fixedRows);
+        g->setColWidthTwips(0, 300);
+        g->setColWidthTwips(1, 300);
+        g->setColWidthTwips(2, 9000);
+        g->setColWidthTwips(3, 0);
+        for (int c = 0; c < 4; ++c)
+            g->setText(0, c, text);
+        QVERIFY(fitsCell(*g, text, g->columnWidth(0), g->rowHeight(0)));
+        QVERIFY(fitsCell(*g, text, g->columnWidth(1), g->rowHeight(0)));
+        QCOMPARE(g->columnWidth(2), px(*g, 9000));
+        QCOMPARE(g->columnWidth(3), 0);
+        QCOMPARE(g->colWidthTwips(0), 300);  // the width given is read back as given
+        // Given its width again, the column still fits what it holds.
+        g->setColWidthTwips(1, 300);
+        QVERIFY(fitsCell(*g, text, g->columnWidth(1), g->rowHeight(0)));
+        // A text typed or written later widens it too.
+        g->setText(1, 1, text + text);
+        QVERIFY(fitsCell(*g, text + text, g->columnWidth(1), g->rowHeight(1)));
+    }
+
+    // A heading row given the height of two lines (400 twips) keeps its heading in two lines:
+    // the row grows to two lines of a taller face and the column to the width that wraps the
+    // heading into two lines, not one.
+    void headingsWrapIntoTheLinesOfTheirRow_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("9pt") << 9;
+        QTest::newRow("12pt") << 12;
+        QTest::newRow("18pt") << 18;
+    }
+    void headingsWrapIntoTheLinesOfTheirRow()
+    {
+        QFETCH(int, points);
+        const QString heading = QStringLiteral("钢筋直径(mm)");
+        auto g = gridWithFont(3, 2, points);
+        g->setFixedRows(1);
+        g->setText(0, 1, heading);
+        g->setColWidthTwips(1, 800);
+        g->setRowHeightTwips(0, 400);
+        g->setRowHeightTwips(1, 250);
+        QCOMPARE(g->rowLines(0), 2);
+        QCOMPARE(g->rowLines(1), 1);
+        QVERIFY(fitsCell(*g, heading, g->columnWidth(1), g->rowHeight(0)));
+        QVERIFY(g->rowHeight(0) >= px(*g, 400));
+        const QFontMetrics fm(g->font());
+        if (g->columnWidth(1) > px(*g, 800))  // widened: only as far as two lines need
+            QCOMPARE(linesAt(*g, heading, g->columnWidth(1)), 2);
+        QVERIFY(g->columnWidth(1) < fm.horizontalAdvance(heading));
+        // A row of one line is as tall as a line of the face.
+        g->setText(1, 1, QStringLiteral("国"));
+        QVERIFY(fitsCell(*g, QStringLiteral("国"), g->columnWidth(1), g->rowHeight(1)));
+    }
+
+    // A merged heading fits its whole span; its last column widens.
+    void mergedTextFitsItsSpan()
+    {
+        auto g = gridWithFont(2, 3, 12);
+        g->setFixedRows(1);
+        for (int c = 0; c < 3; ++c)
+            g->setColWidthTwips(c, 300);
+        const QString heading = QStringLiteral("各工序时间参数计算结果");
+        g->setText(0, 1, heading);
+        g->setText(0, 2, heading);
+        g->setMergeRow(0, true);
+        QCOMPARE(g->columnSpan(0, 1), 2);
+        QVERIFY(fitsCell(*g, heading, g->columnWidth(1) + g->columnWidth(2), g->rowHeight(0)));
+        QCOMPARE(g->columnWidth(1), px(*g, 300));
+    }
+
+    // A larger font measures the grid afresh.
+    void aLargerFontWidensAndHeightens()
+    {
+        auto g = gridWithFont(2, 2, 9);
+        g->setColWidthTwips(1, 1100);
+        g->setRowHeightTwips(1, 250);
+        g->setText(1, 1, QStringLiteral("3486120.456"));
+        QFont big = g->font();
+        big.setPointSize(20);
+        g->setFont(big);
+        QVERIFY(fitsCell(*g, QStringLiteral("3486120.456"), g->columnWidth(1), g->rowHeight(1)));
+    }
+
+    // The contrast ratio of the relative luminances: black on white 21, a colour on itself 1,
+    // pure blue on white 8.59 (0.0722 luminance: 1.05 / 0.1222).
+    void contrastRatios_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black_on_white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("same") << QColor(148, 184, 220) << QColor(148, 184, 220) << 1.0;
+        QTest::newRow("blue_on_white") << QColor(0, 0, 255) << QColor(Qt::white) << 1.05 / 0.1222;
+        QTest::newRow("mid_grey_on_black") << QColor(119, 119, 119) << QColor(Qt::black) << (0.18447 + 0.05) / 0.05;
+    }
+    void contrastRatios()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(kc::platform::contrastRatio(a, b) - ratio) < 0.01,
+                 qPrintable(QString::number(kc::platform::contrastRatio(a, b))));
+        QVERIFY(std::abs(kc::platform::contrastRatio(b, a) - ratio) < 0.01);
+    }
+
+    // A colour fixed alone brings the black or white that contrasts with it, under a light
+    // and under a dark palette: the light blue fixed cells and row marks take black text,
+    // pure blue text stands on white; colours fixed in pairs stay as given.
+    void fixedColoursComeInPairs_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light_palette") << false;
+        QTest::newRow("dark_palette") << true;
+    }
+    void fixedColoursComeInPairs()
+    {
+        QFETCH(bool, dark);
+        Grid g;
+        if (dark) {
+            QPalette p = g.palette();
+            p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+            p.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+            p.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+            p.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
+            g.setPalette(p);
+        }
+        g.setCols(3);
+        g.setRows(3);
+        g.setFixedRows(1);
+        g.setFixedCols(1);
+        g.setFixedCellBackground(QColor(148, 184, 220));
+        g.setCellBackground(1, 1, QColor(218, 239, 254));
+        g.setCellForeground(2, 1, QColor(0, 0, 255));
+        g.setCellForeground(2, 2, QColor(0, 0, 255));
+        g.setCellBackground(2, 2, QColor(218, 239, 254));
+        QCOMPARE(g.cellForeground(0, 1), QColor(Qt::black));
+        QCOMPARE(g.cellForeground(1, 0), QColor(Qt::black));
+        QCOMPARE(g.cellForeground(1, 1), QColor(Qt::black));
+        QCOMPARE(g.cellBackground(2, 1), QColor(Qt::white));
+        QCOMPARE(g.cellForeground(2, 2), QColor(0, 0, 255));
+        QCOMPARE(g.cellBackground(2, 2), QColor(218, 239, 254));
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                QVERIFY2(kc::platform::contrastRatio(g.cellForeground(r, c), g.cellBackground(r, c)) >= 4.5,
+                         qPrintable(QStringLiteral("(%1,%2)").arg(r).arg(c)));
+        // Returned to the default, a cell takes the palette's pair again.
+        g.setCellBackground(1, 1, QColor());
+        QCOMPARE(g.cellForeground(1, 1), g.palette().color(QPalette::Text));
+    }
+};
+
+QTEST_MAIN(GridFitTest)
+#include "grid_fit_test.moc"
