@@ -159,7 +159,7 @@ void FormWindow::placeFirstFocus()
     if (focused && host_ && host_->isAncestorOf(focused))
         return;  // the load step chose
     if (QWidget* first = firstTabStop())
-        first->setFocus(Qt::TabFocusReason);
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::unload()

@@ -66,8 +66,9 @@ protected:
     QWidget* host() const { return host_; }
 
     // The window's Tab order, when it is not the order the controls were made in: Tab goes
-    // from each control to the next of the list and from the last one to the first, and the
-    // window opens with the focus on the first that takes it. Called from buildControls.
+    // from each control of the list to the next one (controls not listed keep their places),
+    // and the window opens with the focus on the first that takes it. Called from
+    // buildControls.
     void setTabStops(const QList<QWidget*>& order);
 
     void closeEvent(QCloseEvent* event) override;

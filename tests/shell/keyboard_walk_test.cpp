@@ -152,12 +152,9 @@ private:
     {
         QTest::addColumn<Program>("program");
         QTest::addColumn<QString>("menuItem");
-        for (Program program : {Program::Vanto, Program::Berel}) {
-            CalculatorDriver d(program);
-            const char* name = program == Program::Vanto ? "vanto" : "berel";
-            for (const TableWindow& t : tableWindows(d))
-                QTest::addRow("%s_%s", name, qPrintable(t.windowName)) << program << t.menuItem;
-        }
+        for (const ProgramWindow& w : everyTableWindow())
+            QTest::addRow("%s_%s", qPrintable(w.programName), qPrintable(w.window.windowName))
+                << w.program << w.window.menuItem;
     }
 
 private slots:
@@ -198,14 +195,11 @@ private slots:
         QTest::addColumn<Program>("program");
         QTest::addColumn<QString>("menuItem");
         QTest::addColumn<bool>("forward");
-        for (Program program : {Program::Vanto, Program::Berel}) {
-            CalculatorDriver d(program);
-            const char* name = program == Program::Vanto ? "vanto" : "berel";
-            for (const TableWindow& t : tableWindows(d))
-                for (bool forward : {true, false})
-                    QTest::addRow("%s_%s_%s", name, qPrintable(t.windowName), forward ? "tab" : "shift_tab")
-                        << program << t.menuItem << forward;
-        }
+        for (const ProgramWindow& w : everyTableWindow())
+            for (bool forward : {true, false})
+                QTest::addRow("%s_%s_%s", qPrintable(w.programName), qPrintable(w.window.windowName),
+                              forward ? "tab" : "shift_tab")
+                    << w.program << w.window.menuItem << forward;
     }
     void keyboardWalkReachesEveryControl()
     {
