@@ -112,6 +112,54 @@ void FormWindow::load()
         loadStep();
     } catch (const std::exception&) {
     }
+    placeFirstFocus();
+}
+
+namespace {
+
+// Whether a control of the window takes the focus by Tab as the window stands: enabled, not
+// hidden, and not a part of a composite control that passes its focus on (the edit box of a
+// drop-down list).
+bool takesTabFocus(const QWidget* w, const QWidget* window)
+{
+    if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !w->isEnabled() || !w->isVisibleTo(window))
+        return false;
+    const QWidget* proxy = w->focusProxy();
+    return !proxy || !proxy->isAncestorOf(w);
+}
+
+}  // namespace
+
+QWidget* FormWindow::firstTabStop() const
+{
+    if (!host_)
+        return nullptr;
+    for (const QPointer<QWidget>& w : tabStops_)
+        if (w && host_->isAncestorOf(w) && takesTabFocus(w, this))
+            return w;
+    // The order the controls were made in, as Tab walks it from the window.
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (host_->isAncestorOf(w) && takesTabFocus(w, this))
+            return w;
+    return nullptr;
+}
+
+void FormWindow::setTabStops(const QList<QWidget*>& order)
+{
+    tabStops_.clear();
+    for (QWidget* w : order)
+        tabStops_ << w;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void FormWindow::placeFirstFocus()
+{
+    const QWidget* focused = focusWidget();
+    if (focused && host_ && host_->isAncestorOf(focused))
+        return;  // the load step chose
+    if (QWidget* first = firstTabStop())
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::unload()
@@ -124,6 +172,7 @@ void FormWindow::unload()
     setWindowModality(Qt::NonModal);
     QWidget* old = host_;
     host_ = nullptr;
+    tabStops_.clear();
     // Detach first so that nothing finds the old controls; delete once the event that
     // caused the unload (often a click on one of them) has finished.
     old->hide();

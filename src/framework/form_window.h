@@ -6,6 +6,7 @@
 // with their design values (buildControls) and then runs the window's load step, so a
 // window opened again shows its load step's contents while its fields keep their values.
 #include <QDialog>
+#include <QList>
 #include <QPointer>
 
 class QKeyEvent;
@@ -45,6 +46,12 @@ public:
     // The design caption, restored on every load.
     QString designCaption() const { return caption_; }
 
+    // The first control of the window's Tab order that takes the focus by Tab (enabled and
+    // not hidden): the first of the order setTabStops gave that does, else the first such
+    // control in the order the controls were made. nullptr when the window is not loaded or
+    // has none. A window opens with the focus there unless its load step put it elsewhere.
+    QWidget* firstTabStop() const;
+
 signals:
     void unloaded();
 
@@ -58,6 +65,12 @@ protected:
 
     QWidget* host() const { return host_; }
 
+    // The window's Tab order, when it is not the order the controls were made in: Tab goes
+    // from each control of the list to the next one (controls not listed keep their places),
+    // and the window opens with the focus on the first that takes it. Called from
+    // buildControls.
+    void setTabStops(const QList<QWidget*>& order);
+
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
@@ -68,8 +81,12 @@ private:
     // Presses the button an Enter key press was sent to, when it still has the focus.
     void pressButtonOnEnter(const QKeyEvent* key);
 
+    // Puts the focus on the first Tab stop unless the load step put it on a control.
+    void placeFirstFocus();
+
     QString caption_;
     QPointer<QWidget> host_;
+    QList<QPointer<QWidget>> tabStops_;
     // The control the current Enter key press was sent to (its parents see it after it).
     QPointer<QWidget> enterReceiver_;
     bool escCloses_ = true;

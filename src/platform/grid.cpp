@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kc::platform {
@@ -97,6 +99,20 @@ protected:
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab in the editor commit as Tab does and leave the grid at once.
+    bool eventFilter(QObject* editor, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(editor, event);
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        const bool leaving = tab && (key->modifiers() & Qt::ControlModifier);
+        grid_->tabLeavesAtOnce_ = leaving;
+        const bool taken = QStyledItemDelegate::eventFilter(editor, event);
+        grid_->tabLeavesAtOnce_ = false;
+        return taken;
     }
 
 private:
@@ -606,14 +622,19 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
         editor_ = nullptr;
         editing_ = QPersistentModelIndex();
     }
-    // Tab and Shift+Tab move on without opening the next cell's editor: typing does.
+    // Tab and Shift+Tab move on without opening the next cell's editor: typing does. Past the
+    // last (or before the first) cell that takes typing, and at once for Ctrl+Tab, they move
+    // on to the window's next (or previous) control.
     const bool onward = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    const bool atOnce = std::exchange(tabLeavesAtOnce_, false);
     QTableWidget::closeEditor(editor, onward ? QAbstractItemDelegate::NoHint : hint);
     if (onward) {
-        const QModelIndex next = moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious,
-                                            Qt::NoModifier);
+        const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+        const QModelIndex next = atOnce ? QModelIndex() : typingCellAfter(currentIndex(), forward);
         if (next.isValid())
             setCurrentIndex(next);
+        else
+            tabOutOfGrid(forward);
     }
 }
 
@@ -783,6 +804,80 @@ QModelIndex Grid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers mo
     if (!next.isValid() || rowCount() <= fixedRows_ || columnCount() <= fixedCols_)
         return next;
     return model()->index(std::max(next.row(), fixedRows_), std::max(next.column(), fixedCols_));
+}
+
+bool Grid::takesTyping(int row, int col) const
+{
+    return editable_ && row >= 0 && col >= 0 && row < rowCount() && col < columnCount() && !isFixedCell(row, col)
+           && !colReadOnly(col) && !isRowHidden(row) && !isColumnHidden(col) && rowHeight(row) > 0
+           && columnWidth(col) > 0;
+}
+
+QModelIndex Grid::typingCellAfter(const QModelIndex& from, bool next) const
+{
+    const int cols = columnCount();
+    const qsizetype cells = qsizetype(rowCount()) * cols;
+    if (cells == 0)
+        return {};
+    // From before the first cell (forward) or after the last one (backward) when there is
+    // no current cell.
+    qsizetype at = from.isValid() ? qsizetype(from.row()) * cols + from.column() : (next ? -1 : cells);
+    for (at += next ? 1 : -1; at >= 0 && at < cells; at += next ? 1 : -1)
+        if (takesTyping(int(at / cols), int(at % cols)))
+            return model()->index(int(at / cols), int(at % cols));
+    return {};
+}
+
+QModelIndex Grid::edgeTypingCell(bool first) const
+{
+    return typingCellAfter(QModelIndex(), first);
+}
+
+void Grid::tabOutOfGrid(bool next)
+{
+    // The window's Tab order goes on from the grid (not from an editor just closed).
+    if (window()->focusWidget() != this)
+        setFocus(Qt::OtherFocusReason);
+    QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+bool Grid::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab on the grid (an open editor handles its own): the next cell that
+    // takes typing, or on to the window's next control.
+    const QModelIndex to = typingCellAfter(currentIndex(), next);
+    if (!to.isValid() || !isVisible() || !isEnabled()) {
+        tabOutOfGrid(next);
+        return true;
+    }
+    setCurrentIndex(to);
+    return true;
+}
+
+void Grid::keyPressEvent(QKeyEvent* event)
+{
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && (event->modifiers() & Qt::ControlModifier)) {
+        tabOutOfGrid(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void Grid::focusInEvent(QFocusEvent* event)
+{
+    // Entered by Tab the grid starts at its first cell that takes typing, by Shift+Tab at its
+    // last; a grid without a current cell starts at its first one however it is entered
+    // (but by a click, which picks its own cell).
+    const Qt::FocusReason reason = event->reason();
+    const bool byTab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (byTab || (!currentIndex().isValid() && reason != Qt::MouseFocusReason)) {
+        const QModelIndex start = edgeTypingCell(reason != Qt::BacktabFocusReason);
+        if (start.isValid() && start != currentIndex())
+            setCurrentIndex(start);
+    }
+    QTableWidget::focusInEvent(event);
 }
 
 void Grid::mousePressEvent(QMouseEvent* event)

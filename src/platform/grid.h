@@ -39,6 +39,13 @@
 // whose window has closed too. Enter commits and stays; Tab and Shift+Tab commit and move
 // to the next or previous cell, where typing starts the next edit.
 //
+// Tab never keeps the focus in the grid: Tab moves through the cells that take typing, in
+// reading order, and after the last one goes on to the window's next control; Shift+Tab
+// goes back through them and before the first one goes on to the window's previous
+// control; Ctrl+Tab and Ctrl+Shift+Tab go to the next or previous control at once. A grid
+// without a cell that takes typing is one stop of the window's Tab order. Entered by Tab
+// the grid starts at its first cell that takes typing, entered by Shift+Tab at its last.
+//
 // Every method that reads the cells or changes the shape first settles an edit in progress
 // (settleEditor), so a command always works on the grid as the user left it: the typed text
 // is in the cell the editor was opened on, and moves with that cell (or goes with its row).
@@ -225,6 +232,9 @@ protected:
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -275,6 +285,15 @@ private:
     void closeOpenEditor();
     void settle() const;
 
+    // Tab through the cells: whether a cell takes typing (editable, not fixed, not read-only,
+    // not hidden), the one after (next) or before `from` in reading order, the first or last
+    // one (invalid when there is none), and moving the focus on to the window's next or
+    // previous control.
+    bool takesTyping(int row, int col) const;
+    QModelIndex typingCellAfter(const QModelIndex& from, bool next) const;
+    QModelIndex edgeTypingCell(bool first) const;
+    void tabOutOfGrid(bool next);
+
     QTableWidgetItem* itemFor(int row, int col);
     void updateMerges();
     void refreshAfterShapeChange();
@@ -315,6 +334,7 @@ private:
     int committing_ = 0;        // depth of commitData / closeEditor
     bool delivering_ = false;
     bool deliveryPosted_ = false;
+    bool tabLeavesAtOnce_ = false;  // the editor is being closed by Ctrl+Tab or Ctrl+Shift+Tab
     std::deque<Notice> notices_;
     InputWatch* inputWatch_ = nullptr;
 };

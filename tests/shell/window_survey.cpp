@@ -27,6 +27,18 @@ QList<TableWindow> tableWindows(const CalculatorDriver& d)
     return windows;
 }
 
+QList<ProgramWindow> everyTableWindow()
+{
+    QList<ProgramWindow> windows;
+    for (Program program : {Program::Vanto, Program::Berel}) {
+        CalculatorDriver d(program);
+        const QString name = program == Program::Vanto ? QStringLiteral("vanto") : QStringLiteral("berel");
+        for (const TableWindow& t : tableWindows(d))
+            windows << ProgramWindow{program, name, t};
+    }
+    return windows;
+}
+
 namespace {
 
 bool insideItemView(const QWidget* w)
@@ -146,6 +158,8 @@ QSet<const QLineEdit*> typicalComputation(CalculatorDriver& d)
     if (!compute)
         return {};
     const QSet<const QLineEdit*> typed = typeTypicalFigures(window);
+    // Clicked as a user clicks it: the button takes the focus from the box typed in last.
+    compute->setFocus(Qt::MouseFocusReason);
     static_cast<QAbstractButton*>(compute)->click();
     QCoreApplication::processEvents();
     return typed;

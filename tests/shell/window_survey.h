@@ -25,6 +25,15 @@ struct TableWindow {
 // The rows of the program's calculator table that open a window, in menu order.
 QList<TableWindow> tableWindows(const CalculatorDriver& d);
 
+// Every window of both programs' calculator tables: the program, its name ("vanto",
+// "berel") and the window.
+struct ProgramWindow {
+    Program program;
+    QString programName;
+    TableWindow window;
+};
+QList<ProgramWindow> everyTableWindow();
+
 // The boxes of a loaded window that show one line of text: its line edits, the edit boxes
 // of its drop-down lists included; not the editors a grid opens in its cells.
 QList<QLineEdit*> figureBoxes(const QWidget* window);

@@ -71,13 +71,13 @@ void FrmBnbf::buildControls(QWidget* host)
     connectCompute(buttons[1]);
     connectClose(buttons[2]);
 
-    // Tab order: N, L, XB, RB, LB, JX, JY, JTX+JTY, Check1, 计算, 关闭, 帮助, DX.
+    // Tab order: N, L, XB, RB, LB, JX, JY, JTX+JTY, Check1, 计算, 关闭, 帮助, DX; the window
+    // opens in N.
     QList<QWidget*> order;
     for (const char* name : {"txtn", "txtl", "txtxb", "txtrb", "txtlb", "txtjx", "txtjy", "txtjtxy", "Check1"})
         order << control(QString::fromLatin1(name));
     order << buttons[1] << buttons[2] << buttons[0] << control(QStringLiteral("txtdx"));
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    setTabStops(order);
 }
 
 void FrmBnbf::loadStep()

@@ -181,9 +181,7 @@ void FrmYemsz::buildControls(QWidget* host)
     connect(close, &QPushButton::clicked, this, &FrmYemsz::storeAndClose);
 
     // Command1 first in the tab order.
-    QWidget* order[] = {close, o1, o2, o3, o4, margins[0], margins[1], margins[2], margins[3], c1, c2, t5, check};
-    for (size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
+    setTabStops({close, o1, o2, o3, o4, margins[0], margins[1], margins[2], margins[3], c1, c2, t5, check});
 }
 
 void FrmYemsz::loadStep()
