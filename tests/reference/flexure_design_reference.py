@@ -49,6 +49,32 @@ def case_b():
     return half_up(mu, 2), ag / (b * h0)
 
 
+def case_c():
+    """Given compression bars too close to the neutral axis: 40号 (Ra 23), Ⅱ级/Ⅱ级, rectangle
+    b 60, H 80, a 6, a' 8 cm, 4 bars of 25 mm in compression, M 971 kN·m. h0 = 74. The flange
+    is empty (Mf = R'g·A'g·(h0 − a')/1250 = 352.49 < 971): the web, where the compression bars
+    leave the concrete Mw = 971 − 352.49 and the depth x = 8.004 cm < 2a' = 16 cm. Such bars do
+    not reach R'g: the tension steel takes the moment about them, 1250·M/(Rg·(h0 − a')).
+    The check of n bars of 20 mm (x < 2a' again) gives Mu = Rg·Ag·(h0 − a')/1250."""
+    Ra, Rg, b, h0, ac, M = 23.0, 340.0, 60.0, 74.0, 8.0, 971.0
+    agc = 4 * PI * (25 / 20) ** 2
+    mw = M - Rg * agc * (h0 - ac) / 1250
+    x = h0 - math.sqrt(h0 * h0 - 2500 * mw / (Ra * b))
+    assert x < 2 * ac
+    old = half_up((Ra * b * x + Rg * agc) / Rg, 2)  # the compression bars at R'g
+    ag = half_up(1250 * M / (Rg * (h0 - ac)), 2)
+    n20 = math.floor(ag / 3.142 + 1)
+
+    def check(n):
+        a = n * PI
+        xc = (Rg * a - Rg * agc) / (Ra * b)
+        assert xc < 2 * ac
+        return half_up(Rg * a * (h0 - ac) / 1250, 2)
+
+    return x, old, ag, n20, check(n20), check(17)
+
+
 if __name__ == "__main__":
     print("a", case_a())
     print("b", case_b())
+    print("c", case_c())

@@ -8,7 +8,6 @@
 #include "common/calc_error.h"
 #include "common/number_rules.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace kc::bridge::design {
@@ -52,6 +51,14 @@ FlexureCounts flexureCounts(double area, double strength, bool tension)
 double zoneDepth(double h0, double m, double raWidth)
 {
     return h0 - checkedSqrt(checkedFinite(h0 * h0 - checkedDiv(2 * MomentDivisor * m, raWidth)));
+}
+
+// Given compression bars that lie too close to the neutral axis (x < 2a') do not reach
+// their strength: the tension steel takes the moment about them, 1250·M/(Rg·(h0 − a')), as
+// the check counts it.
+double aboutCompressionSteel(double m, double rg, double h0, double ac)
+{
+    return checkedDiv(MomentDivisor * m, rg * (h0 - ac));
 }
 
 QString padded(const QString& text, int width, int longest)
@@ -113,12 +120,7 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
         double ag = 0;
         if (m < mf) {  // the compression zone within the top flange, width B1
             const double x = zoneDepth(h0, m - compressionSteelMoment / MomentDivisor, ra * b1);
-            if (agc == 0 || x >= 2 * ac) {
-                ag = checkedDiv(ra * b1 * x + rgc * agc, rg);
-            } else {
-                const double xWithout = zoneDepth(h0, m, ra * b1);
-                ag = std::min(checkedDiv(ra * b1 * xWithout, rg), checkedDiv(MomentDivisor * m, rg * (h0 - ac)));
-            }
+            ag = agc == 0 || x >= 2 * ac ? checkedDiv(ra * b1 * x + rgc * agc, rg) : aboutCompressionSteel(m, rg, h0, ac);
         } else {  // the compression zone reaches into the web
             const double mw = m - ra * flangeArm / MomentDivisor - compressionSteelMoment / MomentDivisor;
             double x = zoneDepth(h0, mw, ra * b);
@@ -128,8 +130,10 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
                 if (agc <= 0)
                     agc = 0;
                 ag = checkedDiv(ra * ((b1 - b) * h1 + b * x) + rgc * agc, rg);
-            } else {
+            } else if (agc == 0 || x >= 2 * ac) {
                 ag = checkedDiv(ra * b * x + ra * (b1 - b) * h1 + rgc * agc, rg);
+            } else {
+                ag = aboutCompressionSteel(m, rg, h0, ac);
             }
         }
         if (checkedDiv(ag, b * h0) < muMin)

@@ -5,6 +5,7 @@
 // The derivations are in tests/reference/flexure_design_reference.py.
 #include "bridge/design/design_messages.h"
 #include "bridge/design/flexure_design.h"
+#include "bridge/design/reinforcement_tables.h"
 #include "common/calc_error.h"
 #include "gtest_lines.h"
 
@@ -13,6 +14,11 @@
 #include <QHash>
 
 #include <cmath>
+#include <random>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace kc::bridge::design;
 using kc::test::lines;
@@ -52,6 +58,12 @@ FlexureInputs rectangleCheck()
     in.compressionCount = 2;
     in.moment = 250;
     return in;
+}
+
+// An area rounded half up to 2 decimals, as the design lists it.
+double roundHalfUpForTest(double x)
+{
+    return std::floor(x * 100 + 0.5) / 100;
 }
 
 QStringList designLines(const QStringList& sheet) { return sheet.mid(20); }
@@ -272,4 +284,186 @@ TEST(FlexureDesign, RefusalsAndFailures)
     const auto d = flexureRun(deep);
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->compressionZoneTooDeep);
+}
+
+// Given compression bars too close to the neutral axis (x < 2a') do not reach their strength:
+// the tension steel takes the moment about them, as the check counts it. 40号, Ⅱ级/Ⅱ级,
+// rectangle 60 × 80 cm, a 6, a' 8 cm, 4 Φ25 in compression, M 971: x = 8.004 < 16 cm, so
+// Ag = 1250·971/(340·66) = 54.09 cm², not 52.12; the 18 Φ20 listed pass the check (MP
+// 1015.16), the 17 Φ20 that 52.12 gave do not (958.76). flexure_design_reference.py, case c.
+TEST(FlexureDesign, CompressionBarsNearTheNeutralAxis)
+{
+    FlexureInputs in;
+    in.concreteGrade = QStringLiteral("40号");
+    in.tensionGrade = QStringLiteral("Ⅱ级");
+    in.compressionGrade = QStringLiteral("Ⅱ级");
+    in.width = 0.6;
+    in.height = 0.8;
+    in.tensionCover = 0.06;
+    in.compressionDiameter = 25;
+    in.compressionCover = 0.08;
+    in.moment = 971;
+    in.compressionCount = 4;
+    const auto d = flexureRun(in);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->tensionArea, 54.09);
+    EXPECT_EQ(d->compressionArea, 19.63);
+    EXPECT_EQ(d->tensionCounts[4], 18);  // 20 mm
+    FlexureInputs check = in;
+    check.check = true;
+    check.tensionDiameter = 20;
+    for (auto [count, moment, passes] : {std::tuple{18.0, 1015.16, true}, std::tuple{17.0, 958.76, false}}) {
+        check.tensionCount = count;
+        const auto r = flexureRun(check);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->ultimateMoment, moment) << count;
+        EXPECT_EQ(r->passes, passes) << count;
+    }
+    // The same in the flange case: a T of 200 × 15 cm on a 30 cm web, M 300, 2 Φ20 given at
+    // a' 6 cm: x = 0.3 cm < 12 cm. The moment about the compression bars asks for
+    // 1250·300/(340·(74 − 6)) = 16.22 cm² (the smaller 16.16 without the compression bars
+    // would fail the check).
+    FlexureInputs tee;
+    tee.concreteGrade = QStringLiteral("25号");
+    tee.tensionGrade = tee.compressionGrade = QStringLiteral("Ⅱ级");
+    tee.topWidth = 2.0;
+    tee.topHeight = 0.15;
+    tee.width = 0.3;
+    tee.height = 0.8;
+    tee.tensionCover = 0.06;
+    tee.compressionDiameter = 20;
+    tee.compressionCount = 2;
+    tee.compressionCover = 0.06;
+    tee.moment = 300;
+    const auto t = flexureRun(tee);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->tensionArea, 16.22);
+}
+
+// Random members (a fixed seed) through the design and then through the window's own check:
+// every design passes, in every branch (the flange, the web, the compression steel designed
+// at ξjg·h0; compression bars given or not; either sign).
+// - The areas it lists: the check of bars of exactly the listed Ag and A'g (each with half a
+//   unit of the last printed digit, 0.005 cm², which the rounding may have taken off), and
+//   the given compression bars as given, passes.
+// - The bars it lists: the check of each listed tension count whose rule covers the area
+//   (the addend 1: 12 to 20 and 25 mm, and for Ⅱ级 the 28, 32 and 34 mm counts on 3.4/3.2 of
+//   the area, checked at 320 MPa) passes up to the rounding of the listed areas and of the
+//   table's bar areas (0.1 %).
+TEST(FlexureDesign, EveryDesignPassesItsCheck)
+{
+    std::mt19937 random(20261213);
+    auto uniform = [&random](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    auto index = [&random](size_t size) { return std::uniform_int_distribution<size_t>(0, size - 1)(random); };
+    const std::array<const char*, 7> concretes = {"15号", "20号", "25号", "30号", "40号", "50号", "60号"};
+    const std::array<const char*, 4> steels = {"Ⅰ级", "Ⅱ级", "Ⅲ级", "5号"};
+    const std::array<double, 7> givenDiameters = {12, 14, 16, 18, 20, 22, 25};
+    const std::array<double, 7> concreteRa = {8.5, 11, 14.5, 17.5, 23, 28.5, 32.5};
+    const double barOf20 = 3.1415926;  // cm², as the check counts a bar of 20 mm
+    int designs = 0, barChecks = 0, withGivenBars = 0, designedCompression = 0, nearTheAxis = 0;
+    for (int member = 0; member < 500; ++member) {
+        FlexureInputs in;
+        const size_t grade = index(concretes.size());
+        in.concreteGrade = QString::fromUtf8(concretes[grade]);
+        in.tensionGrade = QString::fromUtf8(steels[index(steels.size())]);
+        in.compressionGrade = member % 4 == 0 ? QString::fromUtf8(steels[index(steels.size())]) : in.tensionGrade;
+        in.width = uniform(0.15, 0.6);
+        in.height = uniform(0.3, 1.5);
+        in.tensionCover = uniform(0.03, 0.08);
+        in.compressionCover = uniform(0.03, 0.08);
+        const int shape = member % 3;  // rectangle, T, I
+        if (shape >= 1) {
+            in.topWidth = in.width * uniform(1.5, 6);
+            in.topHeight = in.height * uniform(0.08, 0.25);
+        }
+        if (shape == 2) {
+            in.bottomWidth = in.width * uniform(1.5, 4);
+            in.bottomHeight = in.height * uniform(0.08, 0.25);
+        }
+        if (member % 2 == 0) {
+            in.compressionDiameter = givenDiameters[index(givenDiameters.size())];
+            in.compressionCount = double(2 + index(7));
+        }
+        // A moment up to the whole section in compression, either sign.
+        const bool negative = member % 5 == 0;
+        const double h0 = 100 * (in.height - in.tensionCover);
+        const double b = 100 * in.width;
+        const double b1 = 100 * (negative ? in.bottomWidth : in.topWidth);
+        const double h1 = 100 * (negative ? in.bottomHeight : in.topHeight);
+        const double whole = concreteRa[grade] * (0.5 * b * h0 * h0 + (b1 - b) * h1 * (h0 - h1 / 2)) / 1250;
+        in.moment = roundHalfUpForTest((negative ? -1 : 1) * whole * uniform(0.02, 1.0));  // typed to 2 decimals
+        const std::string name = "member " + std::to_string(member);
+
+        kc::Result<FlexureResult> d = kc::notice(QString());
+        try {
+            d = flexureRun(in);
+        } catch (const kc::CalcError&) {
+            continue;
+        }
+        if (!d)
+            continue;
+        ++designs;
+        const double givenArea = in.compressionCount * 3.1415926 * std::pow(in.compressionDiameter / 20, 2);
+        FlexureInputs check = in;
+        check.check = true;
+        if (in.compressionCount != 0 && d->compressionArea == roundHalfUpForTest(givenArea)) {
+            ++withGivenBars;
+            // The compression zone the given bars leave (the web of a rectangle): x < 2a'?
+            const double ra = concreteRa[grade];
+            const double rgc = in.compressionGrade == QStringLiteral("Ⅰ级") ? 240
+                               : in.compressionGrade == QStringLiteral("5号") ? 280
+                               : in.compressionGrade == QStringLiteral("Ⅲ级") ? 380
+                                                                              : 340;
+            const double mw = std::abs(in.moment) - rgc * givenArea * (h0 - 100 * in.compressionCover) / 1250;
+            if (shape == 0 && mw > 0 && h0 - std::sqrt(h0 * h0 - 2500 * mw / (ra * b)) < 200 * in.compressionCover)
+                ++nearTheAxis;
+        } else if (d->compressionArea > 0) {
+            ++designedCompression;
+            check.compressionDiameter = 20;
+            check.compressionCount = (d->compressionArea + 0.005) / barOf20;
+        } else {
+            check.compressionCount = 0;
+        }
+        const auto describe = [&](const FlexureInputs& c, double mu) {
+            return name + ": " + std::to_string(c.tensionCount) + " Φ" + std::to_string(int(c.tensionDiameter)) + ", "
+                   + std::to_string(c.compressionCount) + " Φ" + std::to_string(int(c.compressionDiameter)) + ", M "
+                   + std::to_string(in.moment) + ", MP " + std::to_string(mu) + ", Ag "
+                   + std::to_string(d->tensionArea) + ", A'g " + std::to_string(d->compressionArea) + " ("
+                   + in.concreteGrade.toStdString() + ", " + in.tensionGrade.toStdString() + "/"
+                   + in.compressionGrade.toStdString() + ", B1 " + std::to_string(in.topWidth) + ", H1 "
+                   + std::to_string(in.topHeight) + ", B2 " + std::to_string(in.bottomWidth) + ", H2 "
+                   + std::to_string(in.bottomHeight) + ", b " + std::to_string(in.width) + ", H "
+                   + std::to_string(in.height) + ", a " + std::to_string(in.tensionCover) + ", a' "
+                   + std::to_string(in.compressionCover) + ")";
+        };
+
+        // The listed areas.
+        check.tensionDiameter = 20;
+        check.tensionCount = (d->tensionArea + 0.005) / barOf20;
+        const auto areas = flexureRun(check);
+        ASSERT_TRUE(areas) << name;
+        EXPECT_TRUE(areas->passes) << describe(check, areas->ultimateMoment);
+
+        // The listed tension bars.
+        const bool gradeTwo = in.tensionGrade == QStringLiteral("Ⅱ级");
+        for (size_t k = 0; k < FlexureDiameterCount; ++k) {
+            const int diameter = BarDiameters[k];
+            const bool coveringCount = diameter < 28 ? diameter != 22 && diameter != 24 : gradeTwo && diameter != 30;
+            if (!coveringCount || d->tensionCounts[k] == 0)
+                continue;
+            check.tensionDiameter = diameter;
+            check.tensionCount = d->tensionCounts[k];
+            const auto r = flexureRun(check);
+            ++barChecks;
+            ASSERT_TRUE(r) << name;
+            EXPECT_GE(std::abs(r->ultimateMoment), 0.999 * std::abs(in.moment)) << describe(check, r->ultimateMoment);
+        }
+    }
+    EXPECT_GT(designs, 300);
+    EXPECT_GT(barChecks, 2000);
+    EXPECT_GT(withGivenBars, 50);
+    EXPECT_GT(designedCompression, 20);
+    EXPECT_GT(nearTheAxis, 10);
 }
