@@ -1,0 +1,92 @@
+"""Reference values of the rectangular eccentric compression window (frmjxpxjs), computed
+independently of the program from the textbook formulas (kN, m, kPa, m²; a capacity term is
+0.95·(...)/1.25):
+- the magnifier of two slender columns beyond their buckling load (q > 1, η < 0);
+- the check of ample compression steel that outweighs the tension steel about the force
+  (no depth balances them with the compression steel at its strength): the capacity of a
+  compression zone within 2a', the larger of N1 (moments about the compression steel) and
+  N2 (the section without compression steel);
+- the large-eccentricity design whose compression steel comes out below its least area
+  0.002·b·h0: the least area taken as a known A'g and Ag found for it, which is what the
+  same member gives with that A'g typed in, against Ag from the limit depth ξjg·h0.
+Run: python3 rectangular_eccentric_reference.py"""
+import math
+
+RA, EH = 14500.0, 28.5e6  # 25号
+RG = RPG = 340e3
+XI = 0.55
+
+
+def magnifier(N, e0, l0, h, I, rho=0.0):
+    if l0 / h <= 8:
+        return 1.0, 0.0
+    alpha = 0.22 if e0 / h >= 1 else 0.1 / (e0 / h + 0.3) + 0.143
+    q = N * l0 ** 2 / (7.6 * alpha * EH * (1.2 * I if rho > 3 else I))
+    return 1 / (1 - q), q
+
+
+def cut3(area):
+    return math.floor(area * 1e7) / 1000
+
+
+def large(N, M, b, h, a, ap, l0, apg=0.0):
+    """Ag, A'g (m²) of the unsymmetric large-eccentricity design, and Ag from the limit
+    depth (None when A'g is not raised)."""
+    h0 = h - a
+    e0 = M / N
+    eta, _ = magnifier(N, e0, l0, h, b * h ** 3 / 12, 100 * apg / (b * h0))
+    e = eta * e0 + h / 2 - a
+    ep = abs(eta * e0 - h / 2 + ap)
+    least = 0.002 * b * h0
+    k = 0.95 / 1.25
+
+    def known(A):
+        mc = N * e - k * RPG * A * (h0 - ap)
+        xi = 1 - math.sqrt(1 - 2 * mc / (k * RA * b * h0 * h0))
+        if xi * h0 >= 2 * ap:
+            ag = mc / (k * RG * (1 - xi / 2) * h0) + RPG * A / RG - N / (k * RG)
+        else:
+            ag1 = N * ep / (k * RG * (h0 - ap))
+            xin = 1 - math.sqrt(1 - 2 * N * e / (k * RA * b * h0 * h0))
+            ag2 = N * e / (k * RG * (1 - xin / 2) * h0) - N / (k * RG)
+            ag = min(ag1, ag2)
+        return max(ag, least)
+
+    if apg:
+        return known(apg), apg, None
+    A = (N * e - k * RA * b * h0 * h0 * XI * (1 - XI / 2)) / (k * RPG * (h0 - ap))
+    if A >= least:
+        return max((k * RA * b * h0 * XI + k * RPG * A - N) / (k * RG), least), A, None
+    limit = max((k * RA * b * h0 * XI + k * RPG * least - N) / (k * RG), least)
+    return known(least), least, limit
+
+
+def check_within_2a(N, M, ag, apg, b=0.4, h=0.6, a=0.04, ap=0.04, l0=6.0):
+    h0 = h - a
+    e0 = M / N
+    eta, _ = magnifier(N, e0, l0, h, b * h ** 3 / 12, 100 * (ag + apg) / (b * h0))
+    e = eta * e0 + h / 2 - a
+    ep = abs(eta * e0 - h / 2 + ap)
+    s = 1 if e <= h0 - ap else -1
+    he = h0 - e
+    radicand = he * he + 2 * (RG * ag * e + s * RPG * apg * ep) / (RA * b)
+    k = 0.95 / 1.25
+    n1 = k * RG * ag * (h0 - ap) / ep
+    x0 = he + math.sqrt(he * he + 2 * RG * ag * e / (RA * b))
+    n2 = k * RA * b * x0 * (h0 - x0 / 2) / e
+    return eta, radicand, n1, n2
+
+
+if __name__ == "__main__":
+    # Beyond the buckling load: b 40, h 60 cm, N 800, M 400, l0 30 and 40 m.
+    for l0 in (30.0, 40.0):
+        eta, q = magnifier(800, 0.5, l0, 0.6, 0.4 * 0.6 ** 3 / 12)
+        print(f"l0 {l0}: q {q:.4f} eta {eta:.4f}")
+    # A'g below its least: b 60, h 100, a = a' 5 cm, l0 10 m, N 1346, M 1411.
+    ag, apg, limit = large(1346, 1411, 0.6, 1.0, 0.05, 0.05, 10.0)
+    print("raised A'g:", cut3(apg), "Ag", cut3(ag), "(from the limit depth:", cut3(limit), ")")
+    ag, apg, _ = large(1346, 1411, 0.6, 1.0, 0.05, 0.05, 10.0, apg=11.4e-4)
+    print("A'g 11.4 typed:", cut3(apg), "Ag", cut3(ag))
+    # Ample compression steel: 40 x 60, N 100, M 40, Ag 4.48, A'g 30 cm2, l0 6 m.
+    eta, radicand, n1, n2 = check_within_2a(100, 40, 4.48e-4, 30e-4)
+    print(f"ample A'g: eta {eta:.6f} radicand {radicand:.6f} N1 {n1:.6f} N2 {n2:.6f}")
