@@ -3,6 +3,7 @@
 // read, the sheet read back from the report on closing; the option clicks, the messages
 // and their titles, the runs that do not count, and the contact greeting.
 #include "calculator_driver.h"
+#include "random_draw.h"
 
 #include "framework/form_window.h"
 
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <random>
 
 using kc::test::lines;
 
@@ -333,17 +333,15 @@ private slots:
     void everyDesignPassesItsCheck()
     {
         QVERIFY(d->open(QStringLiteral("jxpxsj")));
-        std::mt19937 random(45);
-        auto uniform = [&random](double low, double high) {
-            return std::uniform_real_distribution<double>(low, high)(random);
-        };
+        kc::test::RandomDraw draw(45);
+        auto uniform = [&draw](double low, double high) { return draw.uniform(low, high); };
         const QStringList grades{"15号", "20号", "25号", "30号", "40号", "50号", "60号"};
         const QList<double> ra{8500, 11000, 14500, 17500, 23000, 28500, 32500};
         const QStringList strengths{"240", "280", "340", "380"};
         auto text = [](double x) { return QString::number(x, 'f', 2); };
         int designs = 0;
         for (int member = 0; member < 48; ++member) {
-            const int grade = int(std::uniform_int_distribution<int>(0, 6)(random));
+            const int grade = int(draw.index(grades.size()));
             const double b = uniform(25, 80), h = uniform(30, 120);
             const double N = uniform(0.03, 0.7) * 0.76 * ra[grade] * b * h / 10000;
             const double eccentricity = member % 2 == 0 ? uniform(0.02, 0.3) : uniform(0.3, 2);

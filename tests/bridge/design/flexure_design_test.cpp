@@ -8,13 +8,13 @@
 #include "bridge/design/reinforcement_tables.h"
 #include "common/calc_error.h"
 #include "gtest_lines.h"
+#include "random_draw.h"
 
 #include <gtest/gtest.h>
 
 #include <QHash>
 
 #include <cmath>
-#include <random>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -352,11 +352,9 @@ TEST(FlexureDesign, CompressionBarsNearTheNeutralAxis)
 //   table's bar areas (0.1 %).
 TEST(FlexureDesign, EveryDesignPassesItsCheck)
 {
-    std::mt19937 random(20261213);
-    auto uniform = [&random](double low, double high) {
-        return std::uniform_real_distribution<double>(low, high)(random);
-    };
-    auto index = [&random](size_t size) { return std::uniform_int_distribution<size_t>(0, size - 1)(random); };
+    kc::test::RandomDraw draw(20261213);
+    auto uniform = [&draw](double low, double high) { return draw.uniform(low, high); };
+    auto index = [&draw](size_t size) { return draw.index(size); };
     const std::array<const char*, 7> concretes = {"15号", "20号", "25号", "30号", "40号", "50号", "60号"};
     const std::array<const char*, 4> steels = {"Ⅰ级", "Ⅱ级", "Ⅲ级", "5号"};
     const std::array<double, 7> givenDiameters = {12, 14, 16, 18, 20, 22, 25};

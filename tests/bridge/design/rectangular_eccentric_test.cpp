@@ -6,12 +6,12 @@
 #include "bridge/design/design_messages.h"
 #include "bridge/design/rectangular_eccentric.h"
 #include "common/calc_error.h"
+#include "random_draw.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
-#include <random>
 #include <string>
 
 using namespace kc::bridge::design;
@@ -364,16 +364,14 @@ TEST(RectangularEccentric, CoverBeyondTheSectionFails)
 // (η out of range, too much steel, a failed computation) is no design and is skipped.
 TEST(RectangularEccentric, EveryDesignPassesItsCheck)
 {
-    std::mt19937 random(20261213);
-    auto uniform = [&random](double low, double high) {
-        return std::uniform_real_distribution<double>(low, high)(random);
-    };
-    auto pick = [&random](auto list) { return list[std::uniform_int_distribution<size_t>(0, list.size() - 1)(random)]; };
+    kc::test::RandomDraw draw(20261213);
+    auto uniform = [&draw](double low, double high) { return draw.uniform(low, high); };
+    auto pick = [&draw](auto list) { return list[draw.index(list.size())]; };
     const std::array<double, 4> strengths = {240, 280, 340, 380};
     int designs = 0, large = 0, small = 0;
     for (int member = 0; member < 900; ++member) {
         RectInputs in;
-        const RectConcreteGrade g = rectConcreteGrades()[std::uniform_int_distribution<size_t>(0, 6)(random)];
+        const RectConcreteGrade g = pick(rectConcreteGrades());
         in.Ra = g.Ra;
         in.Eh = g.Eh;
         const double typedRg = pick(strengths);

@@ -4,6 +4,7 @@
 // opening, the closing block, the bound, the failures) and the construction-stage window
 // frmsgjdyl (the shapes, the block, the refused run, the close guard).
 #include "calculator_driver.h"
+#include "random_draw.h"
 
 #include "framework/berel_program.h"
 #include "framework/form_window.h"
@@ -14,7 +15,6 @@
 #include <QTest>
 
 #include <cmath>
-#include <random>
 
 using kc::test::lines;
 
@@ -238,10 +238,8 @@ private slots:
     // a count of 20 mm bars) and of the given compression bars: every design passes.
     void swgjEveryDesignPassesItsCheck()
     {
-        std::mt19937 random(45);
-        auto uniform = [&random](double low, double high) {
-            return std::uniform_real_distribution<double>(low, high)(random);
-        };
+        kc::test::RandomDraw draw(45);
+        auto uniform = [&draw](double low, double high) { return draw.uniform(low, high); };
         const QStringList concretes{"15号", "20号", "25号", "30号", "40号", "50号", "60号"};
         const QList<double> ra{8.5, 11, 14.5, 17.5, 23, 28.5, 32.5};
         const QStringList steels{"Ⅰ级", "Ⅱ级", "Ⅲ级", "5号"};
@@ -252,7 +250,7 @@ private slots:
         };
         int designs = 0;
         for (int member = 0; member < 24; ++member) {
-            const int grade = int(std::uniform_int_distribution<int>(0, 6)(random));
+            const int grade = int(draw.index(concretes.size()));
             const double b = uniform(0.15, 0.6), H = uniform(0.3, 1.5), a = uniform(0.03, 0.08);
             const double b1 = member % 2 == 1 ? b * uniform(1.5, 6) : 0;
             const double h1 = member % 2 == 1 ? H * uniform(0.08, 0.25) : 0;

@@ -91,6 +91,13 @@ ShearInputs workedExample(double q0 = 300)
     return in;
 }
 
+// A design refused with the compute error message.
+void expectRefused(const kc::Result<ShearDesign>& d, const char* name)
+{
+    ASSERT_FALSE(d) << name;
+    EXPECT_EQ(d.failure(), kc::computeError(DesignComputeErrorMessage)) << name;
+}
+
 // The boxes as typed for the worked example (Text2 the support shear).
 BoxText typedBoxes(const QString& q0 = QStringLiteral("300"), const QString& caption = QStringLiteral("梁截面腹板宽度(m)"))
 {
@@ -283,13 +290,10 @@ TEST(ShearDesign, MidspanShearNotBelowTheSupportShearIsRefused)
         in.supportShear = c.q0;
         in.midspanShear = c.qHalf;
         const kc::Result<ShearDesign> d = shearDesign(in);
-        if (c.refused) {
-            ASSERT_FALSE(d) << c.name;
-            EXPECT_EQ(d.failure(), kc::computeError(DesignComputeErrorMessage)) << c.name;
-        } else {
-            ASSERT_TRUE(d) << c.name;
-            EXPECT_FALSE(d->rows.empty()) << c.name;
-        }
+        if (c.refused)
+            expectRefused(d, c.name);
+        else
+            EXPECT_TRUE(d && !d->rows.empty()) << c.name;
     }
     // Below the lower limit only constructional stirrups are reported; no diagram is used.
     ShearInputs small = workedExample();
@@ -361,8 +365,7 @@ TEST(ShearDesign, StirrupsThatCarryNothingAreRefused)
         in.ratio = c.ratio;
         const kc::Result<ShearDesign> d = shearDesign(in);
         if (c.refused) {
-            ASSERT_FALSE(d) << c.name;
-            EXPECT_EQ(d.failure(), kc::computeError(DesignComputeErrorMessage)) << c.name;
+            expectRefused(d, c.name);
         } else {
             ASSERT_TRUE(d) << c.name;
             EXPECT_EQ(printedLegArea(*d), c.legArea) << c.name;
