@@ -42,6 +42,35 @@ double compressionSteelAt(const RectInputs& in, const RectCommon& c, double x)
     return checkedDiv(1.25 * in.N * c.e / 0.95 - in.Ra * in.b * x * (c.h0 - x / 2), in.Rpg * (c.h0 - in.ap));
 }
 
+// The depth of the compression zone of symmetric steel (Ag = A'g = As) in the large-
+// eccentricity state, where both layers reach their strengths. The force balance
+// 1.25·N/0.95 = Ra·b·x + (R'g − Rg)·As, with As the compression steel that balances the
+// moment about the tension steel at x. One steel on both faces: x = 1.25·N/(0.95·Ra·b).
+// Two strengths (K = R'g − Rg): the quadratic (K/2)·x² + (Rg·h0 − R'g·a')·x +
+// (K·1.25·N·e/0.95 − R'g·(h0 − a')·1.25·N/0.95)/(Ra·b) = 0, whose root on the side where the
+// balance rises with x is the depth. None when no depth balances the force: nullopt with
+// `shallow` set when the steel alone outweighs it at every depth (a zone within 2a'), unset
+// when the section falls short at every depth (beyond the limit depth).
+std::optional<double> symmetricLargeDepth(const RectInputs& in, const RectCommon& c, bool& shallow)
+{
+    const double force = 1.25 * in.N / 0.95;
+    if (in.Rpg == in.Rg)
+        return checkedDiv(1.25 * in.N, 0.95 * in.Ra * in.b);
+    const double K = in.Rpg - in.Rg;
+    const double arm = c.h0 - in.ap;
+    const double p = K / 2;
+    const double q = in.Rg * c.h0 - in.Rpg * in.ap;
+    const double r = checkedDiv(K * 1.25 * in.N * c.e / 0.95 - in.Rpg * arm * force, in.Ra * in.b);
+    const double discriminant = checkedFinite(q * q - 4 * p * r);
+    if (discriminant < 0) {
+        shallow = p > 0;
+        return std::nullopt;
+    }
+    const double root = std::sqrt(discriminant);
+    // The same root in the form that keeps its digits for either sign of q.
+    return q > 0 ? checkedDiv(-2 * r, q + root) : checkedDiv(root - q, 2 * p);
+}
+
 // Large eccentricity with a known A'g: the tension steel for the depth ξ that the moment
 // about the tension steel leaves to the concrete (ξ within its limit).
 double tensionForKnownSteel(const RectInputs& in, const RectCommon& c, double least, double Apg, double xi, double Mc)
@@ -250,12 +279,15 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
             }
         }
     } else {
-        const double x = checkedDiv(1.25 * in.N, 0.95 * in.Ra * in.b);
-        if (x / h0 <= in.steel.xiLimit) {
+        bool shallow = false;
+        const std::optional<double> depth = symmetricLargeDepth(in, c, shallow);
+        if (shallow || (depth && *depth / h0 <= in.steel.xiLimit)) {
+            // Large eccentricity; a zone within 2a' takes the moments about the compression steel.
+            const double x = depth.value_or(0);
             d.large = true;
             d.x = x;
-            const double As = x >= 2 * in.ap ? compressionSteelAt(in, c, x)
-                                             : checkedDiv(1.25 * in.N * c.ep, 0.95 * in.Rg * (h0 - in.ap));
+            const double As = depth && x >= 2 * in.ap ? compressionSteelAt(in, c, x)
+                                                      : checkedDiv(1.25 * in.N * c.ep, 0.95 * in.Rg * (h0 - in.ap));
             Ag = Apg = atLeast(As, least);
         } else {
             const Bisection b = rectBisection(in.h, SymmetricLimit, [&](double x) {

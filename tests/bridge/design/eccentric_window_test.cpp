@@ -327,9 +327,9 @@ private slots:
     }
 
     // Random members through the window: designed (unsymmetric, with a given A'g, symmetric
-    // with one steel),
-    // then checked with the areas the window shows and φ = 1; every design passes. A design
-    // the window refuses shows a message and no areas: skipped.
+    // with one steel or two strengths), then checked with the areas the window shows and
+    // φ = 1; every design passes. A design the window refuses shows a message and no areas:
+    // skipped.
     void everyDesignPassesItsCheck()
     {
         QVERIFY(d->open(QStringLiteral("jxpxsj")));
@@ -347,8 +347,8 @@ private slots:
             const double eccentricity = member % 2 == 0 ? uniform(0.02, 0.3) : uniform(0.3, 2);
             const Boxes boxes{{"txtrgl", strengths[member % 4]},
                                {"txtbcl", text(uniform(3, 7))},
-                               // symmetric steel is one steel on both faces
-                               {"txtrgy", strengths[member % 3 == 2 ? member % 4 : (member / 4) % 4]},
+                               // half the symmetric designs have one steel on both faces
+                               {"txtrgy", strengths[member % 6 == 2 ? member % 4 : (member / 4) % 4]},
                                {"txtbcy", text(uniform(3, 7))},
                                {"txtbj", text(b)},
                                {"txthj", text(h)},

@@ -154,6 +154,45 @@ TEST(RectangularEccentric, Examples4And5Symmetric)
     EXPECT_EQ(d5.ApgCm2, 20.148);
 }
 
+// Symmetric steel of two strengths: the depth comes from the force and the moment balance
+// together, so the areas pass the check. The worked member with N 1000, M 400: Rg 240 (ξjg
+// 0.65) with R'g 340 gives x 0.1859979 m and 23.700 cm² a face (check Nu 999.994 kN), where
+// the depth 1.25·N/(0.95·Ra·b) of one steel gives 18.96 cm² and a check of only 841.373 kN;
+// Rg 340 with R'g 240 gives x 0.2638468 m and 21.452 cm² (not 26.86). The same steel on both
+// faces keeps example 4. rectangular_eccentric_reference.py
+TEST(RectangularEccentric, SymmetricSteelOfTwoStrengths)
+{
+    struct Case {
+        double Rg, Rpg, x, area;
+    };
+    for (const Case& k : {Case{240, 340, 0.1859979, 23.7}, Case{340, 240, 0.2638468, 21.452}}) {
+        RectInputs in = example(1000, 400);
+        in.steel = rectSteelRow(k.Rg);
+        in.Rg = k.Rg * 1000;
+        in.Rpg = k.Rpg * 1000;
+        const RectDesign d = design(in, true);
+        EXPECT_TRUE(d.large) << k.Rg;
+        EXPECT_NEAR(d.x, k.x, 5e-8) << k.Rg;
+        EXPECT_EQ(d.AgCm2, k.area) << k.Rg;
+        EXPECT_EQ(d.ApgCm2, k.area) << k.Rg;
+        in.Ag = in.Apg = k.area / 10000;
+        in.phi = 1;
+        const Result<RectCheck> r = rectCheck(in);
+        ASSERT_TRUE(r.ok());
+        EXPECT_NEAR(r->Nu, 999.994, 5e-4) << k.Rg;
+        EXPECT_TRUE(r->passes) << k.Rg;
+    }
+    // The areas of the one-steel depth fail the check when R'g is above Rg.
+    RectInputs old = example(1000, 400, 18.96, 18.96);
+    old.steel = rectSteelRow(240);
+    old.Rg = 240000;
+    old.phi = 1;
+    const Result<RectCheck> r = rectCheck(old);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r->Nu, 841.373, 5e-4);
+    EXPECT_FALSE(r->passes);
+}
+
 TEST(RectangularEccentric, Example6Check)
 {
     const RectInputs in = example(500, 400, 11, 25);
@@ -368,7 +407,7 @@ TEST(RectangularEccentric, EveryDesignPassesItsCheck)
     auto uniform = [&draw](double low, double high) { return draw.uniform(low, high); };
     auto pick = [&draw](auto list) { return list[draw.index(list.size())]; };
     const std::array<double, 4> strengths = {240, 280, 340, 380};
-    int designs = 0, large = 0, small = 0;
+    int designs = 0, large = 0, small = 0, symmetricTwoStrengths = 0;
     for (int member = 0; member < 900; ++member) {
         RectInputs in;
         const RectConcreteGrade g = pick(rectConcreteGrades());
@@ -378,8 +417,10 @@ TEST(RectangularEccentric, EveryDesignPassesItsCheck)
         in.steel = rectSteelRow(typedRg);
         in.Rg = typedRg * 1000;
         const int mode = member % 3;  // unsymmetric; unsymmetric with a given A'g; symmetric
-        // Symmetric steel is one steel on both faces.
-        in.Rpg = mode == 2 ? in.Rg : pick(strengths) * 1000;
+        // A third of the symmetric designs have one steel on both faces; the other members draw
+        // the compression steel strength on its own.
+        const double typedRpg = pick(strengths);
+        in.Rpg = member % 9 == 2 ? in.Rg : typedRpg * 1000;
         in.a = uniform(0.03, 0.07);
         in.ap = uniform(0.03, 0.07);
         in.b = uniform(0.25, 0.8);
@@ -400,6 +441,8 @@ TEST(RectangularEccentric, EveryDesignPassesItsCheck)
             continue;
         ++designs;
         (d->large ? large : small) += 1;
+        if (mode == 2 && in.Rpg != in.Rg)
+            ++symmetricTwoStrengths;
         RectInputs check = in;
         check.Ag = d->AgCm2 / 10000;
         check.Apg = d->ApgCm2 / 10000;
@@ -425,4 +468,5 @@ TEST(RectangularEccentric, EveryDesignPassesItsCheck)
     EXPECT_GT(designs, 300);
     EXPECT_GT(large, 50);
     EXPECT_GT(small, 50);
+    EXPECT_GT(symmetricTwoStrengths, 50);
 }
