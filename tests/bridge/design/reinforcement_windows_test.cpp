@@ -170,7 +170,8 @@ private slots:
         QCOMPARE(report[21], QStringLiteral("       H= 80(CM)   B= 20(CM)   BI= 60(CM)   HI= 10(CM)   MJ= 900(KN-M)   "));
         QCOMPARE(report[19], QStringLiteral("       计算弯距(KN.m)＝900"));
         QCOMPARE(report[25], QStringLiteral("        55.62       50     37     28     22     18     15     0      12     10     0      8      7"));
-        QCOMPARE(report[28], QStringLiteral("        3.85        4      3      2      2      2      1      0      1      1      0      1      1"));
+        // One 22 mm bar (3.801 cm²) would fall short of the 3.8474 cm² asked for: 2.
+        QCOMPARE(report[28], QStringLiteral("        3.85        4      3      2      2      2      2      0      1      1      0      1      1"));
     }
 
     void swgjRefusedRunsWriteNothing()
