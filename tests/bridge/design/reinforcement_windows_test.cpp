@@ -236,7 +236,8 @@ private slots:
 
     // Random members through the window: a design, then the window's own check of bars of
     // exactly the areas it lists (each with the 0.005 cm² its rounding may have taken off, as
-    // a count of 20 mm bars) and of the given compression bars: every design passes.
+    // a count of 20 mm bars) and of the given compression bars (any diameter, of the tension
+    // grade or one of their own), and of its 22 and 28 mm tension counts: every design passes.
     void swgjEveryDesignPassesItsCheck()
     {
         kc::test::RandomDraw draw(45);
@@ -261,6 +262,8 @@ private slots:
             d->click("Command3");
             d->type("Combo1", concretes[grade]);
             d->pick("Combo2", steels[member % 4]);
+            if (member % 3 == 1)  // compression steel of a grade of its own
+                d->type("Combo3", steels[(member / 4) % 4]);
             d->choose(member % 2 == 1 ? "Option2" : "Option1");
             d->typeAll({{"Text1", b1 == 0 ? QString() : text(b1, 3)},
                         {"Text2", h1 == 0 ? QString() : text(h1, 3)},
@@ -271,7 +274,7 @@ private slots:
                         {"Text11", text(whole * uniform(0.05, 0.95), 2)}});
             const bool given = member % 3 != 0;
             if (given)
-                d->typeAll({{"Text9", QString::number(12 + 2 * (member % 7))}, {"Text13", QString::number(2 + member % 5)}});
+                d->typeAll({{"Text9", QString::number(12 + 2 * (member % 12))}, {"Text13", QString::number(2 + member % 5)}});
             d->clearMessages();
             const int before = d->reportLines().size();
             d->click("Command1");
@@ -297,6 +300,19 @@ private slots:
             QCOMPARE(check.size(), 25);
             QVERIFY2(check[23] == QStringLiteral("       通过验算！"),
                      qPrintable(QStringLiteral("member %1: Ag %2, A'g %3, %4").arg(member).arg(Ag, Apg, check[22])));
+            // The listed tension counts of 22 mm (the addend 0.9) and of 28 mm pass as well.
+            const QStringList counts = design[25].simplified().split(QLatin1Char(' '));
+            for (auto [diameter, column] : {std::pair{"22", 6}, std::pair{"28", 9}}) {
+                d->open("jxl");
+                d->typeAll({{"Text7", diameter}, {"Text12", counts[column]}});
+                d->clearMessages();
+                const int start = d->reportLines().size();
+                d->click("Command1");
+                const QStringList bars = d->reportLines().mid(start);
+                QCOMPARE(bars.size(), 25);
+                QVERIFY2(bars[23] == QStringLiteral("       通过验算！"),
+                         qPrintable(QStringLiteral("member %1: %2 Φ%3, %4").arg(member).arg(counts[column], diameter, bars[22])));
+            }
             d->open("jxl");
             d->choose("Option4");
         }
