@@ -44,12 +44,25 @@ def design(q0, qh=60.0, L=20.0, b=0.2, h=1.3, p=1.5, am=0.1, as_=0.05, ac=0.04, 
     return qmax, qmin, qp, lb, m, rows, cut(av, 4), cut(s, 3)
 
 
+def rising_diagram(q0=467.0, qh=500.0, L=20.0, h=1.3):
+    """A mid-span shear above the support shear: the bent-up bars would carry 0.4·Q′ at the
+    support, but their length Lb is negative and the row count below 1, so that a design
+    would list stirrups alone. Returns Q′, 0.4·Q′, Lb and Int((Lb − h/2)/h0s + 1.5)."""
+    half, h = 50 * L, 100 * h
+    h0s = h - 5
+    qp = q0 - (q0 - qh) * h / half / 2
+    lb = half * (q0 - 0.6 * qp) / (q0 - qh)
+    return qp, 0.4 * qp, lb, math.floor((lb - h / 2) / h0s + 1.5)
+
+
 if __name__ == "__main__":
     for q0 in (300.0, 150.0):
         qmax, qmin, qp, lb, m, rows, av, s = design(q0)
         print(f"Q0={q0}: Qmax={qmax} Qmin={qmin} Q'={qp} Lb={lb} m={m} av={av} S={s}")
         for aw, counts in rows:
             print("  ", f"{aw:08.4f}", counts)
+
+    print("Q0 467, Q1/2 500: Q', bent-up share, Lb, rows =", rising_diagram())
 
     # Stirrups at the edge: the leg area lists as 0 below d = sqrt(0.0001·400/π) mm, the
     # spacing (the least-ratio one, 27.925·(d/8)² here) much later; a ratio p close to −2

@@ -49,6 +49,8 @@ inline const QString RectGivenSteelTooSmallMessage =
     QStringLiteral("截面尺寸或受压钢筋面积偏小，现按受压钢筋面积为未知进行计算！");
 inline const QString RectNotSmallEccentricityMessage = QStringLiteral("不符合小偏心受压构件要求，按大偏心进行计算！");
 inline const QString RectSectionTooSmallMessage = QStringLiteral("混凝土截面过小，请重新拟定截面尺寸！");
+// A slender member whose magnifier η is below 0 (beyond the buckling load) or above 3.
+inline const QString RectEnlargeSectionMessage = QStringLiteral("应加大截面尺寸！");
 // The check's verdicts.
 inline const QString RectPassesText = QStringLiteral("通过复核！");
 inline const QString RectFailsText = QStringLiteral("未通过复核！");

@@ -26,6 +26,13 @@ namespace kc::bridge::design {
 // for a division by zero (h = 0, e0/h = −0.3, α·Eh·I' = 0, q = 1) or a non-finite result.
 double eccentricityMagnifier(double N, double e0, double l0, double h, double Eh, double I, double rho, double limit);
 
+// Whether a member may be computed with η: 0 <= η <= 3. Beyond the buckling load (q > 1,
+// η < 0) or so close to it that η exceeds 3, the section is too small ("应加大截面尺寸！").
+inline bool magnifierUsable(double eta)
+{
+    return eta >= 0 && eta <= 3;
+}
+
 // The ratio q of the rule above (for l0/h > limit), exposed for checks.
 double magnifierRatio(double N, double e0, double l0, double h, double Eh, double I, double rho);
 

@@ -8,7 +8,6 @@
 #include "common/calc_error.h"
 #include "common/number_rules.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace kc::bridge::design {
@@ -30,20 +29,37 @@ namespace {
 // 1.25 × 1000: MPa·cm³ to kN·m with the resistance factor.
 constexpr double MomentDivisor = 1250;
 
-// Bars of the twelve diameters for an area: k = 0.9 for the compression steel and for the
-// 22 and 24 mm tension bars, 1 otherwise; Ⅱ级 counts 28, 32 and 34 mm on 3.4/3.2 of the area;
-// 340 MPa and more gives no 24 and 30 mm bars.
-FlexureCounts flexureCounts(double area, double strength, bool tension)
+// The area of `count` bars of a diameter (mm) as the check counts them: count·π·(d/20)², cm².
+double barsArea(double count, double diameter)
+{
+    return checkedFinite(count * ShortPi * std::pow(diameter / 20, 2));
+}
+
+// Bars of the twelve diameters for a layer. The listed area is counted by the table's rule:
+// k = 0.9 for the compression steel and for the 22 and 24 mm tension bars, 1 otherwise; bars
+// weaker than their grade (Ⅱ级 28, 32 and 34 mm) on strength/bar strength of the area, 3.4/3.2;
+// 340 MPa and more gives no 24 and 30 mm bars. A count whose bars, at the check's own bar area
+// and strength, would carry less than `force` (the unrounded area the design asks for times
+// the strength it takes it at, MPa·cm²) is raised to the fewest bars that carry it, so that
+// every count listed passes the check.
+FlexureCounts flexureCounts(double listed, double force, double strength, bool tension)
 {
     FlexureCounts counts{};
     for (int k = 0; k < FlexureDiameterCount; ++k) {
         const int diameter = BarDiameters[static_cast<size_t>(k)];
+        if (strength >= GradeTwoStrength && (diameter == 24 || diameter == 30))
+            continue;  // 0
         const double a = BarAreas[static_cast<size_t>(k)];
         const double addend = !tension || diameter == 22 || diameter == 24 ? 0.9 : 1.0;
-        const bool large = diameter == 28 || diameter == 32 || diameter == 34;
-        const double required = strength == GradeTwoStrength && large ? area * 3.4 / 3.2 : area;
-        counts[static_cast<size_t>(k)] =
-            strength >= GradeTwoStrength && (diameter == 24 || diameter == 30) ? 0 : barCount(required, a, addend);
+        const double bar = barStrength(strength, diameter);
+        // (340/100)/(320/100) forms the factor 3.4/3.2 to the last digit.
+        const double required = bar < strength ? listed * (strength / 100) / (bar / 100) : listed;
+        const double byRule = barCount(required, a, addend);
+        const double least = checkedDiv(force, barsArea(1, diameter) * bar);
+        double enough = std::ceil(least);
+        if (reachesLimit(enough - 1, least))  // a whole number of bars but for the rounding
+            enough -= 1;
+        counts[static_cast<size_t>(k)] = std::max(byRule, enough);
     }
     return counts;
 }
@@ -52,6 +68,14 @@ FlexureCounts flexureCounts(double area, double strength, bool tension)
 double zoneDepth(double h0, double m, double raWidth)
 {
     return h0 - checkedSqrt(checkedFinite(h0 * h0 - checkedDiv(2 * MomentDivisor * m, raWidth)));
+}
+
+// Given compression bars that lie too close to the neutral axis (x < 2a') do not reach
+// their strength: the tension steel takes the moment about them, 1250·M/(Rg·(h0 − a')), as
+// the check counts it.
+double aboutCompressionSteel(double m, double rg, double h0, double ac)
+{
+    return checkedDiv(MomentDivisor * m, rg * (h0 - ac));
 }
 
 QString padded(const QString& text, int width, int longest)
@@ -80,7 +104,10 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
     double h1 = 100 * in.topHeight;
     const double b2 = 100 * in.bottomWidth;
     const double h2 = 100 * in.bottomHeight;
-    double agc = checkedFinite(in.compressionCount * ShortPi * std::pow(in.compressionDiameter / 20, 2));
+    double agc = barsArea(in.compressionCount, in.compressionDiameter);
+    // The strength of the given compression bars (Ⅱ级 bars of 28 mm and more: 320 MPa), in
+    // the design as in the check.
+    const double rgcGiven = barStrength(rgc, in.compressionDiameter);
     double m = in.moment;
     if (b == 0 || h == 0 || a == 0 || m == 0)
         return inputError(FlexureZeroInputsMessage);
@@ -108,46 +135,45 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
     r.moment = m;
 
     if (!in.check) {
-        const double compressionSteelMoment = checkedFinite(rgc * agc * (h0 - ac));
+        // The compression steel's strength: the given bars', or the grade's when designed.
+        double rc = rgcGiven;
+        const double compressionSteelMoment = checkedFinite(rc * agc * (h0 - ac));
         const double mf = checkedFinite((ra * b1 * h1 * (h0 - h1 / 2) + compressionSteelMoment) / MomentDivisor);
         double ag = 0;
         if (m < mf) {  // the compression zone within the top flange, width B1
             const double x = zoneDepth(h0, m - compressionSteelMoment / MomentDivisor, ra * b1);
-            if (agc == 0 || x >= 2 * ac) {
-                ag = checkedDiv(ra * b1 * x + rgc * agc, rg);
-            } else {
-                const double xWithout = zoneDepth(h0, m, ra * b1);
-                ag = std::min(checkedDiv(ra * b1 * xWithout, rg), checkedDiv(MomentDivisor * m, rg * (h0 - ac)));
-            }
+            ag = agc == 0 || x >= 2 * ac ? checkedDiv(ra * b1 * x + rc * agc, rg) : aboutCompressionSteel(m, rg, h0, ac);
         } else {  // the compression zone reaches into the web
             const double mw = m - ra * flangeArm / MomentDivisor - compressionSteelMoment / MomentDivisor;
             double x = zoneDepth(h0, mw, ra * b);
             if (x > xi * h0) {  // held at its limit; the compression steel designed
                 x = xi * h0;
-                agc = checkedDiv(MomentDivisor * m - ra * (b * x * (h0 - x / 2) + flangeArm), rgc * (h0 - ac));
+                rc = rgc;
+                agc = checkedDiv(MomentDivisor * m - ra * (b * x * (h0 - x / 2) + flangeArm), rc * (h0 - ac));
                 if (agc <= 0)
                     agc = 0;
-                ag = checkedDiv(ra * ((b1 - b) * h1 + b * x) + rgc * agc, rg);
+                ag = checkedDiv(ra * ((b1 - b) * h1 + b * x) + rc * agc, rg);
+            } else if (agc == 0 || x >= 2 * ac) {
+                ag = checkedDiv(ra * b * x + ra * (b1 - b) * h1 + rc * agc, rg);
             } else {
-                ag = checkedDiv(ra * b * x + ra * (b1 - b) * h1 + rgc * agc, rg);
+                ag = aboutCompressionSteel(m, rg, h0, ac);
             }
         }
         if (checkedDiv(ag, b * h0) < muMin)
             ag = muMin * b * h0;
         r.tensionArea = roundHalfUp(checkedFinite(ag), 2);
         r.compressionArea = roundHalfUp(agc, 2);
-        r.tensionCounts = flexureCounts(r.tensionArea, rg, true);
-        r.compressionCounts = flexureCounts(r.compressionArea, rgc, false);
+        r.tensionCounts = flexureCounts(r.tensionArea, ag * rg, rg, true);
+        r.compressionCounts = flexureCounts(r.compressionArea, checkedFinite(agc * rc), rgc, false);
         return r;
     }
 
-    const double ag = checkedFinite(in.tensionCount * ShortPi * std::pow(in.tensionDiameter / 20, 2));
+    const double ag = barsArea(in.tensionCount, in.tensionDiameter);
     if (agc == 0)
         ac = 0;
-    if (in.tensionDiameter >= 28)
-        rg = 320;
-    if (in.compressionDiameter >= 28)
-        rgc = 320;
+    // Each bar at its own strength, as the design counts it.
+    rg = barStrength(rg, in.tensionDiameter);
+    rgc = rgcGiven;
     double x = 0;
     double mu = 0;
     if (ag > checkedDiv(rgc * agc + ra * b1 * h1, rg)) {  // the compression zone in the web

@@ -235,7 +235,13 @@ Outcome FrmJxpxjs::compute()
         setControlText(QStringLiteral("txtmjl"), numberTextTrimmed(d.AgCm2));
         setControlText(QStringLiteral("txtmjy"), numberTextTrimmed(d.ApgCm2));
     } else {
-        const RectCheck r = rectCheck(in);
+        const Result<RectCheck> checked = rectCheck(in);
+        if (!checked.ok()) {
+            // A member beyond its buckling load: the boxes and the sheet stay as they were.
+            tell(checked.failure().text);
+            return Outcome();
+        }
+        const RectCheck& r = checked.value();
         const double Nu = floorDecimals(r.Nu, 3);
         const double Nphi = floorDecimals(r.Nphi, 3);
         const QString verdict = r.passes ? RectPassesText : RectFailsText;  // on the uncut values

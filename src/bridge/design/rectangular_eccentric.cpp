@@ -42,37 +42,43 @@ double compressionSteelAt(const RectInputs& in, const RectCommon& c, double x)
     return checkedDiv(1.25 * in.N * c.e / 0.95 - in.Ra * in.b * x * (c.h0 - x / 2), in.Rpg * (c.h0 - in.ap));
 }
 
-// Large eccentricity, A'g unknown: the compression zone at its limit ξjg·h0.
-void designLargeUnknown(const RectInputs& in, const RectCommon& c, double least, double& Ag, double& Apg)
+// The depth of the compression zone of symmetric steel (Ag = A'g = As) in the large-
+// eccentricity state, where both layers reach their strengths. The force balance
+// 1.25·N/0.95 = Ra·b·x + (R'g − Rg)·As, with As the compression steel that balances the
+// moment about the tension steel at x. One steel on both faces: x = 1.25·N/(0.95·Ra·b).
+// Two strengths (K = R'g − Rg): the quadratic (K/2)·x² + (Rg·h0 − R'g·a')·x +
+// (K·1.25·N·e/0.95 − R'g·(h0 − a')·1.25·N/0.95)/(Ra·b) = 0, whose root on the side where the
+// balance rises with x is the depth. None when no depth balances the force: nullopt with
+// `shallow` set when the steel alone outweighs it at every depth (a zone within 2a'), unset
+// when the section falls short at every depth (beyond the limit depth).
+std::optional<double> symmetricLargeDepth(const RectInputs& in, const RectCommon& c, bool& shallow)
 {
-    const double xi = in.steel.xiLimit;
-    const double h0 = c.h0;
-    Apg = checkedDiv(in.N * c.e - 0.95 * in.Ra * in.b * h0 * h0 * xi * (1 - 0.5 * xi) / 1.25,
-                     0.95 * in.Rpg * (h0 - in.ap) / 1.25);
-    Apg = atLeast(Apg, least);  // before Ag is computed from it
-    Ag = checkedDiv(0.95 * in.Ra * in.b * h0 * xi / 1.25 + 0.95 * in.Rpg * Apg / 1.25 - in.N, 0.95 * in.Rg / 1.25);
-    Ag = atLeast(Ag, least);
+    const double force = 1.25 * in.N / 0.95;
+    if (in.Rpg == in.Rg)
+        return checkedDiv(1.25 * in.N, 0.95 * in.Ra * in.b);
+    const double K = in.Rpg - in.Rg;
+    const double arm = c.h0 - in.ap;
+    const double p = K / 2;
+    const double q = in.Rg * c.h0 - in.Rpg * in.ap;
+    const double r = checkedDiv(K * 1.25 * in.N * c.e / 0.95 - in.Rpg * arm * force, in.Ra * in.b);
+    const double discriminant = checkedFinite(q * q - 4 * p * r);
+    if (discriminant < 0) {
+        shallow = p > 0;
+        return std::nullopt;
+    }
+    const double root = std::sqrt(discriminant);
+    // The same root in the form that keeps its digits for either sign of q.
+    return q > 0 ? checkedDiv(-2 * r, q + root) : checkedDiv(root - q, 2 * p);
 }
 
-// Large eccentricity with the given A'g (not 0); falls back to the unknown A'g with its
-// message when the given area is too small for the moment.
-void designLargeGiven(const RectInputs& in, const RectCommon& c, double least, double givenApg, double& Ag,
-                      double& Apg, const RectNotify& notify)
+// Large eccentricity with a known A'g: the tension steel for the depth ξ that the moment
+// about the tension steel leaves to the concrete (ξ within its limit).
+double tensionForKnownSteel(const RectInputs& in, const RectCommon& c, double least, double Apg, double xi, double Mc)
 {
     const double h0 = c.h0;
-    const double Mp = 0.95 * in.Rpg * givenApg * (h0 - in.ap) / 1.25;
-    const double Mc = in.N * c.e - Mp;
-    const double A0 = checkedDiv(1.25 * Mc, 0.95 * in.Ra * in.b * h0 * h0);
-    const double xi = 1 - checkedSqrt(1 - 2 * A0);
-    if (xi > in.steel.xiLimit) {
-        if (notify)
-            notify(RectGivenSteelTooSmallMessage);
-        designLargeUnknown(in, c, least, Ag, Apg);
-        return;
-    }
-    Apg = givenApg;
+    double Ag = 0;
     if (xi * h0 >= 2 * in.ap) {
-        Ag = checkedDiv(1.25 * Mc, 0.95 * in.Rg * (1 - 0.5 * xi) * h0) + checkedDiv(in.Rpg * givenApg, in.Rg)
+        Ag = checkedDiv(1.25 * Mc, 0.95 * in.Rg * (1 - 0.5 * xi) * h0) + checkedDiv(in.Rpg * Apg, in.Rg)
              - checkedDiv(1.25 * in.N, 0.95 * in.Rg);
     } else {
         // Moments about the compression steel, and the section without compression steel;
@@ -84,7 +90,55 @@ void designLargeGiven(const RectInputs& in, const RectCommon& c, double least, d
                            - checkedDiv(1.25 * in.N, 0.95 * in.Rg);
         Ag = Ag2 < Ag1 ? Ag2 : Ag1;
     }
+    return atLeast(Ag, least);
+}
+
+// The relative depth ξ of the compression zone with a known A'g, and the moment Mc left to
+// the concrete.
+double depthForKnownSteel(const RectInputs& in, const RectCommon& c, double Apg, double& Mc)
+{
+    const double h0 = c.h0;
+    const double Mp = 0.95 * in.Rpg * Apg * (h0 - in.ap) / 1.25;
+    Mc = in.N * c.e - Mp;
+    const double A0 = checkedDiv(1.25 * Mc, 0.95 * in.Ra * in.b * h0 * h0);
+    return 1 - checkedSqrt(1 - 2 * A0);
+}
+
+// Large eccentricity, A'g unknown: the compression zone at its limit ξjg·h0. When A'g comes
+// out below its least area, the least area is taken as a known A'g and Ag found for it (the
+// concrete then needs less than the limit depth).
+void designLargeUnknown(const RectInputs& in, const RectCommon& c, double least, double& Ag, double& Apg)
+{
+    const double xi = in.steel.xiLimit;
+    const double h0 = c.h0;
+    Apg = checkedDiv(in.N * c.e - 0.95 * in.Ra * in.b * h0 * h0 * xi * (1 - 0.5 * xi) / 1.25,
+                     0.95 * in.Rpg * (h0 - in.ap) / 1.25);
+    if (Apg < least) {
+        Apg = least;
+        double Mc = 0;
+        const double xiKnown = depthForKnownSteel(in, c, Apg, Mc);
+        Ag = tensionForKnownSteel(in, c, least, Apg, xiKnown, Mc);
+        return;
+    }
+    Ag = checkedDiv(0.95 * in.Ra * in.b * h0 * xi / 1.25 + 0.95 * in.Rpg * Apg / 1.25 - in.N, 0.95 * in.Rg / 1.25);
     Ag = atLeast(Ag, least);
+}
+
+// Large eccentricity with the given A'g (not 0); falls back to the unknown A'g with its
+// message when the given area is too small for the moment.
+void designLargeGiven(const RectInputs& in, const RectCommon& c, double least, double givenApg, double& Ag,
+                      double& Apg, const RectNotify& notify)
+{
+    double Mc = 0;
+    const double xi = depthForKnownSteel(in, c, givenApg, Mc);
+    if (xi > in.steel.xiLimit) {
+        if (notify)
+            notify(RectGivenSteelTooSmallMessage);
+        designLargeUnknown(in, c, least, Ag, Apg);
+        return;
+    }
+    Apg = givenApg;
+    Ag = tensionForKnownSteel(in, c, least, givenApg, xi, Mc);
 }
 
 // The large-eccentricity design: with a given A'g (unsymmetric design only) or designing it.
@@ -136,6 +190,9 @@ RectCommon rectCommon(const RectInputs& in)
 {
     RectCommon c;
     c.h0 = in.h - in.a;
+    // A cover at or beyond the height leaves no effective depth.
+    if (!(c.h0 > 0))
+        throw CalcError("cover beyond the section");
     c.e0 = checkedDiv(in.M, in.N);
     c.I = checkedFinite(in.b * in.h * in.h * in.h / 12);
     const double rho = checkedDiv(100 * (in.Ag + in.Apg), in.b * c.h0);
@@ -186,6 +243,8 @@ double rectBarCount(double areaCm2, double barArea)
 Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNotify& notify)
 {
     const RectCommon c = rectCommon(in);
+    if (!magnifierUsable(c.eta))
+        return notice(RectEnlargeSectionMessage);
     const double h0 = c.h0;
     const double least = leastArea(in, h0);
     RectDesign d;
@@ -220,12 +279,15 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
             }
         }
     } else {
-        const double x = checkedDiv(1.25 * in.N, 0.95 * in.Ra * in.b);
-        if (x / h0 <= in.steel.xiLimit) {
+        bool shallow = false;
+        const std::optional<double> depth = symmetricLargeDepth(in, c, shallow);
+        if (shallow || (depth && *depth / h0 <= in.steel.xiLimit)) {
+            // Large eccentricity; a zone within 2a' takes the moments about the compression steel.
+            const double x = depth.value_or(0);
             d.large = true;
             d.x = x;
-            const double As = x >= 2 * in.ap ? compressionSteelAt(in, c, x)
-                                             : checkedDiv(1.25 * in.N * c.ep, 0.95 * in.Rg * (h0 - in.ap));
+            const double As = depth && x >= 2 * in.ap ? compressionSteelAt(in, c, x)
+                                                      : checkedDiv(1.25 * in.N * c.ep, 0.95 * in.Rg * (h0 - in.ap));
             Ag = Apg = atLeast(As, least);
         } else {
             const Bisection b = rectBisection(in.h, SymmetricLimit, [&](double x) {
@@ -270,14 +332,21 @@ double rectMomentCapacity(const RectInputs& in, const RectCommon& c, double x)
     return checkedDiv(0.95 * (in.Ra * in.b * x * (c.h0 - x / 2) + in.Rpg * in.Apg * (c.h0 - in.ap)), 1.25 * c.e);
 }
 
-RectCheck rectCheck(const RectInputs& in)
+Result<RectCheck> rectCheck(const RectInputs& in)
 {
     const RectCommon c = rectCommon(in);
+    if (!magnifierUsable(c.eta))
+        return notice(RectEnlargeSectionMessage);
     const double h0 = c.h0;
     RectCheck r;
-    // The depth from the moment balance about the axial force.
+    // The depth from the moment balance about the axial force. When the compression steel at
+    // its strength alone outweighs the tension steel about the force (a negative radicand),
+    // no depth balances them: the compression steel cannot reach its strength, which is the
+    // case of a compression zone within 2a' below.
     const double he = h0 - c.e;
-    r.x = he + checkedSqrt(he * he + checkedDiv(2 * (in.Rg * in.Ag * c.e + c.s * in.Rpg * in.Apg * c.ep), in.Ra * in.b));
+    const double radicand =
+        checkedFinite(he * he + checkedDiv(2 * (in.Rg * in.Ag * c.e + c.s * in.Rpg * in.Apg * c.ep), in.Ra * in.b));
+    r.x = radicand < 0 ? 0 : he + std::sqrt(radicand);
     if (r.x / h0 <= in.steel.xiLimit) {
         if (r.x >= 2 * in.ap) {
             r.Nu = 0.95 * (in.Rpg * in.Apg - in.Rg * in.Ag) / 1.25 + 0.95 * in.Ra * in.b * r.x / 1.25;

@@ -71,6 +71,8 @@ struct RectCommon {
     double ep = 0;    // e' = |η·e0 − h/2 + a'|, from the compression steel
     int s = 1;        // +1 when e <= h0 − a' (force between the steel layers), else −1
 };
+// Throws kc::CalcError on a failed computation, also for a cover a >= h (no effective
+// depth: the window's bad-input message).
 RectCommon rectCommon(const RectInputs& in);
 
 // Steel stress of the small-eccentricity state at the compression depth x:
@@ -115,12 +117,14 @@ struct RectCheck {
 // the run goes on after each.
 using RectNotify = std::function<void(const QString& message)>;
 
-// The design. A total steel ratio (Ag + A'g)/(b·h0) above 0.03 stops it with the notice
+// The design. A magnifier η below 0 or above 3 stops it with the notice "应加大截面尺寸！";
+// a total steel ratio (Ag + A'g)/(b·h0) above 0.03 with the notice
 // "混凝土截面过小，请重新拟定截面尺寸！". Throws kc::CalcError on a failed computation.
 Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNotify& notify = {});
 
-// The check of the given Ag and A'g. Throws kc::CalcError on a failed computation.
-RectCheck rectCheck(const RectInputs& in);
+// The check of the given Ag and A'g. A magnifier η below 0 or above 3 stops it with the
+// notice "应加大截面尺寸！". Throws kc::CalcError on a failed computation.
+Result<RectCheck> rectCheck(const RectInputs& in);
 
 // The small-eccentricity capacity 0.95·(R'g·A'g − σg(x)·Ag)/1.25 + 0.95·Ra·b·x/1.25 and
 // the moment capacity about the tension steel 0.95·[Ra·b·x·(h0 − x/2) + R'g·A'g·(h0 − a')]

@@ -28,6 +28,11 @@ double barArea(int diameterMm)
     return 0;
 }
 
+double barStrength(double gradeStrength, double diameterMm)
+{
+    return gradeStrength == GradeTwoStrength && diameterMm >= 28 ? 320 : gradeStrength;
+}
+
 double barCount(double area, double barArea, double addend)
 {
     return std::floor(checkedFinite(checkedDiv(area, barArea) + addend));

@@ -31,6 +31,11 @@ std::optional<SteelGrade> steelGrade(const QString& text);
 // times 3.4/3.2 (their strength is 320 MPa).
 inline constexpr double GradeTwoStrength = 340;
 
+// The design strength of one bar, MPa, of a grade of strength gradeStrength (MPa): the
+// grade's own, except Ⅱ级 bars of 28 mm and more, which have 320 MPa. A bar is never credited
+// with more than its grade's strength: Ⅰ级, Ⅲ级 and 5号 bars of any diameter keep theirs.
+double barStrength(double gradeStrength, double diameterMm);
+
 // The bar diameters of the area table, mm, ascending, and the area of one bar of each, cm²
 // (πd²/4 to three decimals, except 28 mm held as 6.157 and 32 mm as 8.043).
 inline constexpr std::array<int, 13> BarDiameters = {12, 14, 16, 18, 20, 22, 24, 25, 28, 30, 32, 34, 36};

@@ -84,6 +84,11 @@ Result<ShearDesign> shearDesign(const ShearInputs& in)
     if (!(in.legs >= 1) || std::floor(in.legs) != in.legs || !(in.stirrupDiameter > 0))
         return computeError(DesignComputeErrorMessage);
 
+    // The shear falls from the support to mid-span, or the diagram has no point where the
+    // bent-up bars end: a mid-span shear not below the support shear is refused.
+    if (!(qHalf < q0))
+        return computeError(DesignComputeErrorMessage);
+
     // The shear at h/2 from the support; concrete and stirrups carry 0.6·Q′.
     const double drop = checkedDiv((q0 - qHalf) * h, halfSpan) / 2;
     const double qPrime = q0 - drop;

@@ -67,12 +67,13 @@ struct ShearDesign {
 inline constexpr int MaxBentUpRows = 20;
 
 // The design. Failures as values: Q0 > Qmax gives notice(SectionTooSmallMessage); more than
-// 20 rows, or a design whose stirrup carries nothing, give computeError(DesignComputeErrorMessage):
+// 20 rows, a mid-span shear Q½ not below the support shear Q0 (the bent-up bars would have
+// no end), or a design whose stirrup carries nothing, give computeError(DesignComputeErrorMessage):
 // a leg count that is not a whole number of 1 or more (0.5, 1e-9, 0, −2), a stirrup diameter
 // that is not a positive number, and a stirrup whose listed leg area or spacing (cut to the
 // printed decimals, printedLegArea and printedSpacing) is not positive, such as a 0.001 mm bar
 // whose spacing would list as 0 cm. Throws kc::CalcError when the
-// arithmetic breaks down (a span, Q0 − Q½, support depth, Lb, Rg, Rgk, 2 + p or Q′ of 0 that
+// arithmetic breaks down (a span, support depth, Lb, Rg, Rgk, 2 + p or Q′ of 0 that
 // a formula divides by, the root of a negative grade number, an overflow).
 Result<ShearDesign> shearDesign(const ShearInputs& in);
 

@@ -3,12 +3,14 @@
 // read, the sheet read back from the report on closing; the option clicks, the messages
 // and their titles, the runs that do not count, and the contact greeting.
 #include "calculator_driver.h"
+#include "random_draw.h"
 
 #include "framework/form_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
 
 using kc::test::lines;
 
@@ -245,6 +247,139 @@ private slots:
         QCOMPARE(d->text("txtmjl"), QString());
         d->click("cmdexit");
         QCOMPARE(d->reportLines(), QStringList());
+    }
+
+    // A slender column beyond its buckling load (η −1.003 at l0 30 m, −0.392 at 40 m): the
+    // design and the check of 30 + 30 cm² are refused with "应加大截面尺寸！" (the program's
+    // title); the boxes keep the last result, nothing is written.
+    void magnifierOutOfRangeRefused()
+    {
+        open("optpj", {{"txtnj", "1000"}, {"txtmj", "400"}});
+        d->click("cmdrun");  // example 1, designed
+        QCOMPARE(d->text("txtmjl"), QStringLiteral("25.014"));
+        for (const char* l0 : {"3000", "4000"}) {
+            d->clearMessages();
+            d->typeAll({{"txtnj", "800"}, {"txtl0", l0}});
+            d->click("cmdrun");
+            QCOMPARE(d->messages(), QStringList{"应加大截面尺寸！"});
+            QCOMPARE(d->messageTitles(), QStringList{ProgramTitle});
+            QCOMPARE(d->text("txtmjl"), QStringLiteral("25.014"));
+            QCOMPARE(d->text("txtmjy"), QStringLiteral("11.172"));
+            d->clearMessages();
+            d->tick("chkdc", true);
+            d->click("cmdrun");
+            QCOMPARE(d->messages(), QStringList{"应加大截面尺寸！"});
+            d->tick("chkdc", false);
+        }
+        d->choose("optqd");
+        d->typeAll({{"txtagl", "30"}, {"txtagy", "30"}, {"txtaf", "1"}});
+        for (const char* l0 : {"3000", "4000"}) {
+            d->clearMessages();
+            d->type("txtl0", l0);
+            d->click("cmdrun");
+            QCOMPARE(d->messages(), QStringList{"应加大截面尺寸！"});
+            QCOMPARE(d->text("txtpd"), QString());
+            QCOMPARE(d->text("txtnpd"), QString());
+        }
+        // The sheet stays that of example 1.
+        d->click("cmdexit");
+        KC_COMPARE_LINES(d->reportLines(), sheetHead(" 1000", " 400", " 0", " 25.014", " 11.172") + Example1Bars);
+    }
+
+    // Compression steel raised to its least area 0.002·b·h0 = 11.4 cm² is taken as known: the
+    // tension steel is what the same member gets with 11.4 typed (51.639, not 93.008).
+    // rectangular_eccentric_reference.py
+    void raisedCompressionSteelTakenAsKnown()
+    {
+        QVERIFY(d->open(QStringLiteral("jxpxsj")));
+        d->pick(QStringLiteral("cbohnt"), QStringLiteral("25号"));
+        d->choose("optpj");
+        d->typeAll({{"txtrgl", "340"}, {"txtbcl", "5"}, {"txtrgy", "340"}, {"txtbcy", "5"}, {"txtbj", "60"},
+                    {"txthj", "100"}, {"txtl0", "1000"}, {"txtnj", "1346"}, {"txtmj", "1411"}});
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList());
+        QCOMPARE(d->texts({"txtmjl", "txtmjy"}), (QStringList{"51.639", "11.4"}));
+        d->type("txtagy", "11.4");
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList());
+        QCOMPARE(d->texts({"txtmjl", "txtmjy"}), (QStringList{"51.639", "11.4"}));
+    }
+
+    // A tension cover at or beyond the height leaves no effective depth: the window's
+    // bad-input message, in the design and in the check; nothing is shown or written.
+    void coverBeyondTheSectionRefused()
+    {
+        for (const char* option : {"optpj", "optqd"}) {
+            open(option, {{"txtnj", "1000"}, {"txtmj", "400"}, {"txtbcl", "60"}});
+            if (QLatin1String(option) == QLatin1String("optqd"))
+                d->typeAll({{"txtagl", "20"}, {"txtagy", "20"}, {"txtaf", "1"}});
+            for (const char* cover : {"60", "70"}) {
+                d->clearMessages();
+                d->type("txtbcl", cover);
+                d->click("cmdrun");
+                QCOMPARE(d->messages(), QStringList{CheckInputs});
+                QCOMPARE(d->messageTitles(), QStringList{"问题提示"});
+                QCOMPARE(d->texts({"txtmjl", "txtmjy", "txtnpd", "txtpd"}), (QStringList{"", "", "", ""}));
+            }
+            d->click("cmdexit");
+            QCOMPARE(d->reportLines(), QStringList());
+        }
+    }
+
+    // Random members through the window: designed (unsymmetric, with a given A'g, symmetric
+    // with one steel or two strengths), then checked with the areas the window shows and
+    // φ = 1; every design passes. A design the window refuses shows a message and no areas:
+    // skipped.
+    void everyDesignPassesItsCheck()
+    {
+        QVERIFY(d->open(QStringLiteral("jxpxsj")));
+        kc::test::RandomDraw draw(45);
+        auto uniform = [&draw](double low, double high) { return draw.uniform(low, high); };
+        const QStringList grades{"15号", "20号", "25号", "30号", "40号", "50号", "60号"};
+        const QList<double> ra{8500, 11000, 14500, 17500, 23000, 28500, 32500};
+        const QStringList strengths{"240", "280", "340", "380"};
+        auto text = [](double x) { return QString::number(x, 'f', 2); };
+        int designs = 0;
+        for (int member = 0; member < 48; ++member) {
+            const int grade = int(draw.index(grades.size()));
+            const double b = uniform(25, 80), h = uniform(30, 120);
+            const double N = uniform(0.03, 0.7) * 0.76 * ra[grade] * b * h / 10000;
+            const double eccentricity = member % 2 == 0 ? uniform(0.02, 0.3) : uniform(0.3, 2);
+            const Boxes boxes{{"txtrgl", strengths[member % 4]},
+                               {"txtbcl", text(uniform(3, 7))},
+                               // half the symmetric designs have one steel on both faces
+                               {"txtrgy", strengths[member % 6 == 2 ? member % 4 : (member / 4) % 4]},
+                               {"txtbcy", text(uniform(3, 7))},
+                               {"txtbj", text(b)},
+                               {"txthj", text(h)},
+                               {"txtl0", text(h * uniform(2, 20))},
+                               {"txtnj", text(N)},
+                               {"txtmj", text(N * h / 100 * eccentricity)}};
+            d->clearMessages();
+            d->type("cbohnt", grades[grade]);
+            d->choose("optpj");
+            for (const auto& [box, typed] : boxes)
+                d->type(box, typed);
+            d->tick("chkdc", member % 3 == 2);
+            if (member % 3 == 1)
+                d->type("txtagy", text(b * h * uniform(0.001, 0.012)));
+            d->click("cmdrun");
+            // A refused design leaves the boxes as they were: emptied by the last check.
+            const QString Ag = d->text("txtmjl"), Apg = d->text("txtmjy");
+            if (Ag.isEmpty())
+                continue;
+            ++designs;
+            d->clearMessages();
+            d->choose("optqd");
+            d->typeAll({{"txtagl", Ag}, {"txtagy", Apg}, {"txtaf", "1"}});
+            d->click("cmdrun");
+            QCOMPARE(d->messages(), QStringList());
+            QVERIFY2(d->text("txtpd") == QStringLiteral("通过复核！"),
+                     qPrintable(QStringLiteral("member %1: Ag %2, A'g %3, Nu %4, Nφ %5")
+                                    .arg(member)
+                                    .arg(Ag, Apg, d->text("txtnpd"), d->text("txtnpj"))));
+        }
+        QVERIFY2(designs > 24, qPrintable(QString::number(designs)));
     }
 
     // A double click on the background greets; one on a label does not.

@@ -64,3 +64,12 @@ TEST(EccentricityMagnifier, FailuresThrow)
     // q > 1 gives a negative η, which the caller judges.
     EXPECT_LT(eccentricityMagnifier(20000, e0, l0, h, Eh, I, 1, 8), 0);
 }
+
+TEST(EccentricityMagnifier, UsableRange)
+{
+    // Beyond the buckling load (η < 0) or above 3: the section is too small.
+    for (double eta : {-1.0034, -0.3922, -1e-12, 3.0000001, 3.5558})
+        EXPECT_FALSE(magnifierUsable(eta)) << eta;
+    for (double eta : {0.0, 1.0, 2.3144, 3.0})
+        EXPECT_TRUE(magnifierUsable(eta)) << eta;
+}

@@ -5,14 +5,20 @@
 // The derivations are in tests/reference/flexure_design_reference.py.
 #include "bridge/design/design_messages.h"
 #include "bridge/design/flexure_design.h"
+#include "bridge/design/reinforcement_tables.h"
 #include "common/calc_error.h"
 #include "gtest_lines.h"
+#include "random_draw.h"
 
 #include <gtest/gtest.h>
 
 #include <QHash>
 
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace kc::bridge::design;
 using kc::test::lines;
@@ -54,6 +60,12 @@ FlexureInputs rectangleCheck()
     return in;
 }
 
+// An area rounded half up to 2 decimals, as the design lists it.
+double roundHalfUpForTest(double x)
+{
+    return std::floor(x * 100 + 0.5) / 100;
+}
+
 QStringList designLines(const QStringList& sheet) { return sheet.mid(20); }
 
 const QString Labels = QStringLiteral("  D=12   D=14   D=16   D=18   D=20   D=22   D=24   D=25   D=28   D=30   D=32   D=34");
@@ -77,6 +89,9 @@ TEST(FlexureDesign, TeeInTheWebWithDesignedCompressionSteel)
     // At x = 40.7 the concrete carries 14.5·(20·40.7·53.65 + 40·10·69)/1250 = 826.745,
     // so A'g = (1250·900 − 1033430.95)/(340·70) = 3.8474 → 3.85 cm², and
     // Ag = (14.5·(400 + 814) + 340·3.8474)/340 = 55.6176 → 55.62 cm².
+    // One bar of 22 mm (3.801 cm², so the rule Int(3.85/3.801 + 0.9) gives 1) carries less
+    // than the 3.8474 cm² asked for and fails the check (CompressionCountsPassTheCheck): the
+    // count is raised to 2. flexure_design_reference.py, case a.
     const auto r = flexureRun(tee());
     ASSERT_TRUE(r);
     EXPECT_EQ(r->tensionArea, 55.62);
@@ -91,7 +106,26 @@ TEST(FlexureDesign, TeeInTheWebWithDesignedCompressionSteel)
                                  "        55.62       50     37     28     22     18     15     0      12     10     0      8      7",
                                  "",
                                  "       AGZ(CM*CM)  D=12   D=14   D=16   D=18   D=20   D=22   D=24   D=25   D=28   D=30   D=32   D=34",
-                                 "        3.85        4      3      2      2      2      1      0      1      1      0      1      1"}));
+                                 "        3.85        4      3      2      2      2      2      0      1      1      0      1      1"}));
+}
+
+// The check of the compression counts of the tee above with tension steel of the listed
+// 55.62 cm² (and the 0.005 its rounding may have taken off, as a fraction of 20 mm bars):
+// 1 Φ22 gives MP 899.58 < 900, 2 Φ22 give 935.28. flexure_design_reference.py, case d.
+TEST(FlexureDesign, CompressionCountsPassTheCheck)
+{
+    FlexureInputs in = tee();
+    in.check = true;
+    in.tensionDiameter = 20;
+    in.tensionCount = 55.625 / 3.1415926;
+    in.compressionDiameter = 22;
+    for (auto [count, moment, passes] : {std::tuple{1.0, 899.58, false}, std::tuple{2.0, 935.28, true}}) {
+        in.compressionCount = count;
+        const auto r = flexureRun(in);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->ultimateMoment, moment) << count;
+        EXPECT_EQ(r->passes, passes) << count;
+    }
 }
 
 TEST(FlexureDesign, CheckWithCompressionBars)
@@ -219,15 +253,36 @@ TEST(FlexureDesign, MinimumRatioNegativeMomentAndGrades)
         EXPECT_EQ(count, 0);
 }
 
-TEST(FlexureDesign, LargeBarsCheckAt320)
+// Bars of 28 mm and more at their grade's strength: 320 MPa for Ⅱ级 only, as the design
+// counts them; Ⅰ级 and 5号 are never credited with more than their grade, Ⅲ级 keeps 380.
+// A rectangle 30 × 60, a 5, 25号, 4 Φ28 in tension, none in compression:
+// Mu = 14.5·30·x·(55 − x/2)/1250 with x = R·24.630/(14.5·30). flexure_design_reference.py,
+// case e.
+TEST(FlexureDesign, LargeBarsCheckAtTheirGradesStrength)
 {
-    // 4 bars of 28 mm, Ⅱ级: Rg 320, x = 320·24.630/(14.5·30) with no compression bars.
     FlexureInputs in = rectangleCheck();
     in.tensionDiameter = 28;
     in.compressionCount = 0;
-    const double ag = 4 * 3.1415926 * 1.4 * 1.4;
-    const double x = 320 * ag / (14.5 * 30);
-    EXPECT_NEAR(flexureRun(in)->ultimateMoment, 14.5 * 30 * x * (55 - x / 2) / 1250, 0.005);
+    for (auto [grade, moment] : {std::pair{"Ⅰ级", 227.96}, std::pair{"5号", 259.71}, std::pair{"Ⅱ级", 289.67},
+                                 std::pair{"Ⅲ级", 331.26}}) {
+        in.tensionGrade = QString::fromUtf8(grade);
+        EXPECT_EQ(flexureRun(in)->ultimateMoment, moment) << grade;
+    }
+    // A Ⅲ级 design of the same rectangle, M 256: Ag 17.84 cm², 3 Φ28 by the rule on 380 MPa;
+    // their check at 380 gives MP 263.55 and passes (at 320 it gave 227.96 and failed).
+    FlexureInputs design = in;
+    design.check = false;
+    design.tensionGrade = QStringLiteral("Ⅲ级");
+    design.moment = 256;
+    const auto d = flexureRun(design);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->tensionArea, 17.84);
+    EXPECT_EQ(d->tensionCounts[8], 3);
+    in.tensionGrade = design.tensionGrade;
+    in.tensionCount = 3;
+    const auto c = flexureRun(in);
+    EXPECT_EQ(c->ultimateMoment, 263.55);
+    EXPECT_TRUE(c->passes);
 }
 
 TEST(FlexureDesign, RefusalsAndFailures)
@@ -272,4 +327,220 @@ TEST(FlexureDesign, RefusalsAndFailures)
     const auto d = flexureRun(deep);
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->compressionZoneTooDeep);
+}
+
+// Given compression bars too close to the neutral axis (x < 2a') do not reach their strength:
+// the tension steel takes the moment about them, as the check counts it. 40号, Ⅱ级/Ⅱ级,
+// rectangle 60 × 80 cm, a 6, a' 8 cm, 4 Φ25 in compression, M 971: x = 8.004 < 16 cm, so
+// Ag = 1250·971/(340·66) = 54.09 cm², not 52.12; the 18 Φ20 listed pass the check (MP
+// 1015.16), the 17 Φ20 that 52.12 gave do not (958.76). flexure_design_reference.py, case c.
+TEST(FlexureDesign, CompressionBarsNearTheNeutralAxis)
+{
+    FlexureInputs in;
+    in.concreteGrade = QStringLiteral("40号");
+    in.tensionGrade = QStringLiteral("Ⅱ级");
+    in.compressionGrade = QStringLiteral("Ⅱ级");
+    in.width = 0.6;
+    in.height = 0.8;
+    in.tensionCover = 0.06;
+    in.compressionDiameter = 25;
+    in.compressionCover = 0.08;
+    in.moment = 971;
+    in.compressionCount = 4;
+    const auto d = flexureRun(in);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->tensionArea, 54.09);
+    EXPECT_EQ(d->compressionArea, 19.63);
+    EXPECT_EQ(d->tensionCounts[4], 18);  // 20 mm
+    FlexureInputs check = in;
+    check.check = true;
+    check.tensionDiameter = 20;
+    for (auto [count, moment, passes] : {std::tuple{18.0, 1015.16, true}, std::tuple{17.0, 958.76, false}}) {
+        check.tensionCount = count;
+        const auto r = flexureRun(check);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->ultimateMoment, moment) << count;
+        EXPECT_EQ(r->passes, passes) << count;
+    }
+    // The same in the flange case: a T of 200 × 15 cm on a 30 cm web, M 300, 2 Φ20 given at
+    // a' 6 cm: x = 0.3 cm < 12 cm. The moment about the compression bars asks for
+    // 1250·300/(340·(74 − 6)) = 16.22 cm² (the smaller 16.16 without the compression bars
+    // would fail the check).
+    FlexureInputs tee;
+    tee.concreteGrade = QStringLiteral("25号");
+    tee.tensionGrade = tee.compressionGrade = QStringLiteral("Ⅱ级");
+    tee.topWidth = 2.0;
+    tee.topHeight = 0.15;
+    tee.width = 0.3;
+    tee.height = 0.8;
+    tee.tensionCover = 0.06;
+    tee.compressionDiameter = 20;
+    tee.compressionCount = 2;
+    tee.compressionCover = 0.06;
+    tee.moment = 300;
+    const auto t = flexureRun(tee);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->tensionArea, 16.22);
+}
+
+// Random members (a fixed seed) through the design and then through the window's own check:
+// every design passes, in every branch (the flange, the web, the compression steel designed
+// at ξjg·h0; compression bars given or not, of any diameter and of a grade of their own;
+// either sign).
+// - The areas it lists: the check of bars of exactly the listed Ag and A'g (each with half a
+//   unit of the last printed digit, 0.005 cm², which the rounding may have taken off), and
+//   the given compression bars as given, passes.
+// - The bars it lists: the check of every tension count listed (each diameter and grade,
+//   the counts of the addend 0.9 and the bars of 28 mm and more included) with the
+//   compression steel as above, and of every compression count listed with the tension steel
+//   of the listed area, passes.
+TEST(FlexureDesign, EveryDesignPassesItsCheck)
+{
+    kc::test::RandomDraw draw(20261213);
+    auto uniform = [&draw](double low, double high) { return draw.uniform(low, high); };
+    auto index = [&draw](size_t size) { return draw.index(size); };
+    const std::array<const char*, 7> concretes = {"15号", "20号", "25号", "30号", "40号", "50号", "60号"};
+    const std::array<const char*, 4> steels = {"Ⅰ级", "Ⅱ级", "Ⅲ级", "5号"};
+    const std::array<double, 12> givenDiameters = {12, 14, 16, 18, 20, 22, 24, 25, 28, 30, 32, 34};
+    const std::array<double, 7> concreteRa = {8.5, 11, 14.5, 17.5, 23, 28.5, 32.5};
+    const double barOf20 = 3.1415926;  // cm², as the check counts a bar of 20 mm
+    int designs = 0, barChecks = 0, withGivenBars = 0, designedCompression = 0, nearTheAxis = 0;
+    int addendChecks = 0, largeBarChecks = 0, compressionBarChecks = 0, largeGivenBars = 0;
+    for (int member = 0; member < 500; ++member) {
+        FlexureInputs in;
+        const size_t grade = index(concretes.size());
+        in.concreteGrade = QString::fromUtf8(concretes[grade]);
+        in.tensionGrade = QString::fromUtf8(steels[index(steels.size())]);
+        in.compressionGrade = member % 4 == 0 ? QString::fromUtf8(steels[index(steels.size())]) : in.tensionGrade;
+        in.width = uniform(0.15, 0.6);
+        in.height = uniform(0.3, 1.5);
+        in.tensionCover = uniform(0.03, 0.08);
+        in.compressionCover = uniform(0.03, 0.08);
+        const int shape = member % 3;  // rectangle, T, I
+        if (shape >= 1) {
+            in.topWidth = in.width * uniform(1.5, 6);
+            in.topHeight = in.height * uniform(0.08, 0.25);
+        }
+        if (shape == 2) {
+            in.bottomWidth = in.width * uniform(1.5, 4);
+            in.bottomHeight = in.height * uniform(0.08, 0.25);
+        }
+        if (member % 2 == 0) {
+            in.compressionDiameter = givenDiameters[index(givenDiameters.size())];
+            in.compressionCount = double(2 + index(7));
+        }
+        // A moment up to the whole section in compression, either sign.
+        const bool negative = member % 5 == 0;
+        const double h0 = 100 * (in.height - in.tensionCover);
+        const double b = 100 * in.width;
+        const double b1 = 100 * (negative ? in.bottomWidth : in.topWidth);
+        const double h1 = 100 * (negative ? in.bottomHeight : in.topHeight);
+        const double whole = concreteRa[grade] * (0.5 * b * h0 * h0 + (b1 - b) * h1 * (h0 - h1 / 2)) / 1250;
+        in.moment = roundHalfUpForTest((negative ? -1 : 1) * whole * uniform(0.02, 1.0));  // typed to 2 decimals
+        const std::string name = "member " + std::to_string(member);
+
+        kc::Result<FlexureResult> d = kc::notice(QString());
+        try {
+            d = flexureRun(in);
+        } catch (const kc::CalcError&) {
+            continue;
+        }
+        if (!d)
+            continue;
+        ++designs;
+        const double givenArea = in.compressionCount * 3.1415926 * std::pow(in.compressionDiameter / 20, 2);
+        FlexureInputs check = in;
+        check.check = true;
+        if (in.compressionCount != 0 && d->compressionArea == roundHalfUpForTest(givenArea)) {
+            ++withGivenBars;
+            // The compression zone the given bars leave (the web of a rectangle): x < 2a'?
+            const double ra = concreteRa[grade];
+            // (Ⅱ级 bars of 28 mm and more at 320 MPa.)
+            const double rgc = in.compressionGrade == QStringLiteral("Ⅰ级") ? 240
+                               : in.compressionGrade == QStringLiteral("5号") ? 280
+                               : in.compressionGrade == QStringLiteral("Ⅲ级") ? 380
+                               : in.compressionDiameter >= 28                 ? 320
+                                                                              : 340;
+            if (in.compressionDiameter >= 28)
+                ++largeGivenBars;
+            const double mw = std::abs(in.moment) - rgc * givenArea * (h0 - 100 * in.compressionCover) / 1250;
+            if (shape == 0 && mw > 0 && h0 - std::sqrt(h0 * h0 - 2500 * mw / (ra * b)) < 200 * in.compressionCover)
+                ++nearTheAxis;
+        } else if (d->compressionArea > 0) {
+            ++designedCompression;
+            check.compressionDiameter = 20;
+            check.compressionCount = (d->compressionArea + 0.005) / barOf20;
+        } else {
+            check.compressionCount = 0;
+        }
+        const auto describe = [&](const FlexureInputs& c, double mu) {
+            return name + ": " + std::to_string(c.tensionCount) + " Φ" + std::to_string(int(c.tensionDiameter)) + ", "
+                   + std::to_string(c.compressionCount) + " Φ" + std::to_string(int(c.compressionDiameter)) + ", M "
+                   + std::to_string(in.moment) + ", MP " + std::to_string(mu) + ", Ag "
+                   + std::to_string(d->tensionArea) + ", A'g " + std::to_string(d->compressionArea) + " ("
+                   + in.concreteGrade.toStdString() + ", " + in.tensionGrade.toStdString() + "/"
+                   + in.compressionGrade.toStdString() + ", B1 " + std::to_string(in.topWidth) + ", H1 "
+                   + std::to_string(in.topHeight) + ", B2 " + std::to_string(in.bottomWidth) + ", H2 "
+                   + std::to_string(in.bottomHeight) + ", b " + std::to_string(in.width) + ", H "
+                   + std::to_string(in.height) + ", a " + std::to_string(in.tensionCover) + ", a' "
+                   + std::to_string(in.compressionCover) + ")";
+        };
+
+        // The listed areas.
+        check.tensionDiameter = 20;
+        check.tensionCount = (d->tensionArea + 0.005) / barOf20;
+        const auto areas = flexureRun(check);
+        ASSERT_TRUE(areas) << name;
+        EXPECT_TRUE(areas->passes) << describe(check, areas->ultimateMoment);
+
+        // The listed tension bars.
+        for (size_t k = 0; k < FlexureDiameterCount; ++k) {
+            const int diameter = BarDiameters[k];
+            if (d->tensionCounts[k] == 0)
+                continue;
+            check.tensionDiameter = diameter;
+            check.tensionCount = d->tensionCounts[k];
+            const auto r = flexureRun(check);
+            ++barChecks;
+            addendChecks += diameter == 22 || diameter == 24;
+            largeBarChecks += diameter >= 28 && in.tensionGrade != QStringLiteral("Ⅱ级");
+            ASSERT_TRUE(r) << name;
+            EXPECT_TRUE(r->passes) << describe(check, r->ultimateMoment);
+        }
+        // The listed compression bars, with the tension steel of the listed area. Two cases of
+        // the check itself are left out: bars that outweigh the tension steel in a rectangle
+        // (the check's compute error, dividing by Ra·B1 = 0), and a flange thinner than 2a',
+        // where the check, once the bars lift the zone above 2a', drops the flange's concrete
+        // and more bars give less moment.
+        if (d->compressionArea > 0 && !(h1 != 0 && h1 < 200 * in.compressionCover)) {
+            FlexureInputs bars = check;
+            bars.tensionDiameter = 20;
+            bars.tensionCount = (d->tensionArea + 0.005) / barOf20;
+            for (size_t k = 0; k < FlexureDiameterCount; ++k) {
+                if (d->compressionCounts[k] == 0)
+                    continue;
+                bars.compressionDiameter = BarDiameters[k];
+                bars.compressionCount = d->compressionCounts[k];
+                kc::Result<FlexureResult> r = kc::notice(QString());
+                try {
+                    r = flexureRun(bars);
+                } catch (const kc::CalcError&) {
+                    EXPECT_EQ(b1, 0) << describe(bars, 0);
+                    continue;
+                }
+                ++compressionBarChecks;
+                ASSERT_TRUE(r) << name;
+                EXPECT_TRUE(r->passes) << describe(bars, r->ultimateMoment);
+            }
+        }
+    }
+    EXPECT_GT(designs, 300);
+    EXPECT_GT(barChecks, 2000);
+    EXPECT_GT(withGivenBars, 50);
+    EXPECT_GT(designedCompression, 20);
+    EXPECT_GT(nearTheAxis, 10);
+    EXPECT_GT(addendChecks, 300);
+    EXPECT_GT(largeBarChecks, 300);
+    EXPECT_GT(compressionBarChecks, 1000);
+    EXPECT_GT(largeGivenBars, 30);
 }

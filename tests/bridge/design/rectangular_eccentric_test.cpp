@@ -6,10 +6,13 @@
 #include "bridge/design/design_messages.h"
 #include "bridge/design/rectangular_eccentric.h"
 #include "common/calc_error.h"
+#include "random_draw.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
 
 using namespace kc::bridge::design;
 using kc::Result;
@@ -151,6 +154,45 @@ TEST(RectangularEccentric, Examples4And5Symmetric)
     EXPECT_EQ(d5.ApgCm2, 20.148);
 }
 
+// Symmetric steel of two strengths: the depth comes from the force and the moment balance
+// together, so the areas pass the check. The worked member with N 1000, M 400: Rg 240 (ξjg
+// 0.65) with R'g 340 gives x 0.1859979 m and 23.700 cm² a face (check Nu 999.994 kN), where
+// the depth 1.25·N/(0.95·Ra·b) of one steel gives 18.96 cm² and a check of only 841.373 kN;
+// Rg 340 with R'g 240 gives x 0.2638468 m and 21.452 cm² (not 26.86). The same steel on both
+// faces keeps example 4. rectangular_eccentric_reference.py
+TEST(RectangularEccentric, SymmetricSteelOfTwoStrengths)
+{
+    struct Case {
+        double Rg, Rpg, x, area;
+    };
+    for (const Case& k : {Case{240, 340, 0.1859979, 23.7}, Case{340, 240, 0.2638468, 21.452}}) {
+        RectInputs in = example(1000, 400);
+        in.steel = rectSteelRow(k.Rg);
+        in.Rg = k.Rg * 1000;
+        in.Rpg = k.Rpg * 1000;
+        const RectDesign d = design(in, true);
+        EXPECT_TRUE(d.large) << k.Rg;
+        EXPECT_NEAR(d.x, k.x, 5e-8) << k.Rg;
+        EXPECT_EQ(d.AgCm2, k.area) << k.Rg;
+        EXPECT_EQ(d.ApgCm2, k.area) << k.Rg;
+        in.Ag = in.Apg = k.area / 10000;
+        in.phi = 1;
+        const Result<RectCheck> r = rectCheck(in);
+        ASSERT_TRUE(r.ok());
+        EXPECT_NEAR(r->Nu, 999.994, 5e-4) << k.Rg;
+        EXPECT_TRUE(r->passes) << k.Rg;
+    }
+    // The areas of the one-steel depth fail the check when R'g is above Rg.
+    RectInputs old = example(1000, 400, 18.96, 18.96);
+    old.steel = rectSteelRow(240);
+    old.Rg = 240000;
+    old.phi = 1;
+    const Result<RectCheck> r = rectCheck(old);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r->Nu, 841.373, 5e-4);
+    EXPECT_FALSE(r->passes);
+}
+
 TEST(RectangularEccentric, Example6Check)
 {
     const RectInputs in = example(500, 400, 11, 25);
@@ -159,12 +201,12 @@ TEST(RectangularEccentric, Example6Check)
     EXPECT_NEAR(c.e, 1.104295, 5e-7);
     EXPECT_NEAR(c.ep, 0.584295, 5e-7);
     EXPECT_EQ(c.s, -1);
-    const RectCheck r = rectCheck(in);
+    const RectCheck r = *rectCheck(in);
     EXPECT_NEAR(r.x, 0.193659, 5e-7);
     EXPECT_EQ(cut3(r.Nu), 491.888);
     EXPECT_EQ(cut3(r.Nphi), 3058.848);
     EXPECT_TRUE(r.passes);
-    const RectCheck r2 = rectCheck(example(600, 480, 11, 25));
+    const RectCheck r2 = *rectCheck(example(600, 480, 11, 25));
     EXPECT_EQ(cut3(r2.Nu), 485.66);
     EXPECT_FALSE(r2.passes);
 }
@@ -176,7 +218,7 @@ TEST(RectangularEccentric, Example7CompressionSteelNearTheForce)
     EXPECT_EQ(c.eta, 1);
     EXPECT_NEAR(c.e, 3.26, 1e-12);
     EXPECT_NEAR(c.ep, 2.74, 1e-12);
-    const RectCheck r = rectCheck(in);
+    const RectCheck r = *rectCheck(in);
     EXPECT_NEAR(r.x, 0.022486, 5e-7);
     // N1 = 98.078832 > N2 = 91.635861.
     EXPECT_NEAR(r.Nu, 98.078832, 5e-7);
@@ -204,7 +246,7 @@ TEST(RectangularEccentric, CheckingADesignGivesBackItsForce)
         const RectDesign d = design(in, k.symmetric);
         in.Ag = d.AgCm2 / 10000;
         in.Apg = d.ApgCm2 / 10000;
-        const RectCheck r = rectCheck(in);
+        const RectCheck r = *rectCheck(in);
         EXPECT_NEAR(r.Nu / k.N, 1, 1e-4) << k.name;
     }
 }
@@ -216,7 +258,7 @@ TEST(RectangularEccentric, SmallEccentricityCapacityIsTheMomentCapacity)
     for (double M : {100.0, 150.0, 250.0}) {
         const RectInputs in = example(3000, M, 20, 20);
         const RectCommon c = rectCommon(in);
-        const RectCheck r = rectCheck(in);
+        const RectCheck r = *rectCheck(in);
         ASSERT_TRUE(r.small) << M;
         EXPECT_GT(r.iterations, 0) << M;
         EXPECT_NEAR(r.Nu / rectMomentCapacity(in, c, r.x), 1, 1e-4) << M;
@@ -224,13 +266,13 @@ TEST(RectangularEccentric, SmallEccentricityCapacityIsTheMomentCapacity)
     // A force so central that the depth needed lies beyond the section: the whole section
     // (x = h), whose axial capacity is then the smaller one.
     const RectInputs central = example(3000, 50, 20, 20);
-    const RectCheck r = rectCheck(central);
+    const RectCheck r = *rectCheck(central);
     EXPECT_EQ(r.x, central.h);
     EXPECT_EQ(r.Nu, rectAxialCapacity(central, 0.56, 0.6));
     EXPECT_LT(r.Nu, rectMomentCapacity(central, rectCommon(central), 0.6));
     // Nu does not jump where x/h0 crosses ξjg: find the moment of the crossing and compare
     // the capacities just on either side of it.
-    auto small = [](double M) { return rectCheck(example(1000, M, 15, 15)).small; };
+    auto small = [](double M) { return rectCheck(example(1000, M, 15, 15))->small; };
     double largeM = 600, smallM = 200;  // large and small eccentricity at these moments
     ASSERT_FALSE(small(largeM));
     ASSERT_TRUE(small(smallM));
@@ -238,8 +280,8 @@ TEST(RectangularEccentric, SmallEccentricityCapacityIsTheMomentCapacity)
         const double mid = (largeM + smallM) / 2;
         (small(mid) ? smallM : largeM) = mid;
     }
-    const double NuSmall = rectCheck(example(1000, smallM, 15, 15)).Nu;
-    const double NuLarge = rectCheck(example(1000, largeM, 15, 15)).Nu;
+    const double NuSmall = rectCheck(example(1000, smallM, 15, 15))->Nu;
+    const double NuLarge = rectCheck(example(1000, largeM, 15, 15))->Nu;
     EXPECT_NEAR(NuSmall / NuLarge, 1, 3e-4);
 }
 
@@ -268,4 +310,163 @@ TEST(RectangularEccentric, FailuresAndStops)
     const Result<RectDesign> r = rectDesign(example(6000, 1500), false);
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.failure().text, RectSectionTooSmallMessage);
+}
+
+TEST(RectangularEccentric, MagnifierOutOfRangeIsRefused)
+{
+    // N 800, M 400 (e0 = 0.5 m) on the 40 × 60 section: q = N·l0²/(7.6·α·Eh·I) grows with l0²
+    // (rectangular_eccentric_reference.py): 30 m gives q 1.9966 and η −1.0034, 40 m q 3.5495
+    // and η −0.3922 (beyond the buckling load); 18 m η 3.556 (above 3); 16 m η 2.314 is
+    // designed.
+    struct Case {
+        double l0, eta;
+        bool refused;
+    } cases[] = {{30, -1.0034, true}, {40, -0.3922, true}, {18, 3.5558, true}, {16, 2.3144, false}};
+    for (const Case& k : cases) {
+        RectInputs in = example(800, 400, 0, 0, k.l0);
+        EXPECT_NEAR(rectCommon(in).eta, k.eta, 5e-5) << k.l0;
+        const auto refusedForEta = [](const auto& r) {
+            return !r.ok() && r.failure() == kc::notice(RectEnlargeSectionMessage);
+        };
+        // (At 16 m the steel asked for is more than the section holds: its own notice.)
+        for (bool symmetric : {false, true})
+            EXPECT_EQ(refusedForEta(rectDesign(in, symmetric)), k.refused) << k.l0;
+        // The check of 30 + 30 cm² (the steel ratio 2.68 % leaves I as it is).
+        in.Ag = in.Apg = 0.003;
+        const Result<RectCheck> r = rectCheck(in);
+        EXPECT_EQ(refusedForEta(r), k.refused) << k.l0;
+        EXPECT_EQ(r.ok(), !k.refused) << k.l0;
+    }
+}
+
+TEST(RectangularEccentric, RaisedCompressionSteelIsTakenAsKnown)
+{
+    // 25号, 340/340, a = a' = 5 cm, b 60, h 100, l0 10 m, N 1346, M 1411: A'g comes out below
+    // 0.002·b·h0 = 11.4 cm² and is raised; Ag is then found for A'g = 11.4 cm² as known, as
+    // when 11.4 is typed (51.639), not from the limit depth (93.008).
+    // rectangular_eccentric_reference.py
+    RectInputs in = example(1346, 1411, 0, 0, 10);
+    in.a = in.ap = 0.05;
+    in.b = 0.6;
+    in.h = 1.0;
+    Messages designed;
+    const RectDesign d = design(in, false, &designed);
+    EXPECT_TRUE(designed.shown.isEmpty());
+    EXPECT_TRUE(d.large);
+    EXPECT_EQ(d.ApgCm2, 11.4);
+    EXPECT_EQ(d.AgCm2, 51.639);
+    in.Apg = 11.4 / 10000;
+    Messages typed;
+    const RectDesign g = design(in, false, &typed);
+    EXPECT_TRUE(typed.shown.isEmpty());
+    EXPECT_EQ(g.ApgCm2, 11.4);
+    EXPECT_EQ(g.AgCm2, 51.639);
+}
+
+TEST(RectangularEccentric, AmpleCompressionSteelIsChecked)
+{
+    // 40 × 60, N 100, M 40, l0 6 m (η 1.009455): the design with A'g 30 cm² given needs the
+    // least tension steel, 4.48 cm². Its check: the compression steel at its strength
+    // outweighs the tension steel about the force (the radicand −0.004936), so it cannot
+    // reach its strength and the zone lies within 2a': Nu = max(N1 418.667307, N2 368.420862)
+    // (rectangular_eccentric_reference.py), where the moment balance had no root.
+    RectInputs in = example(100, 40, 30);
+    const RectDesign d = design(in, false);
+    EXPECT_EQ(d.AgCm2, 4.48);
+    EXPECT_EQ(d.ApgCm2, 30);
+    in.Ag = d.AgCm2 / 10000;
+    in.phi = 1;
+    const Result<RectCheck> r = rectCheck(in);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r->Nu, 418.667307, 5e-6);
+    EXPECT_TRUE(r->passes);
+}
+
+TEST(RectangularEccentric, CoverBeyondTheSectionFails)
+{
+    // h0 = h − a of 0 or less: a failed computation (the window's bad-input message).
+    for (double a : {0.6, 0.7}) {
+        RectInputs in = example(1000, 400, 0, 0);
+        in.a = a;
+        EXPECT_THROW(rectDesign(in, false), kc::CalcError) << a;
+        EXPECT_THROW(rectDesign(in, true), kc::CalcError) << a;
+        in.Ag = in.Apg = 0.002;
+        EXPECT_THROW(rectCheck(in), kc::CalcError) << a;
+    }
+    RectInputs in = example(1000, 400, 0, 0);
+    in.a = 0.59;
+    EXPECT_NO_THROW(rectCommon(in));
+}
+
+// Random members (a fixed seed) through every design of the window and then through its own
+// check, with the areas the design shows: every design passes. A member the design refuses
+// (η out of range, too much steel, a failed computation) is no design and is skipped.
+TEST(RectangularEccentric, EveryDesignPassesItsCheck)
+{
+    kc::test::RandomDraw draw(20261213);
+    auto uniform = [&draw](double low, double high) { return draw.uniform(low, high); };
+    auto pick = [&draw](auto list) { return list[draw.index(list.size())]; };
+    const std::array<double, 4> strengths = {240, 280, 340, 380};
+    int designs = 0, large = 0, small = 0, symmetricTwoStrengths = 0;
+    for (int member = 0; member < 900; ++member) {
+        RectInputs in;
+        const RectConcreteGrade g = pick(rectConcreteGrades());
+        in.Ra = g.Ra;
+        in.Eh = g.Eh;
+        const double typedRg = pick(strengths);
+        in.steel = rectSteelRow(typedRg);
+        in.Rg = typedRg * 1000;
+        const int mode = member % 3;  // unsymmetric; unsymmetric with a given A'g; symmetric
+        // A third of the symmetric designs have one steel on both faces; the other members draw
+        // the compression steel strength on its own.
+        const double typedRpg = pick(strengths);
+        in.Rpg = member % 9 == 2 ? in.Rg : typedRpg * 1000;
+        in.a = uniform(0.03, 0.07);
+        in.ap = uniform(0.03, 0.07);
+        in.b = uniform(0.25, 0.8);
+        in.h = uniform(0.3, 1.2);
+        in.l0 = in.h * uniform(2, 20);
+        in.N = uniform(0.03, 0.7) * 0.76 * in.Ra * in.b * in.h;
+        in.M = in.N * in.h * (member % 2 == 0 ? uniform(0.02, 0.3) : uniform(0.3, 2));
+        if (mode == 1)
+            in.Apg = in.b * in.h * uniform(0.001, 0.012);
+        const std::string name = "member " + std::to_string(member);
+        Result<RectDesign> d = kc::notice(QString());
+        try {
+            d = rectDesign(in, mode == 2);
+        } catch (const kc::CalcError&) {
+            continue;
+        }
+        if (!d.ok())
+            continue;
+        ++designs;
+        (d->large ? large : small) += 1;
+        if (mode == 2 && in.Rpg != in.Rg)
+            ++symmetricTwoStrengths;
+        RectInputs check = in;
+        check.Ag = d->AgCm2 / 10000;
+        check.Apg = d->ApgCm2 / 10000;
+        check.phi = 1;
+        Result<RectCheck> r = kc::notice(QString());
+        try {
+            r = rectCheck(check);
+        } catch (const kc::CalcError& e) {
+            ADD_FAILURE() << name << ": the check fails (" << e.what() << "): N " << in.N << ", M " << in.M << ", Ra "
+                          << in.Ra << ", Rg " << in.Rg << ", R'g " << in.Rpg << ", a " << in.a << ", a' " << in.ap
+                          << ", b " << in.b << ", h " << in.h << ", l0 " << in.l0 << ", given A'g " << in.Apg
+                          << ", mode " << mode << ": Ag " << d->AgCm2 << ", A'g " << d->ApgCm2;
+            continue;
+        }
+        ASSERT_TRUE(r.ok()) << name;
+        EXPECT_TRUE(r->passes) << name << ": N " << in.N << ", M " << in.M << ", Ra " << in.Ra << ", Rg " << in.Rg
+                               << ", R'g " << in.Rpg << ", a " << in.a << ", a' " << in.ap << ", b " << in.b
+                               << ", h " << in.h << ", l0 " << in.l0 << ", given A'g " << in.Apg << ", mode "
+                               << mode << ": Nu " << r->Nu << ", Nφ " << r->Nphi << ", Ag " << d->AgCm2
+                               << ", A'g " << d->ApgCm2 << (d->large ? " (large)" : " (small)");
+    }
+    // The batch reaches both kinds of design.
+    EXPECT_GT(designs, 300);
+    EXPECT_GT(large, 50);
+    EXPECT_GT(small, 50);
+    EXPECT_GT(symmetricTwoStrengths, 50);
 }

@@ -4,6 +4,7 @@
 // opening, the closing block, the bound, the failures) and the construction-stage window
 // frmsgjdyl (the shapes, the block, the refused run, the close guard).
 #include "calculator_driver.h"
+#include "random_draw.h"
 
 #include "framework/berel_program.h"
 #include "framework/form_window.h"
@@ -12,6 +13,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
+
+#include <cmath>
 
 using kc::test::lines;
 
@@ -167,7 +170,8 @@ private slots:
         QCOMPARE(report[21], QStringLiteral("       H= 80(CM)   B= 20(CM)   BI= 60(CM)   HI= 10(CM)   MJ= 900(KN-M)   "));
         QCOMPARE(report[19], QStringLiteral("       计算弯距(KN.m)＝900"));
         QCOMPARE(report[25], QStringLiteral("        55.62       50     37     28     22     18     15     0      12     10     0      8      7"));
-        QCOMPARE(report[28], QStringLiteral("        3.85        4      3      2      2      2      1      0      1      1      0      1      1"));
+        // One 22 mm bar (3.801 cm²) would fall short of the 3.8474 cm² asked for: 2.
+        QCOMPARE(report[28], QStringLiteral("        3.85        4      3      2      2      2      2      0      1      1      0      1      1"));
     }
 
     void swgjRefusedRunsWriteNothing()
@@ -200,7 +204,141 @@ private slots:
         QCOMPARE(d->reportLines().size(), 25);
     }
 
+    // Given compression bars with x < 2a' (flexure_design_reference.py, case c): the design
+    // asks for 54.09 cm², and the window's own check of the 18 Φ20 it lists passes.
+    void swgjCompressionBarsNearTheNeutralAxis()
+    {
+        d->open("jxl");
+        d->click("Command3");
+        d->choose("Option1");
+        d->choose("Option4");
+        d->type("Combo1", "40号");
+        d->typeAll({{"Text5", "0.6"}, {"Text6", "0.8"}, {"Text8", "0.06"}, {"Text9", "25"}, {"Text10", "0.08"},
+                    {"Text11", "971"}, {"Text13", "4"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+        QStringList report = d->reportLines();
+        QCOMPARE(report.size(), 29);
+        QCOMPARE(report[25], QStringLiteral("        54.09       48     36     27     22     18     15     0      12     10     0      8      7"));
+        QCOMPARE(report[28], QStringLiteral("        19.63       18     13     10     8      7      6      0      4      4      0      3      3"));
+
+        d->clearMessages();
+        d->open("jxl");
+        d->choose("Option5");
+        d->typeAll({{"Text7", "20"}, {"Text12", "18"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+        report = d->reportLines();
+        QCOMPARE(report.size(), 29 + 25);
+        QVERIFY2(report[29 + 22].startsWith(QStringLiteral("       MP= 1015.16(KN-M)    U=")), qPrintable(report[29 + 22]));
+        QCOMPARE(report[29 + 23], QStringLiteral("       通过验算！"));
+    }
+
+    // Random members through the window: a design, then the window's own check of bars of
+    // exactly the areas it lists (each with the 0.005 cm² its rounding may have taken off, as
+    // a count of 20 mm bars) and of the given compression bars (any diameter, of the tension
+    // grade or one of their own), and of its 22 and 28 mm tension counts: every design passes.
+    void swgjEveryDesignPassesItsCheck()
+    {
+        kc::test::RandomDraw draw(45);
+        auto uniform = [&draw](double low, double high) { return draw.uniform(low, high); };
+        const QStringList concretes{"15号", "20号", "25号", "30号", "40号", "50号", "60号"};
+        const QList<double> ra{8.5, 11, 14.5, 17.5, 23, 28.5, 32.5};
+        const QStringList steels{"Ⅰ级", "Ⅱ级", "Ⅲ级", "5号"};
+        auto text = [](double x, int decimals) { return QString::number(x, 'f', decimals); };
+        // A count of 20 mm bars whose area is at least the listed area and 0.005 cm².
+        auto barsOf20 = [&text](const QString& area) {
+            return text(std::ceil((area.toDouble() + 0.005) / 3.1415926 * 1e6) / 1e6, 6);
+        };
+        int designs = 0;
+        for (int member = 0; member < 24; ++member) {
+            const int grade = int(draw.index(concretes.size()));
+            const double b = uniform(0.15, 0.6), H = uniform(0.3, 1.5), a = uniform(0.03, 0.08);
+            const double b1 = member % 2 == 1 ? b * uniform(1.5, 6) : 0;
+            const double h1 = member % 2 == 1 ? H * uniform(0.08, 0.25) : 0;
+            const double h0 = 100 * (H - a);
+            const double whole = ra[grade] * (0.5 * 100 * b * h0 * h0 + 100 * (b1 - b) * 100 * h1 * (h0 - 50 * h1)) / 1250;
+            d->open("jxl");
+            d->click("Command3");
+            d->type("Combo1", concretes[grade]);
+            d->pick("Combo2", steels[member % 4]);
+            if (member % 3 == 1)  // compression steel of a grade of its own
+                d->type("Combo3", steels[(member / 4) % 4]);
+            d->choose(member % 2 == 1 ? "Option2" : "Option1");
+            d->typeAll({{"Text1", b1 == 0 ? QString() : text(b1, 3)},
+                        {"Text2", h1 == 0 ? QString() : text(h1, 3)},
+                        {"Text5", text(b, 3)},
+                        {"Text6", text(H, 3)},
+                        {"Text8", text(a, 3)},
+                        {"Text10", text(uniform(0.03, 0.08), 3)},
+                        {"Text11", text(whole * uniform(0.05, 0.95), 2)}});
+            const bool given = member % 3 != 0;
+            if (given)
+                d->typeAll({{"Text9", QString::number(12 + 2 * (member % 12))}, {"Text13", QString::number(2 + member % 5)}});
+            d->clearMessages();
+            const int before = d->reportLines().size();
+            d->click("Command1");
+            if (d->messages() != QStringList{Done})
+                continue;  // refused: no design
+            ++designs;
+            const QStringList design = d->reportLines().mid(before);
+            QCOMPARE(design.size(), 29);
+            const QString Ag = design[25].simplified().section(QLatin1Char(' '), 0, 0);
+            const QString Apg = design[28].simplified().section(QLatin1Char(' '), 0, 0);
+            const double givenArea = given ? d->text("Text13").toDouble() * 3.1415926 * std::pow(d->text("Text9").toDouble() / 20, 2) : 0;
+            d->open("jxl");
+            d->choose("Option5");
+            d->typeAll({{"Text7", "20"}, {"Text12", barsOf20(Ag)}});
+            if (Apg.toDouble() > 0 && std::abs(Apg.toDouble() - givenArea) > 0.006)  // designed compression steel
+                d->typeAll({{"Text9", "20"}, {"Text13", barsOf20(Apg)}});
+            else if (Apg.toDouble() == 0)
+                d->type("Text13", "0");
+            d->clearMessages();
+            const int checkStart = d->reportLines().size();
+            d->click("Command1");
+            const QStringList check = d->reportLines().mid(checkStart);
+            QCOMPARE(check.size(), 25);
+            QVERIFY2(check[23] == QStringLiteral("       通过验算！"),
+                     qPrintable(QStringLiteral("member %1: Ag %2, A'g %3, %4").arg(member).arg(Ag, Apg, check[22])));
+            // The listed tension counts of 22 mm (the addend 0.9) and of 28 mm pass as well.
+            const QStringList counts = design[25].simplified().split(QLatin1Char(' '));
+            for (auto [diameter, column] : {std::pair{"22", 6}, std::pair{"28", 9}}) {
+                d->open("jxl");
+                d->typeAll({{"Text7", diameter}, {"Text12", counts[column]}});
+                d->clearMessages();
+                const int start = d->reportLines().size();
+                d->click("Command1");
+                const QStringList bars = d->reportLines().mid(start);
+                QCOMPARE(bars.size(), 25);
+                QVERIFY2(bars[23] == QStringLiteral("       通过验算！"),
+                         qPrintable(QStringLiteral("member %1: %2 Φ%3, %4").arg(member).arg(counts[column], diameter, bars[22])));
+            }
+            d->open("jxl");
+            d->choose("Option4");
+        }
+        QVERIFY2(designs > 12, qPrintable(QString::number(designs)));
+    }
+
     // ---- frmjljs ----
+
+    // A mid-span shear above the support shear (Q½ 500 > Q0 467) is refused like equal
+    // shears: the compute error, nothing written, the window stays.
+    void jljsMidspanShearAboveTheSupportShear()
+    {
+        d->open("shouj");
+        d->typeAll(ShearExample);
+        d->typeAll({{"Text2", "467"}, {"Text3", "500"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{ComputeError});
+        QCOMPARE(d->messageTitles(), QStringList{ComputeErrorTitle});
+        QCOMPARE(d->report(), QString());
+        QVERIFY(d->window()->isVisible());
+        // Falling to mid-span, the design runs.
+        d->clearMessages();
+        d->type("Text3", "200");
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+    }
 
     void jljsColdChainAndDefaults()
     {
@@ -282,6 +420,7 @@ private slots:
         QTest::newRow("two_plus_p_zero") << "Text6" << "-2";
         QTest::newRow("span_zero") << "Text1" << "0";
         QTest::newRow("support_equals_midspan_shear") << "Text3" << "300";
+        QTest::newRow("midspan_shear_above_support_shear") << "Text3" << "300.5";
         QTest::newRow("bent_up_grade_matching_nothing") << "Combo2" << "2级";
         QTest::newRow("more_than_20_rows") << "Text1" << "100";  // m = Int(2454.5/125 + 1.5) = 21
         QTest::newRow("no_stirrup_legs") << "Combo4" << "0";

@@ -91,6 +91,13 @@ ShearInputs workedExample(double q0 = 300)
     return in;
 }
 
+// A design refused with the compute error message.
+void expectRefused(const kc::Result<ShearDesign>& d, const char* name)
+{
+    ASSERT_FALSE(d) << name;
+    EXPECT_EQ(d.failure(), kc::computeError(DesignComputeErrorMessage)) << name;
+}
+
 // The boxes as typed for the worked example (Text2 the support shear).
 BoxText typedBoxes(const QString& q0 = QStringLiteral("300"), const QString& caption = QStringLiteral("梁截面腹板宽度(m)"))
 {
@@ -255,15 +262,46 @@ TEST(ShearDesign, RowBoundAndNoRows)
     ASSERT_FALSE(bound);
     EXPECT_EQ(bound.failure(), kc::computeError(DesignComputeErrorMessage));
 
-    // A shear rising to mid-span: Lb = 1000·116.1/(−100) = −1161 cm, m = Int(−9.77 + 1.5) = −9:
-    // no rows; the table header ends the block.
-    ShearInputs none = workedExample();
-    none.midspanShear = 400;
-    const auto d = shearDesign(none);
-    ASSERT_TRUE(d);
-    EXPECT_TRUE(d->rows.empty());
-    const QStringList sheet = shearSheet(*d, 2, typedBoxes());
+    // A design of no rows (m of 0 or less, which a shear falling towards mid-span no longer
+    // gives: see the next test): the table header ends the block.
+    ShearDesign none = *shearDesign(workedExample());
+    none.rows.clear();
+    const QStringList sheet = shearSheet(none, 2, typedBoxes());
     EXPECT_EQ(sheet.last(), DesignMiddle.last());
+}
+
+// A mid-span shear at or above the support shear has no point where the bent-up bars end
+// (their length Lb comes out negative or infinite): refused, never designed with stirrups
+// alone. Q0 467 lies within the limits of the worked example's section (147.25 ≤ Q0 ≤ 612).
+TEST(ShearDesign, MidspanShearNotBelowTheSupportShearIsRefused)
+{
+    struct Case {
+        const char* name;
+        double q0, qHalf;
+        bool refused;
+    } cases[] = {
+        {"mid-span above the support", 467, 500, true},
+        {"equal shears", 467, 467, true},
+        {"rising to mid-span in the worked example", 300, 400, true},
+        {"falling to mid-span", 467, 200, false},
+    };
+    for (const Case& c : cases) {
+        ShearInputs in = workedExample();
+        in.supportShear = c.q0;
+        in.midspanShear = c.qHalf;
+        const kc::Result<ShearDesign> d = shearDesign(in);
+        if (c.refused)
+            expectRefused(d, c.name);
+        else
+            EXPECT_TRUE(d && !d->rows.empty()) << c.name;
+    }
+    // Below the lower limit only constructional stirrups are reported; no diagram is used.
+    ShearInputs small = workedExample();
+    small.supportShear = 100;
+    small.midspanShear = 120;
+    const auto d = shearDesign(small);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->form, ShearForm::ConstructionalOnly);
 }
 
 TEST(ShearDesign, FailuresThrow)
@@ -277,7 +315,8 @@ TEST(ShearDesign, FailuresThrow)
     EXPECT_THROW(shearDesign(with([](ShearInputs& in) { in.ratio = -2; })), kc::CalcError);
     EXPECT_THROW(shearDesign(with([](ShearInputs& in) { in.bentUpGrade = QString(); })), kc::CalcError);
     EXPECT_THROW(shearDesign(with([](ShearInputs& in) { in.span = 0; })), kc::CalcError);
-    EXPECT_THROW(shearDesign(with([](ShearInputs& in) { in.midspanShear = 300; })), kc::CalcError);
+    EXPECT_EQ(shearDesign(with([](ShearInputs& in) { in.midspanShear = 300; })).failure(),
+              kc::computeError(DesignComputeErrorMessage));
     // Q′ = 0: Q0 = ΔQ with Q0 = 0 and Q½ = 0 gives 0/0 in Lb first; Q0 = 6.5, Q½ = −93.5
     // gives ΔQ = 100·130/1000/2 = 6.5, so Q′ = 0.
     EXPECT_THROW(shearDesign(with([](ShearInputs& in) {
@@ -326,8 +365,7 @@ TEST(ShearDesign, StirrupsThatCarryNothingAreRefused)
         in.ratio = c.ratio;
         const kc::Result<ShearDesign> d = shearDesign(in);
         if (c.refused) {
-            ASSERT_FALSE(d) << c.name;
-            EXPECT_EQ(d.failure(), kc::computeError(DesignComputeErrorMessage)) << c.name;
+            expectRefused(d, c.name);
         } else {
             ASSERT_TRUE(d) << c.name;
             EXPECT_EQ(printedLegArea(*d), c.legArea) << c.name;

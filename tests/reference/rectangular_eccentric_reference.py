@@ -1,0 +1,145 @@
+"""Reference values of the rectangular eccentric compression window (frmjxpxjs), computed
+independently of the program from the textbook formulas (kN, m, kPa, m²; a capacity term is
+0.95·(...)/1.25):
+- the magnifier of two slender columns beyond their buckling load (q > 1, η < 0);
+- the check of ample compression steel that outweighs the tension steel about the force
+  (no depth balances them with the compression steel at its strength): the capacity of a
+  compression zone within 2a', the larger of N1 (moments about the compression steel) and
+  N2 (the section without compression steel);
+- the large-eccentricity design whose compression steel comes out below its least area
+  0.002·b·h0: the least area taken as a known A'g and Ag found for it, which is what the
+  same member gives with that A'g typed in, against Ag from the limit depth ξjg·h0;
+- the symmetric design (Ag = A'g) of two steel strengths: the depth from the force and the
+  moment balance together, found by halving the interval [2a', ξjg·h0] (not by the quadratic
+  the program solves), and the check of the areas it gives against that of the areas that a
+  depth of 1.25·N/(0.95·Ra·b), right only for one steel on both faces, gives.
+Run: python3 rectangular_eccentric_reference.py"""
+import math
+
+RA, EH = 14500.0, 28.5e6  # 25号
+RG = RPG = 340e3
+XI = 0.55
+
+
+def magnifier(N, e0, l0, h, I, rho=0.0):
+    if l0 / h <= 8:
+        return 1.0, 0.0
+    alpha = 0.22 if e0 / h >= 1 else 0.1 / (e0 / h + 0.3) + 0.143
+    q = N * l0 ** 2 / (7.6 * alpha * EH * (1.2 * I if rho > 3 else I))
+    return 1 / (1 - q), q
+
+
+def cut3(area):
+    return math.floor(area * 1e7) / 1000
+
+
+def large(N, M, b, h, a, ap, l0, apg=0.0):
+    """Ag, A'g (m²) of the unsymmetric large-eccentricity design, and Ag from the limit
+    depth (None when A'g is not raised)."""
+    h0 = h - a
+    e0 = M / N
+    eta, _ = magnifier(N, e0, l0, h, b * h ** 3 / 12, 100 * apg / (b * h0))
+    e = eta * e0 + h / 2 - a
+    ep = abs(eta * e0 - h / 2 + ap)
+    least = 0.002 * b * h0
+    k = 0.95 / 1.25
+
+    def known(A):
+        mc = N * e - k * RPG * A * (h0 - ap)
+        xi = 1 - math.sqrt(1 - 2 * mc / (k * RA * b * h0 * h0))
+        if xi * h0 >= 2 * ap:
+            ag = mc / (k * RG * (1 - xi / 2) * h0) + RPG * A / RG - N / (k * RG)
+        else:
+            ag1 = N * ep / (k * RG * (h0 - ap))
+            xin = 1 - math.sqrt(1 - 2 * N * e / (k * RA * b * h0 * h0))
+            ag2 = N * e / (k * RG * (1 - xin / 2) * h0) - N / (k * RG)
+            ag = min(ag1, ag2)
+        return max(ag, least)
+
+    if apg:
+        return known(apg), apg, None
+    A = (N * e - k * RA * b * h0 * h0 * XI * (1 - XI / 2)) / (k * RPG * (h0 - ap))
+    if A >= least:
+        return max((k * RA * b * h0 * XI + k * RPG * A - N) / (k * RG), least), A, None
+    limit = max((k * RA * b * h0 * XI + k * RPG * least - N) / (k * RG), least)
+    return known(least), least, limit
+
+
+def check_within_2a(N, M, ag, apg, b=0.4, h=0.6, a=0.04, ap=0.04, l0=6.0):
+    h0 = h - a
+    e0 = M / N
+    eta, _ = magnifier(N, e0, l0, h, b * h ** 3 / 12, 100 * (ag + apg) / (b * h0))
+    e = eta * e0 + h / 2 - a
+    ep = abs(eta * e0 - h / 2 + ap)
+    s = 1 if e <= h0 - ap else -1
+    he = h0 - e
+    radicand = he * he + 2 * (RG * ag * e + s * RPG * apg * ep) / (RA * b)
+    k = 0.95 / 1.25
+    n1 = k * RG * ag * (h0 - ap) / ep
+    x0 = he + math.sqrt(he * he + 2 * RG * ag * e / (RA * b))
+    n2 = k * RA * b * x0 * (h0 - x0 / 2) / e
+    return eta, radicand, n1, n2
+
+
+def symmetric(N, M, rg, rpg, xi, b=0.4, h=0.6, a=0.04, ap=0.04, l0=6.0):
+    """The symmetric large-eccentricity design of two strengths: x, As (m²), and the depth
+    and As of one strength's rule."""
+    k = 0.95 / 1.25
+    h0 = h - a
+    e0 = M / N
+    eta, _ = magnifier(N, e0, l0, h, b * h ** 3 / 12)
+    e = eta * e0 + h / 2 - a
+
+    def steel(x):  # moments about the tension steel
+        return (N * e / k - RA * b * x * (h0 - x / 2)) / (rpg * (h0 - ap))
+
+    def surplus(x):  # forces: concrete, compression steel, less tension steel, less N
+        return RA * b * x + (rpg - rg) * steel(x) - N / k
+
+    lo, hi = 2 * ap, xi * h0
+    assert surplus(lo) < 0 < surplus(hi)
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if surplus(mid) < 0 else (lo, mid)
+    x = (lo + hi) / 2
+    one = N / (k * RA * b)
+    least = 0.002 * b * h0
+    return x, max(steel(x), least), one, max(steel(one), least)
+
+
+def check_large(N, M, ag, apg, rg, rpg, xi, b=0.4, h=0.6, a=0.04, ap=0.04, l0=6.0):
+    """Nu of the check in the large-eccentricity state with 2a' <= x <= ξjg·h0."""
+    k = 0.95 / 1.25
+    h0 = h - a
+    e0 = M / N
+    eta, _ = magnifier(N, e0, l0, h, b * h ** 3 / 12, 100 * (ag + apg) / (b * h0))
+    e = eta * e0 + h / 2 - a
+    ep = abs(eta * e0 - h / 2 + ap)
+    s = 1 if e <= h0 - ap else -1
+    he = h0 - e
+    x = he + math.sqrt(he * he + 2 * (rg * ag * e + s * rpg * apg * ep) / (RA * b))
+    assert 2 * ap <= x <= xi * h0
+    return k * (rpg * apg - rg * ag) + k * RA * b * x
+
+
+if __name__ == "__main__":
+    # Beyond the buckling load: b 40, h 60 cm, N 800, M 400, l0 30 and 40 m.
+    for l0 in (30.0, 40.0):
+        eta, q = magnifier(800, 0.5, l0, 0.6, 0.4 * 0.6 ** 3 / 12)
+        print(f"l0 {l0}: q {q:.4f} eta {eta:.4f}")
+    # A'g below its least: b 60, h 100, a = a' 5 cm, l0 10 m, N 1346, M 1411.
+    ag, apg, limit = large(1346, 1411, 0.6, 1.0, 0.05, 0.05, 10.0)
+    print("raised A'g:", cut3(apg), "Ag", cut3(ag), "(from the limit depth:", cut3(limit), ")")
+    ag, apg, _ = large(1346, 1411, 0.6, 1.0, 0.05, 0.05, 10.0, apg=11.4e-4)
+    print("A'g 11.4 typed:", cut3(apg), "Ag", cut3(ag))
+    # Ample compression steel: 40 x 60, N 100, M 40, Ag 4.48, A'g 30 cm2, l0 6 m.
+    eta, radicand, n1, n2 = check_within_2a(100, 40, 4.48e-4, 30e-4)
+    print(f"ample A'g: eta {eta:.6f} radicand {radicand:.6f} N1 {n1:.6f} N2 {n2:.6f}")
+    # Symmetric steel of two strengths, the worked member with N 1000, M 400: Rg 240 (ξjg
+    # 0.65) with R'g 340, and Rg 340 (ξjg 0.55) with R'g 240.
+    for rg, rpg, xi in ((240e3, 340e3, 0.65), (340e3, 240e3, 0.55)):
+        x, As, one, As1 = symmetric(1000, 400, rg, rpg, xi)
+        nu = check_large(1000, 400, cut3(As) / 1e4, cut3(As) / 1e4, rg, rpg, xi)
+        nu1 = check_large(1000, 400, cut3(As1) / 1e4, cut3(As1) / 1e4, rg, rpg, xi)
+        print(f"symmetric {rg / 1e3:.0f}/{rpg / 1e3:.0f}: x {x:.7f} As {cut3(As)} check Nu {nu:.3f};"
+              f" one strength's x {one:.6f} As {cut3(As1)} check Nu {nu1:.3f}")
