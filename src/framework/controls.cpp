@@ -3,6 +3,7 @@
 #include "platform/grid.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -146,6 +148,41 @@ private:
     QComboBox* combo_;
 };
 
+// A focus that comes by a click keeps the cursor where the click put it. Any other focus (by
+// Tab, a shortcut, or the one a window places in its first box when it opens, which selects
+// the whole text as Tab does) shows a figure the program set from its beginning: the whole
+// text stays selected, so what is typed still replaces it, with the cursor at its start.
+class StartOnPlacedFocus : public QObject {
+public:
+    explicit StartOnPlacedFocus(QLineEdit* box) : QObject(box), box_(box)
+    {
+        box->installEventFilter(this);
+        if (auto* combo = qobject_cast<QComboBox*>(box->parentWidget()))
+            combo->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::MouseFocusReason) {
+                QMetaObject::invokeMethod(this, [box = box_] {
+                    if (!box || box->isModified())
+                        return;
+                    const int length = int(box->text().size());
+                    if (!box->hasSelectedText())
+                        box->setCursorPosition(0);
+                    else if (box->selectionStart() == 0 && box->selectedText().size() == length)
+                        box->setSelection(length, -length);
+                }, Qt::QueuedConnection);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QLineEdit> box_;
+};
+
 }  // namespace
 
 int figureFloorWidth(const QLineEdit* box)
@@ -194,6 +231,9 @@ void keepFiguresReadable(QLineEdit* box)
             && !box->hasSelectedText())
             box->setCursorPosition(0);
     });
+    // Nor does the focus that a window places in its first box when it opens (or gets back
+    // with the window's activation) scroll a program's figure to its end.
+    new StartOnPlacedFocus(box);
     // The edit box of a drop-down list is as wide as its list makes it: the list is sized
     // for its items.
     if (qobject_cast<QComboBox*>(box->parentWidget()))

@@ -328,17 +328,7 @@ class EveryWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    void windowRows()
-    {
-        QTest::addColumn<Program>("program");
-        QTest::addColumn<QString>("menuItem");
-        for (Program program : {Program::Vanto, Program::Berel}) {
-            CalculatorDriver d(program);
-            const char* name = program == Program::Vanto ? "vanto" : "berel";
-            for (const TableWindow& t : tableWindows(d))
-                QTest::addRow("%s_%s", name, qPrintable(t.windowName)) << program << t.menuItem;
-        }
-    }
+    void windowRows() { addEveryWindowRow(); }
 
 private slots:
     // The run's desktop, from its environment: the one CJK face its fontconfig file offers
@@ -404,11 +394,12 @@ private slots:
                     notAtStart << widgetName(box) + QStringLiteral(" \"") + box->text() + QLatin1Char('"');
         };
         check({});
+        QVERIFY2(notAtStart.isEmpty(), qPrintable(QStringLiteral("fresh: ") + notAtStart.join(QStringLiteral(", "))));
         const QSet<const QLineEdit*> typed = typicalComputation(d);
         if (w->isLoaded())
             check(typed);
         notAtStart.removeDuplicates();
-        QCOMPARE(notAtStart, QStringList());
+        QVERIFY2(notAtStart.isEmpty(), qPrintable(QStringLiteral("after a computation: ") + notAtStart.join(QStringLiteral(", "))));
     }
 
     // Enter on the compute button that has the focus does what a click does: after the same

@@ -148,14 +148,7 @@ class KeyboardWalkTest : public QObject {
     Q_OBJECT
 
 private:
-    void windowRows()
-    {
-        QTest::addColumn<Program>("program");
-        QTest::addColumn<QString>("menuItem");
-        for (const ProgramWindow& w : everyTableWindow())
-            QTest::addRow("%s_%s", qPrintable(w.programName), qPrintable(w.window.windowName))
-                << w.program << w.window.menuItem;
-    }
+    void windowRows() { addEveryWindowRow(); }
 
 private slots:
     void initTestCase() { kc::platform::installFontSubstitutions(); }

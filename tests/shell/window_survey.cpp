@@ -39,6 +39,15 @@ QList<ProgramWindow> everyTableWindow()
     return windows;
 }
 
+void addEveryWindowRow()
+{
+    QTest::addColumn<Program>("program");
+    QTest::addColumn<QString>("menuItem");
+    for (const ProgramWindow& w : everyTableWindow())
+        QTest::addRow("%s_%s", qPrintable(w.programName), qPrintable(w.window.windowName))
+            << w.program << w.window.menuItem;
+}
+
 namespace {
 
 bool insideItemView(const QWidget* w)

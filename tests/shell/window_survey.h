@@ -34,6 +34,10 @@ struct ProgramWindow {
 };
 QList<ProgramWindow> everyTableWindow();
 
+// The Qt Test data of a test run over every window: the columns "program" (Program) and
+// "menuItem" (QString), one row named <program>_<window name> for each window.
+void addEveryWindowRow();
+
 // The boxes of a loaded window that show one line of text: its line edits, the edit boxes
 // of its drop-down lists included; not the editors a grid opens in its cells.
 QList<QLineEdit*> figureBoxes(const QWidget* window);
