@@ -22,7 +22,8 @@ using framework::CalculatorSpec;
 
 namespace {
 
-// The boxes of Frame1, top to bottom.
+// The boxes of Frame1 in two columns: the deck and the main beams with the lane count, then
+// the cross beams and the bearings.
 const framework::InputBoxSpec InputBoxes[] = {
     {"txtbb", nullptr, u"行车道与两侧人行道之和BB(m)＝", u"", u"桥面宽度"},
     {"txtrb", nullptr, u"一侧人行道宽度RB(m)＝", u"", u""},
@@ -33,6 +34,7 @@ const framework::InputBoxSpec InputBoxes[] = {
     {"txth1", nullptr, u"翼缘板厚度H1(m)＝", u"对空心板为0", u"变厚度时，取梁肋D1/3处"},
     {"txtii", nullptr, u"单根主梁的纵向抗弯惯矩II(m4)＝", u"", u""},
     {"txtit", nullptr, u"单根主梁的横向抗扭惯矩IT(m4)＝", u"", u""},
+    {"txtchs", nullptr, u"车道数＝", u"不必输入", u""},
     {"txtzj", nullptr, u"中横梁的中矩(m)ZJ＝", u"", u""},
     {"txtzh", nullptr, u"中横梁的上翼缘厚度(m)ZH＝", u"", u""},
     {"txtzg", nullptr, u"中横梁的肋高(m)ZG＝", u"", u""},
@@ -43,8 +45,9 @@ const framework::InputBoxSpec InputBoxes[] = {
     {"txth0", nullptr, u"单片橡胶支座的厚度H0(m)＝", u"", u""},
     {"txti0", nullptr, u"端横梁的抗弯惯矩I0(m4)＝", u"", u""},
     {"txtee", nullptr, u"端横梁的抗弯模量EE(mpa)＝", u"", u""},
-    {"txtchs", nullptr, u"车道数＝", u"不必输入", u""},
 };
+
+constexpr int BoxesPerColumn = 10;
 
 const QString LaneCountBox = QStringLiteral("txtchs");
 const QString LaneCountHint = QStringLiteral("不必输入");
@@ -84,27 +87,33 @@ void FrmGjj::buildControls(QWidget* host)
 {
     using framework::makeFrame;
     using framework::makeLabel;
-    auto* columns = new QHBoxLayout(host);
+    // The input boxes with the options beside them above, the load classes with the results
+    // and the buttons below: low enough for a laptop screen at a large desktop font.
+    auto* rows = new QVBoxLayout(host);
+    auto* top = new QHBoxLayout;
+    auto* bottom = new QHBoxLayout;
+    rows->addLayout(top);
+    rows->addLayout(bottom);
 
     QGroupBox* frame1 = makeFrame(host, QStringLiteral("Frame1"), QStringLiteral("原始数据："));
     auto* inputs = new QGridLayout(frame1);
-    framework::addInputBoxes(inputs, frame1, InputBoxes);
+    framework::addInputBoxes(inputs, frame1, InputBoxes, BoxesPerColumn);
     control<QLineEdit>(LaneCountBox)->setReadOnly(true);
-    columns->addWidget(frame1);
+    top->addWidget(frame1);
 
-    auto* right = new QVBoxLayout;
+    auto* options = new QVBoxLayout;
     // Two options in a frame of their own, each with its handler.
     auto optionFrame = [&](const QString& frameName, const QString& caption,
-                           std::initializer_list<std::tuple<QString, QString, void (FrmGjj::*)()>> options) {
+                           std::initializer_list<std::tuple<QString, QString, void (FrmGjj::*)()>> choices) {
         QGroupBox* frame = makeFrame(host, frameName, caption);
         auto* layout = new QVBoxLayout(frame);
-        for (const auto& [name, text, handler] : options) {
+        for (const auto& [name, text, handler] : choices) {
             auto* option = new QRadioButton(text, frame);
             option->setObjectName(name);
             layout->addWidget(option);
             connect(option, &QRadioButton::clicked, this, handler);
         }
-        right->addWidget(frame);
+        options->addWidget(frame);
     };
     optionFrame(QStringLiteral("Frame2"), QStringLiteral("梁板间连接类型："),
                 {{QStringLiteral("optjj"), QStringLiteral("梁板间铰接"), &FrmGjj::hingedChosen},
@@ -115,6 +124,8 @@ void FrmGjj::buildControls(QWidget* host)
     optionFrame(QStringLiteral("Frame5"), QStringLiteral("橡胶支座"),
                 {{QStringLiteral("optkl"), QStringLiteral("考虑"), &FrmGjj::bearingsChosen},
                  {QStringLiteral("optbkl"), QStringLiteral("不考虑"), &FrmGjj::noBearingsChosen}});
+    options->addStretch(1);
+    top->addLayout(options);
 
     // The load classes: the crowd alone, the vehicles, the crawler and the trailers.
     QGroupBox* frame4 = makeFrame(host, QStringLiteral("Frame4"), QStringLiteral("选择荷载类型："));
@@ -132,8 +143,9 @@ void FrmGjj::buildControls(QWidget* host)
         box->setObjectName(c.checkBox);
         frame->layout()->addWidget(box);
     }
-    right->addWidget(frame4);
+    bottom->addWidget(frame4);
 
+    auto* right = new QVBoxLayout;
     QGroupBox* frame6 = makeFrame(host, QStringLiteral("Frame6"), QStringLiteral("最大横向分布系数："));
     auto* results = new QGridLayout(frame6);
     for (int k = 1; k <= 4; ++k) {
@@ -144,6 +156,7 @@ void FrmGjj::buildControls(QWidget* host)
         results->addWidget(box, 1, k - 1);
     }
     right->addWidget(frame6);
+    right->addStretch(1);
 
     auto* buttonRow = new QHBoxLayout;
     const QList<QPushButton*> buttons =
@@ -152,8 +165,7 @@ void FrmGjj::buildControls(QWidget* host)
                                  {QStringLiteral("Command2"), QStringLiteral("关闭")},
                                  {QStringLiteral("Command3"), QStringLiteral("帮助")}});
     right->addLayout(buttonRow);
-    right->addStretch(1);
-    columns->addLayout(right);
+    bottom->addLayout(right, 1);
 
     connectCompute(buttons[0]);
     connectClose(buttons[1]);

@@ -7,6 +7,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -139,7 +140,7 @@ void FrmDpzjs::buildControls(QWidget* host)
     scourGrid->addWidget(framework::makeLabel(scour, QStringLiteral("lblNote"), QStringLiteral("可修改为适合的数值")),
                          0, 0, 1, 2);
     addBoxes(scour, scourGrid, ScourBoxes, 1, 1);
-    layout->addWidget(scour);
+    scourGrid->setRowStretch(int(ScourBoxes.size()) + 1, 1);
 
     auto* results = framework::makeFrame(host, QStringLiteral("Frame3"), QStringLiteral("计算结果："));
     auto* resultGrid = new QGridLayout(results);
@@ -148,7 +149,13 @@ void FrmDpzjs::buildControls(QWidget* host)
         framework::addLabelAndField(resultGrid, int(i) / 2, 2 * (int(i) % 2), QStringLiteral("lbl") + text(r.name),
                                     text(r.label), framework::makeInputBox(results, text(r.name)));
     }
-    layout->addWidget(results);
+    resultGrid->setRowStretch(int(ResultBoxes.size()) / 2, 1);
+    // The scour-line loads beside the results: the window stays low enough for a laptop
+    // screen at a large desktop font.
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(scour);
+    lower->addWidget(results, 1);
+    layout->addLayout(lower);
 
     addUnitsAndButtons(host, layout, QStringLiteral("cmdrun"), QStringLiteral("cmdend"));
     setControlText(QStringLiteral("txtnu"), QStringLiteral("1"));
