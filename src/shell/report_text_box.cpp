@@ -40,6 +40,8 @@ QString ReportTextBox::text() const
     const_cast<ReportTextBox*>(this)->flushPendingLines();
     QString out;
     const QTextDocument* doc = document();
+    // One character a block stands for its line end; CR LF takes two.
+    out.reserve(2 * doc->characterCount());
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         if (b != doc->begin())
             out += QStringLiteral("\r\n");
