@@ -127,6 +127,23 @@ function(_kc_pch_includes file out)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
+# The file that gathers a target's generated meta-object code (empty in most targets: their
+# classes' code is included by their own sources) compiles without the precompiled header;
+# loading a large header for an empty file costs seconds each.
+function(_kc_pch_skip_moc_collection target)
+  get_target_property(automoc ${target} AUTOMOC)
+  if(NOT automoc)
+    return()
+  endif()
+  get_target_property(autogen ${target} AUTOGEN_BUILD_DIR)
+  if(NOT autogen)
+    get_target_property(bindir ${target} BINARY_DIR)
+    set(autogen ${bindir}/${target}_autogen)
+  endif()
+  set_source_files_properties(${autogen}/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # Sort every C++ target into its group and give each group its precompiled header.
 function(kc_precompile_headers)
   if(NOT KC_PRECOMPILED_HEADERS)
@@ -266,6 +283,7 @@ function(kc_precompile_headers)
       if(NOT target STREQUAL donor)
         target_precompile_headers(${target} REUSE_FROM ${donor})
       endif()
+      _kc_pch_skip_moc_collection(${target})
     endforeach()
   endforeach()
 endfunction()
