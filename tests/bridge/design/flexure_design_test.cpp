@@ -383,6 +383,46 @@ TEST(FlexureDesign, CompressionBarsNearTheNeutralAxis)
     EXPECT_EQ(t->tensionArea, 16.22);
 }
 
+// Compression bars designed at the limit depth ξjg·h0 where that depth lies within 2a' (a
+// shallow section, a deep cover) are as close to the neutral axis as given ones: the tension
+// steel takes the moment about them. 25号, Ⅱ级/Ⅱ级, 20 × 30 cm, a 3, a' 8 cm, M 75:
+// ξjg·h0 = 14.85 < 16 (tests/reference/flexure_design_reference.py, case f). The Part's Ag,
+// 14.13 cm², checks at 73.02 < 75 with the designed A'g as one bar of 14 mm.
+TEST(FlexureDesign, DesignedCompressionBarsNearTheNeutralAxis)
+{
+    FlexureInputs in;
+    in.concreteGrade = QStringLiteral("25号");
+    in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
+    in.width = 0.2;
+    in.height = 0.3;
+    in.tensionCover = 0.03;
+    in.compressionCover = 0.08;
+    in.moment = 75;
+    const auto d = flexureRun(in);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->compressionArea, 1.46);
+    EXPECT_EQ(d->tensionArea, 14.51);
+    EXPECT_EQ(d->tensionCounts[4], 5);      // 20 mm
+    EXPECT_EQ(d->compressionCounts[1], 1);  // 14 mm
+    FlexureInputs check = in;
+    check.check = true;
+    check.compressionDiameter = 14;
+    check.compressionCount = 1;
+    check.tensionDiameter = 20;
+    struct Case {
+        double count;  // of 20 mm bars
+        double moment;
+        bool passes;
+    } cases[] = {{14.13 / 3.1415926, 73.02, false}, {14.515 / 3.1415926, 75.01, true}, {5, 80.0, true}};
+    for (const Case& k : cases) {
+        check.tensionCount = k.count;
+        const auto r = flexureRun(check);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->ultimateMoment, k.moment) << k.count;
+        EXPECT_EQ(r->passes, k.passes) << k.count;
+    }
+}
+
 // Random members (a fixed seed) through the design and then through the window's own check:
 // every design passes, in every branch (the flange, the web, the compression steel designed
 // at ξjg·h0; compression bars given or not, of any diameter and of a grade of their own;
