@@ -128,9 +128,38 @@ def case_e():
         mu(320.0, n28 * PI * 1.4 ** 2)
 
 
+def case_f():
+    """Compression steel designed at a limit depth within 2a': rectangle b 20, H 30, a 3,
+    a' 8 cm, 25号 (Ra 14.5), Ⅱ级/Ⅱ级 (ξjg 0.55), M 75 kN·m. h0 = 27, ξjg·h0 = 14.85 < 2a' = 16.
+    The concrete alone at ξjg·h0 carries 14.5·20·14.85·(27 − 7.425)/1250 = 67.44 < 75 (and the
+    whole depth 84.56 > 75): A'g is designed at x = ξjg·h0. The Part's Ag balances the forces
+    with A'g at R'g; its check (x = ξjg·h0 < 2a' again) takes moments about the compression steel,
+    Mu = Rg·Ag·(h0 − a')/1250, and finds that Ag short. Moments about the compression steel:
+    Ag = 1250·M/(Rg·(h0 − a')). The checks with the designed A'g as 1 bar of 14 mm (π·0.7² in
+    the check): of the Part's Ag, of the area Ag and of the n bars of 20 mm listed (their zone
+    reaches 2a': concrete and compression steel)."""
+    Ra, Rg, b, h0, ac, M = 14.5, 340.0, 20.0, 27.0, 8.0, 75.0
+    x = 0.55 * h0
+    assert x < 2 * ac and Ra * b * x * (h0 - x / 2) / 1250 < M < Ra * b * h0 * h0 / 2 / 1250
+    agc = (1250 * M - Ra * b * x * (h0 - x / 2)) / (Rg * (h0 - ac))
+    old = (Ra * b * x + Rg * agc) / Rg
+    ag = 1250 * M / (Rg * (h0 - ac))
+
+    def check(area, agc_bars):
+        xc = (Rg * area - Rg * agc_bars) / (Ra * b)
+        if xc < 2 * ac:
+            return half_up(Rg * area * (h0 - ac) / 1250, 2)
+        return half_up((Ra * b * xc * (h0 - xc / 2) + Rg * agc_bars * (h0 - ac)) / 1250, 2)
+
+    n20 = counts(half_up(ag, 2), 340, True, ag)[4]
+    return half_up(agc, 2), half_up(old, 2), check(old, PI * 0.7 ** 2), half_up(ag, 2), \
+        check(half_up(ag, 2) + 0.005, PI * 0.7 ** 2), n20, check(n20 * PI, PI * 0.7 ** 2)
+
+
 if __name__ == "__main__":
     print("a", case_a())
     print("b", case_b())
     print("c", case_c())
     print("d", case_d())
     print("e", case_e())
+    print("f", case_f())

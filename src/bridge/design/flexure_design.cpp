@@ -55,10 +55,7 @@ FlexureCounts flexureCounts(double listed, double force, double strength, bool t
         // (340/100)/(320/100) forms the factor 3.4/3.2 to the last digit.
         const double required = bar < strength ? listed * (strength / 100) / (bar / 100) : listed;
         const double byRule = barCount(required, a, addend);
-        const double least = checkedDiv(force, barsArea(1, diameter) * bar);
-        double enough = std::ceil(least);
-        if (reachesLimit(enough - 1, least))  // a whole number of bars but for the rounding
-            enough -= 1;
+        const double enough = fewestBars(checkedDiv(force, barsArea(1, diameter) * bar));
         counts[static_cast<size_t>(k)] = std::max(byRule, enough);
     }
     return counts;
@@ -152,7 +149,10 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
                 agc = checkedDiv(MomentDivisor * m - ra * (b * x * (h0 - x / 2) + flangeArm), rc * (h0 - ac));
                 if (agc <= 0)
                     agc = 0;
-                ag = checkedDiv(ra * ((b1 - b) * h1 + b * x) + rc * agc, rg);
+                // A limit depth within 2a' (a shallow section, a deep cover) leaves the designed
+                // bars too close to the neutral axis, as given ones: moments about them.
+                ag = agc == 0 || x >= 2 * ac ? checkedDiv(ra * ((b1 - b) * h1 + b * x) + rc * agc, rg)
+                                             : aboutCompressionSteel(m, rg, h0, ac);
             } else if (agc == 0 || x >= 2 * ac) {
                 ag = checkedDiv(ra * b * x + ra * (b1 - b) * h1 + rc * agc, rg);
             } else {

@@ -1,6 +1,7 @@
 #include "bridge/design/reinforcement_tables.h"
 
 #include "common/calc_error.h"
+#include "common/limit_compare.h"
 
 #include <cmath>
 
@@ -36,6 +37,14 @@ double barStrength(double gradeStrength, double diameterMm)
 double barCount(double area, double barArea, double addend)
 {
     return std::floor(checkedFinite(checkedDiv(area, barArea) + addend));
+}
+
+double fewestBars(double bars)
+{
+    double enough = std::ceil(checkedFinite(bars));
+    if (reachesLimit(enough - 1, bars))  // a whole number of bars but for the rounding
+        enough -= 1;
+    return enough;
 }
 
 }  // namespace kc::bridge::design

@@ -53,4 +53,10 @@ double barArea(int diameterMm);
 // Throws kc::CalcError when a is 0 or the quotient overflows.
 double barCount(double area, double barArea, double addend);
 
+// The fewest whole bars that are not short of `bars` bars: `bars` rounded up, a count within
+// the rounding of a whole number (common/limit_compare.h) taken as that number. A count by the
+// addend 0.9 may fall short of its area by up to a tenth of a bar; a design lists no fewer
+// bars than this. Throws kc::CalcError on a non-finite count.
+double fewestBars(double bars);
+
 }  // namespace kc::bridge::design

@@ -1,6 +1,7 @@
 #include "bridge/foundations/circular_eccentric.h"
 
 #include "bridge/design/eccentricity_magnifier.h"
+#include "bridge/design/reinforcement_tables.h"
 #include "bridge/foundations/foundations_messages.h"
 #include "common/limit_compare.h"
 #include "common/angles_and_lists.h"
@@ -144,7 +145,7 @@ Result<CircleSection> circleSection(const CircleInputs& in)
         // The steel ratio of the given area over the gross area (0 in the design).
         const double rho = checkedDiv(checkedDiv(4 * in.Ag, Pi * in.d * in.d), 10000);
         s.eta = design::eccentricityMagnifier(in.N, s.e0, in.l0, in.d, in.Eh, s.I, 100 * rho, SlendernessLimit);
-        if (s.eta < 0 || s.eta > 3)
+        if (!design::magnifierUsable(s.eta))
             return notice(CircleEnlargeSectionMessage);
     }
     return s;
@@ -226,8 +227,10 @@ CircleDesign design(const CircleInputs& in, const CircleSection& s)
             if (As != found)
                 rho = As / 10000 / (Pi * in.d * in.d / 4);  // the ratio of the area shown
             CircleDesign d;
+            // From the uncut area, by the addend 0.9, but never fewer bars than make up the
+            // area: those would fall short of the check the area passes.
             for (size_t i = 0; i < BarAreas.size(); ++i)
-                d.bars[i] = std::floor(As / BarAreas[i] + 0.9);  // from the uncut area
+                d.bars[i] = std::max(std::floor(As / BarAreas[i] + 0.9), design::fewestBars(As / BarAreas[i]));
             d.As = floorDecimals(As, 3);
             d.rho = roundHalfUp(rho, 5);
             d.k = cut5(k);

@@ -64,7 +64,8 @@ struct CircleDesign {
     double xi = 0;   // cut to 4 decimals (the sum of the steps before the cut)
     double rho = 0;  // at least 0.004 (of the area shown), rounded half up to 5 decimals
     double As = 0;   // cm², cut to 3 decimals; passes this calculator's check (see circleCompute)
-    std::array<double, 11> bars{};  // 12, 14, 16, 18, 20, 22, 25, 28, 32, 34, 36 mm: Int(As/a + 0.9) of the uncut As
+    std::array<double, 11> bars{};  // 12, 14, 16, 18, 20, 22, 25, 28, 32, 34, 36 mm: Int(As/a + 0.9) of the uncut As,
+                                    // raised to the fewest bars of at least As (fewestBars)
     CircleCoefficients k;  // each cut to 5 decimals
     int rounds = 0;        // coefficient evaluations of the iteration
 };

@@ -14,6 +14,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -381,6 +382,112 @@ TEST(FlexureDesign, CompressionBarsNearTheNeutralAxis)
     const auto t = flexureRun(tee);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->tensionArea, 16.22);
+}
+
+// Compression bars designed at the limit depth ξjg·h0 where that depth lies within 2a' (a
+// shallow section, a deep cover) are as close to the neutral axis as given ones: the tension
+// steel takes the moment about them. 25号, Ⅱ级/Ⅱ级, 20 × 30 cm, a 3, a' 8 cm, M 75:
+// ξjg·h0 = 14.85 < 16 (tests/reference/flexure_design_reference.py, case f). The Part's Ag,
+// 14.13 cm², checks at 73.02 < 75 with the designed A'g as one bar of 14 mm.
+TEST(FlexureDesign, DesignedCompressionBarsNearTheNeutralAxis)
+{
+    FlexureInputs in;
+    in.concreteGrade = QStringLiteral("25号");
+    in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
+    in.width = 0.2;
+    in.height = 0.3;
+    in.tensionCover = 0.03;
+    in.compressionCover = 0.08;
+    in.moment = 75;
+    const auto d = flexureRun(in);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->compressionArea, 1.46);
+    EXPECT_EQ(d->tensionArea, 14.51);
+    EXPECT_EQ(d->tensionCounts[4], 5);      // 20 mm
+    EXPECT_EQ(d->compressionCounts[1], 1);  // 14 mm
+    FlexureInputs check = in;
+    check.check = true;
+    check.compressionDiameter = 14;
+    check.compressionCount = 1;
+    check.tensionDiameter = 20;
+    struct Case {
+        double count;  // of 20 mm bars
+        double moment;
+        bool passes;
+    } cases[] = {{14.13 / 3.1415926, 73.02, false}, {14.515 / 3.1415926, 75.01, true}, {5, 80.0, true}};
+    for (const Case& k : cases) {
+        check.tensionCount = k.count;
+        const auto r = flexureRun(check);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->ultimateMoment, k.moment) << k.count;
+        EXPECT_EQ(r->passes, k.passes) << k.count;
+    }
+}
+
+// Random shallow rectangles (a fixed seed) whose limit depth ξjg·h0 lies within 2a' (a' between
+// ξjg·h0/2 and h0/2), under a moment between what the concrete carries at ξjg·h0 and what the
+// whole section carries: the compression steel is designed at that depth, too close to the
+// neutral axis to count at R'g. Each design passes the check of its listed areas (each with
+// the 0.005 cm² the rounding may have taken off) and of every tension count it lists, with the
+// designed A'g in bars of 20 mm. (An independent batch of 40,000 such members in Python, the
+// design by moments about the compression steel, finds no failure in this range.)
+TEST(FlexureDesign, DesignsAtALimitDepthWithin2aPassTheirCheck)
+{
+    kc::test::RandomDraw draw(20261214);
+    const std::array<const char*, 7> concretes = {"15号", "20号", "25号", "30号", "40号", "50号", "60号"};
+    const std::array<double, 7> concreteRa = {8.5, 11, 14.5, 17.5, 23, 28.5, 32.5};
+    const std::array<const char*, 4> steels = {"Ⅰ级", "Ⅱ级", "Ⅲ级", "5号"};
+    const std::array<double, 4> limitRatios = {0.65, 0.55, 0.55, 0.6};
+    const double barOf20 = 3.1415926;  // cm², as the check counts a bar of 20 mm
+    int designed = 0, countChecks = 0;
+    for (int member = 0; member < 300; ++member) {
+        FlexureInputs in;
+        const size_t grade = draw.index(concretes.size());
+        const size_t steel = draw.index(steels.size());
+        in.concreteGrade = QString::fromUtf8(concretes[grade]);
+        in.tensionGrade = in.compressionGrade = QString::fromUtf8(steels[steel]);
+        in.width = draw.uniform(0.3, 0.6);
+        in.height = draw.uniform(0.25, 0.45);
+        in.tensionCover = draw.uniform(0.03, 0.06);
+        const double ra = concreteRa[grade];
+        const double b = 100 * in.width;
+        const double h0 = 100 * (in.height - in.tensionCover);
+        const double limit = limitRatios[steel] * h0;
+        in.compressionCover = draw.uniform(limit / 2 * 1.001, h0 / 2) / 100;
+        const double atLimit = ra * b * limit * (h0 - limit / 2) / 1250;
+        const double whole = ra * b * h0 * h0 / 2 / 1250;
+        in.moment = roundHalfUpForTest(draw.uniform(1.01 * atLimit, 0.999 * whole));
+        const std::string name = "member " + std::to_string(member) + " (" + in.concreteGrade.toStdString() + ", "
+                                 + in.tensionGrade.toStdString() + ", b " + std::to_string(in.width) + ", H "
+                                 + std::to_string(in.height) + ", a " + std::to_string(in.tensionCover) + ", a' "
+                                 + std::to_string(in.compressionCover) + ", M " + std::to_string(in.moment) + ")";
+        const auto d = flexureRun(in);
+        ASSERT_TRUE(d) << name;
+        ASSERT_GT(d->compressionArea, 0) << name;
+        ++designed;
+        FlexureInputs check = in;
+        check.check = true;
+        check.compressionDiameter = 20;
+        check.compressionCount = (d->compressionArea + 0.005) / barOf20;
+        check.tensionDiameter = 20;
+        check.tensionCount = (d->tensionArea + 0.005) / barOf20;
+        const auto areas = flexureRun(check);
+        ASSERT_TRUE(areas) << name;
+        EXPECT_TRUE(areas->passes) << name << ": Ag " << d->tensionArea << ", MP " << areas->ultimateMoment;
+        for (size_t k = 0; k < FlexureDiameterCount; ++k) {
+            if (d->tensionCounts[k] == 0)
+                continue;
+            check.tensionDiameter = BarDiameters[k];
+            check.tensionCount = d->tensionCounts[k];
+            const auto r = flexureRun(check);
+            ++countChecks;
+            ASSERT_TRUE(r) << name;
+            EXPECT_TRUE(r->passes) << name << ": " << d->tensionCounts[k] << " Φ" << BarDiameters[k] << ", MP "
+                                   << r->ultimateMoment;
+        }
+    }
+    EXPECT_EQ(designed, 300);
+    EXPECT_GT(countChecks, 3000);
 }
 
 // Random members (a fixed seed) through the design and then through the window's own check:

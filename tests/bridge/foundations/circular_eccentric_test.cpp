@@ -17,6 +17,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <array>
 #include <cmath>
 
 using namespace kc::bridge::foundations;
@@ -25,6 +26,9 @@ using kc::Result;
 namespace {
 
 constexpr double Pi = 3.1415926;
+// The window's bar areas of 12 … 36 mm, cm² (28 mm 6.158, 32 mm 8.042; no 24 and 30 mm).
+constexpr std::array<double, 11> ListedBarAreas = {1.131, 1.539, 2.011, 2.545, 3.142, 3.801,
+                                                   4.909, 6.158, 8.042, 9.079, 10.179};
 
 // 25号 and Ⅱ级 with the given member.
 CircleInputs member(double N, double M, double d, double a, double l0, double Ag = 0)
@@ -94,6 +98,19 @@ TEST(CircularEccentric, DesignWithTheLeastRatio)
     EXPECT_EQ(r.design->As, 45.238);
     EXPECT_EQ(r.design->xi, 0.3495);
     EXPECT_EQ(r.design->bars[0], std::floor(0.001 * Pi * 1.44 * 10000 / 1.131 + 0.9));
+}
+
+// The counts never list fewer bars than make up the area: the addend 0.9 would list three
+// bars of 36 mm for the least area of a 1.0 m column, 0.001·π·d² = 31.416 cm² (3.086 bars of
+// 10.179 cm²), whose 30.537 cm² fall short of the least ratio 0.004. Every other diameter's
+// fraction is 0.1 or more, where the addend already rounds up: 31.416/a rounded up.
+TEST(CircularEccentric, CountsMakeUpTheArea)
+{
+    const CircleResult r = compute(member(3000, 300, 1.0, 0.05, 5));
+    ASSERT_TRUE(r.design.has_value());
+    EXPECT_EQ(r.design->rho, 0.004);
+    EXPECT_EQ(r.design->As, 31.415);
+    EXPECT_EQ(r.design->bars, (std::array<double, 11>{28, 21, 16, 13, 10, 9, 7, 6, 4, 4, 4}));
 }
 
 TEST(CircularEccentric, CheckExamples)
@@ -267,6 +284,10 @@ TEST(CircularEccentric, EveryDesignPassesItsOwnCheck)
         }
         ASSERT_TRUE(check.has_value()) << member.str();
         EXPECT_TRUE(check->passes) << member.str() << ": As " << design->As << " Nq " << check->Nq;
+        // The bars it lists, of each diameter, make up at least the area shown.
+        for (size_t k = 0; k < ListedBarAreas.size(); ++k)
+            EXPECT_GE(design->bars[k] * ListedBarAreas[k], design->As)
+                << member.str() << ": " << design->bars[k] << " bars of " << ListedBarAreas[k];
     }
     EXPECT_GT(designed, 340);
 }
