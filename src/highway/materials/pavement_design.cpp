@@ -32,10 +32,11 @@ QString valueLine(const QString& caption, const QString& value)
 // which the stage reads by its first figure; a typed text is one number.
 double gradientValue(const QString& text)
 {
+    QStringList ranges;
     for (const QString& zone : naturalZoneItems())
-        if (const std::optional<NaturalZone> z = naturalZoneFor(zone); z && z->gradientText == text)
-            return leadingNumber(text);
-    return lenientNumber(text);
+        if (const std::optional<NaturalZone> z = naturalZoneFor(zone))
+            ranges << z->gradientText;
+    return listedNumber(text, ranges);
 }
 
 }  // namespace
