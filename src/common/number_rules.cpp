@@ -254,6 +254,11 @@ double lenientNumber(const QString& text)
     return r.value;
 }
 
+bool isBlankText(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), isIgnoredBlank);
+}
+
 double leadingNumber(const QString& text)
 {
     return readNumber(text).value;

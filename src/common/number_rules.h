@@ -22,6 +22,11 @@ namespace kc {
 // overflows a double ("1e400"). Reads the same in every locale.
 double lenientNumber(const QString& text);
 
+// Whether a box holds no figure at all: its text is empty or blanks only, by the same rule
+// as lenientNumber (every Unicode blank is a blank), so that a box holding an ideographic or
+// a no-break space is as empty as one holding an ordinary blank.
+bool isBlankText(const QString& text);
+
 // The leading figure of one of the programs' own texts, such as a drop-down item
 // ("20  组" reads 20, "4.5  MPa" 4.5, "1.16～1.23" 1.16, "425号" 425, "1、碎石" 1): the
 // same forms as lenientNumber, reading up to the first character that does not belong to

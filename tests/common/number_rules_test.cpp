@@ -116,6 +116,11 @@ TEST(LenientNumber, RefusesWhatIsNotWhollyOneNumber)
         {"sign_alone", u"-"},
         {"point_alone", u"."},
         {"two_signs", u"--5"},
+        {"plus_then_minus", u"+-3"},
+        {"plus_then_minus_sign", u"+\u22123"},
+        {"arabic_indic_digit", u"\u0663"},
+        {"arabic_indic_digit_among_ascii", u"1\u06630"},
+        {"devanagari_digit", u"\u0967"},
         {"minus_dash_then_hyphen", u"\u2212-5"},
         {"em_dash_is_no_minus", u"\u20144"},
         {"full_stop_at_the_end", u"12。"},
@@ -199,6 +204,16 @@ TEST(ListedNumber, ItemsReadTheirFigureTypedTextsReadWhole)
     EXPECT_DOUBLE_EQ(listedNumber(QString(), items), 0);
     EXPECT_THROW(listedNumber(QStringLiteral("20 组"), items), CalcError);
     EXPECT_THROW(listedNumber(QStringLiteral("525号"), items), CalcError);
+}
+
+// A box holds no figure when it is empty or holds blanks only, by the same blanks as the
+// reading: every Unicode blank, and nothing else (a zero-width space is no blank).
+TEST(IsBlankText, BlanksOnlyWhateverTheBlank)
+{
+    for (const char16_t* text : {u"", u" ", u"\u3000", u"\u00A0", u" \u2009\u202F\t"})
+        EXPECT_TRUE(isBlankText(QString::fromUtf16(text)));
+    for (const char16_t* text : {u"0", u"\u30000", u"\u200B", u"-", u"\u00A0a"})
+        EXPECT_FALSE(isBlankText(QString::fromUtf16(text)));
 }
 
 TEST(LenientNumber, OverflowIsACalculationFailure)

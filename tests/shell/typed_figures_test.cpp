@@ -55,25 +55,7 @@ private:
             typeCell(i + 1, 2, ys[i]);
         }
     }
-    // Types into a grid cell as an input method does: the editor opened with F2, the text
-    // put in one insertion, Return commits.
-    void typeCell(int row, int col, const QString& text)
-    {
-        kc::platform::Grid* g = d->grid(Grid1);
-        QVERIFY(g);
-        g->setCurrentCell(row, col);
-        QTest::keyClick(g, Qt::Key_F2);
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                editor = e;
-        QVERIFY(editor);
-        editor->selectAll();
-        editor->insert(text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents();
-    }
+    void typeCell(int row, int col, const QString& text) { d->insertIntoCell(Grid1, row, col, text); }
     void toolbar(const QString& key)
     {
         auto* action = d->window()->findChild<QAction*>(key);
@@ -181,6 +163,46 @@ private slots:
         d->click(QStringLiteral("Command1"));
         QCOMPARE(d->messages(), QStringList());
         QCOMPARE(d->list().mid(1, 2), lines({"A0＝ 2", "A1＝ 1"}));
+    }
+
+    // 多边形面积, coordinates pasted into its grid: (−2 000, 0), (0, 0), (0, 3 000.5), a
+    // right triangle of ½ · 2000 · 3000.5 = 3000500 m² (the minus and the blanks of every kind
+    // read as typed); one coordinate with letters after it is the window's message.
+    void aPolygonGridTakesPastedCoordinates_data()
+    {
+        QTest::addColumn<QString>("x1");
+        QTest::addColumn<QString>("y3");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("minus_sign_and_no_break_space") << QStringLiteral("\u22122\u00A0000")
+                                                       << QStringLiteral("3\u2009000.5") << QStringLiteral("    T     3000500");
+        QTest::newRow("en_dash_and_ideographic_space") << QStringLiteral("\u20132\u3000000")
+                                                       << QStringLiteral("3\u202F000.5") << QStringLiteral("    T     3000500");
+        QTest::newRow("full_width_forms") << QStringLiteral("\uFF0D２０００") << QStringLiteral("３０００．５")
+                                          << QStringLiteral("    T     3000500");
+        QTest::newRow("letters_after_a_figure") << QStringLiteral("-2000abc") << QStringLiteral("3000.5") << QString();
+    }
+    void aPolygonGridTakesPastedCoordinates()
+    {
+        QFETCH(QString, x1);
+        QFETCH(QString, y3);
+        QFETCH(QString, line);
+        QVERIFY(d->open(QStringLiteral("dbxmj")));
+        d->type(QStringLiteral("Text1"), QStringLiteral("T"));
+        typeCell(1, 1, x1);
+        typeCell(1, 2, QStringLiteral("0"));
+        typeCell(2, 1, QStringLiteral("0"));
+        typeCell(2, 2, QStringLiteral("0"));
+        typeCell(3, 1, QStringLiteral("0"));
+        typeCell(3, 2, y3);
+        d->type(QStringLiteral("Text2"), QStringLiteral("3"));
+        d->click(QStringLiteral("Command2"));
+        if (line.isEmpty()) {
+            QCOMPARE(d->messages(), QStringList{QStringLiteral("请检查输入的数据后，再计算试试。")});
+            QCOMPARE(d->list().size(), 1);
+        } else {
+            QCOMPARE(d->messages(), QStringList());
+            QCOMPARE(d->list().last(), line);
+        }
     }
 
     // 水准测量: BM1 with BS 1.234 on 100 gives HI 101.234; a fore sight of −0.512 on the next

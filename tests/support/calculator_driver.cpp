@@ -240,6 +240,24 @@ void CalculatorDriver::typeIntoCell(const QString& gridName, int row, int col, c
     QCoreApplication::sendPostedEvents();  // then the grid reports the committed edit
 }
 
+void CalculatorDriver::insertIntoCell(const QString& gridName, int row, int col, const QString& text)
+{
+    platform::Grid* g = grid(gridName);
+    QVERIFY2(g, qPrintable(QStringLiteral("no grid ") + gridName));
+    g->setCurrentCell(row, col);
+    QTest::keyClick(g, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    QVERIFY(editor);
+    editor->selectAll();
+    editor->insert(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
 QStringList CalculatorDriver::messageTitles() const
 {
     QStringList titles;

@@ -106,6 +106,9 @@ public:
     QString cell(const QString& gridName, int row, int col) const;
     // Types into a grid cell as a user does: the first key opens the editor, Return commits.
     void typeIntoCell(const QString& gridName, int row, int col, const QString& text);
+    // Types into a grid cell as an input method does: the editor opened with F2, the text
+    // put in one insertion (non-ASCII text the keyboard cannot click), Return commits.
+    void insertIntoCell(const QString& gridName, int row, int col, const QString& text);
 
     // The message boxes shown so far (texts, titles) and the scripted answers.
     QStringList messages() const { return ui->messageTexts(); }

@@ -93,7 +93,7 @@ kc::Outcome runElongation(const ElongationBoxes& b)
         const double theta = lenientNumber(b.angle);
         const double k = lenientNumber(b.k);
         const double mu = lenientNumber(b.mu);
-        if (trimBlanks(b.mu).isEmpty() && theta != 0) {
+        if (isBlankText(b.mu) && theta != 0) {
             const bool listedPair = ductKinds().contains(b.ductKind) && tendonSteelKinds().contains(b.steelKind);
             return kc::notice(listedPair && !steelDuctFrictionMu(b.ductKind, b.steelKind)
                                   ? ElongationMissingMuMessage
@@ -101,7 +101,7 @@ kc::Outcome runElongation(const ElongationBoxes& b)
         }
         // An empty k is no duct friction but a missing one (a duct kind off the list): the
         // duct length then has no coefficient to go with.
-        if (trimBlanks(b.k).isEmpty() && x != 0)
+        if (isBlankText(b.k) && x != 0)
             return kc::notice(ElongationComputeFailedMessage);
         const ElongationValues v = computeElongation(p, l, ay, eg, x, theta, k, mu);
         const QString forceText = numberTextTrimmed(roundHalfUp(v.meanForce, 3));

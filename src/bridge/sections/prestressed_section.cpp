@@ -215,6 +215,19 @@ PrestressedBoxes prestressedSample()
     return s;
 }
 
+namespace {
+
+// One field of a duct text as a number. A separator at the very end of the text stays in
+// the last field: it ends the list and is no part of the number.
+double ductField(QString field)
+{
+    if (field.endsWith(QLatin1Char(',')) || field.endsWith(QChar(u'，')))
+        field.chop(1);
+    return lenientNumber(field);
+}
+
+}  // namespace
+
 std::vector<double> ductNumbers(const QString& ductText)
 {
     const QStringList fields = splitPieces(ductText);
@@ -224,12 +237,7 @@ std::vector<double> ductNumbers(const QString& ductText)
     for (const QString& field : fields) {
         if (field.isEmpty())
             break;
-        // A separator at the very end of the text stays in the last field: it ends the
-        // list and is no part of the number.
-        QString figure = field;
-        if (figure.endsWith(QLatin1Char(',')) || figure.endsWith(QChar(u'，')))
-            figure.chop(1);
-        numbers.push_back(lenientNumber(figure));
+        numbers.push_back(ductField(field));
     }
     return numbers;
 }
@@ -276,7 +284,7 @@ PrestressedRun runPrestressed(const PrestressedBoxes& boxes)
 bool prestressedReportGuard(const PrestressedBoxes& boxes, bool resultsShown)
 {
     return resultsShown && lenientNumber(boxes.groupCount) != 0 && lenientNumber(boxes.height) != 0
-           && lenientNumber(splitPieces(boxes.ductText).value(0)) != 0;  // the list's first number
+           && ductField(splitPieces(boxes.ductText).value(0)) != 0;  // the list's first number
 }
 
 QStringList prestressedReport(const PrestressedBoxes& boxes, const QStringList& listLines)

@@ -48,7 +48,7 @@ double throughBox(const QString& boxText, double computed, int decimals, std::op
 // A box the computation reads and the user left empty gives no value: it is never taken as 0.
 void requireGiven(const QString& boxText)
 {
-    if (trimBlanks(boxText).isEmpty())
+    if (isBlankText(boxText))
         throw CalcError("value not given");
 }
 

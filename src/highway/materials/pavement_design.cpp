@@ -32,10 +32,11 @@ QString valueLine(const QString& caption, const QString& value)
 // which the stage reads by its first figure; a typed text is one number.
 double gradientValue(const QString& text)
 {
+    QStringList ranges;
     for (const QString& zone : naturalZoneItems())
-        if (const std::optional<NaturalZone> z = naturalZoneFor(zone); z && z->gradientText == text)
-            return leadingNumber(text);
-    return lenientNumber(text);
+        if (const std::optional<NaturalZone> z = naturalZoneFor(zone))
+            ranges << z->gradientText;
+    return listedNumber(text, ranges);
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ DesignTraffic designTraffic(const DesignTrafficInputs& in)
         // An empty factor box (a lane count, a road type or a class never picked) is no
         // factor of 0: Ne would be 0 and pass any slab.
         if (!(lane > 0) || !(directional > 0) || !(daily > 0) || !(eta > 0) || !(years > 0) || actions < 0
-            || trimBlanks(in.growthRate).isEmpty() || !(growth > -1))
+            || isBlankText(in.growthRate) || !(growth > -1))
             throw CalcError("design traffic inputs");
         // N counts as 1 only where no axle load is listed; listed loads without a total (a
         // row that failed) give no N.

@@ -91,7 +91,7 @@ kc::Result<PavementMix> proportionPavementMix(const PavementMixInputs& in, doubl
     for (const QString* given : {&in.highwayClass, &in.guaranteeText, &in.variationText, &in.deviationText,
                                  &in.flexuralText, &in.cementStrengthText, &in.coarseAggregate, &in.slumpText,
                                  &in.maximumWaterText, &in.maximumWaterCementText, &in.sandRatioText})
-        if (trimBlanks(*given).isEmpty())
+        if (isBlankText(*given))
             return kc::notice(PavementMixMissingInput);
 
     PavementMix m;

@@ -2,7 +2,6 @@
 
 #include "common/calc_error.h"
 #include "common/number_rules.h"
-#include "common/report_text.h"
 
 namespace kc::highway::materials {
 
@@ -44,7 +43,8 @@ double rangeMidpoint(const QString& text)
 
 double megapascalValue(const QString& text)
 {
-    QString figure = trimBlanks(text);
+    // Every blank around the unit, as the figure's own reading ignores every blank.
+    QString figure = text.trimmed();
     if (figure.endsWith(QLatin1String("MPa")))
         figure.chop(3);
     return lenientNumber(figure);

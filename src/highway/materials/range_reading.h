@@ -43,7 +43,9 @@ double pavementRangeValue(const QString& text);
 double rangeMidpoint(const QString& text);
 
 // A strength box the windows fill with a figure and its unit ("4.5  MPa", "5.0MPa"): one
-// number as a whole (kc::lenientNumber), the unit "MPa" after it allowed, also as typed.
+// number as a whole (kc::lenientNumber), the unit "MPa" after it allowed, also as typed;
+// every Unicode blank around the unit is a blank ("5.0 MPa" with a trailing ideographic
+// space reads 5).
 // Throws CalcError for any other text.
 double megapascalValue(const QString& text);
 

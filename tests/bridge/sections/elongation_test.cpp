@@ -150,6 +150,11 @@ TEST(ElongationRunFailures, PairWithoutFrictionCoefficientIsReported)
     ElongationBoxes blanks = elongationSample();
     blanks.mu = QStringLiteral("   ");
     EXPECT_EQ(runElongation(blanks).failure().text, ElongationEnterMuMessage);
+    // Any blank is a blank: a pasted no-break or ideographic space is no μ of 0.
+    for (const QString& other : {QStringLiteral("\u00A0"), QStringLiteral("\u3000")}) {
+        blanks.mu = other;
+        EXPECT_EQ(runElongation(blanks).failure().text, ElongationEnterMuMessage);
+    }
     ElongationBoxes noSteel = elongationSample();
     noSteel.steelKind.clear();
     noSteel.mu.clear();

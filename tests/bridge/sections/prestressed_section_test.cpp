@@ -407,4 +407,11 @@ TEST(PrestressedReport, GuardNeedsTheThreeBoxesAndComputedResults)
             b.ductText.clear();
         EXPECT_FALSE(prestressedReportGuard(b, true)) << which;
     }
+    // The first duct number is read as the computation reads it: a separator ending the
+    // text is no part of it (was refused as no number, so closing showed a bad-input message).
+    PrestressedBoxes ended = s;
+    ended.ductText = QStringLiteral("0.05,");
+    EXPECT_TRUE(prestressedReportGuard(ended, true));
+    ended.ductText = QStringLiteral("0，");
+    EXPECT_FALSE(prestressedReportGuard(ended, true));
 }

@@ -138,6 +138,9 @@ const FailureCase failures[] = {
     {"no_sand_ratio", [](ConcreteMixInputs& in) { in.sandRatio.clear(); }},
     {"no_sand_moisture", [](ConcreteMixInputs& in) { in.sandMoisture.clear(); }},
     {"no_coarse_moisture", [](ConcreteMixInputs& in) { in.coarseMoisture.clear(); }},
+    // Blanks only, whatever the blank: as empty as an ordinary blank (were read as a given 0).
+    {"ideographic_space_for_sand_ratio", [](ConcreteMixInputs& in) { in.sandRatio = QStringLiteral("\u3000"); }},
+    {"no_break_space_for_moisture", [](ConcreteMixInputs& in) { in.sandMoisture = QStringLiteral("\u00A0"); }},
     // Formulas outside their range.
     {"negative_cement_grade", [](ConcreteMixInputs& in) { in.cementGrade = QStringLiteral("-425"); }},
     {"negative_water_cement_typed", [](ConcreteMixInputs& in) { in.waterCement = QStringLiteral("-0.5"); }},

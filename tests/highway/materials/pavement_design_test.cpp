@@ -231,6 +231,8 @@ TEST(DesignTraffic, EdgeCases)
         {"growth_of_minus_100", [](DesignTrafficInputs& in) { in.growthRate = "-100"; }},
         {"adtt_rounding_to_0", [](DesignTrafficInputs& in) { in.dailyTraffic = "0.0001"; }},
         {"no_growth_rate", [](DesignTrafficInputs& in) { in.growthRate = " "; }},
+        // Every Unicode blank is a blank: was a given growth of 0 %.
+        {"growth_rate_of_an_ideographic_space", [](DesignTrafficInputs& in) { in.growthRate = u8("\u3000"); }},
         {"listed_loads_without_total",
          [](DesignTrafficInputs& in) {
              in.actions = "";

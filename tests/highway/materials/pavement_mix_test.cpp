@@ -170,6 +170,12 @@ const FailureCase failures[] = {
     {"empty_deviation", [](PavementMixInputs& in) { in.deviationText.clear(); }, &PavementMixMissingInput, false},
     {"blank_deviation", [](PavementMixInputs& in) { in.deviationText = QStringLiteral("  "); },
      &PavementMixMissingInput, false},
+    // Every Unicode blank is a blank: a box of them was read as a given 0.
+    {"ideographic_space_deviation", [](PavementMixInputs& in) { in.deviationText = QStringLiteral("\u3000"); },
+     &PavementMixMissingInput, false},
+    {"no_break_space_cement_strength",
+     [](PavementMixInputs& in) { in.cementStrengthText = QStringLiteral("\u00A0\u2009"); }, &PavementMixMissingInput,
+     false},
     {"empty_flexural_strength", [](PavementMixInputs& in) { in.flexuralText.clear(); }, &PavementMixMissingInput,
      false},
     {"empty_cement_strength", [](PavementMixInputs& in) { in.cementStrengthText.clear(); },

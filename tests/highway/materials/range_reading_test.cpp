@@ -82,6 +82,27 @@ TEST(RangeMidpoint, ReadsFactorBoxes)
         EXPECT_THROW(rangeMidpoint(QString::fromUtf8(text)), kc::CalcError) << text;
 }
 
+// A strength with its unit, as the lists write it and as it is typed or pasted.
+TEST(MegapascalValue, ReadsAFigureWithItsUnit)
+{
+    const RangeCase strengths[] = {
+        {"listed_item", "4.5  MPa", 4.5},
+        {"unit_without_blank", "5.0MPa", 5},
+        {"figure_alone", "5", 5},
+        {"minus_sign", "\u22124.5 MPa", -4.5},
+        {"ideographic_space_after_the_unit", "5.0 MPa\u3000", 5},
+        {"no_break_space_before_the_figure", "\u00A04.5\u00A0MPa\u00A0", 4.5},
+        {"grouped_with_a_thin_space", "1\u2009000 MPa", 1000},
+    };
+    for (const RangeCase& c : strengths) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(megapascalValue(QString::fromUtf8(c.text)), c.value);
+    }
+    // Not one figure with its unit: refused, never its first part.
+    for (const char* text : {"4.5 mpa", "4.5MPaMPa", "4.5 MPa 5", "4,5 MPa", "5.0 kPa", "4.5abc"})
+        EXPECT_THROW(megapascalValue(QString::fromUtf8(text)), kc::CalcError) << text;
+}
+
 TEST(SplitRange, FirstOrLastTildeOfTheGivenSet)
 {
     const QString both = QStringLiteral("0.8~1.0～1.2");

@@ -96,20 +96,7 @@ private:
             QTest::keyClicks(editor, text.mid(1));
         return editor;
     }
-    // Types into a cell as an input method does: the editor opened with F2, the text put in
-    // one insertion, Return commits.
-    void insertIntoCell(int r, int c, const QString& text)
-    {
-        grid()->setCurrentCell(r, c);
-        QTest::keyClick(grid(), Qt::Key_F2);
-        QLineEdit* editor = openEditor();
-        QVERIFY(editor);
-        editor->selectAll();
-        editor->insert(text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents();
-    }
+    void insertIntoCell(int r, int c, const QString& text) { d->insertIntoCell(Grid1, r, c, text); }
     // Commits the editor by Enter, by Tab or by a click on cell (1, 1), then lets the event
     // loop run until the grid is at rest.
     void commitBy(Commit how, QLineEdit* editor)
