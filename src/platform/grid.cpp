@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -1033,13 +1034,21 @@ void Grid::setRowHeightTwips(int row, int twips)
 {
     if (row < 0 || row >= rowCount())
         return;
+    const int linesBefore = rowLines(row);
     rowTwips_[row] = twips;
     // A row of more lines wraps its texts into them, of fewer lines needs wider columns: the
-    // columns are measured afresh, then the row.
-    for (int c = 0; c < columnCount(); ++c)
-        fitColumn(c);
+    // columns of the row's texts are measured afresh, then the row. The other rows' texts
+    // need what they needed, so a row of as many lines as before changes no column (a long
+    // grid given its heights row by row is not measured again for every row).
+    if (rowLines(row) != linesBefore) {
+        std::vector<int> cols;  // a merged span's cells all hold its text
+        for (int c = 0; c < columnCount(); ++c)
+            if (const QTableWidgetItem* cell = item(row, c); cell && !cell->text().isEmpty())
+                cols.push_back(c);
+        refitColumns(cols);
+    }
     fitRow(row);
-    fitSpans();
+    fitSpans(row);
 }
 
 void Grid::setMinRowHeightTwips(int twips)
@@ -1067,11 +1076,7 @@ void Grid::setColWidthTwips(int col, int twips)
     if (col < 0 || col >= columnCount())
         return;
     colTwips_[col] = twips;
-    fitColumn(col);
-    // The rows given a height wrap their texts at the column's new width.
-    for (const auto& [row, height] : rowTwips_)
-        fitRow(row);
-    fitSpans();
+    refitColumns({col});
 }
 
 int Grid::colWidthTwips(int col) const
@@ -1175,12 +1180,12 @@ QFont Grid::cellFont(int row, int col) const
     return font();
 }
 
-int Grid::spanLines(int row, int col) const
+int Grid::spanLines(const QRect& span) const
 {
     int lines = 0;
-    for (int r = row; r < row + std::max(rowSpan(row, col), 1) && r < rowCount(); ++r)
+    for (int r = span.top(); r <= span.bottom() && r < rowCount(); ++r)
         lines += rowLines(r);
-    return std::max(lines, 1);
+    return lines;
 }
 
 bool Grid::hiddenCol(int col) const
@@ -1226,6 +1231,38 @@ void Grid::fitColumn(int col)
     setColumnWidth(col, width);
 }
 
+void Grid::refitColumns(std::vector<int> cols)
+{
+    if (cols.empty())
+        return;
+    // A merged span tops up the last of its columns to what the others leave it, so with any
+    // span every column is measured afresh and the spans spread again.
+    if (!spans_.empty()) {
+        cols.resize(size_t(columnCount()));
+        std::iota(cols.begin(), cols.end(), 0);
+    }
+    std::vector<int> was;
+    for (int c = 0; c < columnCount(); ++c)
+        was.push_back(columnWidth(c));
+    for (int c : cols)
+        fitColumn(c);
+    fitSpans();
+    std::vector<int> resized;
+    for (int c = 0; c < columnCount(); ++c)
+        if (columnWidth(c) != was[size_t(c)])
+            resized.push_back(c);
+    if (resized.empty())
+        return;
+    // The rows given a height wrap their texts at the columns' new widths.
+    for (const auto& [row, height] : rowTwips_)
+        if (std::any_of(resized.begin(), resized.end(), [&](int c) {
+                const QTableWidgetItem* cell = item(row, c);
+                return cell && !cell->text().isEmpty();
+            }))
+            fitRow(row);
+    fitSpans();
+}
+
 void Grid::fitRow(int row)
 {
     if (row < 0 || row >= rowCount())
@@ -1250,16 +1287,15 @@ void Grid::fitRow(int row)
     setRowHeight(row, given == 0 ? 0 : std::max(given, need));
 }
 
-void Grid::fitSpans()
+void Grid::fitSpans(int onlyRow)
 {
     for (const QRect& span : spans_) {
+        if (onlyRow >= 0 && (onlyRow < span.top() || onlyRow > span.bottom()))
+            continue;
         const QTableWidgetItem* it = item(span.y(), span.x());
         if (!it || it->text().isEmpty())
             continue;
-        int lines = 0;
-        for (int r = span.top(); r <= span.bottom() && r < rowCount(); ++r)
-            lines += rowLines(r);
-        const int need = textWidthNeeded(it->text(), cellFont(span.y(), span.x()), lines);
+        const int need = textWidthNeeded(it->text(), cellFont(span.y(), span.x()), spanLines(span));
         int have = 0, last = -1;
         for (int c = span.left(); c <= span.right() && c < columnCount(); ++c)
             if (!hiddenCol(c)) {

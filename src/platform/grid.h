@@ -304,12 +304,16 @@ private:
     // The height a text wrapped in a cell of the width takes, the grid line included.
     int wrappedHeight(const QString& text, const QFont& font, int width) const;
     QFont cellFont(int row, int col) const;
-    int spanLines(int row, int col) const;
+    // The lines of a merged span's rows together.
+    int spanLines(const QRect& span) const;
     int cellWidthNeeded(int row, int col) const;
     void widenForCell(int row, int col);
     void fitColumn(int col);
+    // The columns given measured afresh, and the rows whose texts wrap in one that changed.
+    void refitColumns(std::vector<int> cols);
     void fitRow(int row);
-    void fitSpans();
+    // The merged spans, or only those over the row given.
+    void fitSpans(int onlyRow = -1);
     bool hiddenCol(int col) const;
     int pixelsFromTwips(int twips, Qt::Orientation o) const;
     int twipsFromPixels(int pixels, Qt::Orientation o) const;

@@ -4,12 +4,16 @@
 #include "platform/grid.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <random>
+#include <vector>
 
 using kc::platform::Grid;
 
@@ -51,6 +55,35 @@ std::unique_ptr<Grid> gridWithFont(int rows, int cols, int pointSize)
 }
 
 int px(const Grid& g, int twips) { return qRound(twips * g.logicalDpiX() / 1440.0); }
+
+// What a small grid ends with: the texts (empty where none), the merged rows and columns,
+// and each row's height and column's width in twips.
+struct GridState {
+    std::vector<QStringList> texts;
+    std::vector<int> rowTwips, colTwips;
+    std::vector<int> mergedRows, mergedCols;
+};
+
+// A grid built from the final state at once and fitted whole: the widths and heights a
+// grid given the same state in any order must come to.
+std::unique_ptr<Grid> freshlyFitted(const GridState& s)
+{
+    auto g = gridWithFont(int(s.rowTwips.size()), int(s.colTwips.size()), 9);
+    for (int r = 0; r < g->rowCount(); ++r)
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (!s.texts[size_t(r)][c].isEmpty())
+                g->setText(r, c, s.texts[size_t(r)][c]);
+    for (int r : s.mergedRows)
+        g->setMergeRow(r, true);
+    for (int c : s.mergedCols)
+        g->setMergeCol(c, true);
+    for (int c = 0; c < g->columnCount(); ++c)
+        g->setColWidthTwips(c, s.colTwips[size_t(c)]);
+    for (int r = 0; r < g->rowCount(); ++r)
+        g->setRowHeightTwips(r, s.rowTwips[size_t(r)]);
+    g->fitToText();
+    return g;
+}
 
 }  // namespace
 
@@ -156,6 +189,138 @@ private slots:
         big.setPointSize(20);
         g->setFont(big);
         QVERIFY(fitsCell(*g, QStringLiteral("3486120.456"), g->columnWidth(1), g->rowHeight(1)));
+    }
+
+    // A long grid given its row heights one row at a time (before and after its texts are
+    // written), and its column widths, is measured row by row, not afresh for each row:
+    // measuring every cell again for each row given a height would take some 24 million
+    // measures for 2000 rows, far beyond the bound. Every figure still fits its cell.
+    void aLongGridSetRowByRowStaysFast()
+    {
+        constexpr int Rows = 2000, Cols = 6;
+        auto g = gridWithFont(Rows, Cols, 9);
+        g->setFixedRows(1);
+        QElapsedTimer clock;
+        clock.start();
+        for (int r = 0; r < Rows; ++r)
+            g->setRowHeightTwips(r, 250);
+        for (int r = 0; r < Rows; ++r)
+            for (int c = 0; c < Cols; ++c)
+                g->setText(r, c, QString::number(3486120.0 + r * 7.125 + c, 'f', 3));
+        for (int c = 0; c < Cols; ++c)
+            g->setColWidthTwips(c, 600);
+        for (int r = 0; r < Rows; ++r)
+            g->setRowHeightTwips(r, 300);
+        QVERIFY2(clock.elapsed() < 8000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        for (int c = 0; c < Cols; ++c)
+            QVERIFY(fitsCell(*g, g->text(Rows - 1, c), g->columnWidth(c), g->rowHeight(Rows - 1)));
+        // A heading row given two lines still wraps its heading and narrows its column.
+        const QString heading = QStringLiteral("钢筋直径(mm)");
+        g->setText(0, 0, heading);
+        const int oneLine = g->columnWidth(0);
+        g->setRowHeightTwips(0, 400);
+        QVERIFY(g->columnWidth(0) < oneLine);
+        QVERIFY(fitsCell(*g, heading, g->columnWidth(0), g->rowHeight(0)));
+    }
+
+    // Heights, widths and texts given in random orders, heights of one line and of several,
+    // hidden columns and rows, merged spans: the columns come to exactly the widths of a grid
+    // given the final state at once and fitted whole, and every row is at least as tall as
+    // there (a text written after its row was fitted may leave it taller, never cut). Given
+    // the texts first, the rows come to exactly its heights too.
+    void sizesInAnyOrderFitAsAFreshGrid_data()
+    {
+        QTest::addColumn<bool>("textsFirst");
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("texts among the sizes") << false << false;
+        QTest::newRow("texts first") << true << false;
+        QTest::newRow("texts first, merged") << true << true;
+    }
+    void sizesInAnyOrderFitAsAFreshGrid()
+    {
+        QFETCH(bool, textsFirst);
+        QFETCH(bool, merged);
+        constexpr int Rows = 5, Cols = 4;
+        const QStringList pool{QStringLiteral("3486120.456"), QStringLiteral("钢筋直径(mm)"),
+                               QStringLiteral("最早 开始 时间 ES"), QStringLiteral("a b c d e f g h"),
+                               QStringLiteral("-8.5"), QStringLiteral("待放点X坐标 及 Y坐标")};
+        const int heights[] = {0, 200, 250, 380, 400, 600, 900};
+        const int widths[] = {0, 300, 700, 1200};
+        // A text for a cell, a height for a row (col -1) or a width for a column (row -1).
+        struct Step {
+            int row, col, twips;
+            QString text;
+        };
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            std::mt19937 random(seed);
+            const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+            GridState s;
+            s.texts.assign(Rows, QStringList(Cols, QString()));
+            s.rowTwips.assign(Rows, 0);
+            s.colTwips.assign(Cols, 0);
+            if (merged) {
+                s.mergedRows = {0, 2};
+                s.mergedCols = {1, 2};
+            }
+            // Each cell written once (some never), neighbours often alike so that merged
+            // cells span; each row and column sized once or more.
+            std::vector<Step> texts, sizes;
+            for (int r = 0; r < Rows; ++r)
+                for (int c = 0; c < Cols; ++c)
+                    if (pick(4) != 0) {
+                        const QString left = c > 0 ? s.texts[size_t(r)][c - 1] : QString();
+                        const QString above = r > 0 ? s.texts[size_t(r) - 1][c] : QString();
+                        const int way = pick(4);
+                        s.texts[size_t(r)][c] = way == 0 && !left.isEmpty()    ? left
+                                                : way == 1 && !above.isEmpty() ? above
+                                                                               : pool[pick(int(pool.size()))];
+                        texts.push_back({r, c, 0, s.texts[size_t(r)][c]});
+                    }
+            for (int r = 0; r < Rows; ++r)
+                for (int k = 0, n = 1 + pick(3); k < n; ++k)
+                    sizes.push_back({r, -1, heights[pick(int(std::size(heights)))], {}});
+            for (int c = 0; c < Cols; ++c)
+                for (int k = 0, n = 1 + pick(3); k < n; ++k)
+                    sizes.push_back({-1, c, widths[pick(int(std::size(widths)))], {}});
+            std::vector<Step> steps;
+            std::shuffle(sizes.begin(), sizes.end(), random);
+            if (textsFirst)
+                std::shuffle(texts.begin(), texts.end(), random);
+            steps = texts;
+            steps.insert(steps.end(), sizes.begin(), sizes.end());
+            if (!textsFirst)
+                std::shuffle(steps.begin(), steps.end(), random);
+            auto g = gridWithFont(Rows, Cols, 9);
+            for (int r : s.mergedRows)
+                g->setMergeRow(r, true);
+            for (int c : s.mergedCols)
+                g->setMergeCol(c, true);
+            for (const Step& step : steps) {
+                if (step.col < 0) {
+                    g->setRowHeightTwips(step.row, step.twips);
+                    s.rowTwips[size_t(step.row)] = step.twips;
+                } else if (step.row < 0) {
+                    g->setColWidthTwips(step.col, step.twips);
+                    s.colTwips[size_t(step.col)] = step.twips;
+                } else {
+                    g->setText(step.row, step.col, step.text);
+                }
+            }
+            const auto fresh = freshlyFitted(s);
+            const QString where = QStringLiteral("seed %1").arg(seed);
+            for (int c = 0; c < Cols; ++c)
+                QVERIFY2(g->columnWidth(c) == fresh->columnWidth(c),
+                         qPrintable(where + QStringLiteral(" column %1: %2, fresh %3")
+                                               .arg(c)
+                                               .arg(g->columnWidth(c))
+                                               .arg(fresh->columnWidth(c))));
+            for (int r = 0; r < Rows; ++r)
+                QVERIFY2(textsFirst ? g->rowHeight(r) == fresh->rowHeight(r) : g->rowHeight(r) >= fresh->rowHeight(r),
+                         qPrintable(where + QStringLiteral(" row %1: %2, fresh %3")
+                                               .arg(r)
+                                               .arg(g->rowHeight(r))
+                                               .arg(fresh->rowHeight(r))));
+        }
     }
 
     // The contrast ratio of the relative luminances: black on white 21, a colour on itself 1,
