@@ -27,7 +27,11 @@ using WriteWorkbook = bool (*)(const Sheet*, const QString*);
 bool writeWorkbook(const Sheet& sheet, const QString& path)
 {
     auto write = reinterpret_cast<WriteWorkbook>(moduleFunction("kc_xlsx_writer", "kc_write_workbook"));
-    return write && write(&sheet, &path);
+    // The workbook library writes each part to a temporary file without checking the writes
+    // and reports success: a part cut off at the file-size limit still packs into a small,
+    // whole-looking workbook. A write that met the limit meanwhile makes the workbook a failure.
+    const unsigned limitWrites = fileSizeLimitWrites();
+    return write && write(&sheet, &path) && fileSizeLimitWrites() == limitWrites;
 }
 
 Sheet tableExportSheet(const TableExport& t)

@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -341,9 +342,32 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes)
     return writeInPlace(target, bytes);
 }
 
+namespace {
+
+std::atomic<unsigned> fileSizeLimitSignals{0};
+static_assert(std::atomic<unsigned>::is_always_lock_free, "counted in a signal handler");
+
+extern "C" void countFileSizeLimitSignal(int)
+{
+    fileSizeLimitSignals.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
 void treatFileSizeLimitAsWriteFailure()
 {
-    std::signal(SIGXFSZ, SIG_IGN);
+    // Caught rather than ignored: the write still fails (EFBIG), the signal is counted, and
+    // the programs this one starts get the system's default again.
+    struct sigaction action {};
+    action.sa_handler = countFileSizeLimitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
+unsigned fileSizeLimitWrites()
+{
+    return fileSizeLimitSignals.load(std::memory_order_relaxed);
 }
 
 bool writeReportDocument(const QString& path, const QString& text)

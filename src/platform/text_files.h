@@ -60,4 +60,10 @@ bool syncToDisk(const QString& path);
 // at start-up.
 void treatFileSizeLimitAsWriteFailure();
 
+// How many writes have met the file-size limit since treatFileSizeLimitAsWriteFailure() was
+// called. A writer whose library does not check its own writes (the workbook library's
+// temporary files, which would leave a cut-off part inside a whole-looking workbook) is
+// judged by whether this changed while it wrote.
+unsigned fileSizeLimitWrites();
+
 }  // namespace kc::platform

@@ -167,7 +167,7 @@ static std::optional<QString> fileDialog(QWidget* parent, FileRequest::Kind kind
         // The suffix is added before the dialog accepts the name, so that its question
         // about replacing an existing file names the file that will be written.
         SuffixedSaveDialog dialog(parent, start, qtFilter, defaultSuffix);
-        dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
+        dialog.setOptions(dialog.options() | options);  // keeps its own dialog (not the desktop's)
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         const QString chosen = dialog.selectedFiles().constFirst();

@@ -1,8 +1,10 @@
 // The spreadsheet writer: a table export read back from the file, its new-file naming and
 // its failures.
 #include "platform/spreadsheet.h"
+#include "platform/text_files.h"
 #include "platform/ui.h"
 #include "xlsx_reader.h"
+#include "full_disk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -186,6 +188,36 @@ TEST_F(SpreadsheetTest, FiguresAreNumbersShowingTheirDigits)
             EXPECT_EQ(x.format(ref).fontSize, 10) << c.name;
         }
     }
+}
+
+// Under the process's file-size limit (the programs treat a write past it as a failed write),
+// a workbook whose parts exceed the limit is a failed export, though packed it would fit: no
+// file is left and nothing is opened. A table that fits is exported whole.
+TEST_F(SpreadsheetTest, AWorkbookPastTheFileSizeLimitIsAFailedExport)
+{
+    const auto table = [](int rows) {
+        TableExport t;
+        t.title = QStringLiteral("中桩坐标");
+        t.fileName = QStringLiteral("坐标");
+        t.columns = 3;
+        for (int i = 0; i < rows; ++i)
+            t.table.push_back({QStringLiteral("加桩"), QStringLiteral("3245678.123"), QStringLiteral("512345.678")});
+        return t;
+    };
+    kc::test::FileSizeLimit limit(64 * 1024);
+    ASSERT_TRUE(limit.isSet());
+    kc::platform::treatFileSizeLimitAsWriteFailure();
+    // 4000 rows of three cells: the worksheet part alone is far over 64 KiB.
+    EXPECT_FALSE(exportTable(table(4000)).has_value());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    const auto exported = exportTable(table(20));
+    ASSERT_TRUE(exported.has_value());
+    XlsxFile x;
+    ASSERT_TRUE(x.load(exported->path));
+    EXPECT_EQ(x.text("A22"), QStringLiteral("加桩"));
+    EXPECT_EQ(x.text("C22"), QStringLiteral("512345.678"));
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <grp.h>
 #include <sys/stat.h>
@@ -487,4 +490,47 @@ TEST(AtomicWriter, AColleaguesSaveKeepsTheFileWhereItCannotBeReplaced)
         EXPECT_EQ(entriesOf(QFileInfo(c.file).absolutePath()), entries) << c.name;
         EXPECT_TRUE(S_ISLNK(statOf(link).st_mode)) << c.name;
     }
+}
+
+// ---- the file-size limit ----
+
+// The programs catch the signal a write past the file-size limit sends rather than ignore it:
+// the write fails and is counted, the program goes on, and a program it starts (a viewer
+// opening an export) has the system's default for the signal again, as a caught signal is
+// reset when another program starts and an ignored one is not.
+TEST(FileSizeLimit, AWritePastItFailsAndIsCountedAndStartedProgramsGetTheDefault)
+{
+    struct sigaction previous {};
+    ::sigaction(SIGXFSZ, nullptr, &previous);
+    treatFileSizeLimitAsWriteFailure();
+
+    QProcess child;
+    child.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("grep SigIgn: /proc/self/status")});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    const QString line = QString::fromLatin1(child.readAllStandardOutput()).trimmed();
+    bool read = false;
+    const qulonglong ignored = line.section(QLatin1Char(':'), 1).trimmed().toULongLong(&read, 16);
+    ASSERT_TRUE(read) << line.toStdString();
+    EXPECT_EQ(ignored & (1ULL << (SIGXFSZ - 1)), 0U) << line.toStdString();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("past")));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    const unsigned before = fileSizeLimitWrites();
+    const QByteArray bytes(8192, 'x');
+    ssize_t first = 0, second = 0;
+    {
+        kc::test::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.isSet());
+        treatFileSizeLimitAsWriteFailure();  // the limit's own set-up ignores the signal
+        first = ::write(fd, bytes.constData(), size_t(bytes.size()));
+        second = ::write(fd, bytes.constData(), size_t(bytes.size()));
+    }
+    ::close(fd);
+    ::sigaction(SIGXFSZ, &previous, nullptr);
+    EXPECT_EQ(first, 4096);  // up to the limit
+    EXPECT_EQ(second, -1);   // past it
+    EXPECT_EQ(fileSizeLimitWrites(), before + 1);
 }
