@@ -1254,12 +1254,14 @@ void Grid::refitColumns(std::vector<int> cols)
     if (resized.empty())
         return;
     // The rows given a height wrap their texts at the columns' new widths.
-    for (const auto& [row, height] : rowTwips_)
+    for (const auto& given : rowTwips_) {
+        const int row = given.first;
         if (std::any_of(resized.begin(), resized.end(), [&](int c) {
                 const QTableWidgetItem* cell = item(row, c);
                 return cell && !cell->text().isEmpty();
             }))
             fitRow(row);
+    }
     fitSpans();
 }
 
