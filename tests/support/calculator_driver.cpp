@@ -17,6 +17,20 @@
 
 namespace kc::test {
 
+namespace {
+
+// The editor of the grid's current cell, once it is open.
+QLineEdit* openCellEditor(const platform::Grid* g)
+{
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    return editor;
+}
+
+}  // namespace
+
 CalculatorDriver::CalculatorDriver(Program program)
 {
     ui = std::make_unique<ScriptedUi>();
@@ -229,10 +243,7 @@ void CalculatorDriver::typeIntoCell(const QString& gridName, int row, int col, c
     QVERIFY2(g, qPrintable(QStringLiteral("no grid ") + gridName));
     g->setCurrentCell(row, col);
     QTest::keyClicks(g, text.left(1));
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible())
-            editor = e;
+    QLineEdit* editor = openCellEditor(g);
     QVERIFY(editor);
     QTest::keyClicks(editor, text.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
@@ -246,10 +257,7 @@ void CalculatorDriver::insertIntoCell(const QString& gridName, int row, int col,
     QVERIFY2(g, qPrintable(QStringLiteral("no grid ") + gridName));
     g->setCurrentCell(row, col);
     QTest::keyClick(g, Qt::Key_F2);
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* e : g->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible())
-            editor = e;
+    QLineEdit* editor = openCellEditor(g);
     QVERIFY(editor);
     editor->selectAll();
     editor->insert(text);
