@@ -46,6 +46,18 @@ public:
     TypedFiguresTest() : CalculatorTestCase(kc::test::Program::Vanto) {}
 
 private:
+    // 竖曲线 at station 1000, elevation 100, I1 5 %, R 2000, with the rear grade as typed.
+    void computeVerticalCurve(const QString& grade)
+    {
+        QVERIFY(d->open(QStringLiteral("sqxjs")));
+        d->type(QStringLiteral("Text1"), QStringLiteral("1000"));
+        d->type(QStringLiteral("Text2"), QStringLiteral("100"));
+        d->type(QStringLiteral("Text3"), QStringLiteral("5"));
+        d->type(QStringLiteral("Text4"), grade);
+        d->type(QStringLiteral("Text5"), QStringLiteral("2000"));
+        d->click(QStringLiteral("Command1"));
+    }
+
     // The count into Text1 (the grid follows it), then each pair into columns 1 and 2.
     void typePairs(const QStringList& xs, const QStringList& ys)
     {
@@ -115,13 +127,7 @@ private slots:
     void aVerticalCurveTakesEveryMinusDash()
     {
         QFETCH(QString, grade);
-        QVERIFY(d->open(QStringLiteral("sqxjs")));
-        d->type(QStringLiteral("Text1"), QStringLiteral("1000"));
-        d->type(QStringLiteral("Text2"), QStringLiteral("100"));
-        d->type(QStringLiteral("Text3"), QStringLiteral("5"));
-        d->type(QStringLiteral("Text4"), grade);
-        d->type(QStringLiteral("Text5"), QStringLiteral("2000"));
-        d->click(QStringLiteral("Command1"));
+        computeVerticalCurve(grade);
         QCOMPARE(d->messages(), QStringList());
         const QStringList list = d->list();
         QCOMPARE(list.mid(5, 7), lines({"    后段纵坡     （%）I2＝  -4", "    竖曲线半径   （m）R ＝   2000",
@@ -141,13 +147,7 @@ private slots:
     void aVerticalCurveRefusesAPartlyNumber()
     {
         QFETCH(QString, grade);
-        QVERIFY(d->open(QStringLiteral("sqxjs")));
-        d->type(QStringLiteral("Text1"), QStringLiteral("1000"));
-        d->type(QStringLiteral("Text2"), QStringLiteral("100"));
-        d->type(QStringLiteral("Text3"), QStringLiteral("5"));
-        d->type(QStringLiteral("Text4"), grade);
-        d->type(QStringLiteral("Text5"), QStringLiteral("2000"));
-        d->click(QStringLiteral("Command1"));
+        computeVerticalCurve(grade);
         QCOMPARE(d->messages(), QStringList{kc::CheckInputsText});
         QVERIFY(!d->list().join(QLatin1Char('\n')).contains(QStringLiteral("T ＝")));
     }
