@@ -65,14 +65,20 @@ def large(N, M, b, h, a, ap, l0, apg=0.0):
     return known(least), least, limit
 
 
-def check_within_2a(N, M, ag, apg, b=0.4, h=0.6, a=0.04, ap=0.04, l0=6.0):
+def check_eccentricities(N, M, ag, apg, b, h, a, ap, l0):
+    """The check's h0, η (with the steel ratio of the given bars), e, e′, the sign of the
+    compression bars' moment and h0 − e."""
     h0 = h - a
     e0 = M / N
     eta, _ = magnifier(N, e0, l0, h, b * h ** 3 / 12, 100 * (ag + apg) / (b * h0))
     e = eta * e0 + h / 2 - a
     ep = abs(eta * e0 - h / 2 + ap)
     s = 1 if e <= h0 - ap else -1
-    he = h0 - e
+    return h0, eta, e, ep, s, h0 - e
+
+
+def check_within_2a(N, M, ag, apg, b=0.4, h=0.6, a=0.04, ap=0.04, l0=6.0):
+    h0, eta, e, ep, s, he = check_eccentricities(N, M, ag, apg, b, h, a, ap, l0)
     radicand = he * he + 2 * (RG * ag * e + s * RPG * apg * ep) / (RA * b)
     k = 0.95 / 1.25
     n1 = k * RG * ag * (h0 - ap) / ep
@@ -110,13 +116,7 @@ def symmetric(N, M, rg, rpg, xi, b=0.4, h=0.6, a=0.04, ap=0.04, l0=6.0):
 def check_large(N, M, ag, apg, rg, rpg, xi, b=0.4, h=0.6, a=0.04, ap=0.04, l0=6.0):
     """Nu of the check in the large-eccentricity state with 2a' <= x <= ξjg·h0."""
     k = 0.95 / 1.25
-    h0 = h - a
-    e0 = M / N
-    eta, _ = magnifier(N, e0, l0, h, b * h ** 3 / 12, 100 * (ag + apg) / (b * h0))
-    e = eta * e0 + h / 2 - a
-    ep = abs(eta * e0 - h / 2 + ap)
-    s = 1 if e <= h0 - ap else -1
-    he = h0 - e
+    h0, _, e, ep, s, he = check_eccentricities(N, M, ag, apg, b, h, a, ap, l0)
     x = he + math.sqrt(he * he + 2 * (rg * ag * e + s * rpg * apg * ep) / (RA * b))
     assert 2 * ap <= x <= xi * h0
     return k * (rpg * apg - rg * ag) + k * RA * b * x
