@@ -3,6 +3,7 @@
 #include "platform/spreadsheet.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <xlsxwriter.h>
 
@@ -95,7 +96,14 @@ private:
 static bool writeSheet(const Sheet& sheet, const QString& path)
 {
     const QByteArray file = QFile::encodeName(path);
-    lxw_workbook* book = workbook_new(file.constData());
+    // The library keeps the parts in temporary files until it packs them and does not check
+    // those writes: kept beside the workbook, a disk too full for them is too full for the
+    // workbook as well, and the packing fails, where a full system temporary folder would cut
+    // the parts of a workbook that looks whole.
+    QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    lxw_workbook_options options{};
+    options.tmpdir = folder.data();
+    lxw_workbook* book = workbook_new_opt(file.constData(), &options);
     if (!book)
         return false;
     lxw_worksheet* ws = workbook_add_worksheet(book, nullptr);

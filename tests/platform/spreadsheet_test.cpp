@@ -220,4 +220,54 @@ TEST_F(SpreadsheetTest, AWorkbookPastTheFileSizeLimitIsAFailedExport)
     EXPECT_EQ(x.text("C22"), QStringLiteral("512345.678"));
 }
 
+// The workbook library keeps a workbook's parts in temporary files until it packs them, and
+// does not check those writes: with the system's temporary folder full, the parts were cut
+// and the export looked whole. They are kept beside the workbook instead, so a full
+// temporary folder does not matter, and a full export folder fails the export.
+TEST_F(SpreadsheetTest, AFullSystemTemporaryFolderDoesNotCutTheWorkbook)
+{
+    QTemporaryDir out(QDir::current().filePath(QStringLiteral("spreadsheet-XXXXXX")));
+    ASSERT_TRUE(out.isValid());
+    spreadsheetHooks().directory = out.path();
+    TableExport t;
+    t.title = QStringLiteral("中桩坐标");
+    t.fileName = QStringLiteral("坐标");
+    t.columns = 3;
+    for (int i = 0; i < 400; ++i)
+        t.table.push_back({QStringLiteral("加桩"), QStringLiteral("3245678.123"), QStringLiteral("512345.678")});
+    std::optional<ExportedFile> exported;
+    {
+        kc::test::FullSystemTemporaryFolder tmp;
+        if (!tmp.full())
+            GTEST_SKIP() << "no privilege to mount a file system";
+        exported = exportTable(t);
+    }
+    ASSERT_TRUE(exported.has_value());
+    XlsxFile x;
+    ASSERT_TRUE(x.load(exported->path));
+    EXPECT_EQ(x.text("A1"), QStringLiteral("中桩坐标"));
+    EXPECT_EQ(x.text("A402"), QStringLiteral("加桩"));
+    EXPECT_EQ(x.text("C402"), QStringLiteral("512345.678"));
+}
+
+// An export folder too full for the workbook (its parts kept there too) is a failed export:
+// nothing is left in it and nothing is opened.
+TEST_F(SpreadsheetTest, AFullExportFolderIsAFailedExport)
+{
+    kc::test::SmallFilesystem disk(256);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no privilege to mount a file system";
+    ASSERT_TRUE(disk.fillLeaving(8 * 1024));
+    spreadsheetHooks().directory = QFileInfo(disk.filePath(QStringLiteral(".filler"))).absolutePath();
+    TableExport t;
+    t.title = QStringLiteral("中桩坐标");
+    t.fileName = QStringLiteral("坐标");
+    t.columns = 3;
+    for (int i = 0; i < 4000; ++i)
+        t.table.push_back({QStringLiteral("加桩"), QStringLiteral("3245678.123"), QStringLiteral("512345.678")});
+    EXPECT_FALSE(exportTable(t).has_value());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(QDir(spreadsheetHooks().directory).entryList(QDir::Files | QDir::Hidden), QStringList{".filler"});
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 //    the process's own (so it goes away with the process), which the test fills. Mounting
 //    needs the privilege to do so; where it is missing, mounted() is false and the test is
 //    skipped.
+//  - FullSystemTemporaryFolder: /tmp full, likewise.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,15 @@ private:
     bool set_ = false;
 };
 
+// A mount namespace of this process's own, with nothing shared back to the system's.
+inline bool privateMounts()
+{
+    static const bool done = [] {
+        return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }();
+    return done;
+}
+
 class SmallFilesystem {
 public:
     explicit SmallFilesystem(int kilobytes)
@@ -85,16 +95,38 @@ public:
     }
 
 private:
-    // A mount namespace of this process's own, with nothing shared back to the system's.
-    static bool privateMounts()
-    {
-        static const bool done = [] {
-            return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        }();
-        return done;
-    }
-
     QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
+// The system's temporary folder (/tmp) full for as long as this lives: a memory file system
+// of one block, filled, mounted over it in the process's own mount namespace (what was in the
+// folder is hidden meanwhile). Without the privilege to mount, full() is false.
+class FullSystemTemporaryFolder {
+public:
+    FullSystemTemporaryFolder()
+    {
+        if (!privateMounts() || ::mount("kc-test", "/tmp", "tmpfs", 0, "size=4k") != 0)
+            return;
+        mounted_ = true;
+        QFile filler(QStringLiteral("/tmp/.filler"));
+        if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            const QByteArray block(512, 'f');
+            while (filler.write(block) == block.size()) {
+            }
+        }
+    }
+    ~FullSystemTemporaryFolder()
+    {
+        if (mounted_)
+            ::umount2("/tmp", MNT_DETACH);
+    }
+    FullSystemTemporaryFolder(const FullSystemTemporaryFolder&) = delete;
+    FullSystemTemporaryFolder& operator=(const FullSystemTemporaryFolder&) = delete;
+
+    bool full() const { return mounted_; }
+
+private:
     bool mounted_ = false;
 };
 
