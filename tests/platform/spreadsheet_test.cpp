@@ -237,7 +237,8 @@ TEST_F(SpreadsheetTest, AFullSystemTemporaryFolderDoesNotCutTheWorkbook)
         t.table.push_back({QStringLiteral("加桩"), QStringLiteral("3245678.123"), QStringLiteral("512345.678")});
     std::optional<ExportedFile> exported;
     {
-        kc::test::FullSystemTemporaryFolder tmp;
+        // The export folder stays reachable when the build lies under /tmp.
+        kc::test::FullSystemTemporaryFolder tmp(out.path());
         if (!tmp.full())
             GTEST_SKIP() << "no privilege to mount a file system";
         exported = exportTable(t);
