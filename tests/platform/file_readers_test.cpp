@@ -72,7 +72,8 @@ TEST_F(FileReaders, AFileLargerThanTheBoundIsRefused)
 }
 
 // Memory that runs out while a file is read is a refusal, not the end of the program: the
-// process may map 256 MiB more than it has, and the file is 512 MiB.
+// process may map 256 MiB more than it has; the bytes of a 512 MiB file do not fit, and those
+// of a 192 MiB document do, but not its text (two bytes a character).
 TEST_F(FileReaders, RunningOutOfMemoryIsARefusal)
 {
 #if defined(__has_feature)
@@ -86,6 +87,8 @@ TEST_F(FileReaders, RunningOutOfMemoryIsARefusal)
     ASSERT_TRUE(dir.isValid());
     const QString big = path(QStringLiteral("big.kvd"));
     ASSERT_TRUE(kc::test::makeSparseFile(big, qint64(512) << 20));
+    const QString document = path(QStringLiteral("document.kvd"));
+    ASSERT_TRUE(kc::test::makeSparseFile(document, qint64(192) << 20));
     QFile statm(QStringLiteral("/proc/self/statm"));
     ASSERT_TRUE(statm.open(QIODevice::ReadOnly));
     const rlim_t mapped = rlim_t(statm.readAll().split(' ').value(0).toULongLong()) * rlim_t(::sysconf(_SC_PAGESIZE));
@@ -102,7 +105,7 @@ TEST_F(FileReaders, RunningOutOfMemoryIsARefusal)
         ~Restore() { ::setrlimit(RLIMIT_AS, &saved); }
     } restore{saved};
     EXPECT_EQ(readFileBytes(big, qint64(1) << 30), std::nullopt);
-    EXPECT_EQ(readReportDocument(big), std::nullopt);
+    EXPECT_EQ(readReportDocument(document), std::nullopt);
 }
 
 // One Ctrl-Z (0x1A) that ends the file is the DOS end-of-file mark and is dropped; anywhere
