@@ -404,15 +404,49 @@ QString reportTextFromBytes(const QByteArray& bytes, bool* allText)
     return decodeLocal(joined, allText);
 }
 
-std::optional<QByteArray> readFileBytes(const QString& path)
+namespace {
+
+// The DOS end-of-file mark: the Ctrl-Z that programs of that time wrote after a text's last byte.
+constexpr char EndOfFileMark = '\x1A';
+
+}  // namespace
+
+std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxSize)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty())
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const QByteArray name = QFile::encodeName(path);
+    // Only a plain file is opened: opening a named pipe for reading waits for a writer, and a
+    // device may never end. The size is known before a byte is read. The file is opened
+    // without waiting, so that a pipe put in its place meanwhile is opened at once, and is
+    // checked again once open.
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxSize)
         return std::nullopt;
-    return bytes;
+    Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.valid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxSize)
+        return std::nullopt;
+    try {
+        // At most the bytes the file had when it was opened; fewer when it was cut meanwhile.
+        QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::pread(file.get(), bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return std::nullopt;
+            if (n == 0)
+                break;
+            done += n;
+        }
+        bytes.truncate(done);
+        if (bytes.endsWith(EndOfFileMark))
+            bytes.chop(1);
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<QString> readReportDocument(const QString& path, bool* allText)
@@ -420,7 +454,11 @@ std::optional<QString> readReportDocument(const QString& path, bool* allText)
     const std::optional<QByteArray> bytes = readFileBytes(path);
     if (!bytes)
         return std::nullopt;
-    return reportTextFromBytes(*bytes, allText);
+    try {
+        return reportTextFromBytes(*bytes, allText);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace kc::platform

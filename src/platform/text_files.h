@@ -25,14 +25,27 @@ bool writeReportDocument(const QString& path, const QString& text);
 
 // Reads a report document line by line: a line ends at CR LF or at a lone CR, the break
 // itself dropped; a lone LF stays in its line; a last line without a break is read too.
-// The lines are joined by CR LF. Nothing when the file cannot be opened or read.
-// allText, when given, says whether every byte was text (as for decodeLocal).
+// The lines are joined by CR LF. The file is read by readFileBytes (the DOS end-of-file
+// mark that ends it dropped); nothing when it refuses the file or there is not the memory
+// for the text. allText, when given, says whether every byte was text (as for decodeLocal).
 std::optional<QString> readReportDocument(const QString& path, bool* allText = nullptr);
-// The same reading rule on bytes already read.
+// The same reading rule on bytes already read (which keep any end-of-file mark).
 QString reportTextFromBytes(const QByteArray& bytes, bool* allText = nullptr);
 
-// The whole content of a file; nothing when it cannot be opened or read.
-std::optional<QByteArray> readFileBytes(const QString& path);
+// The largest document (and setting-out sheet file) the programs read: 256 MiB. A report of
+// that size holds some four million lines, far beyond any report appended to by hand and by
+// the calculators, and the report box needs several times the bytes it shows; a larger file
+// is refused as one that cannot be opened, before a byte of it is read.
+inline constexpr qint64 MaxDocumentFileSize = qint64(256) << 20;
+
+// The content of a text file the programs read (a document, a levelling book, a sheet file):
+// the bytes as the file stood when it was opened, without the DOS end-of-file mark (one
+// Ctrl-Z, 0x1A) that may end it; a 0x1A anywhere else stays. A symbolic link is followed.
+// Nothing when the path is not a plain file (a folder, a named pipe, a device: refused
+// before it is opened, so a pipe with no writer never holds the window), when the file is
+// larger than maxSize, when it cannot be opened or read, or when there is not the memory to
+// hold it. A file that grows while it is read is read as long as it was when opened.
+std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxSize = MaxDocumentFileSize);
 
 // Writes bytes to a file safely: they go to a temporary file of a short name beside it,
 // which takes the old file's mode, owner and group and replaces it only when every write,

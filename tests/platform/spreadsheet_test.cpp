@@ -1,5 +1,6 @@
 // The spreadsheet writer: a table export read back from the file, its new-file naming and
 // its failures.
+#include "platform/modules.h"
 #include "platform/spreadsheet.h"
 #include "platform/text_files.h"
 #include "platform/ui.h"
@@ -235,9 +236,13 @@ TEST_F(SpreadsheetTest, AFullSystemTemporaryFolderDoesNotCutTheWorkbook)
     t.columns = 3;
     for (int i = 0; i < 400; ++i)
         t.table.push_back({QStringLiteral("加桩"), QStringLiteral("3245678.123"), QStringLiteral("512345.678")});
+    // The spreadsheet writer's module lies in the build, which the covered /tmp hides when
+    // the build lies under it: it is loaded first (it stays loaded), and the export folder is
+    // kept reachable.
+    ASSERT_NE(kc::platform::moduleFunction("kc_xlsx_writer", "kc_write_workbook"), nullptr);
     std::optional<ExportedFile> exported;
     {
-        kc::test::FullSystemTemporaryFolder tmp;
+        kc::test::FullSystemTemporaryFolder tmp(out.path());
         if (!tmp.full())
             GTEST_SKIP() << "no privilege to mount a file system";
         exported = exportTable(t);

@@ -12,13 +12,16 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace kc::test {
 
@@ -101,14 +104,38 @@ private:
 
 // The system's temporary folder (/tmp) full for as long as this lives: a memory file system
 // of one block, filled, mounted over it in the process's own mount namespace (what was in the
-// folder is hidden meanwhile). Without the privilege to mount, full() is false.
+// folder is hidden meanwhile). A folder the test still needs (its own output folder, which
+// lies under /tmp when the build does) is given as `keep`: it stays reachable at its path,
+// bound back onto the full file system. Without the privilege to mount, full() is false.
 class FullSystemTemporaryFolder {
 public:
-    FullSystemTemporaryFolder()
+    explicit FullSystemTemporaryFolder(const QString& keep = QString())
     {
-        if (!privateMounts() || ::mount("kc-test", "/tmp", "tmpfs", 0, "size=4k") != 0)
+        if (!privateMounts())
             return;
+        // The kept folder is held open: once /tmp is covered its path leads nowhere.
+        const QByteArray kept = QFile::encodeName(QFileInfo(keep).canonicalFilePath());
+        const bool underTmp = kept == "/tmp" || kept.startsWith("/tmp/");
+        const int held = underTmp ? ::open(kept.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC) : -1;
+        if ((underTmp && held < 0) || ::mount("kc-test", "/tmp", "tmpfs", 0, "size=4k") != 0) {
+            if (held >= 0)
+                ::close(held);
+            return;
+        }
         mounted_ = true;
+        if (held >= 0) {
+            // Folders take no blocks of the memory file system: the path is made before it
+            // is filled, and the kept folder bound onto it.
+            const QByteArray source = "/proc/self/fd/" + QByteArray::number(held);
+            const bool bound = kept != "/tmp" && QDir().mkpath(QFile::decodeName(kept))
+                               && ::mount(source.constData(), kept.constData(), nullptr, MS_BIND, nullptr) == 0;
+            ::close(held);
+            if (!bound) {
+                ::umount2("/tmp", MNT_DETACH);
+                mounted_ = false;
+                return;
+            }
+        }
         QFile filler(QStringLiteral("/tmp/.filler"));
         if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             const QByteArray block(512, 'f');

@@ -27,6 +27,12 @@ int px(int twips, double growth = 1.0)
 
 const int ColumnTwips[BookColumns] = {500, 1100, 800, 800, 800, 950, 950};
 
+// The largest levelling book the window opens: 16 MiB. A row of the book is a line of at
+// least eight bytes, so this is up to two million grid rows, where a real field book holds
+// a few thousand; the grid, and the reduction pass that runs over every row at each edit,
+// hold no more. A larger file is refused before a byte of it is read.
+constexpr qint64 MaxBookFileSize = qint64(16) << 20;
+
 struct ToolbarKey {
     const char16_t* key;
     const char16_t* toolTip;
@@ -184,11 +190,17 @@ void FrmShzcl::openBook()
         return;
     lastOpened_ = *path;
     // The file is read and decoded whole before the grid changes; a file that cannot be
-    // read, or holds no line, leaves the book as it was.
-    const std::optional<QByteArray> bytes = platform::readFileBytes(*path);
+    // read (not a plain file, too large, not the memory for it), or holds no line, leaves
+    // the book as it was.
+    const std::optional<QByteArray> bytes = platform::readFileBytes(*path, MaxBookFileSize);
     if (!bytes)
         return;
-    const std::optional<BookRows> opened = fieldBookFromFile(*bytes);
+    std::optional<BookRows> opened;
+    try {
+        opened = fieldBookFromFile(*bytes);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
     if (!opened)
         return;
     instrumentHeight_ = 0;
