@@ -1,6 +1,6 @@
 // What both main windows share, in each program: the real font dialog of the toolbar's 字体
-// under the keyboard: Esc cancels the whole dialog wherever the focus is in it, Enter
-// confirms it.
+// under the keyboard (Esc cancels the whole dialog wherever the focus is in it, Enter
+// confirms it), and the status bar's clock, which shows the current time.
 #include "calculator_driver.h"
 
 #include "platform/ui.h"
@@ -9,12 +9,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFontDialog>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -92,6 +96,14 @@ void withFontDialog(kc::shell::ReportMainWindow& main, const std::function<void(
 
 class ReportMainWindowTest : public QObject {
     Q_OBJECT
+private:
+    void bothPrograms()
+    {
+        QTest::addColumn<Program>("program");
+        QTest::newRow("vanto") << Program::Vanto;
+        QTest::newRow("berel") << Program::Berel;
+    }
+
 private slots:
     void escCancelsTheFontDialog_data()
     {
@@ -173,6 +185,34 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY2(!stayedOpen, "Enter left the dialog open");
         QCOMPARE(d.main->reportBox()->font().pointSize(), 36);
+    }
+
+    void clockShowsTheCurrentTime_data() { bothPrograms(); }
+
+    // Over a little more than two seconds the time panel always shows the current time in the
+    // system's short form: once the events due are handled, the time of that moment (or one a
+    // few milliseconds before, a tick due on the turn of the second being late by as much).
+    void clockShowsTheCurrentTime()
+    {
+        QFETCH(Program, program);
+        CalculatorDriver d(program);
+        auto* panel = d.main->statusBar()->findChild<QLabel*>(QStringLiteral("panelTime"));
+        QVERIFY(panel);
+        const QLocale system = QLocale::system();
+        const auto shown = [&](const QTime& t) { return system.toString(t, QLocale::ShortFormat); };
+        QStringList wrong;
+        QElapsedTimer watch;
+        watch.start();
+        while (watch.elapsed() < 2300) {
+            QTest::qWait(100);
+            const QTime before = QTime::currentTime();
+            QCoreApplication::processEvents();
+            const QString text = panel->text();
+            const QTime after = QTime::currentTime();
+            if (text != shown(before) && text != shown(after) && text != shown(before.addMSecs(-100)))
+                wrong << QStringLiteral("%1 at %2").arg(text, before.toString(QStringLiteral("HH:mm:ss.zzz")));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
     }
 };
 
