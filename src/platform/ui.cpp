@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QHBoxLayout>
@@ -149,6 +150,36 @@ private:
     QString suffix_;
 };
 
+// The font chooser set into the font dialog as one of its parts is still a dialog of its
+// own: Esc would close the chooser alone (leaving 颜色, 确定 and 取消 in an empty dialog), and
+// Enter would be taken by it or its lists and do nothing. Both keys, in whichever of its parts
+// has the focus, are the whole dialog's: Esc is 取消, Enter is 确定.
+class ChooserKeys : public QObject {
+public:
+    explicit ChooserKeys(QDialog* dialog) : QObject(dialog), dialog_(dialog) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                if (key->key() == Qt::Key_Escape) {
+                    dialog_->reject();
+                    return true;
+                }
+                if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                    dialog_->accept();
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDialog* dialog_;
+};
+
 }  // namespace
 
 static std::optional<QString> fileDialog(QWidget* parent, FileRequest::Kind kind,
@@ -226,6 +257,10 @@ std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial)
     auto* fonts = new QFontDialog(initial.font, &dialog);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons);
+    auto* chooserKeys = new ChooserKeys(&dialog);
+    fonts->installEventFilter(chooserKeys);
+    for (QWidget* part : fonts->findChildren<QWidget*>())
+        part->installEventFilter(chooserKeys);
     layout->addWidget(fonts);
     auto* colourRow = new QHBoxLayout;
     auto* colourLabel = new QLabel(QStringLiteral("颜色(&C)："), &dialog);
@@ -249,7 +284,9 @@ std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial)
     colourRow->addStretch();
     layout->addLayout(colourRow);
     auto* buttons = new QDialogButtonBox(&dialog);
-    buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
+    // 确定 is the default button: Enter in the colour list confirms the dialog (the chooser's
+    // own hidden default button would otherwise keep the place).
+    buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

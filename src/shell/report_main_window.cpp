@@ -221,15 +221,19 @@ void ReportMainWindow::buildStatusBar(const QString& statusText)
     QLabel* time = panel(QStringLiteral("panelTime"), QString(), 0);
     panel(QStringLiteral("panelCaps"), QStringLiteral("CAPS"), 0);
     panel(QStringLiteral("panelNum"), QStringLiteral("NUM"), 0);
-    auto tick = [date, time] {
+    // The clock moves on each turn of the second (the system's short time may show seconds):
+    // each tick shows the time and waits for the next whole second.
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    auto tick = [date, time, timer] {
         const QDateTime now = QDateTime::currentDateTime();
         date->setText(QLocale::system().toString(now.date(), QLocale::ShortFormat));
         time->setText(QLocale::system().toString(now.time(), QLocale::ShortFormat));
+        timer->start(1000 - now.time().msec());
     };
-    tick();
-    auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, tick);
-    timer->start(15000);
+    tick();
 }
 
 bool ReportMainWindow::writeDocument(const QString& path)

@@ -5,7 +5,7 @@
 // empty boxes, its compute button clicked) every box the program filled shows the
 // beginning of its text. Each window fits a laptop screen with all its controls, and each
 // drop-down list shows every item it can hold as its current item whole, also the items a
-// pick in another list puts there.
+// pick in another list puts there. Enter on a focused button presses that button.
 #include "calculator_driver.h"
 #include "window_survey.h"
 
@@ -29,11 +29,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QToolButton>
 
 using namespace kc::test;
 
@@ -409,9 +411,6 @@ private slots:
     {
         QFETCH(Program, program);
         QFETCH(QString, menuItem);
-        // The intersection window walks the focus with Enter, from 计算 on to 下一个.
-        if (menuItem == QStringLiteral("menulxxjd"))
-            QSKIP("Enter on 计算 moves the focus");
         auto compute = [&](bool byEnter) {
             CalculatorDriver d(program);
             kc::framework::FormWindow* w = d.open(menuItem);
@@ -435,6 +434,53 @@ private slots:
         };
         const QStringList clicked = compute(false);
         QCOMPARE(compute(true), clicked);
+    }
+
+    // Enter on any button that has the focus presses that button and no other, whatever the
+    // window does with Enter in its boxes. The buttons' commands are cut off, so that one
+    // opening of the window tries every button.
+    void enterOnAFocusedButtonPressesIt_data() { windowRows(); }
+    void enterOnAFocusedButtonPressesIt()
+    {
+        QFETCH(Program, program);
+        QFETCH(QString, menuItem);
+        CalculatorDriver d(program);
+        kc::framework::FormWindow* w = d.open(menuItem);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QList<QAbstractButton*> buttons;
+        QList<QAbstractButton*> pressed;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (!(qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) || !b->isVisible()
+                || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus))
+                continue;
+            QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+            connect(b, &QAbstractButton::clicked, b, [b, &pressed] { pressed << b; });
+            buttons << b;
+        }
+        if (buttons.isEmpty())
+            QSKIP("no button takes the focus");
+        QStringList wrong;
+        for (QAbstractButton* b : std::as_const(buttons)) {
+            if (!w->isVisible()) {
+                wrong << QStringLiteral("the window closed before Enter on ") + widgetName(b);
+                break;
+            }
+            b->setFocus(Qt::TabFocusReason);
+            QCOMPARE(widgetName(QApplication::focusWidget()), widgetName(b));
+            pressed.clear();
+            QTest::keyClick(b, Qt::Key_Return);
+            if (pressed != QList<QAbstractButton*>{b})
+                wrong << QStringLiteral("Enter on %1 pressed [%2]")
+                             .arg(widgetName(b))
+                             .arg([&] {
+                                 QStringList names;
+                                 for (QAbstractButton* p : std::as_const(pressed))
+                                     names << widgetName(p);
+                                 return names.join(QStringLiteral(", "));
+                             }());
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     // The window fits the room a laptop screen leaves it, fresh and after a typical

@@ -1,5 +1,6 @@
 #pragma once
-// Enter (Return or the keypad's Enter) on a control runs an action and is swallowed.
+// Enter (Return or the keypad's Enter) on a box runs an action and is swallowed. Not for
+// buttons: Enter on a focused button presses it.
 #include <functional>
 
 class QWidget;

@@ -66,8 +66,8 @@ void FrmJfcjd::buildControls(QWidget* host)
     connect(made[1], &QPushButton::clicked, this, [this] { next(); });
     connect(made[2], &QPushButton::clicked, this, [this] { spacedBlockAndClose(QStringLiteral("    《方程交点坐标》：")); });
 
-    // Enter moves along the inputs to 计算 and on to 下一个; into the slope its text is
-    // selected.
+    // Enter moves along the inputs to 计算; into the slope its text is selected. Enter on a
+    // focused button presses it (计算 then moves the focus on to 下一个).
     for (int i = 0; i < 6; ++i)
         onEnterKey(boxes_[size_t(i)], [this, i] {
             if (i == 5)
@@ -75,7 +75,6 @@ void FrmJfcjd::buildControls(QWidget* host)
             boxes_[size_t(i + 1)]->setFocus();
         });
     onEnterKey(boxes_[6], [made] { made[0]->setFocus(); });
-    onEnterKey(made[0], [this] { command3_->setFocus(); });
 }
 
 void FrmJfcjd::loadStep()

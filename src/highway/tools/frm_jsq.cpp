@@ -194,11 +194,16 @@ void FrmJsq::keyPressEvent(QKeyEvent* event)
 
 bool FrmJsq::eventFilter(QObject* watched, QEvent* event)
 {
-    // The window sees Enter before its controls: "确定" wherever the focus is. The key is
-    // consumed, so the expression box gets no line break that a reopened calculator would
-    // show beside what was reported.
+    // The window sees Enter before its controls: "确定" wherever the focus is, but on a
+    // focused button, which it presses ("取消" cancels). The key is consumed, so the
+    // expression box gets no line break that a reopened calculator would show beside what
+    // was reported.
     if (isEnter(event) && isLoaded() && isVisible()) {
-        reportAndHide();
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button && button->hasFocus())
+            button->click();
+        else
+            reportAndHide();
         return true;
     }
     return FormWindow::eventFilter(watched, event);

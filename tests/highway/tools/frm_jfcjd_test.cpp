@@ -2,6 +2,7 @@
 // Expected values: the window's worked examples, and hand calculations noted beside them.
 #include "calculator_driver.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -122,21 +123,45 @@ private slots:
         QCOMPARE(d->text("Text9"), QStringLiteral("-150000"));
     }
 
-    void enterMovesAlongTheInputs()
+    // Typed with the keyboard alone: Enter moves from box to box up to 计算, Enter on 计算
+    // computes, Enter on 下一个 empties the points. Line 1 through (2, 1) and (6, 3) is
+    // y = 1 + (x − 2)/2, line 2 through (0, 8) with u = −1 is y = 8 − x: they meet at
+    // x = 16/3, y = 8/3.
+    void enterMovesAlongTheInputsAndPressesTheFocusedButton()
     {
-        d->open("menulxxjd");
+        QVERIFY(QTest::qWaitForWindowActive(d->open("menulxxjd")));
+        const auto focus = [] { return QApplication::focusWidget(); };
         d->type("Text7", "0.75");
-        for (int i = 1; i <= 6; ++i) {
-            d->control(QStringLiteral("Text%1").arg(i))->setFocus();
-            d->key(Qt::Key_Return, QStringLiteral("Text%1").arg(i));
-            QCOMPARE(d->window()->focusWidget(), d->control(QStringLiteral("Text%1").arg(i + 1)));
+        const QStringList figures = {"2", "1", "6", "3", "0", "8", "-1"};
+        d->control("Text1")->setFocus();
+        for (int i = 1; i <= 7; ++i) {
+            const QString box = QStringLiteral("Text%1").arg(i);
+            QCOMPARE(focus(), d->control(box));
+            if (i == 7)
+                QCOMPARE(d->control<QLineEdit>(box)->selectedText(), QStringLiteral("0.75"));
+            QTest::keyClicks(focus(), figures[i - 1]);
+            QTest::keyClick(focus(), Qt::Key_Return);
         }
-        QCOMPARE(d->control<QLineEdit>("Text7")->selectedText(), QStringLiteral("0.75"));
-        d->key(Qt::Key_Return, "Text7");
-        QCOMPARE(d->window()->focusWidget(), d->control("Command1"));
-        d->key(Qt::Key_Return, "Command1");
-        QCOMPARE(d->window()->focusWidget(), d->control("Command3"));
-        QCOMPARE(d->list(), QStringList());  // Enter never computes
+        QCOMPARE(d->text("Text7"), QStringLiteral("-1"));
+        QCOMPARE(focus(), d->control("Command1"));
+        QCOMPARE(d->list(), QStringList());  // Enter in a box never computes
+        QTest::keyClick(focus(), Qt::Key_Return);
+        QCOMPARE(d->messages(), QStringList());
+        QCOMPARE(d->texts({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}), figures.first(6));
+        QCOMPARE(d->text("Text8"), QStringLiteral("5.3333"));
+        QCOMPARE(d->text("Text9"), QStringLiteral("2.6667"));
+        QCOMPARE(d->list().size(), 17);
+        QCOMPARE(focus(), d->control("Command3"));
+        QTest::keyClick(focus(), Qt::Key_Return);
+        for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text9"})
+            QCOMPARE(d->text(name), QString());
+        QCOMPARE(focus(), d->control("Text1"));
+        QCOMPARE(d->list().size(), 17);
+        // Enter on a focused 关闭 closes the window with the entry in the report.
+        d->control("Command2")->setFocus();
+        QTest::keyClick(focus(), Qt::Key_Return);
+        QVERIFY(!d->window()->isVisible());
+        QCOMPARE(d->reportLines().value(1), QStringLiteral("    《方程交点坐标》："));
     }
 };
 

@@ -253,7 +253,8 @@ private slots:
     {
         FrmJsq* w = openCalculator();
         d->type("Text1", "7/2");
-        d->key(Qt::Key_Return, "Command3");  // wherever the focus is
+        d->control("Text2")->setFocus();
+        d->key(Qt::Key_Return, "Text2");  // wherever the focus is
         QCOMPARE(d->reportLines(), block(QStringLiteral("7/2＝3.5")));
         QVERIFY(!w->isVisible());
         openCalculator();
@@ -265,20 +266,27 @@ private slots:
 
     void escAndCancelUnloadWithoutOutput_data()
     {
-        QTest::addColumn<bool>("esc");
-        QTest::newRow("esc") << true;
-        QTest::newRow("cancel") << false;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("esc") << QStringLiteral("esc");
+        QTest::newRow("cancel") << QStringLiteral("cancel");
+        QTest::newRow("enter_on_focused_cancel") << QStringLiteral("enter");
     }
 
     void escAndCancelUnloadWithoutOutput()
     {
-        QFETCH(bool, esc);
+        QFETCH(QString, how);
         FrmJsq* w = openCalculator();
         d->type("Text1", "2*3");
-        if (esc)
+        if (how == QStringLiteral("esc")) {
             d->key(Qt::Key_Escape, "Text1");
-        else
+        } else if (how == QStringLiteral("cancel")) {
             d->click("Command3");
+        } else {
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            d->control("Command3")->setFocus();
+            QVERIFY(d->control("Command3")->hasFocus());
+            d->key(Qt::Key_Return, "Command3");
+        }
         QVERIFY(!w->isLoaded());
         QCOMPARE(d->report(), QString());
         // The next opening loads anew: both boxes empty.

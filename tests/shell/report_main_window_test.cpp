@@ -1,0 +1,220 @@
+// What both main windows share, in each program: the real font dialog of the toolbar's 字体
+// under the keyboard (Esc cancels the whole dialog wherever the focus is in it, Enter
+// confirms it), and the status bar's clock, which shows the current time.
+#include "calculator_driver.h"
+
+#include "platform/ui.h"
+#include "shell/report_text_box.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFontDialog>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QLocale>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+using kc::test::CalculatorDriver;
+using kc::test::Program;
+
+Q_DECLARE_METATYPE(kc::test::Program)
+
+namespace {
+
+// The part of the open font dialog named: "opening" the control that has the focus when it
+// opens, "faces" the list of faces, "sizes" the list of sizes, "size box" the box above it,
+// "colours" the colour list.
+QWidget* partOf(QDialog* dialog, const QString& part)
+{
+    if (part == QStringLiteral("opening"))
+        return QApplication::focusWidget();
+    if (part == QStringLiteral("colours"))
+        return dialog->findChild<QComboBox*>();
+    auto* chooser = dialog->findChild<QFontDialog*>();
+    if (!chooser)
+        return nullptr;
+    // The chooser's lists, in its order: faces, styles, sizes; the size box is the box that
+    // takes whole numbers.
+    const QList<QListView*> lists = chooser->findChildren<QListView*>();
+    if (lists.size() != 3)
+        return nullptr;
+    if (part == QStringLiteral("faces"))
+        return lists[0];
+    if (part == QStringLiteral("sizes"))
+        return lists[2];
+    if (part == QStringLiteral("size box"))
+        for (QLineEdit* box : chooser->findChildren<QLineEdit*>())
+            if (qobject_cast<const QIntValidator*>(box->validator()))
+                return box;
+    return nullptr;
+}
+
+// Clicks 字体 and runs `act` on the dialog once it is the active modal window. Whatever the
+// dialog does, the click returns: a dialog still open a while after `act` is recorded in
+// `stayedOpen` and then cancelled with its 取消.
+void withFontDialog(kc::shell::ReportMainWindow& main, const std::function<void(QDialog*)>& act, bool* stayedOpen,
+                    QString* problem)
+{
+    *stayedOpen = false;
+    std::function<void()> look;
+    int tries = 0;
+    look = [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->findChild<QFontDialog*>() || !dialog->isActiveWindow()) {
+            if (++tries < 250)
+                QTimer::singleShot(20, look);
+            else
+                *problem = QStringLiteral("no font dialog");
+            return;
+        }
+        act(dialog);
+        // Dropped with the dialog when it closed.
+        QTimer::singleShot(300, dialog, [dialog, stayedOpen] {
+            if (!dialog->isVisible())
+                return;
+            *stayedOpen = true;
+            for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+                if (b->text() == QStringLiteral("取消"))
+                    b->click();
+        });
+    };
+    QTimer::singleShot(0, look);
+    main.findChild<QToolButton*>(QStringLiteral("ziti"))->click();
+}
+
+}  // namespace
+
+class ReportMainWindowTest : public QObject {
+    Q_OBJECT
+private:
+    void bothPrograms()
+    {
+        QTest::addColumn<Program>("program");
+        QTest::newRow("vanto") << Program::Vanto;
+        QTest::newRow("berel") << Program::Berel;
+    }
+
+private slots:
+    void escCancelsTheFontDialog_data()
+    {
+        QTest::addColumn<Program>("program");
+        QTest::addColumn<QString>("part");
+        for (const auto& [name, program] : {std::pair{"vanto", Program::Vanto}, std::pair{"berel", Program::Berel}})
+            for (const char* part : {"opening", "faces", "sizes", "size box", "colours"})
+                QTest::addRow("%s %s", name, part) << program << QString::fromLatin1(part);
+    }
+
+    // Esc with the focus anywhere in the font dialog cancels it as 取消 does: the dialog
+    // closes, and the size chosen in it before does not reach the report.
+    void escCancelsTheFontDialog()
+    {
+        QFETCH(Program, program);
+        QFETCH(QString, part);
+        CalculatorDriver d(program);
+        kc::platform::uiHooks().fontDialog = nullptr;  // the real dialog
+        QVERIFY(QTest::qWaitForWindowActive(d.main.get()));
+        const QFont before = d.main->reportBox()->font();
+        QString problem;
+        bool stayedOpen = false;
+        withFontDialog(
+            *d.main,
+            [&](QDialog* dialog) {
+                dialog->findChild<QFontDialog*>()->setCurrentFont(QFont(before.family(), 30));
+                QWidget* target = partOf(dialog, part);
+                if (!target) {
+                    problem = QStringLiteral("no part ") + part;
+                    return;
+                }
+                target->setFocus(Qt::TabFocusReason);
+                if (QApplication::focusWidget() != target && !target->isAncestorOf(QApplication::focusWidget())) {
+                    problem = part + QStringLiteral(" takes no focus");
+                    return;
+                }
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            },
+            &stayedOpen, &problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(!stayedOpen, "Esc left the dialog open");
+        QCOMPARE(d.main->reportBox()->font(), before);
+    }
+
+    void enterConfirmsTheFontDialog_data()
+    {
+        QTest::addColumn<Program>("program");
+        QTest::addColumn<QString>("part");
+        for (const auto& [name, program] : {std::pair{"vanto", Program::Vanto}, std::pair{"berel", Program::Berel}})
+            for (const char* part : {"opening", "faces", "sizes", "size box", "colours"})
+                QTest::addRow("%s %s", name, part) << program << QString::fromLatin1(part);
+    }
+
+    // Enter with the focus in the font dialog does what 确定 does: the size chosen in it
+    // becomes the report's.
+    void enterConfirmsTheFontDialog()
+    {
+        QFETCH(Program, program);
+        QFETCH(QString, part);
+        CalculatorDriver d(program);
+        kc::platform::uiHooks().fontDialog = nullptr;
+        QVERIFY(QTest::qWaitForWindowActive(d.main.get()));
+        QVERIFY(d.main->reportBox()->font().pointSize() != 36);
+        QString problem;
+        bool stayedOpen = false;
+        withFontDialog(
+            *d.main,
+            [&](QDialog* dialog) {
+                dialog->findChild<QFontDialog*>()->setCurrentFont(QFont(d.main->reportBox()->font().family(), 36));
+                QWidget* target = partOf(dialog, part);
+                if (!target) {
+                    problem = QStringLiteral("no part ") + part;
+                    return;
+                }
+                target->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            },
+            &stayedOpen, &problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(!stayedOpen, "Enter left the dialog open");
+        QCOMPARE(d.main->reportBox()->font().pointSize(), 36);
+    }
+
+    void clockShowsTheCurrentTime_data() { bothPrograms(); }
+
+    // Over a little more than two seconds the time panel always shows the current time in the
+    // system's short form: once the events due are handled, the time of that moment (or one a
+    // few milliseconds before, a tick due on the turn of the second being late by as much).
+    void clockShowsTheCurrentTime()
+    {
+        QFETCH(Program, program);
+        CalculatorDriver d(program);
+        auto* panel = d.main->statusBar()->findChild<QLabel*>(QStringLiteral("panelTime"));
+        QVERIFY(panel);
+        const QLocale system = QLocale::system();
+        const auto shown = [&](const QTime& t) { return system.toString(t, QLocale::ShortFormat); };
+        QStringList wrong;
+        QElapsedTimer watch;
+        watch.start();
+        while (watch.elapsed() < 2300) {
+            QTest::qWait(100);
+            const QTime before = QTime::currentTime();
+            QCoreApplication::processEvents();
+            const QString text = panel->text();
+            const QTime after = QTime::currentTime();
+            if (text != shown(before) && text != shown(after) && text != shown(before.addMSecs(-100)))
+                wrong << QStringLiteral("%1 at %2").arg(text, before.toString(QStringLiteral("HH:mm:ss.zzz")));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    }
+};
+
+QTEST_MAIN(ReportMainWindowTest)
+#include "report_main_window_test.moc"
