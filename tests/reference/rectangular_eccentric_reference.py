@@ -12,7 +12,13 @@ independently of the program from the textbook formulas (kN, m, kPa, m²; a capa
 - the symmetric design (Ag = A'g) of two steel strengths: the depth from the force and the
   moment balance together, found by halving the interval [2a', ξjg·h0] (not by the quadratic
   the program solves), and the check of the areas it gives against that of the areas that a
-  depth of 1.25·N/(0.95·Ra·b), right only for one steel on both faces, gives.
+  depth of 1.25·N/(0.95·Ra·b), right only for one steel on both faces, gives;
+- a given A'g far too small for the moment (A0 above 1/2: no depth of the section carries
+  the moment with it): the design of both areas as if A'g had not been given;
+- a nearly axial short column (the force between the two steel layers): the symmetric
+  design, whose tension steel is needed only when moments about the compression steel
+  leave it in tension, and the check of the least areas on both faces, found from the axial
+  balance with the steel stress σg(x) and the moment about the tension steel together.
 Run: python3 rectangular_eccentric_reference.py"""
 import math
 
@@ -122,7 +128,76 @@ def check_large(N, M, ag, apg, rg, rpg, xi, b=0.4, h=0.6, a=0.04, ap=0.04, l0=6.
     return k * (rpg * apg - rg * ag) + k * RA * b * x
 
 
+def unknown_steel(N, M, b, h, a, ap, ra, rg, rpg, xi):
+    """Ag, A'g (m²) of the large-eccentricity design with the compression zone at ξjg·h0
+    (η = 1), and A0 of a given A'g."""
+    k = 0.95 / 1.25
+    h0 = h - a
+    e = M / N + h / 2 - a
+    apg = (N * e - k * ra * b * h0 * h0 * xi * (1 - xi / 2)) / (k * rpg * (h0 - ap))
+    ag = (k * ra * b * h0 * xi + k * rpg * apg - N) / (k * rg)
+    least = 0.002 * b * h0
+    return max(ag, least), max(apg, least)
+
+
+def a0_given(N, M, b, h, a, ap, ra, rpg, apg):
+    k = 0.95 / 1.25
+    h0 = h - a
+    e = M / N + h / 2 - a
+    return (N * e - k * rpg * apg * (h0 - ap)) / (k * ra * b * h0 * h0)
+
+
+def symmetric_force_between_layers(N, M, b, h, a, ap, ra, rg):
+    """The symmetric design of a short column whose force lies between the steel layers and
+    whose concrete alone needs a depth below 2a': the tension in the far layer that moments
+    about the compression steel leave (negative: none), and the least area."""
+    k = 0.95 / 1.25
+    h0 = h - a
+    x = N / (k * ra * b)
+    arm = M / N - h / 2 + ap  # the force's distance beyond the compression steel
+    assert x < 2 * ap and arm < 0
+    return x, N * arm / (k * rg * (h0 - ap)), 0.002 * b * h0
+
+
+def check_small(N, M, ag, apg, b, h, a, ap, ra, rg, rpg, eg, beta):
+    """Nu of the small-eccentricity check (η = 1): the depth at which the axial capacity
+    with σg(x) equals the capacity that the moment about the tension steel allows."""
+    k = 0.95 / 1.25
+    h0 = h - a
+    e = M / N + h / 2 - a
+
+    def sigma(x):
+        return min(0.003 * eg * (beta * h0 / x - 1), rg)
+
+    def axial(x):
+        return k * (rpg * apg - sigma(x) * ag) + k * ra * b * x
+
+    def moment(x):
+        return k * (ra * b * x * (h0 - x / 2) + rpg * apg * (h0 - ap)) / e
+
+    if moment(h) >= axial(h):
+        return axial(h)
+    lo, hi = 0.5 * h0, h
+    assert axial(lo) < moment(lo)
+    for _ in range(200):
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if axial(mid) < moment(mid) else (lo, mid)
+    return axial((lo + hi) / 2)
+
+
 if __name__ == "__main__":
+    # A given A'g far too small: 20号, Rg = R'g 340, a = a' 5, b 60, h 150 cm, l0 675 (η 1),
+    # N 3635, M 5980.
+    for apg in (100e-4, 34e-4, 0.0):
+        print(f"given A'g {apg * 1e4:g}: A0 {a0_given(3635, 5980, 0.6, 1.5, 0.05, 0.05, 11000, 340e3, apg):.6f}")
+    ag, apg = unknown_steel(3635, 5980, 0.6, 1.5, 0.05, 0.05, 11000, 340e3, 340e3, 0.55)
+    print("designed as unknown: Ag", cut3(ag), "A'g", cut3(apg))
+    # A nearly axial short column: 50号 (Ra 28500), Rg = R'g 240 (Eg 210e6, β 0.898), a 8,
+    # a' 5, b 100, h 60, l0 164 cm (η 1), N 1259, M 16.
+    x, t, least = symmetric_force_between_layers(1259, 16, 1.0, 0.6, 0.08, 0.05, 28500, 240e3)
+    print(f"nearly axial: x {x:.6f} far-layer tension {t * 1e4:.3f} cm2, least {cut3(least)}")
+    nu = check_small(1259, 16, least, least, 1.0, 0.6, 0.08, 0.05, 28500, 240e3, 240e3, 210e6, 0.898)
+    print(f"check of the least areas: Nu {nu:.3f}")
     # Beyond the buckling load: b 40, h 60 cm, N 800, M 400, l0 30 and 40 m.
     for l0 in (30.0, 40.0):
         eta, q = magnifier(800, 0.5, l0, 0.6, 0.4 * 0.6 ** 3 / 12)

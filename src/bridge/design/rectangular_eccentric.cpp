@@ -84,24 +84,32 @@ double tensionForKnownSteel(const RectInputs& in, const RectCommon& c, double le
         // Moments about the compression steel, and the section without compression steel;
         // the smaller area (Ag1 when equal).
         const double Ag1 = checkedDiv(1.25 * in.N * c.ep, 0.95 * in.Rg * (h0 - in.ap));
+        // A section that cannot carry the moment without its compression steel (A0 above
+        // 1/2) has no Ag2.
         const double A0n = checkedDiv(1.25 * in.N * c.e, 0.95 * in.Ra * in.b * h0 * h0);
-        const double xin = 1 - checkedSqrt(1 - 2 * A0n);
-        const double Ag2 = checkedDiv(1.25 * in.N * c.e, 0.95 * in.Rg * (1 - 0.5 * xin) * h0)
-                           - checkedDiv(1.25 * in.N, 0.95 * in.Rg);
-        Ag = Ag2 < Ag1 ? Ag2 : Ag1;
+        Ag = Ag1;
+        if (A0n <= 0.5) {
+            const double xin = 1 - std::sqrt(1 - 2 * A0n);
+            const double Ag2 = checkedDiv(1.25 * in.N * c.e, 0.95 * in.Rg * (1 - 0.5 * xin) * h0)
+                               - checkedDiv(1.25 * in.N, 0.95 * in.Rg);
+            if (Ag2 < Ag1)
+                Ag = Ag2;
+        }
     }
     return atLeast(Ag, least);
 }
 
 // The relative depth ξ of the compression zone with a known A'g, and the moment Mc left to
-// the concrete.
-double depthForKnownSteel(const RectInputs& in, const RectCommon& c, double Apg, double& Mc)
+// the concrete. None when no depth of the section carries Mc (A0 above 1/2).
+std::optional<double> depthForKnownSteel(const RectInputs& in, const RectCommon& c, double Apg, double& Mc)
 {
     const double h0 = c.h0;
     const double Mp = 0.95 * in.Rpg * Apg * (h0 - in.ap) / 1.25;
     Mc = in.N * c.e - Mp;
     const double A0 = checkedDiv(1.25 * Mc, 0.95 * in.Ra * in.b * h0 * h0);
-    return 1 - checkedSqrt(1 - 2 * A0);
+    if (A0 > 0.5)
+        return std::nullopt;
+    return 1 - std::sqrt(1 - 2 * A0);
 }
 
 // Large eccentricity, A'g unknown: the compression zone at its limit ξjg·h0. When A'g comes
@@ -116,8 +124,11 @@ void designLargeUnknown(const RectInputs& in, const RectCommon& c, double least,
     if (Apg < least) {
         Apg = least;
         double Mc = 0;
-        const double xiKnown = depthForKnownSteel(in, c, Apg, Mc);
-        Ag = tensionForKnownSteel(in, c, least, Apg, xiKnown, Mc);
+        // The least area carries more than the area of the limit depth: ξ within ξjg.
+        const std::optional<double> xiKnown = depthForKnownSteel(in, c, Apg, Mc);
+        if (!xiKnown)
+            throw CalcError("no depth for the least compression steel");
+        Ag = tensionForKnownSteel(in, c, least, Apg, *xiKnown, Mc);
         return;
     }
     Ag = checkedDiv(0.95 * in.Ra * in.b * h0 * xi / 1.25 + 0.95 * in.Rpg * Apg / 1.25 - in.N, 0.95 * in.Rg / 1.25);
@@ -130,15 +141,17 @@ void designLargeGiven(const RectInputs& in, const RectCommon& c, double least, d
                       double& Apg, const RectNotify& notify)
 {
     double Mc = 0;
-    const double xi = depthForKnownSteel(in, c, givenApg, Mc);
-    if (xi > in.steel.xiLimit) {
+    // A given area so small that no depth of the section carries the rest of the moment is
+    // the same case as a depth beyond the limit.
+    const std::optional<double> depth = depthForKnownSteel(in, c, givenApg, Mc);
+    if (!depth || *depth > in.steel.xiLimit) {
         if (notify)
             notify(RectGivenSteelTooSmallMessage);
         designLargeUnknown(in, c, least, Ag, Apg);
         return;
     }
     Apg = givenApg;
-    Ag = tensionForKnownSteel(in, c, least, givenApg, xi, Mc);
+    Ag = tensionForKnownSteel(in, c, least, givenApg, *depth, Mc);
 }
 
 // The large-eccentricity design: with a given A'g (unsymmetric design only) or designing it.
@@ -190,8 +203,9 @@ RectCommon rectCommon(const RectInputs& in)
 {
     RectCommon c;
     c.h0 = in.h - in.a;
-    // A cover at or beyond the height leaves no effective depth.
-    if (!(c.h0 > 0))
+    // A negative cover, or covers that reach the other face's steel (a + a' >= h), leave no
+    // lever arm between the two steel layers: no member of the model.
+    if (!(in.a >= 0) || !(in.ap >= 0) || !(c.h0 - in.ap > 0))
         throw CalcError("cover beyond the section");
     c.e0 = checkedDiv(in.M, in.N);
     c.I = checkedFinite(in.b * in.h * in.h * in.h / 12);
@@ -282,12 +296,16 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
         bool shallow = false;
         const std::optional<double> depth = symmetricLargeDepth(in, c, shallow);
         if (shallow || (depth && *depth / h0 <= in.steel.xiLimit)) {
-            // Large eccentricity; a zone within 2a' takes the moments about the compression steel.
+            // Large eccentricity; a zone within 2a' takes the moments about the compression
+            // steel. The force's distance beyond the compression steel is η·e0 − h/2 + a':
+            // a force between the two layers (a negative distance) leaves the far layer no
+            // tension to carry, and both faces take the least area.
             const double x = depth.value_or(0);
             d.large = true;
             d.x = x;
+            const double beyond = checkedFinite(c.eta * c.e0 - in.h / 2 + in.ap);
             const double As = depth && x >= 2 * in.ap ? compressionSteelAt(in, c, x)
-                                                      : checkedDiv(1.25 * in.N * c.ep, 0.95 * in.Rg * (h0 - in.ap));
+                                                      : checkedDiv(1.25 * in.N * beyond, 0.95 * in.Rg * (h0 - in.ap));
             Ag = Apg = atLeast(As, least);
         } else {
             const Bisection b = rectBisection(in.h, SymmetricLimit, [&](double x) {

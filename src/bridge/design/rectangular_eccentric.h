@@ -71,8 +71,9 @@ struct RectCommon {
     double ep = 0;    // e' = |η·e0 − h/2 + a'|, from the compression steel
     int s = 1;        // +1 when e <= h0 − a' (force between the steel layers), else −1
 };
-// Throws kc::CalcError on a failed computation, also for a cover a >= h (no effective
-// depth: the window's bad-input message).
+// Throws kc::CalcError on a failed computation, also for a negative cover a or a' and for
+// covers that reach the other face's steel, a + a' >= h (no lever arm between the layers:
+// the window's bad-input message).
 RectCommon rectCommon(const RectInputs& in);
 
 // Steel stress of the small-eccentricity state at the compression depth x:

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 using namespace kc::bridge::design;
@@ -382,20 +383,116 @@ TEST(RectangularEccentric, AmpleCompressionSteelIsChecked)
     EXPECT_TRUE(r->passes);
 }
 
-TEST(RectangularEccentric, CoverBeyondTheSectionFails)
+// A negative cover, or covers that reach the other face's steel (a + a' >= h, h0 − a' <= 0),
+// leave no member of the model: a failed computation (the window's bad-input message) in
+// every design and in the check. Example 4 (symmetric, 18.96 cm² a face) with a' 56, 60, 70
+// or −2 cm, and with a −2, 56 (a + a' = h), 60 or 70 cm. One step inside (a' 55, a' 0, a 55)
+// is a member.
+TEST(RectangularEccentric, CoversThatReachTheOtherSteelAreRefused)
 {
-    // h0 = h − a of 0 or less: a failed computation (the window's bad-input message).
-    for (double a : {0.6, 0.7}) {
-        RectInputs in = example(1000, 400, 0, 0);
-        in.a = a;
-        EXPECT_THROW(rectDesign(in, false), kc::CalcError) << a;
-        EXPECT_THROW(rectDesign(in, true), kc::CalcError) << a;
-        in.Ag = in.Apg = 0.002;
-        EXPECT_THROW(rectCheck(in), kc::CalcError) << a;
+    struct Case {
+        double a, ap;
+        bool refused;
+    };
+    const Case cases[] = {{0.04, 0.56, true},  {0.04, 0.6, true},  {0.04, 0.7, true}, {0.04, -0.02, true},
+                          {-0.02, 0.04, true}, {0.56, 0.04, true}, {0.6, 0.04, true}, {0.7, 0.04, true},
+                          {0.04, 0.55, false}, {0.04, 0, false},   {0.55, 0.04, false}};
+    for (const Case& k : cases) {
+        RectInputs in = example(1000, 400);
+        in.a = k.a;
+        in.ap = k.ap;
+        const std::string name = "a " + std::to_string(k.a) + ", a' " + std::to_string(k.ap);
+        RectInputs given = in;
+        given.Apg = 0.001;
+        RectInputs check = in;
+        check.Ag = check.Apg = 0.002;
+        if (k.refused) {
+            EXPECT_THROW(rectDesign(in, false), kc::CalcError) << name;
+            EXPECT_THROW(rectDesign(given, false), kc::CalcError) << name;
+            EXPECT_THROW(rectDesign(in, true), kc::CalcError) << name;
+            EXPECT_THROW(rectCheck(check), kc::CalcError) << name;
+        } else {
+            EXPECT_NO_THROW(rectCommon(in)) << name;
+            EXPECT_NO_THROW(rectCheck(check)) << name;
+        }
     }
-    RectInputs in = example(1000, 400, 0, 0);
-    in.a = 0.59;
-    EXPECT_NO_THROW(rectCommon(in));
+}
+
+// A given A'g far too small for the moment is the same case as one a little too small: the
+// message, and both areas designed as if none had been given. 20号, Rg = R'g 340, a = a' 5,
+// b 60, h 150, l0 675 cm (η 1), N 3635, M 5980: A'g 100 gives A0 0.465 (ξ 0.735), A'g 34
+// A0 0.692 (no depth of the section); both design Ag 133.53, A'g 119.394.
+// rectangular_eccentric_reference.py
+namespace {
+
+RectInputs tallColumn(double ApgCm2)
+{
+    RectInputs in;
+    const RectConcreteGrade g = *rectConcreteGrade(QStringLiteral("20号"));
+    in.Ra = g.Ra;
+    in.Eh = g.Eh;
+    in.steel = rectSteelRow(340);
+    in.Rg = in.Rpg = 340000;
+    in.a = in.ap = 0.05;
+    in.b = 0.6;
+    in.h = 1.5;
+    in.l0 = 6.75;
+    in.N = 3635;
+    in.M = 5980;
+    in.Apg = ApgCm2 / 10000;
+    return in;
+}
+
+}  // namespace
+
+TEST(RectangularEccentric, GivenSteelFarTooSmallIsDesignedAsUnknown)
+{
+    for (double given : {100.0, 34.0, 1.0}) {
+        Messages m;
+        const RectDesign d = design(tallColumn(given), false, &m);
+        EXPECT_EQ(m.shown, QStringList{RectGivenSteelTooSmallMessage}) << given;
+        EXPECT_EQ(d.AgCm2, 133.53) << given;
+        EXPECT_EQ(d.ApgCm2, 119.394) << given;
+    }
+    // Over the whole range of given areas, from a trace to more than the section holds: a
+    // design or the notice that the section is too small, never a failed computation.
+    for (double given = 0.5; given < 1000; given *= 1.25) {
+        Result<RectDesign> r = kc::notice(QString());
+        ASSERT_NO_THROW(r = rectDesign(tallColumn(given), false)) << given;
+        if (!r.ok())
+            EXPECT_EQ(r.failure().text, RectSectionTooSmallMessage) << given;
+    }
+}
+
+// A nearly axial short column: 50号, Rg = R'g 240, a 8, a' 5, b 100, h 60, l0 164 cm, N 1259,
+// M 16 (e0 1.3 cm). The concrete alone needs x 5.81 cm < 2a', and the force lies between the
+// two layers: moments about the compression steel leave the far layer no tension (−34.849
+// cm² of it), so both faces take the least area 10.4 cm², whose check gives Nu 12,809.55.
+// rectangular_eccentric_reference.py
+TEST(RectangularEccentric, NearlyAxialSymmetricColumnTakesTheLeastArea)
+{
+    RectInputs in;
+    const RectConcreteGrade g = *rectConcreteGrade(QStringLiteral("50号"));
+    in.Ra = g.Ra;
+    in.Eh = g.Eh;
+    in.steel = rectSteelRow(240);
+    in.Rg = in.Rpg = 240000;
+    in.a = 0.08;
+    in.ap = 0.05;
+    in.b = 1.0;
+    in.h = 0.6;
+    in.l0 = 1.64;
+    in.N = 1259;
+    in.M = 16;
+    const RectDesign d = design(in, true);
+    EXPECT_EQ(d.AgCm2, 10.4);
+    EXPECT_EQ(d.ApgCm2, 10.4);
+    in.Ag = in.Apg = 10.4 / 10000;
+    in.phi = 1;
+    const Result<RectCheck> r = rectCheck(in);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r->Nu, 12809.552, 0.01);
+    EXPECT_TRUE(r->passes);
 }
 
 // Random members (a fixed seed) through every design of the window and then through its own
@@ -469,4 +566,96 @@ TEST(RectangularEccentric, EveryDesignPassesItsCheck)
     EXPECT_GT(large, 50);
     EXPECT_GT(small, 50);
     EXPECT_GT(symmetricTwoStrengths, 50);
+}
+
+// The edges of the same batch (another seed): covers at and beyond the other face's steel or
+// negative (refused in every design and in the check), M = 0, nearly axial columns (e0 up to
+// 3 % of h), and given A'g over its whole range (from a trace to more than the section
+// holds). Every member with sound covers gets a design or a notice, never a failed
+// computation, and every design passes its own check.
+TEST(RectangularEccentric, EdgeMembersDesignThenPassTheirCheck)
+{
+    kc::test::RandomDraw draw(540);
+    auto uniform = [&draw](double low, double high) { return draw.uniform(low, high); };
+    auto pick = [&draw](auto list) { return list[draw.index(list.size())]; };
+    const std::array<double, 4> strengths = {240, 280, 340, 380};
+    enum Kind { BadCovers, ZeroMoment, NearlyAxial, GivenSteel, KindCount };
+    std::array<int, KindCount> designs{};
+    for (int member = 0; member < 1200; ++member) {
+        const Kind kind = Kind(member % KindCount);
+        RectInputs in;
+        const RectConcreteGrade g = pick(rectConcreteGrades());
+        in.Ra = g.Ra;
+        in.Eh = g.Eh;
+        const double typedRg = pick(strengths);
+        in.steel = rectSteelRow(typedRg);
+        in.Rg = typedRg * 1000;
+        in.Rpg = member % 3 == 0 ? in.Rg : pick(strengths) * 1000;
+        in.b = uniform(0.25, 1.2);
+        in.h = uniform(0.3, 1.5);
+        in.a = uniform(0.03, 0.09);
+        in.ap = uniform(0.03, 0.09);
+        in.l0 = in.h * uniform(2, 20);
+        in.N = uniform(0.02, 0.7) * 0.76 * in.Ra * in.b * in.h;
+        in.M = in.N * in.h * uniform(0.02, 2);
+        const bool symmetric = kind != GivenSteel && (member / KindCount) % 2 == 1;
+        if (kind == BadCovers) {
+            const int which = (member / KindCount) % 4;
+            if (which == 0)
+                in.ap = in.h - in.a + uniform(0, 0.3);  // at or beyond the tension steel
+            else if (which == 1)
+                in.a = in.h - in.ap + uniform(0, 0.3);
+            else
+                (which == 2 ? in.a : in.ap) = -uniform(0.001, 0.05);
+        } else if (kind == ZeroMoment) {
+            in.M = 0;
+        } else if (kind == NearlyAxial) {
+            in.M = in.N * in.h * uniform(0, 0.03);
+        } else if (kind == GivenSteel) {
+            in.Apg = in.b * in.h * std::exp(uniform(std::log(1e-5), std::log(0.04)));
+        } else if (member % 2 == 0 && !symmetric) {
+            in.Apg = in.b * in.h * uniform(0.001, 0.012);
+        }
+        std::ostringstream member_;
+        member_ << "member " << member << " (kind " << kind << (symmetric ? ", symmetric" : "") << "): N " << in.N
+                << ", M " << in.M << ", Ra " << in.Ra << ", Rg " << in.Rg << ", R'g " << in.Rpg << ", a " << in.a
+                << ", a' " << in.ap << ", b " << in.b << ", h " << in.h << ", l0 " << in.l0 << ", given A'g "
+                << in.Apg;
+        const std::string name = member_.str();
+        if (kind == BadCovers) {
+            EXPECT_THROW(rectDesign(in, symmetric), kc::CalcError) << name;
+            RectInputs check = in;
+            check.Ag = check.Apg = 0.002 * in.b * in.h;
+            EXPECT_THROW(rectCheck(check), kc::CalcError) << name;
+            continue;
+        }
+        Result<RectDesign> d = kc::notice(QString());
+        try {
+            d = rectDesign(in, symmetric);
+        } catch (const kc::CalcError& e) {
+            ADD_FAILURE() << name << ": the design fails (" << e.what() << ")";
+            continue;
+        }
+        if (!d.ok())
+            continue;
+        ++designs[kind];
+        RectInputs check = in;
+        check.Ag = d->AgCm2 / 10000;
+        check.Apg = d->ApgCm2 / 10000;
+        check.phi = 1;
+        Result<RectCheck> r = kc::notice(QString());
+        try {
+            r = rectCheck(check);
+        } catch (const kc::CalcError& e) {
+            ADD_FAILURE() << name << ": the check fails (" << e.what() << "): Ag " << d->AgCm2 << ", A'g "
+                          << d->ApgCm2;
+            continue;
+        }
+        ASSERT_TRUE(r.ok()) << name;
+        EXPECT_TRUE(r->passes) << name << ": Nu " << r->Nu << ", Nφ " << r->Nphi << ", Ag " << d->AgCm2 << ", A'g "
+                               << d->ApgCm2 << (d->large ? " (large)" : " (small)");
+    }
+    // Every kind of sound member reaches its check.
+    for (int kind = ZeroMoment; kind < KindCount; ++kind)
+        EXPECT_GT(designs[kind], 60) << kind;
 }
