@@ -5,6 +5,7 @@
 #include "common/limit_compare.h"
 #include "common/calc_error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kc::bridge::design {
@@ -133,6 +134,12 @@ void designLargeUnknown(const RectInputs& in, const RectCommon& c, double least,
     }
     Ag = checkedDiv(0.95 * in.Ra * in.b * h0 * xi / 1.25 + 0.95 * in.Rpg * Apg / 1.25 - in.N, 0.95 * in.Rg / 1.25);
     Ag = atLeast(Ag, least);
+    if (xi * h0 < 2 * in.ap && c.s < 0) {
+        // The limit depth lies within 2a' (covers deep for the section), the force beyond the
+        // compression steel: the compression steel does not reach its strength there, and
+        // the tension steel is at least what the moments about the compression steel ask.
+        Ag = std::max(Ag, checkedDiv(1.25 * in.N * c.ep, 0.95 * in.Rg * (h0 - in.ap)));
+    }
 }
 
 // Large eccentricity with the given A'g (not 0); falls back to the unknown A'g with its
@@ -254,9 +261,33 @@ double rectBarCount(double areaCm2, double barArea)
     return std::floor(1 + areaCm2 / barArea);
 }
 
+namespace {
+
+// The depth of a small-eccentricity design by the bisection. When it does not settle because
+// the force needs more than the concrete gives at every depth within the section (a new depth
+// beyond h at x = h), the whole section is compressed: x = h, no iterations.
+Bisection smallEccentricityDepth(double h, int limit, const std::function<double(double)>& next)
+{
+    try {
+        return rectBisection(h, limit, next);
+    } catch (const CalcError&) {
+        if (!(checkedFinite(next(h)) >= h))
+            throw;
+        return {h, h, 0};
+    }
+}
+
+}  // namespace
+
 Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNotify& notify)
 {
-    const RectCommon c = rectCommon(in);
+    // The magnifier counts no given A'g in the steel ratio: the ratio matters only above 3 %,
+    // and a design whose steel exceeds 3 % is refused, so the member the design lists is the
+    // one its check magnifies (a given area above 3 % that the design does not keep would
+    // otherwise lower η for steel that is not there).
+    RectInputs unsteeled = in;
+    unsteeled.Apg = 0;
+    const RectCommon c = rectCommon(unsteeled);
     if (!magnifierUsable(c.eta))
         return notice(RectEnlargeSectionMessage);
     const double h0 = c.h0;
@@ -278,7 +309,7 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
             // Small eccentricity: the tension steel at its least; the compression steel
             // and the depth found together.
             Ag = least;
-            const Bisection b = rectBisection(in.h, UnsymmetricLimit, [&](double x) {
+            const Bisection b = smallEccentricityDepth(in.h, UnsymmetricLimit, [&](double x) {
                 const double sigma = rectSteelStress(in, h0, x);
                 const double Apx = compressionSteelAt(in, c, x);
                 return checkedDiv(1.25 * in.N / 0.95 - in.Rpg * Apx + sigma * Ag, in.Ra * in.b);
@@ -289,7 +320,14 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
                 d.large = true;
                 designLarge(in, c, least, in.Apg, Ag, Apg, notify);
             } else {
-                Apg = atLeast(compressionSteelAt(in, c, b.x), least);
+                Apg = compressionSteelAt(in, c, b.x);
+                if (b.iterations == 0) {
+                    // The whole section: the compression steel also balances the force.
+                    const double force = checkedDiv(
+                        1.25 * in.N / 0.95 - in.Ra * in.b * in.h + rectSteelStress(in, h0, in.h) * Ag, in.Rpg);
+                    Apg = std::max(Apg, force);
+                }
+                Apg = atLeast(Apg, least);
             }
         }
     } else {
@@ -308,7 +346,7 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
                                                       : checkedDiv(1.25 * in.N * beyond, 0.95 * in.Rg * (h0 - in.ap));
             Ag = Apg = atLeast(As, least);
         } else {
-            const Bisection b = rectBisection(in.h, SymmetricLimit, [&](double x) {
+            const Bisection b = smallEccentricityDepth(in.h, SymmetricLimit, [&](double x) {
                 const double sigma = rectSteelStress(in, h0, x);
                 const double As = compressionSteelAt(in, c, x);
                 return checkedDiv(1.25 * in.N / 0.95 - in.Rpg * As + sigma * As, in.Ra * in.b);
@@ -321,7 +359,16 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
                 d.large = true;
                 designLarge(in, c, least, 0, Ag, Apg, notify);
             } else {
-                Ag = Apg = atLeast(compressionSteelAt(in, c, b.x), least);
+                double As = compressionSteelAt(in, c, b.x);
+                if (b.iterations == 0) {
+                    // The whole section: both faces also balance the force, the far one at
+                    // its stress σg(h).
+                    const double net = in.Rpg - rectSteelStress(in, h0, in.h);
+                    if (!(net > 0))
+                        throw CalcError("no steel balances the force");
+                    As = std::max(As, checkedDiv(1.25 * in.N / 0.95 - in.Ra * in.b * in.h, net));
+                }
+                Ag = Apg = atLeast(As, least);
             }
         }
     }

@@ -495,6 +495,95 @@ TEST(RectangularEccentric, NearlyAxialSymmetricColumnTakesTheLeastArea)
     EXPECT_TRUE(r->passes);
 }
 
+namespace {
+
+// A member of any grade and steel (kN, m, kPa), for the cases below.
+RectInputs column(const char* grade, double typedRg, double typedRpg, double a, double ap, double b, double h,
+                  double l0, double N, double M)
+{
+    RectInputs in;
+    const RectConcreteGrade g = *rectConcreteGrade(QString::fromUtf8(grade));
+    in.Ra = g.Ra;
+    in.Eh = g.Eh;
+    in.steel = rectSteelRow(typedRg);
+    in.Rg = typedRg * 1000;
+    in.Rpg = typedRpg * 1000;
+    in.a = a;
+    in.ap = ap;
+    in.b = b;
+    in.h = h;
+    in.l0 = l0;
+    in.N = N;
+    in.M = M;
+    return in;
+}
+
+// The check of the areas a design shows, with φ = 1.
+Result<RectCheck> checkOfDesign(RectInputs in, const RectDesign& d)
+{
+    in.Ag = d.AgCm2 / 10000;
+    in.Apg = d.ApgCm2 / 10000;
+    in.phi = 1;
+    return rectCheck(in);
+}
+
+}  // namespace
+
+// Covers deep for the section: 60号, Rg = R'g 240 (ξjg 0.65), a 8, a' 11, b 37, h 37, l0 590
+// cm, N 1730, M 116.5. The limit depth ξjg·h0 = 18.85 cm lies within 2a' = 22 cm and the force
+// beyond the compression steel: the compression steel does not reach its strength there.
+// Step 5.2 alone gives Ag 11.024, A'g 11.424, whose check gives only 1585.917 (the zone within
+// 2a'); the tension steel of the moments about the compression steel, 19.288, passes with
+// Nu 1782.843. rectangular_eccentric_reference.py
+TEST(RectangularEccentric, DeepCoversTakeTheTensionSteelAboutTheCompressionSteel)
+{
+    const RectInputs in = column("60号", 240, 240, 0.08, 0.11, 0.37, 0.37, 5.9, 1730, 116.5);
+    const RectDesign d = design(in, false);
+    EXPECT_TRUE(d.large);
+    EXPECT_EQ(d.AgCm2, 19.288);
+    EXPECT_EQ(d.ApgCm2, 11.424);
+    const Result<RectCheck> r = checkOfDesign(in, d);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r->Nu, 1782.843, 0.5);
+    EXPECT_TRUE(r->passes);
+}
+
+// An axial force on a short column (25号, Rg = R'g 240, a 6.5, a' 9, b 115, h 30.5, l0 510 cm,
+// N 2285, M 0) whose symmetric balance needs a depth beyond the section: the whole section is
+// compressed, and the areas at x = h (force −48.944, moment −50.538 cm²) leave the least area
+// 5.52 cm² a face, whose check gives 4040.196. rectangular_eccentric_reference.py
+TEST(RectangularEccentric, AxialColumnNeedingTheWholeSectionIsDesigned)
+{
+    const RectInputs in = column("25号", 240, 240, 0.065, 0.09, 1.15, 0.305, 5.1, 2285, 0);
+    const RectDesign d = design(in, true);
+    EXPECT_FALSE(d.large);
+    EXPECT_EQ(d.x, in.h);
+    EXPECT_EQ(d.AgCm2, 5.52);
+    EXPECT_EQ(d.ApgCm2, 5.52);
+    const Result<RectCheck> r = checkOfDesign(in, d);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r->Nu, 4040.196, 0.5);
+    EXPECT_TRUE(r->passes);
+}
+
+// A given A'g that the design does not keep (small eccentricity) leaves the member's magnifier
+// as it is: a given 133.4 cm² on 90.5 × 42.8 cm is a steel ratio of 4 %, which would take
+// 1.2·I and a smaller η than the designed member has. 40号, Rg 340, R'g 240, a 6.1, a' 3.3,
+// l0 856 cm, N 4214.85, M 203: the same design as with none given, and it passes its check.
+TEST(RectangularEccentric, GivenSteelNotKeptLeavesTheMagnifier)
+{
+    RectInputs in = column("40号", 340, 240, 0.061, 0.033, 0.905, 0.428, 8.56, 4214.85, 203);
+    const RectDesign none = design(in, false);
+    in.Apg = 0.01334;
+    const RectDesign given = design(in, false);
+    EXPECT_FALSE(given.large);
+    EXPECT_EQ(given.AgCm2, none.AgCm2);
+    EXPECT_EQ(given.ApgCm2, none.ApgCm2);
+    const Result<RectCheck> r = checkOfDesign(in, given);
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(r->passes);
+}
+
 // Random members (a fixed seed) through every design of the window and then through its own
 // check, with the areas the design shows: every design passes. A member the design refuses
 // (η out of range, too much steel, a failed computation) is no design and is skipped.
@@ -581,7 +670,7 @@ TEST(RectangularEccentric, EdgeMembersDesignThenPassTheirCheck)
     const std::array<double, 4> strengths = {240, 280, 340, 380};
     enum Kind { BadCovers, ZeroMoment, NearlyAxial, GivenSteel, KindCount };
     std::array<int, KindCount> designs{};
-    for (int member = 0; member < 1200; ++member) {
+    for (int member = 0; member < 3000; ++member) {
         const Kind kind = Kind(member % KindCount);
         RectInputs in;
         const RectConcreteGrade g = pick(rectConcreteGrades());
@@ -657,5 +746,5 @@ TEST(RectangularEccentric, EdgeMembersDesignThenPassTheirCheck)
     }
     // Every kind of sound member reaches its check.
     for (int kind = ZeroMoment; kind < KindCount; ++kind)
-        EXPECT_GT(designs[kind], 60) << kind;
+        EXPECT_GT(designs[kind], 150) << kind;
 }
