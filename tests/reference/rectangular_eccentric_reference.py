@@ -25,7 +25,10 @@ independently of the program from the textbook formulas (kN, m, kPa, m²; a capa
   compression steel ask, each through the check of step 8 (every branch);
 - a short column under an axial force (M = 0) whose force needs the whole section: the
   symmetric areas that balance the force at x = h with the far face at σg(h), and the
-  moment about the tension steel at x = h, through the same check.
+  moment about the tension steel at x = h, through the same check;
+- a small-eccentricity member with a deep tension cover, whose concrete over h0 alone does
+  not carry the force as an axially loaded member (Nφ with φ = 1): the total steel that
+  makes it up.
 Run: python3 rectangular_eccentric_reference.py"""
 import math
 
@@ -318,3 +321,11 @@ if __name__ == "__main__":
                        240e3, 240e3, 0.65, 210e6, 0.898)
     print(f"axial, whole section: force As {force * 1e4:.3f}, moment As {moment * 1e4:.3f};"
           f" check of {cut3(As)} a face: Nu {nu:.3f} ({branch})")
+    # A deep tension cover: 60号 (Ra 32500), Rg 280, R'g 240, a 11, a' 8, b 26.5, h 30, l0
+    # 440 cm, N 1350, M 31.5 (small eccentricity): the least Ag, and A'g making up Nφ.
+    k = 0.95 / 1.25
+    b, h0 = 0.265, 0.30 - 0.11
+    total = (1350 / k - 32500 * b * h0) / 240e3
+    least = 0.002 * b * h0
+    print(f"deep tension cover: Ag {cut3(least)} A'g {cut3(total - least)};"
+          f" Nφ of those {k * (32500 * b * h0 + 240e3 * (cut3(least) + cut3(total - least)) / 1e4):.3f}")

@@ -372,6 +372,18 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
             }
         }
     }
+    if (!d.large) {
+        // The small-eccentricity member also carries the force as an axially loaded member
+        // (Nφ with φ = 1 counts the concrete over h0 only): the compression steel, both faces
+        // with symmetric steel, makes up what the concrete does not.
+        const double axial = checkedDiv(1.25 * in.N / 0.95 - in.Ra * in.b * h0, in.Rpg);
+        if (Ag + Apg < axial) {
+            if (symmetric)
+                Ag = Apg = axial / 2;
+            else
+                Apg = axial - Ag;
+        }
+    }
 
     if (exceedsLimit(checkedDiv(Ag + Apg, in.b * h0), 0.03))
         return notice(RectSectionTooSmallMessage);

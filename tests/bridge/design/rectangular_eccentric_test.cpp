@@ -584,6 +584,23 @@ TEST(RectangularEccentric, GivenSteelNotKeptLeavesTheMagnifier)
     EXPECT_TRUE(r->passes);
 }
 
+// A deep tension cover on a small-eccentricity member: 60号, Rg 280, R'g 240, a 11, a' 8,
+// b 26.5, h 30, l0 440 cm, N 1350, M 31.5. The concrete over h0 alone does not carry the force
+// as an axially loaded member, so the compression steel makes it up: Ag 1.007 (the least),
+// A'g 4.823, Nφ (φ = 1) 1349.984, and the check passes. rectangular_eccentric_reference.py
+TEST(RectangularEccentric, SmallEccentricitySteelCarriesTheAxialForce)
+{
+    const RectInputs in = column("60号", 280, 240, 0.11, 0.08, 0.265, 0.30, 4.4, 1350, 31.5);
+    const RectDesign d = design(in, false);
+    EXPECT_FALSE(d.large);
+    EXPECT_EQ(d.AgCm2, 1.007);
+    EXPECT_EQ(d.ApgCm2, 4.823);
+    const Result<RectCheck> r = checkOfDesign(in, d);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r->Nphi, 1349.984, 0.001);
+    EXPECT_TRUE(r->passes);
+}
+
 // Random members (a fixed seed) through every design of the window and then through its own
 // check, with the areas the design shows: every design passes. A member the design refuses
 // (η out of range, too much steel, a failed computation) is no design and is skipped.
