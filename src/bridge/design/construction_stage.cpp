@@ -67,12 +67,17 @@ Result<StageStresses> stageStresses(const StageInputs& in)
     const double a = in.tensionCover / 100;
     const double ac = in.compressionCover / 100;
     const double h0 = in.height - a;
+    // A negative cover, or one that reaches the other face's steel (the compression steel of
+    // a rectangle, the compressed face of a T), leaves no section to analyse.
+    const bool rectangle = in.shape == StageShape::Rectangle;
+    if (!(a >= 0) || !(h0 > 0) || (rectangle && (!(ac >= 0) || !(h0 - ac > 0))))
+        return notice(StageCheckInputsMessage);
 
     StageStresses s;
     double x = 0;
     double inertia = 0;
     double compressionLever = 0;  // x − a′ of the rectangle; the T has no compression steel
-    if (in.shape == StageShape::Rectangle) {
+    if (rectangle) {
         const double linear = n * (ag + agc);
         x = positiveRoot(b, linear, -n * (ag * h0 + agc * ac));
         inertia = n * ag * std::pow(h0 - x, 2) + n * agc * std::pow(x - ac, 2) + b * x * x * x / 3;

@@ -5,6 +5,7 @@
 #include "common/limit_compare.h"
 #include "common/calc_error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kc::bridge::design {
@@ -84,24 +85,32 @@ double tensionForKnownSteel(const RectInputs& in, const RectCommon& c, double le
         // Moments about the compression steel, and the section without compression steel;
         // the smaller area (Ag1 when equal).
         const double Ag1 = checkedDiv(1.25 * in.N * c.ep, 0.95 * in.Rg * (h0 - in.ap));
+        // A section that cannot carry the moment without its compression steel (A0 above
+        // 1/2) has no Ag2.
         const double A0n = checkedDiv(1.25 * in.N * c.e, 0.95 * in.Ra * in.b * h0 * h0);
-        const double xin = 1 - checkedSqrt(1 - 2 * A0n);
-        const double Ag2 = checkedDiv(1.25 * in.N * c.e, 0.95 * in.Rg * (1 - 0.5 * xin) * h0)
-                           - checkedDiv(1.25 * in.N, 0.95 * in.Rg);
-        Ag = Ag2 < Ag1 ? Ag2 : Ag1;
+        Ag = Ag1;
+        if (A0n <= 0.5) {
+            const double xin = 1 - std::sqrt(1 - 2 * A0n);
+            const double Ag2 = checkedDiv(1.25 * in.N * c.e, 0.95 * in.Rg * (1 - 0.5 * xin) * h0)
+                               - checkedDiv(1.25 * in.N, 0.95 * in.Rg);
+            if (Ag2 < Ag1)
+                Ag = Ag2;
+        }
     }
     return atLeast(Ag, least);
 }
 
 // The relative depth ξ of the compression zone with a known A'g, and the moment Mc left to
-// the concrete.
-double depthForKnownSteel(const RectInputs& in, const RectCommon& c, double Apg, double& Mc)
+// the concrete. None when no depth of the section carries Mc (A0 above 1/2).
+std::optional<double> depthForKnownSteel(const RectInputs& in, const RectCommon& c, double Apg, double& Mc)
 {
     const double h0 = c.h0;
     const double Mp = 0.95 * in.Rpg * Apg * (h0 - in.ap) / 1.25;
     Mc = in.N * c.e - Mp;
     const double A0 = checkedDiv(1.25 * Mc, 0.95 * in.Ra * in.b * h0 * h0);
-    return 1 - checkedSqrt(1 - 2 * A0);
+    if (A0 > 0.5)
+        return std::nullopt;
+    return 1 - std::sqrt(1 - 2 * A0);
 }
 
 // Large eccentricity, A'g unknown: the compression zone at its limit ξjg·h0. When A'g comes
@@ -116,12 +125,21 @@ void designLargeUnknown(const RectInputs& in, const RectCommon& c, double least,
     if (Apg < least) {
         Apg = least;
         double Mc = 0;
-        const double xiKnown = depthForKnownSteel(in, c, Apg, Mc);
-        Ag = tensionForKnownSteel(in, c, least, Apg, xiKnown, Mc);
+        // The least area carries more than the area of the limit depth: ξ within ξjg.
+        const std::optional<double> xiKnown = depthForKnownSteel(in, c, Apg, Mc);
+        if (!xiKnown)
+            throw CalcError("no depth for the least compression steel");
+        Ag = tensionForKnownSteel(in, c, least, Apg, *xiKnown, Mc);
         return;
     }
     Ag = checkedDiv(0.95 * in.Ra * in.b * h0 * xi / 1.25 + 0.95 * in.Rpg * Apg / 1.25 - in.N, 0.95 * in.Rg / 1.25);
     Ag = atLeast(Ag, least);
+    if (xi * h0 < 2 * in.ap && c.s < 0) {
+        // The limit depth lies within 2a' (covers deep for the section), the force beyond the
+        // compression steel: the compression steel does not reach its strength there, and
+        // the tension steel is at least what the moments about the compression steel ask.
+        Ag = std::max(Ag, checkedDiv(1.25 * in.N * c.ep, 0.95 * in.Rg * (h0 - in.ap)));
+    }
 }
 
 // Large eccentricity with the given A'g (not 0); falls back to the unknown A'g with its
@@ -130,15 +148,17 @@ void designLargeGiven(const RectInputs& in, const RectCommon& c, double least, d
                       double& Apg, const RectNotify& notify)
 {
     double Mc = 0;
-    const double xi = depthForKnownSteel(in, c, givenApg, Mc);
-    if (xi > in.steel.xiLimit) {
+    // A given area so small that no depth of the section carries the rest of the moment is
+    // the same case as a depth beyond the limit.
+    const std::optional<double> depth = depthForKnownSteel(in, c, givenApg, Mc);
+    if (!depth || *depth > in.steel.xiLimit) {
         if (notify)
             notify(RectGivenSteelTooSmallMessage);
         designLargeUnknown(in, c, least, Ag, Apg);
         return;
     }
     Apg = givenApg;
-    Ag = tensionForKnownSteel(in, c, least, givenApg, xi, Mc);
+    Ag = tensionForKnownSteel(in, c, least, givenApg, *depth, Mc);
 }
 
 // The large-eccentricity design: with a given A'g (unsymmetric design only) or designing it.
@@ -190,8 +210,9 @@ RectCommon rectCommon(const RectInputs& in)
 {
     RectCommon c;
     c.h0 = in.h - in.a;
-    // A cover at or beyond the height leaves no effective depth.
-    if (!(c.h0 > 0))
+    // A negative cover, or covers that reach the other face's steel (a + a' >= h), leave no
+    // lever arm between the two steel layers: no member of the model.
+    if (!(in.a >= 0) || !(in.ap >= 0) || !(c.h0 - in.ap > 0))
         throw CalcError("cover beyond the section");
     c.e0 = checkedDiv(in.M, in.N);
     c.I = checkedFinite(in.b * in.h * in.h * in.h / 12);
@@ -240,9 +261,33 @@ double rectBarCount(double areaCm2, double barArea)
     return std::floor(1 + areaCm2 / barArea);
 }
 
+namespace {
+
+// The depth of a small-eccentricity design by the bisection. When it does not settle because
+// the force needs more than the concrete gives at every depth within the section (a new depth
+// beyond h at x = h), the whole section is compressed: x = h, no iterations.
+Bisection smallEccentricityDepth(double h, int limit, const std::function<double(double)>& next)
+{
+    try {
+        return rectBisection(h, limit, next);
+    } catch (const CalcError&) {
+        if (!(checkedFinite(next(h)) >= h))
+            throw;
+        return {h, h, 0};
+    }
+}
+
+}  // namespace
+
 Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNotify& notify)
 {
-    const RectCommon c = rectCommon(in);
+    // The magnifier counts no given A'g in the steel ratio: the ratio matters only above 3 %,
+    // and a design whose steel exceeds 3 % is refused, so the member the design lists is the
+    // one its check magnifies (a given area above 3 % that the design does not keep would
+    // otherwise lower η for steel that is not there).
+    RectInputs unsteeled = in;
+    unsteeled.Apg = 0;
+    const RectCommon c = rectCommon(unsteeled);
     if (!magnifierUsable(c.eta))
         return notice(RectEnlargeSectionMessage);
     const double h0 = c.h0;
@@ -264,7 +309,7 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
             // Small eccentricity: the tension steel at its least; the compression steel
             // and the depth found together.
             Ag = least;
-            const Bisection b = rectBisection(in.h, UnsymmetricLimit, [&](double x) {
+            const Bisection b = smallEccentricityDepth(in.h, UnsymmetricLimit, [&](double x) {
                 const double sigma = rectSteelStress(in, h0, x);
                 const double Apx = compressionSteelAt(in, c, x);
                 return checkedDiv(1.25 * in.N / 0.95 - in.Rpg * Apx + sigma * Ag, in.Ra * in.b);
@@ -275,22 +320,33 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
                 d.large = true;
                 designLarge(in, c, least, in.Apg, Ag, Apg, notify);
             } else {
-                Apg = atLeast(compressionSteelAt(in, c, b.x), least);
+                Apg = compressionSteelAt(in, c, b.x);
+                if (b.iterations == 0) {
+                    // The whole section: the compression steel also balances the force.
+                    const double force = checkedDiv(
+                        1.25 * in.N / 0.95 - in.Ra * in.b * in.h + rectSteelStress(in, h0, in.h) * Ag, in.Rpg);
+                    Apg = std::max(Apg, force);
+                }
+                Apg = atLeast(Apg, least);
             }
         }
     } else {
         bool shallow = false;
         const std::optional<double> depth = symmetricLargeDepth(in, c, shallow);
         if (shallow || (depth && *depth / h0 <= in.steel.xiLimit)) {
-            // Large eccentricity; a zone within 2a' takes the moments about the compression steel.
+            // Large eccentricity; a zone within 2a' takes the moments about the compression
+            // steel. The force's distance beyond the compression steel is η·e0 − h/2 + a':
+            // a force between the two layers (a negative distance) leaves the far layer no
+            // tension to carry, and both faces take the least area.
             const double x = depth.value_or(0);
             d.large = true;
             d.x = x;
+            const double beyond = checkedFinite(c.eta * c.e0 - in.h / 2 + in.ap);
             const double As = depth && x >= 2 * in.ap ? compressionSteelAt(in, c, x)
-                                                      : checkedDiv(1.25 * in.N * c.ep, 0.95 * in.Rg * (h0 - in.ap));
+                                                      : checkedDiv(1.25 * in.N * beyond, 0.95 * in.Rg * (h0 - in.ap));
             Ag = Apg = atLeast(As, least);
         } else {
-            const Bisection b = rectBisection(in.h, SymmetricLimit, [&](double x) {
+            const Bisection b = smallEccentricityDepth(in.h, SymmetricLimit, [&](double x) {
                 const double sigma = rectSteelStress(in, h0, x);
                 const double As = compressionSteelAt(in, c, x);
                 return checkedDiv(1.25 * in.N / 0.95 - in.Rpg * As + sigma * As, in.Ra * in.b);
@@ -303,8 +359,29 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
                 d.large = true;
                 designLarge(in, c, least, 0, Ag, Apg, notify);
             } else {
-                Ag = Apg = atLeast(compressionSteelAt(in, c, b.x), least);
+                double As = compressionSteelAt(in, c, b.x);
+                if (b.iterations == 0) {
+                    // The whole section: both faces also balance the force, the far one at
+                    // its stress σg(h).
+                    const double net = in.Rpg - rectSteelStress(in, h0, in.h);
+                    if (!(net > 0))
+                        throw CalcError("no steel balances the force");
+                    As = std::max(As, checkedDiv(1.25 * in.N / 0.95 - in.Ra * in.b * in.h, net));
+                }
+                Ag = Apg = atLeast(As, least);
             }
+        }
+    }
+    if (!d.large) {
+        // The small-eccentricity member also carries the force as an axially loaded member
+        // (Nφ with φ = 1 counts the concrete over h0 only): the compression steel, both faces
+        // with symmetric steel, makes up what the concrete does not.
+        const double axial = checkedDiv(1.25 * in.N / 0.95 - in.Ra * in.b * h0, in.Rpg);
+        if (Ag + Apg < axial) {
+            if (symmetric)
+                Ag = Apg = axial / 2;
+            else
+                Apg = axial - Ag;
         }
     }
 

@@ -71,8 +71,9 @@ struct RectCommon {
     double ep = 0;    // e' = |η·e0 − h/2 + a'|, from the compression steel
     int s = 1;        // +1 when e <= h0 − a' (force between the steel layers), else −1
 };
-// Throws kc::CalcError on a failed computation, also for a cover a >= h (no effective
-// depth: the window's bad-input message).
+// Throws kc::CalcError on a failed computation, also for a negative cover a or a' and for
+// covers that reach the other face's steel, a + a' >= h (no lever arm between the layers:
+// the window's bad-input message).
 RectCommon rectCommon(const RectInputs& in);
 
 // Steel stress of the small-eccentricity state at the compression depth x:
@@ -117,7 +118,12 @@ struct RectCheck {
 // the run goes on after each.
 using RectNotify = std::function<void(const QString& message)>;
 
-// The design. A magnifier η below 0 or above 3 stops it with the notice "应加大截面尺寸！";
+// The design. Its magnifier counts no given A'g in the steel ratio (a given area the design
+// keeps is within the 3 % below, where the ratio does not matter). A small-eccentricity
+// balance that needs a depth beyond the section takes the whole section, x = h; a small-
+// eccentricity design has at least the steel that carries N as an axially loaded member
+// with φ = 1 (concrete over h0). A magnifier
+// η below 0 or above 3 stops it with the notice "应加大截面尺寸！";
 // a total steel ratio (Ag + A'g)/(b·h0) above 0.03 with the notice
 // "混凝土截面过小，请重新拟定截面尺寸！". Throws kc::CalcError on a failed computation.
 Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNotify& notify = {});

@@ -66,6 +66,12 @@ Result<ShearDesign> shearDesign(const ShearInputs& in)
     const double depthSupport = h - 100 * in.coverSupport;
     const double coverCompression = 100 * in.coverCompression;
 
+    // A negative cover, or a main-steel cover that reaches the compression steel (at mid-span
+    // or at the support), leaves no effective depth between the layers.
+    if (!(in.coverMidspan >= 0) || !(in.coverSupport >= 0) || !(coverCompression >= 0)
+        || !(depthMid - coverCompression > 0) || !(depthSupport - coverCompression > 0))
+        return computeError(DesignComputeErrorMessage);
+
     ShearDesign d;
     const double rootR = checkedSqrt(gradeNumber);
     d.upperLimit = checkedFinite(0.051 * rootR * b * depthMid);

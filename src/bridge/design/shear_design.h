@@ -66,8 +66,10 @@ struct ShearDesign {
 // The most rows of bent-up bars a design holds.
 inline constexpr int MaxBentUpRows = 20;
 
-// The design. Failures as values: Q0 > Qmax gives notice(SectionTooSmallMessage); more than
-// 20 rows, a mid-span shear Q½ not below the support shear Q0 (the bent-up bars would have
+// The design. Failures as values: a negative cover, or a main-steel cover (mid-span or
+// support) that reaches the compression steel (a + a′ >= h), gives
+// computeError(DesignComputeErrorMessage) before anything else; Q0 > Qmax gives
+// notice(SectionTooSmallMessage); more than 20 rows, a mid-span shear Q½ not below the support shear Q0 (the bent-up bars would have
 // no end), or a design whose stirrup carries nothing, give computeError(DesignComputeErrorMessage):
 // a leg count that is not a whole number of 1 or more (0.5, 1e-9, 0, −2), a stirrup diameter
 // that is not a positive number, and a stirrup whose listed leg area or spacing (cut to the

@@ -140,3 +140,37 @@ TEST(ConstructionStage, Failures)
     noWeb.width = 0;
     EXPECT_THROW(stageStresses(noWeb), kc::CalcError);
 }
+
+// A negative cover, or one that reaches the other face's steel, leaves no section: the
+// window's notice. The rectangle (h 0.5 m) takes a + a′ >= h; the T (h 1.0 m) has no
+// compression steel, so only its tension cover counts (a′ 10 cm is left in its box). One
+// step inside is computed.
+TEST(ConstructionStage, CoversThatReachTheOtherSteelAreRefused)
+{
+    struct Case {
+        const char* name;
+        StageInputs in;
+        double a, ap;
+        bool refused;
+    } cases[] = {
+        {"rectangle, a′ reaching the tension steel", rectangle(50, 5), 4, 46, true},
+        {"rectangle, a′ beyond the section", rectangle(50, 5), 4, 60, true},
+        {"rectangle, a reaching the compression steel", rectangle(50, 5), 46, 4, true},
+        {"rectangle, a beyond the section", rectangle(50), 50, 4, true},
+        {"rectangle, negative a′", rectangle(50, 5), 4, -2, true},
+        {"rectangle, negative a", rectangle(50, 5), -2, 4, true},
+        {"rectangle, one step inside", rectangle(50, 5), 4, 45, false},
+        {"T, a at the height", tee(0.2, 20, 5, 400), 100, 10, true},
+        {"T, negative a", tee(0.2, 20, 5, 400), -1, 10, true},
+        {"T, a′ beyond a section it does not use", tee(0.2, 20, 5, 400), 5, 200, false},
+    };
+    for (Case& c : cases) {
+        c.in.tensionCover = c.a;
+        c.in.compressionCover = c.ap;
+        const kc::Result<StageStresses> s = stageStresses(c.in);
+        if (c.refused)
+            EXPECT_TRUE(!s && s.failure() == kc::notice(StageCheckInputsMessage)) << c.name;
+        else
+            EXPECT_TRUE(s) << c.name;
+    }
+}

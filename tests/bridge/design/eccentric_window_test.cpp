@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cmath>
+
 
 using kc::test::lines;
 
@@ -305,25 +307,90 @@ private slots:
         QCOMPARE(d->texts({"txtmjl", "txtmjy"}), (QStringList{"51.639", "11.4"}));
     }
 
-    // A tension cover at or beyond the height leaves no effective depth: the window's
-    // bad-input message, in the design and in the check; nothing is shown or written.
-    void coverBeyondTheSectionRefused()
+    // A negative cover, or covers that reach the other face's steel (a + a' >= h): the
+    // window's bad-input message in every design (unsymmetric, with a given A'g, symmetric)
+    // and in the check; nothing is shown or written. Example 4 symmetric gives 18.96 cm² a
+    // face with a' 4.
+    void coversThatReachTheOtherSteelRefused()
     {
-        for (const char* option : {"optpj", "optqd"}) {
-            open(option, {{"txtnj", "1000"}, {"txtmj", "400"}, {"txtbcl", "60"}});
-            if (QLatin1String(option) == QLatin1String("optqd"))
-                d->typeAll({{"txtagl", "20"}, {"txtagy", "20"}, {"txtaf", "1"}});
-            for (const char* cover : {"60", "70"}) {
+        struct Run {
+            const char* option;
+            bool symmetric;
+            const char* givenApg;
+        };
+        const Run runs[] = {{"optpj", false, ""}, {"optpj", false, "10"}, {"optpj", true, ""}, {"optqd", false, "20"}};
+        const QList<Boxes> covers{{{"txtbcy", "56"}}, {{"txtbcy", "60"}}, {{"txtbcy", "70"}}, {{"txtbcy", "-2"}},
+                                  {{"txtbcl", "-2"}}, {{"txtbcl", "56"}}, {{"txtbcl", "60"}}, {{"txtbcl", "70"}}};
+        for (const Run& run : runs) {
+            for (const Boxes& cover : covers) {
+                open(run.option, {{"txtnj", "1000"}, {"txtmj", "400"}, {"txtagy", run.givenApg}});
+                d->tick("chkdc", run.symmetric);
+                if (QLatin1String(run.option) == QLatin1String("optqd"))
+                    d->typeAll({{"txtagl", "20"}, {"txtaf", "1"}});
+                d->typeAll(cover);
                 d->clearMessages();
-                d->type("txtbcl", cover);
                 d->click("cmdrun");
-                QCOMPARE(d->messages(), QStringList{CheckInputs});
+                const QString name = QStringLiteral("%1 %2 %3: %4 %5")
+                                         .arg(QLatin1String(run.option))
+                                         .arg(run.symmetric)
+                                         .arg(QLatin1String(run.givenApg), cover.first().first, cover.first().second);
+                QVERIFY2(d->messages() == QStringList{CheckInputs}, qPrintable(name));
                 QCOMPARE(d->messageTitles(), QStringList{"问题提示"});
-                QCOMPARE(d->texts({"txtmjl", "txtmjy", "txtnpd", "txtpd"}), (QStringList{"", "", "", ""}));
+                QVERIFY2(d->texts({"txtmjl", "txtmjy", "txtnpd", "txtpd"}) == (QStringList{"", "", "", ""}),
+                         qPrintable(name));
+                d->click("cmdexit");
+                QVERIFY2(d->reportLines().isEmpty(), qPrintable(name));
             }
-            d->click("cmdexit");
-            QCOMPARE(d->reportLines(), QStringList());
         }
+        open("optpj", {{"txtnj", "1000"}, {"txtmj", "400"}});
+        d->tick("chkdc", true);
+        d->click("cmdrun");
+        QCOMPARE(d->texts({"txtmjl", "txtmjy"}), (QStringList{"18.96", "18.96"}));
+    }
+
+    // A given A'g far too small for the moment (20号, 340/340, a = a' 5, 60 × 150, l0 675,
+    // N 3635, M 5980): 34 cm², like 100, shows the message and designs both areas as
+    // unknown. rectangular_eccentric_reference.py
+    void givenSteelFarTooSmallDesignedAsUnknown()
+    {
+        QVERIFY(d->open(QStringLiteral("jxpxsj")));
+        d->pick(QStringLiteral("cbohnt"), QStringLiteral("20号"));
+        d->choose("optpj");
+        d->typeAll({{"txtrgl", "340"}, {"txtbcl", "5"}, {"txtrgy", "340"}, {"txtbcy", "5"}, {"txtbj", "60"},
+                    {"txthj", "150"}, {"txtl0", "675"}, {"txtnj", "3635"}, {"txtmj", "5980"}});
+        for (const char* given : {"100", "34"}) {
+            d->clearMessages();
+            d->type("txtagy", given);
+            d->click("cmdrun");
+            QCOMPARE(d->messages(), QStringList{"截面尺寸或受压钢筋面积偏小，现按受压钢筋面积为未知进行计算！"});
+            QCOMPARE(d->texts({"txtmjl", "txtmjy"}), (QStringList{"133.53", "119.394"}));
+        }
+    }
+
+    // A nearly axial short column (50号, 240/240, a 8, a' 5, 100 × 60, l0 164, N 1259, M 16):
+    // the symmetric design gives the least area 10.4 cm² a face, like the unsymmetric one,
+    // and its check passes with Npd 12,809.555. rectangular_eccentric_reference.py
+    void nearlyAxialSymmetricColumnTakesTheLeastArea()
+    {
+        QVERIFY(d->open(QStringLiteral("jxpxsj")));
+        d->pick(QStringLiteral("cbohnt"), QStringLiteral("50号"));
+        d->choose("optpj");
+        d->typeAll({{"txtrgl", "240"}, {"txtbcl", "8"}, {"txtrgy", "240"}, {"txtbcy", "5"}, {"txtbj", "100"},
+                    {"txthj", "60"}, {"txtl0", "164"}, {"txtnj", "1259"}, {"txtmj", "16"}});
+        // The unsymmetric design finds the depth short of small eccentricity and says so.
+        const QStringList shown[] = {{"不符合小偏心受压构件要求，按大偏心进行计算！"}, {}};
+        for (bool symmetric : {false, true}) {
+            d->clearMessages();
+            d->tick("chkdc", symmetric);
+            d->click("cmdrun");
+            QCOMPARE(d->messages(), shown[symmetric]);
+            QCOMPARE(d->texts({"txtmjl", "txtmjy"}), (QStringList{"10.4", "10.4"}));
+        }
+        d->choose("optqd");
+        d->typeAll({{"txtagl", "10.4"}, {"txtagy", "10.4"}, {"txtaf", "1"}});
+        d->click("cmdrun");
+        QCOMPARE(d->text("txtnpd"), QStringLiteral(" 12809.555"));
+        QCOMPARE(d->text("txtpd"), QStringLiteral("通过复核！"));
     }
 
     // Random members through the window: designed (unsymmetric, with a given A'g, symmetric
@@ -380,6 +447,89 @@ private slots:
                                     .arg(Ag, Apg, d->text("txtnpd"), d->text("txtnpj"))));
         }
         QVERIFY2(designs > 24, qPrintable(QString::number(designs)));
+    }
+
+    // The edges through the window: covers reaching the other face's steel or negative (the
+    // bad-input message, no areas), M = 0, nearly axial columns (e0 up to 3 % of h), and
+    // given A'g from a trace to more than the section holds. Every sound member gets a design
+    // or a notice that the section is too small; every design passes the window's check of
+    // the areas it shows, with φ = 1.
+    void edgeMembersPassTheirCheck()
+    {
+        QVERIFY(d->open(QStringLiteral("jxpxsj")));
+        kc::test::RandomDraw draw(54);
+        auto uniform = [&draw](double low, double high) { return draw.uniform(low, high); };
+        const QStringList grades{"15号", "20号", "25号", "30号", "40号", "50号", "60号"};
+        const QList<double> ra{8500, 11000, 14500, 17500, 23000, 28500, 32500};
+        const QStringList strengths{"240", "280", "340", "380"};
+        auto text = [](double x) { return QString::number(x, 'f', 3); };
+        int designs = 0;
+        for (int member = 0; member < 60; ++member) {
+            const int kind = member % 4;  // covers, M = 0, nearly axial, given A'g
+            const bool symmetric = kind != 3 && (member / 4) % 2 == 1;
+            const int grade = int(draw.index(grades.size()));
+            const double b = uniform(25, 120), h = uniform(30, 150);
+            const double N = uniform(0.02, 0.7) * 0.76 * ra[grade] * b * h / 10000;
+            double a = uniform(3, 9), ap = uniform(3, 9);
+            double M = N * h / 100 * uniform(0.02, 2);
+            QString given;
+            if (kind == 0) {
+                const int which = (member / 4) % 4;
+                if (which == 0)
+                    ap = h - a + uniform(0, 30);
+                else if (which == 1)
+                    a = h - ap + uniform(0, 30);
+                else
+                    (which == 2 ? a : ap) = -uniform(0.1, 5);
+            } else if (kind == 1) {
+                M = 0;
+            } else if (kind == 2) {
+                M = N * h / 100 * uniform(0, 0.03);
+            } else {
+                given = text(b * h * std::exp(uniform(std::log(1e-5), std::log(0.04))));
+            }
+            const Boxes boxes{{"txtrgl", strengths[draw.index(4)]}, {"txtbcl", text(a)},
+                               {"txtrgy", strengths[draw.index(4)]}, {"txtbcy", text(ap)},
+                               {"txtbj", text(b)},                  {"txthj", text(h)},
+                               {"txtl0", text(h * uniform(2, 20))}, {"txtnj", text(N)},
+                               {"txtmj", text(M)}};
+            d->clearMessages();
+            d->type("cbohnt", grades[grade]);
+            d->choose("optpj");  // empties the areas of the last check
+            d->typeAll(boxes);
+            d->tick("chkdc", symmetric);
+            d->type("txtagy", given);
+            d->click("cmdrun");
+            const QString Ag = d->text("txtmjl"), Apg = d->text("txtmjy");
+            QString name;
+            for (const auto& [box, typed] : boxes)
+                name += box + QLatin1Char(' ') + typed + QLatin1Char(' ');
+            name = QStringLiteral("member %1 (%2%3, A'g %4): ").arg(member).arg(kind).arg(symmetric ? " sym" : "").arg(given)
+                   + name + d->messages().join(QLatin1Char(' '));
+            if (kind == 0) {
+                QVERIFY2(d->messages() == QStringList{CheckInputs} && Ag.isEmpty(), qPrintable(name));
+                d->choose("optqd");
+                d->typeAll({{"txtagl", "20"}, {"txtagy", "20"}, {"txtaf", "1"}});
+                d->clearMessages();
+                // The refusal leaves the boxes as they were, the last result whole.
+                const QStringList results{"txtnpd", "txtnpj", "txtpd"};
+                const QStringList before = d->texts(results);
+                d->click("cmdrun");
+                QVERIFY2(d->messages() == QStringList{CheckInputs} && d->texts(results) == before, qPrintable(name));
+                continue;
+            }
+            QVERIFY2(!d->messages().contains(CheckInputs), qPrintable(name));
+            if (Ag.isEmpty())
+                continue;
+            ++designs;
+            d->clearMessages();
+            d->choose("optqd");
+            d->typeAll({{"txtagl", Ag}, {"txtagy", Apg}, {"txtaf", "1"}});
+            d->click("cmdrun");
+            QVERIFY2(d->messages().isEmpty() && d->text("txtpd") == QStringLiteral("通过复核！"),
+                     qPrintable(name + QStringLiteral(": Ag %1, A'g %2, Nu %3").arg(Ag, Apg, d->text("txtnpd"))));
+        }
+        QVERIFY2(designs > 25, qPrintable(QString::number(designs)));
     }
 
     // A double click on the background greets; one on a label does not.

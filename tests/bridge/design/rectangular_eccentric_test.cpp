@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 using namespace kc::bridge::design;
@@ -382,20 +383,222 @@ TEST(RectangularEccentric, AmpleCompressionSteelIsChecked)
     EXPECT_TRUE(r->passes);
 }
 
-TEST(RectangularEccentric, CoverBeyondTheSectionFails)
+// A negative cover, or covers that reach the other face's steel (a + a' >= h, h0 − a' <= 0),
+// leave no member of the model: a failed computation (the window's bad-input message) in
+// every design and in the check. Example 4 (symmetric, 18.96 cm² a face) with a' 56, 60, 70
+// or −2 cm, and with a −2, 56 (a + a' = h), 60 or 70 cm. One step inside (a' 55, a' 0, a 55)
+// is a member.
+TEST(RectangularEccentric, CoversThatReachTheOtherSteelAreRefused)
 {
-    // h0 = h − a of 0 or less: a failed computation (the window's bad-input message).
-    for (double a : {0.6, 0.7}) {
-        RectInputs in = example(1000, 400, 0, 0);
-        in.a = a;
-        EXPECT_THROW(rectDesign(in, false), kc::CalcError) << a;
-        EXPECT_THROW(rectDesign(in, true), kc::CalcError) << a;
-        in.Ag = in.Apg = 0.002;
-        EXPECT_THROW(rectCheck(in), kc::CalcError) << a;
+    struct Case {
+        double a, ap;
+        bool refused;
+    };
+    const Case cases[] = {{0.04, 0.56, true},  {0.04, 0.6, true},  {0.04, 0.7, true}, {0.04, -0.02, true},
+                          {-0.02, 0.04, true}, {0.56, 0.04, true}, {0.6, 0.04, true}, {0.7, 0.04, true},
+                          {0.04, 0.55, false}, {0.04, 0, false},   {0.55, 0.04, false}};
+    for (const Case& k : cases) {
+        RectInputs in = example(1000, 400);
+        in.a = k.a;
+        in.ap = k.ap;
+        const std::string name = "a " + std::to_string(k.a) + ", a' " + std::to_string(k.ap);
+        RectInputs given = in;
+        given.Apg = 0.001;
+        RectInputs check = in;
+        check.Ag = check.Apg = 0.002;
+        if (k.refused) {
+            EXPECT_THROW(rectDesign(in, false), kc::CalcError) << name;
+            EXPECT_THROW(rectDesign(given, false), kc::CalcError) << name;
+            EXPECT_THROW(rectDesign(in, true), kc::CalcError) << name;
+            EXPECT_THROW(rectCheck(check), kc::CalcError) << name;
+        } else {
+            EXPECT_NO_THROW(rectCommon(in)) << name;
+            EXPECT_NO_THROW(rectCheck(check)) << name;
+        }
     }
-    RectInputs in = example(1000, 400, 0, 0);
-    in.a = 0.59;
-    EXPECT_NO_THROW(rectCommon(in));
+}
+
+// A given A'g far too small for the moment is the same case as one a little too small: the
+// message, and both areas designed as if none had been given. 20号, Rg = R'g 340, a = a' 5,
+// b 60, h 150, l0 675 cm (η 1), N 3635, M 5980: A'g 100 gives A0 0.465 (ξ 0.735), A'g 34
+// A0 0.692 (no depth of the section); both design Ag 133.53, A'g 119.394.
+// rectangular_eccentric_reference.py
+namespace {
+
+RectInputs tallColumn(double ApgCm2)
+{
+    RectInputs in;
+    const RectConcreteGrade g = *rectConcreteGrade(QStringLiteral("20号"));
+    in.Ra = g.Ra;
+    in.Eh = g.Eh;
+    in.steel = rectSteelRow(340);
+    in.Rg = in.Rpg = 340000;
+    in.a = in.ap = 0.05;
+    in.b = 0.6;
+    in.h = 1.5;
+    in.l0 = 6.75;
+    in.N = 3635;
+    in.M = 5980;
+    in.Apg = ApgCm2 / 10000;
+    return in;
+}
+
+}  // namespace
+
+TEST(RectangularEccentric, GivenSteelFarTooSmallIsDesignedAsUnknown)
+{
+    for (double given : {100.0, 34.0, 1.0}) {
+        Messages m;
+        const RectDesign d = design(tallColumn(given), false, &m);
+        EXPECT_EQ(m.shown, QStringList{RectGivenSteelTooSmallMessage}) << given;
+        EXPECT_EQ(d.AgCm2, 133.53) << given;
+        EXPECT_EQ(d.ApgCm2, 119.394) << given;
+    }
+    // Over the whole range of given areas, from a trace to more than the section holds: a
+    // design or the notice that the section is too small, never a failed computation.
+    for (double given = 0.5; given < 1000; given *= 1.25) {
+        Result<RectDesign> r = kc::notice(QString());
+        ASSERT_NO_THROW(r = rectDesign(tallColumn(given), false)) << given;
+        if (!r.ok())
+            EXPECT_EQ(r.failure().text, RectSectionTooSmallMessage) << given;
+    }
+}
+
+// A nearly axial short column: 50号, Rg = R'g 240, a 8, a' 5, b 100, h 60, l0 164 cm, N 1259,
+// M 16 (e0 1.3 cm). The concrete alone needs x 5.81 cm < 2a', and the force lies between the
+// two layers: moments about the compression steel leave the far layer no tension (−34.849
+// cm² of it), so both faces take the least area 10.4 cm², whose check gives Nu 12,809.55.
+// rectangular_eccentric_reference.py
+TEST(RectangularEccentric, NearlyAxialSymmetricColumnTakesTheLeastArea)
+{
+    RectInputs in;
+    const RectConcreteGrade g = *rectConcreteGrade(QStringLiteral("50号"));
+    in.Ra = g.Ra;
+    in.Eh = g.Eh;
+    in.steel = rectSteelRow(240);
+    in.Rg = in.Rpg = 240000;
+    in.a = 0.08;
+    in.ap = 0.05;
+    in.b = 1.0;
+    in.h = 0.6;
+    in.l0 = 1.64;
+    in.N = 1259;
+    in.M = 16;
+    const RectDesign d = design(in, true);
+    EXPECT_EQ(d.AgCm2, 10.4);
+    EXPECT_EQ(d.ApgCm2, 10.4);
+    in.Ag = in.Apg = 10.4 / 10000;
+    in.phi = 1;
+    const Result<RectCheck> r = rectCheck(in);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r->Nu, 12809.552, 0.01);
+    EXPECT_TRUE(r->passes);
+}
+
+namespace {
+
+// A member of any grade and steel (kN, m, kPa), for the cases below.
+RectInputs column(const char* grade, double typedRg, double typedRpg, double a, double ap, double b, double h,
+                  double l0, double N, double M)
+{
+    RectInputs in;
+    const RectConcreteGrade g = *rectConcreteGrade(QString::fromUtf8(grade));
+    in.Ra = g.Ra;
+    in.Eh = g.Eh;
+    in.steel = rectSteelRow(typedRg);
+    in.Rg = typedRg * 1000;
+    in.Rpg = typedRpg * 1000;
+    in.a = a;
+    in.ap = ap;
+    in.b = b;
+    in.h = h;
+    in.l0 = l0;
+    in.N = N;
+    in.M = M;
+    return in;
+}
+
+// The check of the areas a design shows, with φ = 1.
+Result<RectCheck> checkOfDesign(RectInputs in, const RectDesign& d)
+{
+    in.Ag = d.AgCm2 / 10000;
+    in.Apg = d.ApgCm2 / 10000;
+    in.phi = 1;
+    return rectCheck(in);
+}
+
+}  // namespace
+
+// Covers deep for the section: 60号, Rg = R'g 240 (ξjg 0.65), a 8, a' 11, b 37, h 37, l0 590
+// cm, N 1730, M 116.5. The limit depth ξjg·h0 = 18.85 cm lies within 2a' = 22 cm and the force
+// beyond the compression steel: the compression steel does not reach its strength there.
+// Step 5.2 alone gives Ag 11.024, A'g 11.424, whose check gives only 1585.917 (the zone within
+// 2a'); the tension steel of the moments about the compression steel, 19.288, passes with
+// Nu 1782.843. rectangular_eccentric_reference.py
+TEST(RectangularEccentric, DeepCoversTakeTheTensionSteelAboutTheCompressionSteel)
+{
+    const RectInputs in = column("60号", 240, 240, 0.08, 0.11, 0.37, 0.37, 5.9, 1730, 116.5);
+    const RectDesign d = design(in, false);
+    EXPECT_TRUE(d.large);
+    EXPECT_EQ(d.AgCm2, 19.288);
+    EXPECT_EQ(d.ApgCm2, 11.424);
+    const Result<RectCheck> r = checkOfDesign(in, d);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r->Nu, 1782.843, 0.5);
+    EXPECT_TRUE(r->passes);
+}
+
+// An axial force on a short column (25号, Rg = R'g 240, a 6.5, a' 9, b 115, h 30.5, l0 510 cm,
+// N 2285, M 0) whose symmetric balance needs a depth beyond the section: the whole section is
+// compressed, and the areas at x = h (force −48.944, moment −50.538 cm²) leave the least area
+// 5.52 cm² a face, whose check gives 4040.196. rectangular_eccentric_reference.py
+TEST(RectangularEccentric, AxialColumnNeedingTheWholeSectionIsDesigned)
+{
+    const RectInputs in = column("25号", 240, 240, 0.065, 0.09, 1.15, 0.305, 5.1, 2285, 0);
+    const RectDesign d = design(in, true);
+    EXPECT_FALSE(d.large);
+    EXPECT_EQ(d.x, in.h);
+    EXPECT_EQ(d.AgCm2, 5.52);
+    EXPECT_EQ(d.ApgCm2, 5.52);
+    const Result<RectCheck> r = checkOfDesign(in, d);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r->Nu, 4040.196, 0.5);
+    EXPECT_TRUE(r->passes);
+}
+
+// A given A'g that the design does not keep (small eccentricity) leaves the member's magnifier
+// as it is: a given 133.4 cm² on 90.5 × 42.8 cm is a steel ratio of 4 %, which would take
+// 1.2·I and a smaller η than the designed member has. 40号, Rg 340, R'g 240, a 6.1, a' 3.3,
+// l0 856 cm, N 4214.85, M 203: the same design as with none given, and it passes its check.
+TEST(RectangularEccentric, GivenSteelNotKeptLeavesTheMagnifier)
+{
+    RectInputs in = column("40号", 340, 240, 0.061, 0.033, 0.905, 0.428, 8.56, 4214.85, 203);
+    const RectDesign none = design(in, false);
+    in.Apg = 0.01334;
+    const RectDesign given = design(in, false);
+    EXPECT_FALSE(given.large);
+    EXPECT_EQ(given.AgCm2, none.AgCm2);
+    EXPECT_EQ(given.ApgCm2, none.ApgCm2);
+    const Result<RectCheck> r = checkOfDesign(in, given);
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(r->passes);
+}
+
+// A deep tension cover on a small-eccentricity member: 60号, Rg 280, R'g 240, a 11, a' 8,
+// b 26.5, h 30, l0 440 cm, N 1350, M 31.5. The concrete over h0 alone does not carry the force
+// as an axially loaded member, so the compression steel makes it up: Ag 1.007 (the least),
+// A'g 4.823, Nφ (φ = 1) 1349.984, and the check passes. rectangular_eccentric_reference.py
+TEST(RectangularEccentric, SmallEccentricitySteelCarriesTheAxialForce)
+{
+    const RectInputs in = column("60号", 280, 240, 0.11, 0.08, 0.265, 0.30, 4.4, 1350, 31.5);
+    const RectDesign d = design(in, false);
+    EXPECT_FALSE(d.large);
+    EXPECT_EQ(d.AgCm2, 1.007);
+    EXPECT_EQ(d.ApgCm2, 4.823);
+    const Result<RectCheck> r = checkOfDesign(in, d);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r->Nphi, 1349.984, 0.001);
+    EXPECT_TRUE(r->passes);
 }
 
 // Random members (a fixed seed) through every design of the window and then through its own
@@ -469,4 +672,96 @@ TEST(RectangularEccentric, EveryDesignPassesItsCheck)
     EXPECT_GT(large, 50);
     EXPECT_GT(small, 50);
     EXPECT_GT(symmetricTwoStrengths, 50);
+}
+
+// The edges of the same batch (another seed): covers at and beyond the other face's steel or
+// negative (refused in every design and in the check), M = 0, nearly axial columns (e0 up to
+// 3 % of h), and given A'g over its whole range (from a trace to more than the section
+// holds). Every member with sound covers gets a design or a notice, never a failed
+// computation, and every design passes its own check.
+TEST(RectangularEccentric, EdgeMembersDesignThenPassTheirCheck)
+{
+    kc::test::RandomDraw draw(540);
+    auto uniform = [&draw](double low, double high) { return draw.uniform(low, high); };
+    auto pick = [&draw](auto list) { return list[draw.index(list.size())]; };
+    const std::array<double, 4> strengths = {240, 280, 340, 380};
+    enum Kind { BadCovers, ZeroMoment, NearlyAxial, GivenSteel, KindCount };
+    std::array<int, KindCount> designs{};
+    for (int member = 0; member < 3000; ++member) {
+        const Kind kind = Kind(member % KindCount);
+        RectInputs in;
+        const RectConcreteGrade g = pick(rectConcreteGrades());
+        in.Ra = g.Ra;
+        in.Eh = g.Eh;
+        const double typedRg = pick(strengths);
+        in.steel = rectSteelRow(typedRg);
+        in.Rg = typedRg * 1000;
+        in.Rpg = member % 3 == 0 ? in.Rg : pick(strengths) * 1000;
+        in.b = uniform(0.25, 1.2);
+        in.h = uniform(0.3, 1.5);
+        in.a = uniform(0.03, 0.09);
+        in.ap = uniform(0.03, 0.09);
+        in.l0 = in.h * uniform(2, 20);
+        in.N = uniform(0.02, 0.7) * 0.76 * in.Ra * in.b * in.h;
+        in.M = in.N * in.h * uniform(0.02, 2);
+        const bool symmetric = kind != GivenSteel && (member / KindCount) % 2 == 1;
+        if (kind == BadCovers) {
+            const int which = (member / KindCount) % 4;
+            if (which == 0)
+                in.ap = in.h - in.a + uniform(0, 0.3);  // at or beyond the tension steel
+            else if (which == 1)
+                in.a = in.h - in.ap + uniform(0, 0.3);
+            else
+                (which == 2 ? in.a : in.ap) = -uniform(0.001, 0.05);
+        } else if (kind == ZeroMoment) {
+            in.M = 0;
+        } else if (kind == NearlyAxial) {
+            in.M = in.N * in.h * uniform(0, 0.03);
+        } else if (kind == GivenSteel) {
+            in.Apg = in.b * in.h * std::exp(uniform(std::log(1e-5), std::log(0.04)));
+        } else if (member % 2 == 0 && !symmetric) {
+            in.Apg = in.b * in.h * uniform(0.001, 0.012);
+        }
+        std::ostringstream member_;
+        member_ << "member " << member << " (kind " << kind << (symmetric ? ", symmetric" : "") << "): N " << in.N
+                << ", M " << in.M << ", Ra " << in.Ra << ", Rg " << in.Rg << ", R'g " << in.Rpg << ", a " << in.a
+                << ", a' " << in.ap << ", b " << in.b << ", h " << in.h << ", l0 " << in.l0 << ", given A'g "
+                << in.Apg;
+        const std::string name = member_.str();
+        if (kind == BadCovers) {
+            EXPECT_THROW(rectDesign(in, symmetric), kc::CalcError) << name;
+            RectInputs check = in;
+            check.Ag = check.Apg = 0.002 * in.b * in.h;
+            EXPECT_THROW(rectCheck(check), kc::CalcError) << name;
+            continue;
+        }
+        Result<RectDesign> d = kc::notice(QString());
+        try {
+            d = rectDesign(in, symmetric);
+        } catch (const kc::CalcError& e) {
+            ADD_FAILURE() << name << ": the design fails (" << e.what() << ")";
+            continue;
+        }
+        if (!d.ok())
+            continue;
+        ++designs[kind];
+        RectInputs check = in;
+        check.Ag = d->AgCm2 / 10000;
+        check.Apg = d->ApgCm2 / 10000;
+        check.phi = 1;
+        Result<RectCheck> r = kc::notice(QString());
+        try {
+            r = rectCheck(check);
+        } catch (const kc::CalcError& e) {
+            ADD_FAILURE() << name << ": the check fails (" << e.what() << "): Ag " << d->AgCm2 << ", A'g "
+                          << d->ApgCm2;
+            continue;
+        }
+        ASSERT_TRUE(r.ok()) << name;
+        EXPECT_TRUE(r->passes) << name << ": Nu " << r->Nu << ", Nφ " << r->Nphi << ", Ag " << d->AgCm2 << ", A'g "
+                               << d->ApgCm2 << (d->large ? " (large)" : " (small)");
+    }
+    // Every kind of sound member reaches its check.
+    for (int kind = ZeroMoment; kind < KindCount; ++kind)
+        EXPECT_GT(designs[kind], 150) << kind;
 }

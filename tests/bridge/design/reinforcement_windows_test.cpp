@@ -435,6 +435,14 @@ private slots:
         QTest::newRow("stirrup_of_a_thousandth_mm") << "Combo5" << "0.001";
         QTest::newRow("stirrup_of_0.11_mm") << "Combo5" << "0.11";
         QTest::newRow("stirrup_spacing_listing_as_0") << "Text6" << "-1.99999";
+        // Covers (h 1.3, a_m 0.1, a_s 0.05, a′ 0.04 m): negative, or a main-steel cover that
+        // reaches the compression steel.
+        QTest::newRow("midspan_cover_reaching_the_compression_steel") << "Text7" << "1.26";
+        QTest::newRow("support_cover_reaching_the_compression_steel") << "Text8" << "1.26";
+        QTest::newRow("compression_cover_reaching_the_midspan_steel") << "Text9" << "1.2";
+        QTest::newRow("negative_midspan_cover") << "Text7" << "-0.01";
+        QTest::newRow("negative_support_cover") << "Text8" << "-0.01";
+        QTest::newRow("negative_compression_cover") << "Text9" << "-0.01";
     }
 
     // The thinnest stirrup that still lists an area and a spacing is designed as typed.
@@ -624,6 +632,34 @@ private slots:
                  {"txtbi", "1.6"}, {"txtagl", "40"}, {"txtbcl", "6"}, {"txtmj", "800"}});
         d->click("cmdrun");
         QCOMPARE(d->texts({"txtysh", "txtysgl", "txtysgy", "txtjg"}), lines({"6432.238", "225864.578", "0", "未通过！"}));
+    }
+
+    // A negative cover, or one that reaches the other face's steel (h 0.5 m, a + a′ >= h):
+    // the window's message and no results; one step inside is computed.
+    void sgjdylCoversThatReachTheOtherSteelRefused()
+    {
+        const QList<Changes> refused{{{"txtbcy", "46"}}, {{"txtbcy", "60"}}, {{"txtbcy", "-2"}},
+                                     {{"txtbcl", "46"}}, {{"txtbcl", "50"}}, {{"txtbcl", "-2"}}};
+        for (const Changes& cover : refused) {
+            d->open("sgjdyl");
+            d->choose("optjx");
+            d->typeAll(StageRectangle);
+            d->typeAll({{"txtagy", "5"}});
+            d->typeAll(cover);
+            d->clearMessages();
+            d->click("cmdrun");
+            QCOMPARE(d->messages(), QStringList{StageCheckInputs});
+            QCOMPARE(d->texts({"txtysh", "txtysgl", "txtysgy", "txtjg"}), lines({"", "", "", ""}));
+            d->click("cmdexit");
+        }
+        d->clearMessages();
+        d->open("sgjdyl");
+        d->choose("optjx");
+        d->typeAll(StageRectangle);
+        d->typeAll({{"txtagy", "5"}, {"txtbcy", "45"}});
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList());
+        QVERIFY(!d->text("txtjg").isEmpty());
     }
 
     void sgjdylNoShapeAndTheCloseGuard()

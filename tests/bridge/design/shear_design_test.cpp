@@ -373,3 +373,39 @@ TEST(ShearDesign, StirrupsThatCarryNothingAreRefused)
         }
     }
 }
+
+// A negative cover, or a main-steel cover that reaches the compression steel (a + a′ >= h,
+// h 1.3 m, at mid-span or at the support), is refused before anything else, also where
+// only constructional stirrups would be reported (Q0 100). One step inside is designed.
+TEST(ShearDesign, CoversThatReachTheCompressionSteelAreRefused)
+{
+    struct Case {
+        const char* name;
+        double midspan, support, compression;
+        bool refused;
+    } cases[] = {
+        {"mid-span cover reaching a′", 1.26, 0.05, 0.04, true},
+        {"mid-span cover beyond the section", 1.4, 0.05, 0.04, true},
+        {"support cover reaching a′", 0.1, 1.26, 0.04, true},
+        {"compression cover reaching the mid-span steel", 0.1, 0.05, 1.2, true},
+        {"negative mid-span cover", -0.01, 0.05, 0.04, true},
+        {"negative support cover", 0.1, -0.01, 0.04, true},
+        {"negative compression cover", 0.1, 0.05, -0.01, true},
+        {"compression cover one step inside", 0.1, 0.05, 0.5, false},
+        {"no compression cover", 0.1, 0.05, 0, false},
+    };
+    for (const Case& c : cases) {
+        for (double q0 : {300.0, 100.0}) {
+            ShearInputs in = workedExample(q0);
+            in.midspanShear = 60;
+            in.coverMidspan = c.midspan;
+            in.coverSupport = c.support;
+            in.coverCompression = c.compression;
+            const kc::Result<ShearDesign> d = shearDesign(in);
+            if (c.refused)
+                expectRefused(d, c.name);
+            else
+                EXPECT_TRUE(d) << c.name;
+        }
+    }
+}
