@@ -211,6 +211,43 @@ TEST(InPlaceSave, AKillWhileItWritesLeavesAWholeCopyOfTheOldDocument)
     }
 }
 
+// The same without any hook: a colleague's child process saves a 40 MB report over a 48 MB one
+// in a shared folder and is killed (SIGKILL) as soon as the document's first bytes change.
+// Whenever it dies, the document is whole (old or new), or the whole old one is in its copy.
+TEST(InPlaceSave, AKillAtTheFirstChangedByteLosesNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "becoming a colleague needs root";
+    QTemporaryDir dir;
+    ASSERT_TRUE(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/r.kvd");
+    const QByteArray old = pattern(48 << 20, 'a');
+    const QByteArray text = pattern(40 << 20, 'A');
+    ASSERT_TRUE(put(path, old));
+    ASSERT_TRUE(setOwnerAndMode(path, 0, SharedGroup, 0660));
+    ASSERT_TRUE(setOwnerAndMode(folder, 0, SharedGroup, 02770));
+    QFile watched(path);
+    ASSERT_TRUE(watched.open(QIODevice::ReadOnly));
+    const pid_t child = startChild(true, [&] { return writeFileAtomically(path, text); });
+    char first = 'a';
+    int status = 0;
+    pid_t ended = 0;
+    while (first == 'a' && (ended = ::waitpid(child, &status, WNOHANG)) == 0)
+        if (::pread(watched.handle(), &first, 1, 0) != 1)
+            break;
+    if (ended == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    const QByteArray bytes = bytesOf(path);
+    const QByteArray copy = bytesOf(folder + QStringLiteral("/r.kvd.kc-backup"));
+    EXPECT_TRUE(bytes == old || bytes == text || copy == old)
+        << "the document is mixed and no whole copy of the old one is left (" << bytes.size() << " bytes, copy "
+        << copy.size() << " bytes)";
+}
+
 // A document whose old bytes cannot be copied anywhere (its folder and the data folder take no
 // new file) is not written in place: the save fails and the document stays as it was.
 TEST(InPlaceSave, NoCopyOfTheOldBytesNoSave)
