@@ -516,7 +516,8 @@ bool appendToFile(const QString& path, const QByteArray& bytes, int waitMs)
 {
     if (path.isEmpty())
         return false;
-    const QByteArray name = QFile::encodeName(path);
+    // A symbolic link is followed to the file it names, which is created when missing.
+    const QByteArray name = linkTarget(QFile::encodeName(path));
     const QDeadlineTimer deadline(waitMs);
     // Another append that created the file and failed removes it; one that waited for its
     // lock then finds the name gone or another file under it, and starts again.
@@ -535,8 +536,9 @@ bool appendToFile(const QString& path, const QByteArray& bytes, int waitMs)
         if (!file.valid() || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode)
             || (opened.st_mode & 0222) == 0)
             return false;
-        while (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
+        // A medium that keeps no locks (ENOLCK, EOPNOTSUPP) is appended to without one, as before.
+        while (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
+            if (deadline.hasExpired())
                 return false;
             ::usleep(10000);
         }
@@ -546,20 +548,17 @@ bool appendToFile(const QString& path, const QByteArray& bytes, int waitMs)
         struct stat locked {};
         if (::fstat(file.get(), &locked) != 0)
             return false;
+        // Cut back while the lock is still held, so no other append can have begun.
         const off_t oldSize = locked.st_size;
-        if (writeAt(file.get(), bytes.constData(), bytes.size(), oldSize) == bytes.size() && syncHandle(file.get())
-            && file.close())
-            return true;
-        const int fd2 = file.valid() ? file.get() : -1;
-        if (created && oldSize == 0) {
-            ::unlink(name.constData());  // still under the lock where the file is open
-        } else {
-            Descriptor reopened(fd2 >= 0 ? -1 : ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-            const int repair = fd2 >= 0 ? fd2 : reopened.get();
-            if (repair >= 0 && ::ftruncate(repair, oldSize) == 0)
-                syncHandle(repair);
+        const bool written = writeAt(file.get(), bytes.constData(), bytes.size(), oldSize) == bytes.size()
+                             && syncHandle(file.get());
+        if (!written) {
+            if (created && oldSize == 0)
+                ::unlink(name.constData());
+            else if (::ftruncate(file.get(), oldSize) == 0)
+                syncHandle(file.get());
         }
-        return false;
+        return file.close() && written;
     }
     return false;
 }

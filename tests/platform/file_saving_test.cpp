@@ -490,11 +490,21 @@ TEST(Append, AFailedAppendLeavesTheFileAsItWas)
     EXPECT_FALSE(appendToFile(readOnly, "x"));
     EXPECT_EQ(bytesOf(readOnly), QByteArray("kept\r\n"));
 
+    // A link to a sheet file not there yet creates the file it names; the link stays.
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    ASSERT_EQ(::symlink("linked.txt", QFile::encodeName(link).constData()), 0);
+    EXPECT_TRUE(appendToFile(link, "a\r\n"));
+    EXPECT_TRUE(appendToFile(link, "b\r\n"));
+    EXPECT_EQ(bytesOf(dir.filePath(QStringLiteral("linked.txt"))), QByteArray("a\r\nb\r\n"));
+    EXPECT_TRUE(S_ISLNK(statOf(link).st_mode));
+
     const QString fifo = dir.filePath(QStringLiteral("pipe.txt"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(appendToFile(fifo, "x"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_FALSE(appendToFile(dir.path(), "x"));
-    EXPECT_EQ(entriesOf(dir.path()), (QStringList{QStringLiteral("pipe.txt"), QStringLiteral("read-only.txt"), QStringLiteral("sheet.txt")}));
+    EXPECT_EQ(entriesOf(dir.path()), (QStringList{QStringLiteral("link.txt"), QStringLiteral("linked.txt"),
+                                                   QStringLiteral("pipe.txt"), QStringLiteral("read-only.txt"),
+                                                   QStringLiteral("sheet.txt")}));
 }
