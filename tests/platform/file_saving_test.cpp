@@ -1,6 +1,7 @@
 // Saves cut off by a kill, saves on a medium that keeps no owners and ignores case (a real
 // exFAT image), and appends by two processes at once.
 #include "platform/text_files.h"
+#include "exfat_medium.h"
 #include "full_disk.h"
 
 #include <QDir>
@@ -273,93 +274,13 @@ TEST(InPlaceSave, NoCopyOfTheOldBytesNoSave)
 
 // ---- a real exFAT medium ----
 
-namespace {
-
-// An exFAT image of 16 MB, mounted through FUSE (exfat-fuse) as a plain `mount` by root does,
-// without uid=: every file shows root as owner and mode 0777. Mounted in a mount namespace of
-// the test's own; nothing when the machine lacks the tools, FUSE or a loop device.
-class ExfatMedium {
-public:
-    ExfatMedium()
-    {
-        const QStringList sbin{QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")};
-        const auto tool = [&](const char* name) {
-            QString found = QStandardPaths::findExecutable(QLatin1String(name));
-            return found.isEmpty() ? QStandardPaths::findExecutable(QLatin1String(name), sbin) : found;
-        };
-        const QString mkfs = tool("mkfs.exfat"), fuse = tool("mount.exfat-fuse"), losetup = tool("losetup");
-        if (::geteuid() != 0)
-            reason_ = "mounting an image needs root";
-        else if (mkfs.isEmpty() || fuse.isEmpty() || losetup.isEmpty())
-            reason_ = "exfatprogs, exfat-fuse or losetup is not installed";
-        else if (!QFileInfo::exists(QStringLiteral("/dev/fuse")))
-            reason_ = "this machine has no /dev/fuse";
-        else if (!kc::test::privateMounts())
-            reason_ = "this machine does not let the test mount a file system";
-        if (!reason_.empty())
-            return;
-        const QString image = dir_.filePath(QStringLiteral("stick.img"));
-        QFile file(image);
-        if (!file.open(QIODevice::WriteOnly) || !file.resize(16 << 20) || run(mkfs, {image}).isNull()) {
-            reason_ = "mkfs.exfat failed";
-            return;
-        }
-        file.close();
-        device_ = QString::fromLocal8Bit(run(losetup, {QStringLiteral("-f"), QStringLiteral("--show"), image})).trimmed();
-        if (device_.isEmpty()) {
-            reason_ = "no loop device is free";
-            return;
-        }
-        QDir().mkpath(mountPoint());
-        if (run(fuse, {device_, mountPoint()}).isNull()) {
-            reason_ = "mount.exfat-fuse failed";
-            return;
-        }
-        mounted_ = true;
-        ::chmod(QFile::encodeName(dir_.path()).constData(), 0755);
-    }
-    ~ExfatMedium()
-    {
-        if (mounted_)
-            ::umount2(QFile::encodeName(mountPoint()).constData(), 0);
-        if (!device_.isEmpty())
-            run(QStandardPaths::findExecutable(QStringLiteral("losetup"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")}),
-                {QStringLiteral("-d"), device_});
-    }
-    ExfatMedium(const ExfatMedium&) = delete;
-    ExfatMedium& operator=(const ExfatMedium&) = delete;
-
-    bool mounted() const { return mounted_; }
-    const std::string& reason() const { return reason_; }
-    QString mountPoint() const { return dir_.filePath(QStringLiteral("stick")); }
-
-private:
-    // The program's output; a null array when it failed.
-    static QByteArray run(const QString& program, const QStringList& arguments)
-    {
-        QProcess p;
-        p.start(program, arguments);
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            return QByteArray();
-        const QByteArray out = p.readAllStandardOutput();
-        return out.isNull() ? QByteArray("") : out;
-    }
-
-    QTemporaryDir dir_;
-    QString device_;
-    std::string reason_;
-    bool mounted_ = false;
-};
-
-}  // namespace
-
 // On exFAT a user's save of root's file (0777, as every file there shows) goes by a new file
 // and a rename: nothing the new file lacks is set, so nothing fails, and the save is never
 // written in place (the inode changes, the in-place writer is never reached). Saved under
 // another spelling of its name, the document keeps the name it has on the medium.
-TEST(ExfatMedium, SavesByRenamingAndKeepTheNameOnTheMedium)
+TEST(Exfat, SavesByRenamingAndKeepTheNameOnTheMedium)
 {
-    ExfatMedium stick;
+    kc::test::ExfatMedium stick;
     if (!stick.mounted())
         GTEST_SKIP() << stick.reason();
     struct Case { const char* name; bool colleague; const char* typed; };
