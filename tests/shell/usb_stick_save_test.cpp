@@ -1,6 +1,6 @@
 // Both programs saving a document on a USB stick: a real exFAT image mounted by root without
-// uid= (every file shows root and 0777). A user (a child process that leaves root) opens the
-// document under another spelling of its name ("report.kvd" for "REPORT.KVD"), changes it and
+// uid= (every file shows root and 0777). A user (a child process that leaves root), or root,
+// opens the document under another spelling of its name ("report.kvd" for "REPORT.KVD"), changes it and
 // saves: the save goes by a new file and a rename (the file's inode changes; a save written in
 // place would keep it), and the document keeps the name it has on the stick.
 #include "exfat_medium.h"
@@ -28,19 +28,23 @@ using kc::test::ScriptedUi;
 class UsbStickSaveTest : public QObject {
     Q_OBJECT
 private slots:
-    void aUsersSaveReplacesTheFileAndKeepsItsName_data()
+    void aSaveReplacesTheFileAndKeepsItsName_data()
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("vanto") << QStringLiteral("vanto") << QStringLiteral("REPORT.KVD") << QStringLiteral("report.kvd");
-        QTest::newRow("berel") << QStringLiteral("berel") << QStringLiteral("BRIDGE.PVN") << QStringLiteral("Bridge.pvn");
+        QTest::addColumn<bool>("asUser");
+        QTest::newRow("vanto_user") << QStringLiteral("vanto") << QStringLiteral("REPORT.KVD") << QStringLiteral("report.kvd") << true;
+        QTest::newRow("berel_user") << QStringLiteral("berel") << QStringLiteral("BRIDGE.PVN") << QStringLiteral("Bridge.pvn") << true;
+        QTest::newRow("vanto_root") << QStringLiteral("vanto") << QStringLiteral("REPORT.KVD") << QStringLiteral("report.kvd") << false;
+        QTest::newRow("berel_root") << QStringLiteral("berel") << QStringLiteral("BRIDGE.PVN") << QStringLiteral("bridge.pvn") << false;
     }
-    void aUsersSaveReplacesTheFileAndKeepsItsName()
+    void aSaveReplacesTheFileAndKeepsItsName()
     {
         QFETCH(QString, program);
         QFETCH(QString, stored);
         QFETCH(QString, typed);
+        QFETCH(bool, asUser);
         kc::test::ExfatMedium stick;
         if (!stick.mounted())
             QSKIP(stick.reason().c_str());
@@ -58,7 +62,9 @@ private slots:
         const pid_t child = ::fork();
         if (child == 0) {
             const uid_t user = 12345;
-            if (::setgroups(0, nullptr) != 0 || ::setresgid(user, user, user) != 0 || ::setresuid(user, user, user) != 0)
+            if (asUser
+                && (::setgroups(0, nullptr) != 0 || ::setresgid(user, user, user) != 0
+                    || ::setresuid(user, user, user) != 0))
                 ::_exit(3);
             ScriptedUi ui;
             std::unique_ptr<ReportMainWindow> window;
