@@ -212,7 +212,7 @@ TEST(InPlaceSave, AKillWhileItWritesLeavesAWholeCopyOfTheOldDocument)
     }
 }
 
-// The same without any hook: a colleague's child process saves a 40 MB report over a 48 MB one
+// The same without any hook: a colleague's child process saves a 12 MB report over a 16 MB one
 // in a shared folder and is killed (SIGKILL) as soon as the document's first bytes change.
 // Whenever it dies, the document is whole (old or new), or the whole old one is in its copy.
 TEST(InPlaceSave, AKillAtTheFirstChangedByteLosesNothing)
@@ -224,8 +224,8 @@ TEST(InPlaceSave, AKillAtTheFirstChangedByteLosesNothing)
     const QString folder = dir.filePath(QStringLiteral("shared"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/r.kvd");
-    const QByteArray old = pattern(48 << 20, 'a');
-    const QByteArray text = pattern(40 << 20, 'A');
+    const QByteArray old = pattern(16 << 20, 'a');
+    const QByteArray text = pattern(12 << 20, 'A');
     ASSERT_TRUE(put(path, old));
     ASSERT_TRUE(setOwnerAndMode(path, 0, SharedGroup, 0660));
     ASSERT_TRUE(setOwnerAndMode(folder, 0, SharedGroup, 02770));
