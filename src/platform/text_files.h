@@ -47,9 +47,10 @@ std::optional<QByteArray> readFileBytes(const QString& path);
 // own, "<name>.kc-backup" beside it (else in the user's data folder), which is removed once
 // the new bytes are written, the file cut to length and synced; a save cut off by a kill or
 // a power cut leaves the old document there. When anything fails, the old bytes are put back
-// from the copy. A read-only file (no write permission for anyone), a file the process may not
-// write and anything but a plain file are refused. false on any failure; the old file then
-// stays byte for byte as it was and no temporary file remains.
+// from the copy; where no copy can be written anywhere, the file is not written. A read-only
+// file (no write permission for anyone), a file the process may not write and anything but a
+// plain file are refused. false on any failure; the old file then stays byte for byte as it
+// was and no temporary file remains (but the copy, where the old bytes could not be put back).
 // Every file the programs write goes through here, but for appends (appendToFile).
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
@@ -62,10 +63,11 @@ WriteHooks& writeHooks();
 
 // Appends bytes to the end of a file, creating it when it is missing, while holding an
 // exclusive lock on it (flock), so that programs appending to one file at once write one
-// after the other, each whole. The lock is waited for at most waitMs milliseconds. Whole or
-// nothing: when anything fails (the lock, a write, the sync) the file is cut back to its old
-// length, a file the append created is removed, and false is returned. A read-only file and
-// anything but a plain file are refused.
+// after the other, each whole (a medium that keeps no locks is appended to without one). The
+// lock is waited for at most waitMs milliseconds; nothing is written when it cannot be had.
+// Whole or nothing: when a write or the sync fails, the file is cut back to its old length (a
+// file the append created is removed) and false is returned. A read-only file and anything
+// but a plain file (a named pipe is refused at once, without waiting for a reader) are refused.
 bool appendToFile(const QString& path, const QByteArray& bytes, int waitMs = 5000);
 
 // Writes bytes to an open file and checks that they reached it: the write, the flush of the
