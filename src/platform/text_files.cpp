@@ -1,7 +1,10 @@
 #include "text_files.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -10,10 +13,13 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace kc::platform {
 
@@ -129,6 +135,13 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
+    // Hands the descriptor over; this one then holds none.
+    int release() { return std::exchange(fd_, -1); }
+    void reset(int fd)
+    {
+        close();
+        fd_ = fd;
+    }
     // Closes now; false when the system reports that the data could not be written.
     bool close()
     {
@@ -156,23 +169,6 @@ qsizetype writeAt(int fd, const char* data, qsizetype size, off_t offset)
         done += n;
     }
     return done;
-}
-
-// The whole content of an open file, read from its start; nothing on a read error.
-std::optional<QByteArray> readAllAt(int fd)
-{
-    QByteArray bytes;
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = ::pread(fd, chunk, sizeof chunk, off_t(bytes.size()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            return bytes;
-        bytes.append(chunk, n);
-    }
 }
 
 // The file a path leads to: each symbolic link is followed to the name it holds (a relative
@@ -231,6 +227,66 @@ int createTemporaryFile(const QByteArray& folder, QByteArray* name)
     return -1;
 }
 
+// Gives a new file the owner, group and mode of an old one, setting only what it does not
+// have already: on a medium that keeps no owners (exFAT, FAT), where every file shows one
+// owner and one mode and only that owner may set a mode, setting what is already there would
+// fail for nothing. true when the new file has them all.
+bool giveOwnerAndMode(int fd, const struct stat& old)
+{
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return false;
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        return false;
+    // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
+    if (::fstat(fd, &made) != 0)
+        return false;
+    return (made.st_mode & 07777) == (old.st_mode & 07777) || ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// The name under which an existing file stands in its folder. A medium that ignores case
+// (exFAT, FAT) finds "REPORT.KVD" under the name "report.kvd"; a new file renamed onto the
+// name typed would take that spelling, so it is renamed onto the name the folder holds. Where
+// the name typed is itself in the folder, or no other entry can be told to be the file, the
+// name typed.
+QByteArray nameInFolder(const QByteArray& target, const struct stat& file)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray prefix = target.left(slash + 1);
+    const QByteArray name = target.mid(slash + 1);
+    DIR* dir = ::opendir(folderOf(target).constData());
+    if (!dir)
+        return target;
+    const QString typed = QFile::decodeName(name);
+    QByteArray sameFile;
+    QByteArrayList sameLetters;
+    bool present = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray entryName(entry->d_name);
+        if (entryName == name) {
+            present = true;
+            break;
+        }
+        struct stat st {};
+        if (QString::compare(QFile::decodeName(entryName), typed, Qt::CaseInsensitive) != 0
+            || ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_dev != file.st_dev
+            || !S_ISREG(st.st_mode))
+            continue;
+        // Some media (FUSE) number the file anew under each spelling: the entry that differs
+        // only in case is then the file when it is the only one.
+        if (st.st_ino == file.st_ino)
+            sameFile = entryName;
+        else
+            sameLetters << entryName;
+    }
+    ::closedir(dir);
+    if (present)
+        return target;
+    if (!sameFile.isEmpty())
+        return prefix + sameFile;
+    return sameLetters.size() == 1 ? prefix + sameLetters.front() : target;
+}
+
 enum class Replacement { Done, Failed, NotPossible };
 
 // Writes the bytes to a temporary file beside the target, which then replaces it: the
@@ -254,21 +310,12 @@ Replacement replaceWithNewFile(const QByteArray& target, const struct stat* old,
         ::unlink(temporary.constData());
         return outcome;
     };
-    if (old) {
-        struct stat made {};
-        if (::fstat(file.get(), &made) != 0)
-            return giveUp(Replacement::Failed);
-        if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid)
-            && ::fchown(file.get(), old->st_uid, old->st_gid) != 0)
-            return giveUp(Replacement::NotPossible);
-        // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
-        if (::fchmod(file.get(), old->st_mode & 07777) != 0)
-            return giveUp(Replacement::NotPossible);
-    }
+    if (old && !giveOwnerAndMode(file.get(), *old))
+        return giveUp(Replacement::NotPossible);
     if (writeAt(file.get(), bytes.constData(), bytes.size(), 0) != bytes.size() || !syncHandle(file.get())
         || !file.close())
         return giveUp(Replacement::Failed);
-    if (::rename(temporary.constData(), target.constData()) != 0) {
+    if (::rename(temporary.constData(), (old ? nameInFolder(target, *old) : target).constData()) != 0) {
         ::unlink(temporary.constData());
         return cannot;
     }
@@ -279,40 +326,163 @@ Replacement replaceWithNewFile(const QByteArray& target, const struct stat* old,
     return Replacement::Done;
 }
 
-// The file itself written over, where it cannot be replaced by a new one: its old bytes are
-// held until the new ones are whole on the disk, and put back when anything fails. Nothing is
-// cut off first: the new bytes are written over the old ones, and the file is shortened to
-// their length only once they are all written, so putting the old bytes back needs no more
-// room than they took (a full disk or the process's file-size limit cannot stop it) and only
-// the part written over is written back.
+// The copy of a document's old bytes kept while it is written in place: "<name>.kc-backup"
+// (".kc-backup.2" and on where that name is taken, for instance by the copy a save cut off
+// before left), the name shortened where the system's limit of 255 bytes asks for it.
+// Created 0600; -1 when the folder takes no new file.
+int createBackupFile(const QByteArray& folder, const QByteArray& fileName, QByteArray* path)
+{
+    for (int n = 1; n <= 100; ++n) {
+        const QByteArray suffix = QByteArrayLiteral(".kc-backup") + (n > 1 ? "." + QByteArray::number(n) : QByteArray());
+        qsizetype keep = std::min(fileName.size(), qsizetype(NAME_MAX) - suffix.size());
+        while (keep > 0 && keep < fileName.size() && (static_cast<unsigned char>(fileName[keep]) & 0xC0) == 0x80)
+            --keep;  // not inside a UTF-8 character
+        const QByteArray candidate = folder + '/' + fileName.left(keep) + suffix;
+        const int fd = ::open(candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            *path = candidate;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+// Copies the first `size` bytes of one open file to another, a piece at a time (the old
+// document may be larger than memory holds); size < 0 copies to the end. The number of
+// bytes copied, or -1 when a read or a write failed.
+qint64 copyBytes(int from, int to, qint64 size)
+{
+    std::vector<char> piece(size_t(1) << 16);
+    qint64 done = 0;
+    while (size < 0 || done < size) {
+        const size_t want = size < 0 ? piece.size() : size_t(std::min<qint64>(qint64(piece.size()), size - done));
+        const ssize_t n = ::pread(from, piece.data(), want, off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        if (writeAt(to, piece.data(), n, off_t(done)) != n)
+            return -1;
+        done += n;
+    }
+    return done;
+}
+
+// Writes a whole copy of an open document's old bytes to a file of its own and puts it on the
+// disk, name and all: beside the document where its folder takes a new file, else in the
+// user's data folder. The copy has the document's owner, group and mode where this process
+// may give them; where it may give the group but not the owner (a colleague's copy in a
+// group's shared folder) it has the group and the mode, so those who could read the document
+// can read the copy; else it stays 0600. The copy's handle stays open for putting the bytes
+// back; false when no copy could be made.
+bool keepCopy(int document, const QByteArray& target, const struct stat& old, Descriptor* copy, QByteArray* copyPath,
+              qint64* size)
+{
+    const QByteArray fileName = target.mid(target.lastIndexOf('/') + 1);
+    for (int place = 0; place < 2; ++place) {
+        QByteArray folder = folderOf(target);
+        if (place == 1) {
+            const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+            if (data.isEmpty() || !QDir().mkpath(data))
+                break;
+            folder = QFile::encodeName(data);
+        }
+        QByteArray path;
+        Descriptor file(createBackupFile(folder, fileName, &path));
+        if (!file.valid())
+            continue;
+        if (!giveOwnerAndMode(file.get(), old)) {
+            struct stat made {};
+            if (::fstat(file.get(), &made) == 0 && made.st_gid != old.st_gid)
+                ::fchown(file.get(), uid_t(-1), old.st_gid);
+            if (::fstat(file.get(), &made) != 0 || made.st_gid != old.st_gid || ::fchmod(file.get(), old.st_mode & 0777) != 0)
+                ::fchmod(file.get(), 0600);
+        }
+        const qint64 copied = copyBytes(document, file.get(), -1);
+        if (copied < 0 || !syncHandle(file.get())) {
+            file.close();
+            ::unlink(path.constData());
+            continue;
+        }
+        Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!directory.valid() || !syncHandle(directory.get())) {
+            file.close();
+            ::unlink(path.constData());
+            continue;
+        }
+        copy->reset(file.release());
+        *copyPath = path;
+        *size = copied;
+        return true;
+    }
+    return false;
+}
+
+// The file itself written over, where it cannot be replaced by a new one. First a whole copy
+// of its old bytes is put on the disk (keepCopy), so that a save cut off by a kill or a power
+// cut leaves the old document there; the copy is removed once the new bytes are written, the
+// file cut to their length and synced. Nothing is cut off first: the new bytes are written
+// over the old ones and the file is shortened only once they are all written, so putting the
+// old bytes back when anything fails needs no more room than they took (a full disk or the
+// process's file-size limit cannot stop it), and only the part written over is put back.
 bool writeInPlace(const QByteArray& target, const QByteArray& bytes)
 {
     Descriptor file(::open(target.constData(), O_RDWR | O_CLOEXEC));
-    if (!file.valid())
+    struct stat old {};
+    if (!file.valid() || ::fstat(file.get(), &old) != 0 || !S_ISREG(old.st_mode))
         return false;
-    const std::optional<QByteArray> old = readAllAt(file.get());
-    if (!old)
+    Descriptor copy(-1);
+    QByteArray copyPath;
+    qint64 oldSize = 0;
+    if (!keepCopy(file.get(), target, old, &copy, &copyPath, &oldSize))
         return false;
-    const qsizetype written = writeAt(file.get(), bytes.constData(), bytes.size(), 0);
-    bool whole = written == bytes.size() && syncHandle(file.get());
+    // Written a piece at a time, so a test can stop the save part way.
+    constexpr qsizetype Piece = qsizetype(1) << 20;
+    qsizetype written = 0;
+    bool whole = true;
+    while (whole && written < bytes.size()) {
+        const qsizetype piece = std::min(Piece, bytes.size() - written);
+        const qsizetype n = writeAt(file.get(), bytes.constData() + written, piece, off_t(written));
+        written += n;
+        whole = n == piece;
+        if (whole && writeHooks().inPlaceWritten)
+            writeHooks().inPlaceWritten(QFile::decodeName(copyPath), written);
+    }
+    whole = whole && syncHandle(file.get());
     bool shortened = false;
-    if (whole && bytes.size() < old->size()) {
+    if (whole && bytes.size() < oldSize) {
         shortened = ::ftruncate(file.get(), off_t(bytes.size())) == 0;
         whole = shortened && syncHandle(file.get());
     }
-    if (whole && file.close())
+    if (whole && file.close()) {
+        copy.close();
+        ::unlink(copyPath.constData());
         return true;
+    }
     // A close that failed after the writes leaves the file to be opened again for the repair.
     Descriptor reopened(file.valid() ? -1 : ::open(target.constData(), O_RDWR | O_CLOEXEC));
     const int fd = file.valid() ? file.get() : reopened.get();
-    const qsizetype overwritten = shortened ? old->size() : std::min(written, old->size());
-    writeAt(fd, old->constData(), overwritten, 0);
-    if (::ftruncate(fd, off_t(old->size())) == 0)
-        syncHandle(fd);
+    const qint64 overwritten = shortened ? oldSize : std::min(qint64(written), oldSize);
+    const bool restored = fd >= 0 && copyBytes(copy.get(), fd, overwritten) == overwritten
+                          && ::ftruncate(fd, off_t(oldSize)) == 0 && syncHandle(fd);
+    // Where the old bytes could not be put back, their copy stays.
+    copy.close();
+    if (restored)
+        ::unlink(copyPath.constData());
     return false;
 }
 
 }  // namespace
+
+WriteHooks& writeHooks()
+{
+    static WriteHooks hooks;
+    return hooks;
+}
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
@@ -340,6 +510,73 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes)
         break;
     }
     return writeInPlace(target, bytes);
+}
+
+namespace {
+
+// The DOS end-of-file mark: the Ctrl-Z that programs of that time wrote after a text's last byte.
+constexpr char EndOfFileMark = '\x1A';
+
+}  // namespace
+
+bool appendToFile(const QString& path, const QByteArray& bytes, int waitMs)
+{
+    if (path.isEmpty())
+        return false;
+    // A symbolic link is followed to the file it names, which is created when missing.
+    const QByteArray name = linkTarget(QFile::encodeName(path));
+    const QDeadlineTimer deadline(waitMs);
+    // Another append that created the file and failed removes it; one that waited for its
+    // lock then finds the name gone or another file under it, and starts again.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // Not blocking: a named pipe without a reader is refused at once instead of hanging.
+        bool created = false;
+        // Read too where allowed, for the end-of-file mark; a file that may only be written is
+        // appended to as it is.
+        int fd = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 && errno == EACCES)
+            fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+            if (fd < 0 && errno == EEXIST)
+                continue;
+            created = fd >= 0;
+        }
+        Descriptor file(fd);
+        struct stat opened {};
+        if (!file.valid() || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode)
+            || (opened.st_mode & 0222) == 0)
+            return false;
+        // A medium that keeps no locks (ENOLCK, EOPNOTSUPP) is appended to without one, as before.
+        while (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
+            if (deadline.hasExpired())
+                return false;
+            ::usleep(10000);
+        }
+        struct stat named {};
+        if (::stat(name.constData(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
+            continue;
+        struct stat locked {};
+        if (::fstat(file.get(), &locked) != 0)
+            return false;
+        // Cut back while the lock is still held, so no other append can have begun.
+        const off_t oldSize = locked.st_size;
+        // A DOS end-of-file mark that ends the file ends its text: the new bytes go in its place.
+        char last = 0;
+        const bool marked = oldSize > 0 && ::pread(file.get(), &last, 1, oldSize - 1) == 1 && last == EndOfFileMark;
+        const off_t at = marked ? oldSize - 1 : oldSize;
+        const bool written = writeAt(file.get(), bytes.constData(), bytes.size(), at) == bytes.size()
+                             && syncHandle(file.get());
+        if (!written) {
+            if (created && oldSize == 0)
+                ::unlink(name.constData());
+            else if (::ftruncate(file.get(), oldSize) == 0
+                     && (!marked || writeAt(file.get(), &EndOfFileMark, 1, at) == 1))
+                syncHandle(file.get());
+        }
+        return file.close() && written;
+    }
+    return false;
 }
 
 namespace {
@@ -403,13 +640,6 @@ QString reportTextFromBytes(const QByteArray& bytes, bool* allText)
     }
     return decodeLocal(joined, allText);
 }
-
-namespace {
-
-// The DOS end-of-file mark: the Ctrl-Z that programs of that time wrote after a text's last byte.
-constexpr char EndOfFileMark = '\x1A';
-
-}  // namespace
 
 std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxSize)
 {

@@ -3,6 +3,7 @@
 // character that code page has, and nothing lost for those it lacks), CR LF line ends.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QFileDevice;
@@ -48,16 +49,40 @@ inline constexpr qint64 MaxDocumentFileSize = qint64(256) << 20;
 std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxSize = MaxDocumentFileSize);
 
 // Writes bytes to a file safely: they go to a temporary file of a short name beside it,
-// which takes the old file's mode, owner and group and replaces it only when every write,
-// the sync to disk and the close succeeded. A path that is a symbolic link is written at the
-// file the link names; the link stays. Where the old file cannot be replaced so (it has other
-// names through hard links, its folder takes no new file, its owner or group cannot be kept,
-// the folder refuses the renaming), the file itself is written over, its old bytes put back
-// when anything fails. A read-only file (no write permission for anyone), a file the process
-// may not write and anything but a plain file are refused. false on any failure; the old
-// file then stays byte for byte as it was and no temporary file remains.
-// Every file the programs write goes through here.
+// which takes the old file's mode, owner and group (only what it lacks is set: on a medium
+// that keeps no owners, exFAT or FAT, it has them already) and replaces it, under the name the
+// old file has in its folder (a medium that ignores case keeps "REPORT.KVD" when it is saved as
+// "report.kvd"), only when every write, the sync to disk and the close succeeded. A path that
+// is a symbolic link is written at the file the link names; the link stays. Where the old file
+// cannot be replaced so (it has other names through hard links, its folder takes no new file,
+// its owner or group cannot be kept, the folder refuses the renaming), the file itself is
+// written over: first a whole copy of its old bytes is written and synced to a file of its
+// own, "<name>.kc-backup" beside it (else in the user's data folder), which is removed once
+// the new bytes are written, the file cut to length and synced; a save cut off by a kill or
+// a power cut leaves the old document there. When anything fails, the old bytes are put back
+// from the copy; where no copy can be written anywhere, the file is not written. A read-only
+// file (no write permission for anyone), a file the process may not write and anything but a
+// plain file are refused. false on any failure; the old file then stays byte for byte as it
+// was and no temporary file remains (but the copy, where the old bytes could not be put back).
+// Every file the programs write goes through here, but for appends (appendToFile).
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// For the tests: called while a file is written in place, after each piece of its new bytes
+// (a mebibyte), with the path of the copy of its old bytes and how many new bytes are written.
+struct WriteHooks {
+    std::function<void(const QString& copy, qint64 written)> inPlaceWritten;
+};
+WriteHooks& writeHooks();
+
+// Appends bytes to the end of a file, creating it when it is missing, while holding an
+// exclusive lock on it (flock), so that programs appending to one file at once write one
+// after the other, each whole (a medium that keeps no locks is appended to without one). The
+// lock is waited for at most waitMs milliseconds; nothing is written when it cannot be had.
+// Whole or nothing: when a write or the sync fails, the file is cut back to its old length (a
+// file the append created is removed) and false is returned. A read-only file and anything
+// but a plain file (a named pipe is refused at once, without waiting for a reader) are refused.
+// A DOS end-of-file mark (Ctrl-Z) that ends the file is the end of its text: the bytes replace it.
+bool appendToFile(const QString& path, const QByteArray& bytes, int waitMs = 5000);
 
 // Writes bytes to an open file and checks that they reached it: the write, the flush of the
 // file's buffer (where a full disk shows for a small file) and the sync to disk. false on

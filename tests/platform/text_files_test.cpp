@@ -2,6 +2,7 @@
 #include "full_disk.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -459,6 +460,11 @@ TEST(AtomicWriter, AColleaguesSaveKeepsTheFileWhereItCannotBeReplaced)
     // In the locked folder, a document larger than the colleague's file-size limit.
     const QString largeDoc = locked + QStringLiteral("/large.kvd");
     file(largeDoc, pattern(9000, 'a'), OtherUser, OtherGroup, 0644);
+    // The colleague's data folder, where the copy of the old bytes goes when the document's
+    // folder takes no new file.
+    const QString data = folder("data", OtherUser, OtherGroup, 0700);
+    const QByteArray previousData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
 
     struct Case { const char* name; QString path; QString file; QByteArray bytes; rlim_t limit; bool written; };
     const Case cases[] = {
@@ -490,6 +496,13 @@ TEST(AtomicWriter, AColleaguesSaveKeepsTheFileWhereItCannotBeReplaced)
         EXPECT_EQ(entriesOf(QFileInfo(c.file).absolutePath()), entries) << c.name;
         EXPECT_TRUE(S_ISLNK(statOf(link).st_mode)) << c.name;
     }
+    // No copy of old bytes stays once a save has ended, written or not.
+    QDirIterator copies(data, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    EXPECT_FALSE(copies.hasNext()) << copies.next().toStdString();
+    if (previousData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", previousData);
 }
 
 // ---- the file-size limit ----

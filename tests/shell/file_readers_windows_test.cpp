@@ -84,11 +84,12 @@ class FileReadersWindowsTest : public QObject {
             static_cast<kc::shell::FrmQljs&>(*d->main).startUp(document);
         }
     }
-    static void strangeFiles()
+    static void strangeFiles(bool huge = true)
     {
         QTest::addColumn<QString>("kind");
         for (const char* kind : {"fifo", "link_to_fifo", "/dev/zero", "/dev/urandom", "huge"})
-            QTest::newRow(kind) << QString::fromLatin1(kind);
+            if (huge || qstrcmp(kind, "huge") != 0)
+                QTest::newRow(kind) << QString::fromLatin1(kind);
     }
 
 private slots:
@@ -194,8 +195,9 @@ private slots:
         QCOMPARE(d->cell(Grid1, 3, 0), QString());
     }
 
-    void aSheetFileThatIsNoPlainFileOrTooLargeIsASaveFailure_data() { strangeFiles(); }
-    void aSheetFileThatIsNoPlainFileOrTooLargeIsASaveFailure()
+    // An append reads nothing of the old sheet, so only its kind matters, not its size.
+    void aSheetFileThatIsNoPlainFileIsASaveFailure_data() { strangeFiles(false); }
+    void aSheetFileThatIsNoPlainFileIsASaveFailure()
     {
         QFETCH(QString, kind);
         d = std::make_unique<CalculatorDriver>(Program::Vanto);

@@ -10,7 +10,6 @@
 #include "platform/ui.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -186,19 +185,9 @@ void FrmHwxjzb::saveSheet()
         return;
     lastSavePath_ = *path;
     const QByteArray added = settingOutFileBytes(settingOutSheet(stationTexts(), gridRows(), rowStations()));
-    // Appending is old bytes + new bytes written in one piece: a failed write leaves the
-    // old file whole. A file that exists but cannot be read is not replaced.
-    QByteArray bytes;
-    bool ok = true;
-    if (QFileInfo::exists(*path)) {
-        const std::optional<QByteArray> old = platform::readFileBytes(*path);
-        ok = old.has_value();
-        if (old)
-            bytes = *old;
-    }
-    if (ok)
-        ok = platform::writeFileAtomically(*path, bytes + added);
-    if (!ok)
+    // Appended under a lock on the file, so that two programs saving to one sheet file at once
+    // write one sheet after the other; a failed append leaves the file as it was.
+    if (!platform::appendToFile(*path, added))
         showFailure(kc::notice(PolarSaveFailedMessage));
 }
 

@@ -11,10 +11,15 @@
 #include "platform/text_files.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using kc::test::lines;
 using namespace kc::test::alignment;
@@ -341,6 +346,78 @@ private slots:
         QCOMPARE(d->messages(), QStringList{SaveFailed});
         QCOMPARE(fileBytes(path), earlier);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("放样.txt")});
+    }
+
+    // Two engineers press 保  存 at the same moment on one sheet file of 5 MB, many times (two
+    // processes, each a copy of this window): every sheet of both is in the file, whole, one
+    // after the other, behind the sheets saved earlier.
+    void twoProgramsSavingAtOnceKeepEverySheet()
+    {
+        openWithOnePoint();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("放样.txt"));
+        const QByteArray earlier = QByteArray("earlier sheet 1234.567 2345.678\r\n").repeated(160000);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(earlier), earlier.size());
+        }
+        constexpr int Rounds = 15;
+        int gate[2];
+        QVERIFY(::pipe(gate) == 0);
+        pid_t engineers[2];
+        for (pid_t& engineer : engineers) {
+            engineer = ::fork();
+            if (engineer == 0) {
+                ::close(gate[1]);
+                char go;
+                if (::read(gate[0], &go, 1) != 0)
+                    ::_exit(2);
+                for (int round = 0; round < Rounds; ++round) {
+                    d->answerFile(path);
+                    d->click("Command2");
+                }
+                ::_exit(d->messages().isEmpty() ? 0 : 1);
+            }
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);  // both press now
+        for (const pid_t engineer : engineers) {
+            int status = -1;
+            QCOMPARE(::waitpid(engineer, &status, 0), engineer);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+        }
+        const QByteArray one = kc::platform::encodeLocal(fileText(sheetWithOnePoint()));
+        const QByteArray bytes = fileBytes(path);
+        QCOMPARE(bytes.size(), earlier.size() + 2 * Rounds * one.size());
+        QVERIFY(bytes == earlier + one.repeated(2 * Rounds));
+    }
+
+    // A sheet file another program holds locked for longer than a few seconds: the save gives
+    // up with the failure message, the window goes on, and the file stays as it was.
+    void aSheetFileLockedByAnotherProgramFailsAfterAWait()
+    {
+        openWithOnePoint();
+        const QString path = dir.filePath(QStringLiteral("locked.txt"));
+        QFile other(path);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        QCOMPARE(other.write("earlier\r\n"), qint64(9));
+        QVERIFY(other.flush());
+        QVERIFY(::flock(other.handle(), LOCK_EX) == 0);
+        d->answerFile(path);
+        QElapsedTimer waited;
+        waited.start();
+        d->click("Command2");
+        QVERIFY(waited.elapsed() < 30000);
+        QCOMPARE(d->messages(), QStringList{SaveFailed});
+        QCOMPARE(fileBytes(path), QByteArray("earlier\r\n"));
+        // Once the other program lets go, the save goes through.
+        other.close();
+        d->answerFile(path);
+        d->click("Command2");
+        QCOMPARE(d->messages(), QStringList{SaveFailed});
+        QVERIFY(fileBytes(path) == "earlier\r\n" + kc::platform::encodeLocal(fileText(sheetWithOnePoint())));
     }
 
     void printsTheSheetTwiceInOneJob()
