@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <utility>
 
 using kc::test::lines;
 
@@ -171,7 +172,8 @@ private slots:
         QCOMPARE(report[19], QStringLiteral("       计算弯距(KN.m)＝900"));
         QCOMPARE(report[25], QStringLiteral("        55.62       50     37     28     22     18     15     0      12     10     0      8      7"));
         // One 22 mm bar (3.801 cm²) would fall short of the 3.8474 cm² asked for: 2.
-        QCOMPARE(report[28], QStringLiteral("        3.85        4      3      2      2      2      2      0      1      1      0      1      1"));
+        // The compression counts keep the check's zone within ξjg·h0 with every tension count.
+        QCOMPARE(report[28], QStringLiteral("        3.85        8      6      5      4      3      3      0      2      2      0      2      2"));
     }
 
     void swgjRefusedRunsWriteNothing()
@@ -186,13 +188,6 @@ private slots:
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{QStringLiteral("截面尺寸需增大1！")});
         QCOMPARE(d->messageTitles(), QStringList{QStringLiteral("出错啦")});
-        // Compression bars with a small moment: the flange case divides by Ra·B1 = 0.
-        d->clearMessages();
-        d->typeAll({{"Text11", "10"}, {"Text9", "16"}, {"Text13", "2"}, {"Text10", "0.04"}});
-        d->click("Command1");
-        QCOMPARE(d->messages(), QStringList{ComputeError});
-        QCOMPARE(d->report(), QString());
-        QVERIFY(d->window()->isVisible());
 
         // The check with a deep compression zone: the message, and the run goes on.
         d->clearMessages();
@@ -202,6 +197,96 @@ private slots:
         QCOMPARE(d->messages(), (QStringList{QStringLiteral("截面尺寸需增大2！"), Done}));
         QCOMPARE(d->messageTitles(), (QStringList{QStringLiteral("出错啦"), DoneTitle}));
         QCOMPARE(d->reportLines().size(), 25);
+    }
+
+    // A cover that reaches the other layer of steel (a + a' ≥ H), or a negative one, is refused
+    // with the compute error in the design and in the check, and nothing is reported:
+    // 0.3 × 0.6, 25号, a 0.04, 2 Φ16, M 100 designs 7.07 cm² with a' 0.04
+    // (flexure_design_reference.py, case g).
+    void swgjCoversBeyondTheSectionRefused()
+    {
+        d->open("jxl");
+        d->click("Command3");
+        d->typeAll({{"Text5", "0.3"}, {"Text6", "0.6"}, {"Text8", "0.04"}, {"Text9", "16"}, {"Text13", "2"},
+                    {"Text10", "0.04"}, {"Text11", "100"}, {"Text7", "20"}, {"Text12", "4"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+        QVERIFY2(d->reportLines().value(25).startsWith(QStringLiteral("        7.07        ")),
+                 qPrintable(d->reportLines().value(25)));
+        for (const char* mode : {"Option4", "Option5"}) {
+            for (auto [a, ac] : {std::pair{"0.04", "0.56"}, std::pair{"0.04", "0.6"}, std::pair{"0.04", "0.7"},
+                                 std::pair{"0.04", "-0.02"}, std::pair{"-0.04", "0.04"}}) {
+                const QString before = d->report();
+                d->clearMessages();
+                d->open("jxl");
+                d->choose(mode);
+                d->typeAll({{"Text8", a}, {"Text10", ac}});
+                d->click("Command1");
+                QCOMPARE(d->messages(), QStringList{ComputeError});
+                QCOMPARE(d->messageTitles(), QStringList{ComputeErrorTitle});
+                QCOMPARE(d->report(), before);
+                QVERIFY(d->window()->isVisible());
+            }
+        }
+    }
+
+    // Sound members the window refused: a rectangle with as much steel on the compression
+    // face as on the tension face (no concrete in compression: moments about the compression
+    // bars, 340·12.566·52/1250 = 177.74, case h), and a design whose given compression bars
+    // alone carry more than the moment (0.41 × 1.14, 20号, a 0.09, a' 0.04, 6 Φ16, M 266:
+    // 1250·266/(340·101) = 9.68, case i).
+    void swgjCompressionBarsThatCarryItAll()
+    {
+        d->open("jxl");
+        d->click("Command3");
+        d->choose("Option5");
+        d->typeAll({{"Text5", "0.3"}, {"Text6", "0.6"}, {"Text8", "0.04"}, {"Text10", "0.04"}, {"Text11", "100"},
+                    {"Text7", "20"}, {"Text12", "4"}, {"Text9", "20"}, {"Text13", "4"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+        QStringList report = d->reportLines();
+        QCOMPARE(report.size(), 25);
+        QVERIFY2(report[22].startsWith(QStringLiteral("       MP= 177.74(KN-M)    U=")), qPrintable(report[22]));
+        QCOMPARE(report[23], QStringLiteral("       通过验算！"));
+
+        d->clearMessages();
+        d->open("jxl");
+        d->click("Command3");
+        d->type("Combo1", "20号");
+        d->typeAll({{"Text5", "0.41"}, {"Text6", "1.14"}, {"Text8", "0.09"}, {"Text10", "0.04"}, {"Text9", "16"},
+                    {"Text13", "6"}, {"Text11", "266"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+        report = d->reportLines();
+        QCOMPARE(report.size(), 25 + 29);
+        QVERIFY2(report[25 + 25].startsWith(QStringLiteral("        9.68        ")), qPrintable(report[25 + 25]));
+    }
+
+    // A design whose zone is held at ξjg·h0 lists compression counts that keep the check's
+    // zone within it with every tension count: 0.56 × 0.56, 20号, a 0.05, a' 0.03, M 567
+    // (case j). The check of 15 Φ22 with the 7 Φ14 listed passes without "截面尺寸需增大2！".
+    void swgjCountsAtTheLimitDepthCheckWithoutWarning()
+    {
+        d->open("jxl");
+        d->click("Command3");
+        d->type("Combo1", "20号");
+        d->typeAll({{"Text5", "0.56"}, {"Text6", "0.56"}, {"Text8", "0.05"}, {"Text10", "0.03"}, {"Text11", "567"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+        QStringList report = d->reportLines();
+        QCOMPARE(report.size(), 29);
+        QCOMPARE(report[25], QStringLiteral("        55.1        49     36     28     22     18     15     0      12     10     0      8      7"));
+        QCOMPARE(report[28], QStringLiteral("        4.28        9      7      5      4      4      3      0      2      2      0      2      2"));
+
+        d->clearMessages();
+        d->open("jxl");
+        d->choose("Option5");
+        d->typeAll({{"Text7", "22"}, {"Text12", "15"}, {"Text9", "14"}, {"Text13", "7"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+        report = d->reportLines();
+        QVERIFY2(report[29 + 22].startsWith(QStringLiteral("       MP= 621.66(KN-M)    U=")), qPrintable(report[29 + 22]));
+        QCOMPARE(report[29 + 23], QStringLiteral("       通过验算！"));
     }
 
     // Given compression bars with x < 2a' (flexure_design_reference.py, case c): the design
