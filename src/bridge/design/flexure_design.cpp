@@ -223,8 +223,33 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
         if (checkedDiv(ag, b * h0) < muMin)
             ag = muMin * b * h0;
         r.tensionArea = roundHalfUp(checkedFinite(ag), 2);
-        r.compressionArea = roundHalfUp(agc, 2);
         r.tensionCounts = flexureCounts(r.tensionArea, ag * rg, rg, true);
+        // The tension counts listed carry more than Ag. Where one of them would push the check's
+        // zone beyond ξjg·h0 although the design's zone with the given compression bars was
+        // within it, the zone is held at the limit for them: compression steel is designed to
+        // take the largest excess, replacing the area of the given bars as at the limit depth.
+        // (Without compression bars the check counts a' as 0; bars added there could bring the
+        // zone within 2a' and lower the check's moment, so such a design is left as it is.)
+        if (!atLimitDepth && agc > 0) {
+            double largest = 0;
+            bool beyond = false;
+            for (int k = 0; k < FlexureDiameterCount; ++k) {
+                const double n = r.tensionCounts[static_cast<size_t>(k)];
+                if (n == 0)
+                    continue;
+                const int diameter = BarDiameters[static_cast<size_t>(k)];
+                const double force = barsArea(n, diameter) * barStrength(rg, diameter);
+                largest = std::max(largest, force);
+                const CheckZone z = checkZone(barsArea(n, diameter), barStrength(rg, diameter), agc, rc, ra, b, b1, h1);
+                beyond = beyond || (z.inWeb && z.x > xi * h0);
+            }
+            if (beyond) {
+                rc = rgc;
+                agc = std::max(agc, checkedDiv(largest - ra * ((b1 - b) * h1 + b * xi * h0), rc));
+                atLimitDepth = true;
+            }
+        }
+        r.compressionArea = roundHalfUp(agc, 2);
         r.compressionCounts = flexureCounts(r.compressionArea, checkedFinite(agc * rc), rgc, false);
         if (atLimitDepth)
             keepZonesWithinLimit(r.compressionCounts, r.tensionCounts, rg, rgc, ra, b, b1, h1, xi * h0);

@@ -775,8 +775,9 @@ TEST(FlexureDesign, EveryDesignPassesItsCheck)
 // given compression bars from a few to more than the tension steel needs, equal bars on both
 // faces, either sign, moments up to the whole section. Every other member is designed (no
 // failure of the arithmetic), and every pair of a tension count and a compression count it
-// lists passes the check; where the zone was held at ξjg·h0 the check finds it within that
-// depth (no warning).
+// lists passes the check; where compression steel is designed (at ξjg·h0, or in place of given
+// bars for the tension counts whose bars would push the zone beyond it) the check finds the
+// zone within that depth (no warning).
 TEST(FlexureDesign, EdgeMembersDesignAndPassTheirCheck)
 {
     kc::test::RandomDraw draw(20261215);
@@ -785,7 +786,7 @@ TEST(FlexureDesign, EdgeMembersDesignAndPassTheirCheck)
     const std::array<const char*, 4> steels = {"Ⅰ级", "Ⅱ级", "Ⅲ级", "5号"};
     const std::array<double, 4> limitRatios = {0.65, 0.55, 0.55, 0.6};
     const std::array<double, 12> diameters = {12, 14, 16, 18, 20, 22, 24, 25, 28, 30, 32, 34};
-    int refusedCovers = 0, designs = 0, atLimit = 0, givenBars = 0, equalFaces = 0, pairChecks = 0;
+    int refusedCovers = 0, designs = 0, atLimit = 0, heldForItsBars = 0, givenBars = 0, equalFaces = 0, pairChecks = 0;
     for (int member = 0; member < 400; ++member) {
         FlexureInputs in;
         const size_t grade = draw.index(concretes.size());
@@ -857,9 +858,9 @@ TEST(FlexureDesign, EdgeMembersDesignAndPassTheirCheck)
         const bool designedCompression = in.compressionCount == 0 || d->compressionArea != roundHalfUpForTest(givenArea);
         const double limit = limitRatios[steel] * h0;
         const double mw = std::abs(in.moment) - concreteRa[grade] * (negative ? 0 : (b1 - b) * h1 * (h0 - h1 / 2)) / 1250;
-        const bool heldAtLimit = designedCompression && d->compressionArea > 0
-                                 && mw > concreteRa[grade] * b * limit * (h0 - limit / 2) / 1250;
-        atLimit += heldAtLimit;
+        const bool heldAtLimit = designedCompression && d->compressionArea > 0;
+        atLimit += heldAtLimit && mw > concreteRa[grade] * b * limit * (h0 - limit / 2) / 1250;
+        heldForItsBars += heldAtLimit && in.compressionCount != 0;  // in place of the given bars
         givenBars += !designedCompression;
 
         FlexureInputs check = in;
@@ -914,6 +915,7 @@ TEST(FlexureDesign, EdgeMembersDesignAndPassTheirCheck)
     EXPECT_GT(refusedCovers, 40);
     EXPECT_GT(designs, 300);
     EXPECT_GT(atLimit, 10);
+    EXPECT_GT(heldForItsBars, 3);
     EXPECT_GT(givenBars, 100);
     EXPECT_GT(equalFaces, 20);
     EXPECT_GT(pairChecks, 4000);
