@@ -250,6 +250,31 @@ def case_j():
         half_up(mu, 2)
 
 
+def case_k():
+    """Given compression bars and a zone just within the limit: square b = H = 56 cm, a 5,
+    a' 3 cm, 20号 (Ra 11), Ⅱ级/Ⅱ级, 2 bars of 16 mm given (A'g = 2·π·0.8² at 340), M 550.
+    h0 = 51, ξjg·h0 = 28.05. The bars carry R'g·A'g·(h0 − a')/1250 = 52.50; the concrete the
+    rest: x = h0 − √(h0² − 2500·(M − 52.50)/(Ra·b)) < ξjg·h0, Ag = (Ra·b·x + R'g·A'g)/Rg.
+    The tension counts listed carry more; the largest force among them, T (bars at the check's
+    π·(d/20)² and their strength), leaves x = (T − R'g·A'g)/(Ra·b) beyond ξjg·h0. So the zone
+    is held at the limit for them: A'g = (T − Ra·b·ξjg·h0)/R'g, designed in place of the
+    given bars, and its counts keep every listed pair within the limit (within_limit)."""
+    Ra, Rg, b, h0, ac, M = 11.0, 340.0, 56.0, 51.0, 3.0, 550.0
+    given = 2 * PI * 0.8 ** 2
+    steel = Rg * given * (h0 - ac) / 1250
+    x = h0 - math.sqrt(h0 * h0 - 2500 * (M - steel) / (Ra * b))
+    limit = 0.55 * h0
+    assert 2 * ac <= x < limit
+    ag = (Ra * b * x + Rg * given) / Rg
+    tension = counts(half_up(ag, 2), 340, True, ag)
+    forces = [bar_strength(Rg, d) * n * PI * (d / 20) ** 2 for (d, _), n in zip(AREAS, tension) if n]
+    T = max(forces)
+    assert (T - Rg * given) / (Ra * b) > limit
+    agc = (T - Ra * b * limit) / Rg
+    compression = within_limit(tension, counts(half_up(agc, 2), 340, False, agc), Ra, b, 0, 0, limit, Rg)
+    return round(x, 3), half_up(ag, 2), tension, round(T / Rg, 3), half_up(agc, 2), compression
+
+
 if __name__ == "__main__":
     print("a", case_a())
     print("b", case_b())
@@ -261,3 +286,4 @@ if __name__ == "__main__":
     print("h", case_h())
     print("i", case_i())
     print("j", case_j())
+    print("k", case_k())

@@ -454,6 +454,30 @@ TEST(FlexureDesign, CountsAtTheLimitDepthKeepTheZoneWithinIt)
     EXPECT_TRUE(c->passes);
 }
 
+// Given compression bars and a zone just within ξjg·h0 (x 26.88 < 28.05 cm): 0.56 × 0.56,
+// 20号, Ⅱ级, a 5, a' 3 cm, 2 Φ16 given, M 550 designs Ag 52.72. The tension counts listed carry
+// up to 7 Φ34 (59.82 cm² at 340 MPa), which with the given bars would leave the zone beyond
+// ξjg·h0: the zone is held there for them, A'g = (340·59.816 − 11·56·28.05)/340 = 9.0 cm²
+// designed in place of the given bars (flexure_design_reference.py, case k).
+TEST(FlexureDesign, GivenBarsReplacedWhereListedCountsPassTheLimit)
+{
+    FlexureInputs in;
+    in.concreteGrade = QStringLiteral("20号");
+    in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
+    in.width = in.height = 0.56;
+    in.tensionCover = 0.05;
+    in.compressionCover = 0.03;
+    in.compressionDiameter = 16;
+    in.compressionCount = 2;
+    in.moment = 550;
+    const auto d = flexureRun(in);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->tensionArea, 52.72);
+    EXPECT_EQ(d->tensionCounts, (FlexureCounts{47, 35, 27, 21, 17, 14, 0, 11, 10, 0, 7, 7}));
+    EXPECT_EQ(d->compressionArea, 9.0);
+    EXPECT_EQ(d->compressionCounts, (FlexureCounts{8, 6, 5, 4, 3, 3, 0, 2, 2, 0, 2, 2}));
+}
+
 // Given compression bars too close to the neutral axis (x < 2a') do not reach their strength:
 // the tension steel takes the moment about them, as the check counts it. 40号, Ⅱ级/Ⅱ级,
 // rectangle 60 × 80 cm, a 6, a' 8 cm, 4 Φ25 in compression, M 971: x = 8.004 < 16 cm, so
