@@ -55,7 +55,38 @@ def solve(at, target, lo, hi):
     return (lo + hi) / 2
 
 
+def axial_capacity(d, Ag, ra=RA, rg=RG):
+    """A force at the centre: the whole section compressed and every bar yielded
+    (A = C = π, B = D = 0), Nq = 0.95·π·r²·(Ra + ρ·Rg)/1.25 with ρ = 4·Ag/(π·d²)/10000."""
+    rho = 4 * Ag / (3.1415926 * d * d) / 10000
+    return 0.95 * 3.1415926 * (d / 2) ** 2 * (ra + rho * rg) / 1.25
+
+
+def axial_area(N, d, ra=RA, rg=RG):
+    """The area (cm²) that carries N at the centre: ρ from N = 0.95·π·r²·(Ra + ρ·Rg)/1.25, at
+    least the least ratio's area 0.001·π·d²."""
+    rho = (1.25 * N / (0.95 * 3.1415926 * (d / 2) ** 2) - ra) / rg
+    return max(0.001 * 3.1415926 * d * d, 3.1415926 * rho * d * d / 4) * 10000
+
+
+def least_depth(g, rg=RG, eg=EG):
+    """ξ at which the whole section is compressed and every bar yielded: ξ >= 1.5 (the block
+    reaches the far edge) and O = (1 − 2ξ)/g + 2ξ·Rg/(g·0.0033·Eg) <= −1."""
+    kappa = rg / (0.0033 * eg)
+    return max(1.5, (1 + g) / (2 * (1 - kappa)))
+
+
 if __name__ == "__main__":
+    # The axially loaded column: 25号, Ⅱ级, d 1.0, a 0.06.
+    print("least area %.4f; its capacity at the centre %.3f (cut %.3f); at ξ %.5f"
+          % (axial_area(1000, 1.0), axial_capacity(1.0, 31.415), floor_dec(axial_capacity(1.0, 31.415), 3),
+             least_depth(0.88)))
+    print("N 12000 at the centre: %.3f cm²; N 30000: %.3f cm²" % (axial_area(12000, 1.0), axial_area(30000, 1.0)))
+    at5 = member(1000.0, 5.0, 1.0, 0.06, 31.415)
+    grid = [0.5 + 0.001 * k for k in range(1400)]
+    k = next(i for i in range(len(grid) - 1) if at5(grid[i])[0] < 1 <= at5(grid[i + 1])[0])
+    root = solve(at5, 1.0, grid[k], grid[k + 1])
+    print("31.415 cm² under N 1000, M 5: ξ %.5f, Nq %.3f" % (root, at5(root)[1]))
     N, M, d, a, Ag = 3000.0, 2550.0, 1.0, 0.05, 40.0
     at = member(N, M, d, a, Ag)
     found, xi = walk(at, 100000)

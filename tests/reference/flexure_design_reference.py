@@ -35,6 +35,27 @@ def counts(area, strength, tension, need=None):
     return out
 
 
+def within_limit(tension, compression, Ra, b, B1, H1, limit, Rg):
+    """Compression steel designed at the limit depth: each compression count raised to the
+    fewest bars that keep the check's zone in the web, x = (Rg·n·a_t − Ra·(B1 − b)·H1 −
+    R'g·n'·a_c)/(Ra·b), within the limit with every tension count listed (bars at the check's
+    π·(d/20)² and their grade's strength, 320 MPa for Ⅱ级 28 mm and more; R'g = Rg)."""
+    def depth(nt, dt, nc, dc):
+        ft = bar_strength(Rg, dt) * nt * PI * (dt / 20) ** 2
+        fc = bar_strength(Rg, dc) * nc * PI * (dc / 20) ** 2
+        if ft <= fc + Ra * B1 * H1:
+            return 0.0  # in the flange: no limit
+        return (ft - Ra * (B1 - b) * H1 - fc) / (Ra * b)
+
+    raised = []
+    for (dc, _), nc in zip(AREAS, compression):
+        if nc:
+            while any(depth(nt, dt, nc, dc) > limit for (dt, _), nt in zip(AREAS, tension) if nt):
+                nc += 1
+        raised.append(nc)
+    return raised
+
+
 def case_a():
     """T section, 25号 (Ra 14.5), Ⅱ级 (Rg = R'g = 340, ξ 0.55): B1 60, H1 10, b 20, H 80,
     a 6, a' 4 cm, M 900 kN·m, no typed compression bars. h0 = 74, ξh0 = 40.7.
@@ -47,8 +68,9 @@ def case_a():
     ag = (Ra * ((B1 - b) * H1 + b * x) + Rg * agc) / Rg
     # balance: the steel's force equals the concrete's and the compression steel's
     assert abs(Rg * ag - (Ra * (b * x + (B1 - b) * H1) + Rg * agc)) < 1e-9
-    return half_up(ag, 2), half_up(agc, 2), counts(half_up(ag, 2), 340, True, ag), \
-        counts(half_up(agc, 2), 340, False, agc)
+    tension = counts(half_up(ag, 2), 340, True, ag)
+    return half_up(ag, 2), half_up(agc, 2), tension, counts(half_up(agc, 2), 340, False, agc), \
+        within_limit(tension, counts(half_up(agc, 2), 340, False, agc), Ra, b, B1, H1, x, Rg)
 
 
 def case_b():
@@ -151,9 +173,106 @@ def case_f():
             return half_up(Rg * area * (h0 - ac) / 1250, 2)
         return half_up((Ra * b * xc * (h0 - xc / 2) + Rg * agc_bars * (h0 - ac)) / 1250, 2)
 
-    n20 = counts(half_up(ag, 2), 340, True, ag)[4]
+    tension = counts(half_up(ag, 2), 340, True, ag)
+    n20 = tension[4]
+    n14 = within_limit(tension, counts(half_up(agc, 2), 340, False, agc), Ra, b, 0, 0, x, Rg)[1]
     return half_up(agc, 2), half_up(old, 2), check(old, PI * 0.7 ** 2), half_up(ag, 2), \
-        check(half_up(ag, 2) + 0.005, PI * 0.7 ** 2), n20, check(n20 * PI, PI * 0.7 ** 2)
+        check(half_up(ag, 2) + 0.005, PI * 0.7 ** 2), n20, check(n20 * PI, PI * 0.7 ** 2), n14
+
+
+def case_g():
+    """Covers: rectangle b 30, H 60, a 4 cm, 25号, Ⅱ级/Ⅱ级, 2 bars of 16 mm given, M 100.
+    With a' 4 cm: h0 = 56, the bars carry 340·4.021·52/1250 = 56.88 < 100 (the web); the zone
+    the concrete takes, x = 2.26 cm < 2a' = 8 cm, so moments about the bars:
+    Ag = 1250·100/(340·52) = 7.07 cm². A cover a' of 56, 60 or 70 cm reaches the tension steel
+    (a + a' ≥ H): no lever arm h0 − a' is left, no design under the model."""
+    Ra, Rg, b, h, a, ac, M = 14.5, 340.0, 30.0, 60.0, 4.0, 4.0, 100.0
+    h0 = h - a
+    agc = 2 * PI * (16 / 20) ** 2
+    mw = M - Rg * agc * (h0 - ac) / 1250
+    x = h0 - math.sqrt(h0 * h0 - 2500 * mw / (Ra * b))
+    assert 0 < x < 2 * ac
+    refused = [c for c in (56.0, 60.0, 70.0) if a + c >= h]
+    return round(x, 3), half_up(1250 * M / (Rg * (h0 - ac)), 2), refused
+
+
+def case_h():
+    """Equal bars on both faces: rectangle b 30, H 60, a = a' 4 cm, 25号, Ⅱ级, 4 bars of
+    20 mm in tension and in compression, M 100. The compression bars take the whole tension
+    force: x = 340·(Ag − A'g)/(14.5·30) = 0 < 2a', so Mu = Rg·Ag·(h0 − a')/1250 about the
+    compression bars; 6 bars in compression leave x < 0 and the same Mu."""
+    Rg, h0, ac = 340.0, 56.0, 4.0
+    ag = 4 * PI
+    return half_up(Rg * ag * (h0 - ac) / 1250, 2), ag / (30 * h0)
+
+
+def case_i():
+    """Given compression bars that alone carry more than the moment: rectangle b 41, H 114,
+    a 9, a' 4 cm, 20号 (Ra 11), Ⅱ级, M 266. h0 = 105. 6 bars of 16 mm: R'g·A'g·(h0 − a')/1250
+    = 340·12.064·101/1250 = 331.4 > 266, so no concrete need be in compression (x < 0 < 2a');
+    2 bars: 110.5 < 266, the concrete's depth x < 2a'. Both: moments about the compression
+    bars, Ag = 1250·266/(340·101)."""
+    Ra, Rg, b, h0, ac, M = 11.0, 340.0, 41.0, 105.0, 4.0, 266.0
+    out = []
+    for n in (6, 2):
+        agc = n * PI * 0.8 ** 2
+        steel = Rg * agc * (h0 - ac) / 1250
+        if steel < M:
+            x = h0 - math.sqrt(h0 * h0 - 2500 * (M - steel) / (Ra * b))
+            assert x < 2 * ac
+        out.append((n, round(steel, 2)))
+    return out, half_up(1250 * M / (Rg * (h0 - ac)), 2)
+
+
+def case_j():
+    """Compression steel designed at ξjg·h0 and the counts listed: square b = H = 56 cm, a 5,
+    a' 3 cm, 20号 (Ra 11), Ⅱ级/Ⅱ级 (ξjg 0.55), M 567. h0 = 51, x = 28.05 cm.
+    A'g = (1250·M − Ra·b·x·(h0 − x/2))/(R'g·(h0 − a')) and Ag = (Ra·b·x + R'g·A'g)/Rg.
+    The listed tension counts carry more than Ag; the check then finds
+    x = (Rg·n·a_t − R'g·n'·a_c)/(Ra·b) beyond ξjg·h0 unless the compression bars take the
+    difference (within_limit); and the check of 15 Φ22 with those Φ14 bars."""
+    Ra, Rg, b, h0, ac, M = 11.0, 340.0, 56.0, 51.0, 3.0, 567.0
+    x = 0.55 * h0
+    agc = (1250 * M - Ra * b * x * (h0 - x / 2)) / (Rg * (h0 - ac))
+    ag = (Ra * b * x + Rg * agc) / Rg
+    tension = counts(half_up(ag, 2), 340, True, ag)
+    compression = counts(half_up(agc, 2), 340, False, agc)
+
+    def depth(nt, dt, nc, dc):
+        return (bar_strength(Rg, dt) * nt * PI * (dt / 20) ** 2
+                - bar_strength(Rg, dc) * nc * PI * (dc / 20) ** 2) / (Ra * b)
+
+    raised = within_limit(tension, compression, Ra, b, 0, 0, x, Rg)
+    xt = depth(15, 22, raised[1], 14)
+    mu = (Ra * b * xt * (h0 - xt / 2) + Rg * raised[1] * PI * 0.7 ** 2 * (h0 - ac)) / 1250
+    old = depth(15, 22, 3, 14)
+    return half_up(ag, 2), half_up(agc, 2), tension, compression, raised, round(old, 3), round(xt, 3), \
+        half_up(mu, 2)
+
+
+def case_k():
+    """Given compression bars and a zone just within the limit: square b = H = 56 cm, a 5,
+    a' 3 cm, 20号 (Ra 11), Ⅱ级/Ⅱ级, 2 bars of 16 mm given (A'g = 2·π·0.8² at 340), M 550.
+    h0 = 51, ξjg·h0 = 28.05. The bars carry R'g·A'g·(h0 − a')/1250 = 52.50; the concrete the
+    rest: x = h0 − √(h0² − 2500·(M − 52.50)/(Ra·b)) < ξjg·h0, Ag = (Ra·b·x + R'g·A'g)/Rg.
+    The tension counts listed carry more; the largest force among them, T (bars at the check's
+    π·(d/20)² and their strength), leaves x = (T − R'g·A'g)/(Ra·b) beyond ξjg·h0. So the zone
+    is held at the limit for them: A'g = (T − Ra·b·ξjg·h0)/R'g, designed in place of the
+    given bars, and its counts keep every listed pair within the limit (within_limit)."""
+    Ra, Rg, b, h0, ac, M = 11.0, 340.0, 56.0, 51.0, 3.0, 550.0
+    given = 2 * PI * 0.8 ** 2
+    steel = Rg * given * (h0 - ac) / 1250
+    x = h0 - math.sqrt(h0 * h0 - 2500 * (M - steel) / (Ra * b))
+    limit = 0.55 * h0
+    assert 2 * ac <= x < limit
+    ag = (Ra * b * x + Rg * given) / Rg
+    tension = counts(half_up(ag, 2), 340, True, ag)
+    forces = [bar_strength(Rg, d) * n * PI * (d / 20) ** 2 for (d, _), n in zip(AREAS, tension) if n]
+    T = max(forces)
+    assert (T - Rg * given) / (Ra * b) > limit
+    agc = (T - Ra * b * limit) / Rg
+    compression = within_limit(tension, counts(half_up(agc, 2), 340, False, agc), Ra, b, 0, 0, limit, Rg)
+    return round(x, 3), half_up(ag, 2), tension, round(T / Rg, 3), half_up(agc, 2), compression
 
 
 if __name__ == "__main__":
@@ -163,3 +282,8 @@ if __name__ == "__main__":
     print("d", case_d())
     print("e", case_e())
     print("f", case_f())
+    print("g", case_g())
+    print("h", case_h())
+    print("i", case_i())
+    print("j", case_j())
+    print("k", case_k())

@@ -9,6 +9,7 @@
 #include "common/number_rules.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kc::bridge::design {
 
@@ -75,6 +76,56 @@ double aboutCompressionSteel(double m, double rg, double h0, double ac)
     return checkedDiv(MomentDivisor * m, rg * (h0 - ac));
 }
 
+// The check's compression zone for Ag of tension steel at Rg against A'g at R'g: in the web
+// when the tension steel's force exceeds what the top flange and the compression steel take,
+// x = (Rg·Ag − Ra·(B1 − b)·H1 − R'g·A'g)/(Ra·b); otherwise in the top flange,
+// x = (Rg·Ag − R'g·A'g)/(Ra·B1). Without a top flange (Ra·B1 = 0) the flange case is the one
+// where the compression steel takes the whole tension force: no concrete is in compression,
+// and the depth counts as 0 when the forces balance and as −∞ when the compression steel
+// could take more (below any 2a', so the moment is taken about the compression steel).
+struct CheckZone {
+    double x = 0;
+    bool inWeb = false;
+};
+
+CheckZone checkZone(double ag, double rg, double agc, double rgc, double ra, double b, double b1, double h1)
+{
+    if (ag > checkedDiv(rgc * agc + ra * b1 * h1, rg))
+        return {checkedDiv(rg * ag - ra * (b1 - b) * h1 - rgc * agc, ra * b), true};
+    const double unbalanced = rg * ag - rgc * agc;
+    if (ra * b1 == 0 && unbalanced <= 0)
+        return {unbalanced < 0 ? -std::numeric_limits<double>::infinity() : 0.0, false};
+    return {checkedDiv(unbalanced, ra * b1), false};
+}
+
+// Raises each compression count of a design whose compression zone is held at ξjg·h0 until,
+// with each tension count listed, the check's zone stays within ξjg·h0: tension counts
+// raised above the designed area push the zone deeper, and the compression bars take the
+// difference.
+void keepZonesWithinLimit(FlexureCounts& compression, const FlexureCounts& tension, double rg, double rgc,
+                          double ra, double b, double b1, double h1, double limitDepth)
+{
+    for (int k = 0; k < FlexureDiameterCount; ++k) {
+        double& count = compression[static_cast<size_t>(k)];
+        if (count == 0)
+            continue;  // no bars of this diameter for this grade, or none designed
+        const int diameter = BarDiameters[static_cast<size_t>(k)];
+        for (int j = 0; j < FlexureDiameterCount; ++j) {
+            const double n = tension[static_cast<size_t>(j)];
+            if (n == 0)
+                continue;
+            const int tensionDiameter = BarDiameters[static_cast<size_t>(j)];
+            auto tooDeep = [&] {
+                const CheckZone z = checkZone(barsArea(n, tensionDiameter), barStrength(rg, tensionDiameter),
+                                              barsArea(count, diameter), barStrength(rgc, diameter), ra, b, b1, h1);
+                return z.inWeb && z.x > limitDepth;
+            };
+            while (tooDeep())
+                count += 1;
+        }
+    }
+}
+
 QString padded(const QString& text, int width, int longest)
 {
     return text.size() <= longest ? text.leftJustified(width, QLatin1Char(' ')) : text;
@@ -108,6 +159,10 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
     double m = in.moment;
     if (b == 0 || h == 0 || a == 0 || m == 0)
         return inputError(FlexureZeroInputsMessage);
+    // Each layer of steel lies inside the section, short of the other: a negative cover, or
+    // covers that reach the other layer (a + a' ≥ H, no lever arm h0 − a'), are refused.
+    if (a < 0 || ac < 0 || reachesLimit(a + ac, h))
+        return computeError(DesignComputeErrorMessage);
     // Compression bars of a grade that matches no entry have no strength to count with.
     if (!compressionGrade && agc != 0)
         throw CalcError("compression steel of an unknown grade");
@@ -137,7 +192,12 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
         const double compressionSteelMoment = checkedFinite(rc * agc * (h0 - ac));
         const double mf = checkedFinite((ra * b1 * h1 * (h0 - h1 / 2) + compressionSteelMoment) / MomentDivisor);
         double ag = 0;
-        if (m < mf) {  // the compression zone within the top flange, width B1
+        bool atLimitDepth = false;
+        if (m < mf && ra * b1 == 0) {
+            // No top flange: the given compression bars alone carry more than the moment, so
+            // the zone has no depth (x < 0 < 2a'); moments about the compression bars.
+            ag = aboutCompressionSteel(m, rg, h0, ac);
+        } else if (m < mf) {  // the compression zone within the top flange, width B1
             const double x = zoneDepth(h0, m - compressionSteelMoment / MomentDivisor, ra * b1);
             ag = agc == 0 || x >= 2 * ac ? checkedDiv(ra * b1 * x + rc * agc, rg) : aboutCompressionSteel(m, rg, h0, ac);
         } else {  // the compression zone reaches into the web
@@ -145,6 +205,7 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
             double x = zoneDepth(h0, mw, ra * b);
             if (x > xi * h0) {  // held at its limit; the compression steel designed
                 x = xi * h0;
+                atLimitDepth = true;
                 rc = rgc;
                 agc = checkedDiv(MomentDivisor * m - ra * (b * x * (h0 - x / 2) + flangeArm), rc * (h0 - ac));
                 if (agc <= 0)
@@ -162,9 +223,36 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
         if (checkedDiv(ag, b * h0) < muMin)
             ag = muMin * b * h0;
         r.tensionArea = roundHalfUp(checkedFinite(ag), 2);
-        r.compressionArea = roundHalfUp(agc, 2);
         r.tensionCounts = flexureCounts(r.tensionArea, ag * rg, rg, true);
+        // The tension counts listed carry more than Ag. Where one of them would push the check's
+        // zone beyond ξjg·h0 although the design's zone with the given compression bars was
+        // within it, the zone is held at the limit for them: compression steel is designed to
+        // take the largest excess, replacing the area of the given bars as at the limit depth.
+        // (Without compression bars the check counts a' as 0; bars added there could bring the
+        // zone within 2a' and lower the check's moment, so such a design is left as it is.)
+        if (!atLimitDepth && agc > 0) {
+            double largest = 0;
+            bool beyond = false;
+            for (int k = 0; k < FlexureDiameterCount; ++k) {
+                const double n = r.tensionCounts[static_cast<size_t>(k)];
+                if (n == 0)
+                    continue;
+                const int diameter = BarDiameters[static_cast<size_t>(k)];
+                const double force = barsArea(n, diameter) * barStrength(rg, diameter);
+                largest = std::max(largest, force);
+                const CheckZone z = checkZone(barsArea(n, diameter), barStrength(rg, diameter), agc, rc, ra, b, b1, h1);
+                beyond = beyond || (z.inWeb && z.x > xi * h0);
+            }
+            if (beyond) {
+                rc = rgc;
+                agc = std::max(agc, checkedDiv(largest - ra * ((b1 - b) * h1 + b * xi * h0), rc));
+                atLimitDepth = true;
+            }
+        }
+        r.compressionArea = roundHalfUp(agc, 2);
         r.compressionCounts = flexureCounts(r.compressionArea, checkedFinite(agc * rc), rgc, false);
+        if (atLimitDepth)
+            keepZonesWithinLimit(r.compressionCounts, r.tensionCounts, rg, rgc, ra, b, b1, h1, xi * h0);
         return r;
     }
 
@@ -174,15 +262,14 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
     // Each bar at its own strength, as the design counts it.
     rg = barStrength(rg, in.tensionDiameter);
     rgc = rgcGiven;
-    double x = 0;
+    const CheckZone zone = checkZone(ag, rg, agc, rgc, ra, b, b1, h1);
+    const double x = zone.x;
     double mu = 0;
-    if (ag > checkedDiv(rgc * agc + ra * b1 * h1, rg)) {  // the compression zone in the web
-        x = checkedDiv(rg * ag - ra * (b1 - b) * h1 - rgc * agc, ra * b);
+    if (zone.inWeb) {  // the compression zone in the web
         r.compressionZoneTooDeep = x > xi * h0;
         if (x >= 2 * ac)
             mu = sign * (ra * b * x * (h0 - x / 2) + ra * flangeArm + rgc * agc * (h0 - ac)) / MomentDivisor;
     } else {  // in the top flange
-        x = checkedDiv(rg * ag - rgc * agc, ra * b1);
         if (x >= 2 * ac)
             mu = sign * (ra * b1 * x * (h0 - x / 2) + rgc * agc * (h0 - ac)) / MomentDivisor;
     }

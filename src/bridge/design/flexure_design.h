@@ -63,9 +63,17 @@ struct FlexureResult {
 };
 
 // The run. Failures as values: b, H, a or M of 0 → inputError(FlexureZeroInputsMessage);
-// M beyond the whole section in compression → notice(SectionTooSmallForMomentMessage).
-// Throws kc::CalcError where the arithmetic breaks down (Ra·B1 = 0 in the flange case,
-// Rg = 0, R'g·(h0 − a') = 0 when divided by, the root of a negative number, an overflow).
+// a negative cover, or covers that reach the other layer of steel (a + a' ≥ H) →
+// computeError(DesignComputeErrorMessage); M beyond the whole section in compression →
+// notice(SectionTooSmallForMomentMessage). A rectangle (no top flange) whose compression bars
+// carry more than the moment, or take the whole tension force in the check, has no
+// compression zone in the concrete: the moment is taken about the compression bars.
+// A design whose zone is held at ξjg·h0 lists compression counts that keep the check's zone
+// within ξjg·h0 with every tension count it lists; a design with given compression bars whose
+// listed tension counts would push the zone beyond it is held there too, its compression
+// steel designed in place of the given bars.
+// Throws kc::CalcError where the arithmetic breaks down (Rg = 0, R'g·(h0 − a') = 0 when
+// divided by, the root of a negative number, an overflow).
 Result<FlexureResult> flexureRun(const FlexureInputs& in);
 
 // The report block: the empty line, heading and the boxes as typed (Combo1 … Combo3,

@@ -45,6 +45,20 @@ CircleCoefficients cut5(const CircleCoefficients& k)
     return {floorDecimals(k.A, 5), floorDecimals(k.B, 5), floorDecimals(k.C, 5), floorDecimals(k.D, 5)};
 }
 
+// The least ξ at which the whole section is in compression (the block reaches the far edge,
+// ξ >= 1.5) and every bar has yielded in compression (the lowest bar's strain reaches the
+// yield strain, O <= −1: ξ >= (1 + g)/(2·(1 − κ)), κ = Rg/(0.0033·Eg)). From there on the
+// coefficients are those of a uniformly compressed section (A = C = π, B = D = 0): the
+// section resists no eccentricity and carries 0.95·π·r²·(Ra + ρ·Rg)/1.25. None where the
+// steel would not yield before the concrete's ultimate strain (κ >= 1).
+std::optional<double> wholeSectionYieldedDepth(double g, double Rg, double Eg)
+{
+    const double kappa = checkedDiv(Rg, UltimateStrain * Eg);
+    if (!(kappa < 1))
+        return std::nullopt;
+    return std::max(1.5, checkedDiv(1 + g, 2 * (1 - kappa)));
+}
+
 }  // namespace
 
 const std::array<CircleGrade, 7>& circleConcreteGrades()
@@ -165,6 +179,8 @@ constexpr int SlowRaiseRounds = 100;
 // Of those, the rounds whose check gives no verdict to raise against: each such check runs
 // to its cap.
 constexpr int UnverifiedRaiseLimit = 8;
+// The doublings of the least area of a member whose force the design's walk cannot place.
+constexpr int AreaDoublingLimit = 12;
 
 // The area, cm² uncut, that the design shows: the area found, raised where this window's
 // check of it (the cut area typed as the given area) would find it short of N. The design
@@ -173,19 +189,26 @@ constexpr int UnverifiedRaiseLimit = 8;
 // Where the check of an area cannot run (its iteration steps back and forth across its
 // tolerance to its cap) or finds no capacity, the area is raised by 0.1 % and checked again,
 // a few times at most; a design no check passes is refused (kc::CalcError), never shown.
+// This window's check of an area as the design shows it (cut to 3 decimals, typed as the
+// given area); none where the check cannot run.
+std::optional<CircleCheck> checkOfArea(const CircleInputs& in, double As)
+{
+    CircleInputs given = in;
+    given.Ag = floorDecimals(As, 3);
+    try {
+        const Result<CircleSection> s = circleSection(given);
+        if (s.ok())
+            return check(given, s.value());
+    } catch (const CalcError&) {
+    }
+    return std::nullopt;
+}
+
 double areaPassingItsCheck(const CircleInputs& in, double As)
 {
     int unverified = 0;
     for (int round = 0; round < AreaRaiseLimit; ++round) {
-        CircleInputs given = in;
-        given.Ag = floorDecimals(As, 3);
-        std::optional<CircleCheck> c;
-        try {
-            const Result<CircleSection> s = circleSection(given);
-            if (s.ok())
-                c = check(given, s.value());
-        } catch (const CalcError&) {
-        }
+        const std::optional<CircleCheck> c = checkOfArea(in, As);
         if (c && c->passes)
             return As;
         if (!c || !(c->Nq > 0)) {
@@ -205,42 +228,142 @@ double areaPassingItsCheck(const CircleInputs& in, double As)
     throw CalcError("no designed area passes its check");
 }
 
+// The eleven bar counts of an area (uncut), by the addend 0.9, but never fewer bars than make
+// up the area: those would fall short of the check the area passes.
+std::array<double, 11> barsOf(double As)
+{
+    std::array<double, 11> bars{};
+    for (size_t i = 0; i < BarAreas.size(); ++i)
+        bars[i] = std::max(std::floor(As / BarAreas[i] + 0.9), design::fewestBars(As / BarAreas[i]));
+    return bars;
+}
+
+// The design of a member whose force the walk cannot place: at the centre of the section
+// (η·e0 = 0, where the ratio of the walk is 0/0 once the section is wholly compressed); so
+// near it, under a force so small, that the walk leaves the section (ξ down to 0, or up to the
+// depth at which the whole section has yielded); or where the walk steps back and forth to
+// its cap across a ξ at which its ratio has a pole (its divisor C·η·e0 − D·g·r passes 0) and
+// no band. Such a member needs the least area whose check passes: from the larger of the
+// least ratio's area and the area that carries N with the whole section compressed and
+// yielded (no eccentric force is carried with less), raised until the check passes. ξ and
+// A, B, C, D are those of the check of the area shown. No concrete strength: refused.
+CircleDesign leastPassingDesign(const CircleInputs& in, const CircleSection& s, int rounds)
+{
+    if (!(in.Ra > 0))
+        throw CalcError("no concrete strength");
+    double As = 0.001 * Pi * in.d * in.d * 10000;  // the least ratio, 0.004
+    if (const std::optional<double> full = wholeSectionYieldedDepth(s.g, in.Rg, in.Eg)) {
+        const CircleCoefficients k = circleCoefficients(*full, s.g, in.Rg, in.Eg);
+        const double rho = checkedDiv(1.25 * in.N / (0.95 * s.r * s.r) - k.A * in.Ra, k.C * in.Rg);
+        As = std::max(As, checkedFinite(Pi * rho * in.d * in.d / 4 * 10000));
+    }
+    // The least area whose check passes, to a hundred-thousandth of itself (at least the cut of
+    // the area shown, 0.001 cm²): doubled from the start until a check passes, then the
+    // interval halved; an area whose check cannot run counts as not passing. The capacity
+    // grows with the area.
+    std::optional<CircleCheck> c = checkOfArea(in, As);
+    if (!(c && c->passes)) {
+        double low = As;
+        double high = As;
+        for (int doubling = 0;; ++doubling) {
+            if (doubling == AreaDoublingLimit)
+                throw CalcError("no area passes the check");
+            high *= 2;
+            c = checkOfArea(in, high);
+            if (c && c->passes)
+                break;
+            low = high;
+        }
+        while (high - low > std::max(0.001, 1e-5 * high)) {
+            const double middle = (low + high) / 2;
+            std::optional<CircleCheck> m = checkOfArea(in, middle);
+            if (m && m->passes) {
+                high = middle;
+                c = m;
+            } else {
+                low = middle;
+            }
+        }
+        As = high;
+    }
+    CircleDesign d;
+    d.bars = barsOf(As);
+    d.As = floorDecimals(As, 3);
+    d.rho = roundHalfUp(As / 10000 / (Pi * in.d * in.d / 4), 5);
+    d.k = c->k;
+    d.xi = c->xi;
+    d.rounds = rounds;
+    return d;
+}
+
 CircleDesign design(const CircleInputs& in, const CircleSection& s)
 {
-    double xi = 0.55;
-    for (int round = 1;; ++round) {
-        if (round > CircleRoundLimit)
-            throw CalcError("the design's iteration reached its cap");
-        const CircleCoefficients k = circleCoefficients(xi, s.g, in.Rg, in.Eg);
-        double rho = checkedDiv(in.Ra * (k.B * s.r - k.A * s.eta * s.e0) / in.Rg, k.C * s.eta * s.e0 - k.D * s.g * s.r);
-        const double Nu = 0.95 * k.A * s.r * s.r * in.Ra / 1.25 + 0.95 * k.C * rho * s.r * s.r * in.Rg / 1.25;
-        const double L = checkedDiv(Nu, in.N);
-        if (std::fabs(L - 1) <= 0.001) {
-            double As = Pi * rho * in.d * in.d / 4;
-            if (rho < 0.004) {
-                rho = 0.004;
-                As = 0.001 * Pi * in.d * in.d;
-            }
-            As = checkedFinite(As * 10000);
-            const double found = As;
-            As = areaPassingItsCheck(in, As);
-            if (As != found)
-                rho = As / 10000 / (Pi * in.d * in.d / 4);  // the ratio of the area shown
-            CircleDesign d;
-            // From the uncut area, by the addend 0.9, but never fewer bars than make up the
-            // area: those would fall short of the check the area passes.
-            for (size_t i = 0; i < BarAreas.size(); ++i)
-                d.bars[i] = std::max(std::floor(As / BarAreas[i] + 0.9), design::fewestBars(As / BarAreas[i]));
-            d.As = floorDecimals(As, 3);
-            d.rho = roundHalfUp(rho, 5);
-            d.k = cut5(k);
-            d.xi = floorDecimals(xi, 4);
-            d.rounds = round;
-            return d;
+    if (s.eta * s.e0 == 0)
+        return leastPassingDesign(in, s, 0);
+    const std::optional<double> full = wholeSectionYieldedDepth(s.g, in.Rg, in.Eg);
+    struct Point {
+        CircleCoefficients k;
+        double rho = 0;
+        double L = 0;  // Nu/N
+    };
+    auto at = [&](double xi) {
+        Point p;
+        p.k = circleCoefficients(xi, s.g, in.Rg, in.Eg);
+        p.rho = checkedDiv(in.Ra * (p.k.B * s.r - p.k.A * s.eta * s.e0) / in.Rg,
+                           p.k.C * s.eta * s.e0 - p.k.D * s.g * s.r);
+        const double Nu = 0.95 * p.k.A * s.r * s.r * in.Ra / 1.25 + 0.95 * p.k.C * p.rho * s.r * s.r * in.Rg / 1.25;
+        p.L = checkedDiv(Nu, in.N);
+        return p;
+    };
+    auto found = [&](double xi, const Point& p, int round) {
+        double rho = p.rho;
+        double As = Pi * rho * in.d * in.d / 4;
+        if (rho < 0.004) {
+            rho = 0.004;
+            As = 0.001 * Pi * in.d * in.d;
         }
+        As = checkedFinite(As * 10000);
+        const double first = As;
+        As = areaPassingItsCheck(in, As);
+        if (As != first)
+            rho = As / 10000 / (Pi * in.d * in.d / 4);  // the ratio of the area shown
+        CircleDesign d;
+        d.bars = barsOf(As);  // from the uncut area
+        d.As = floorDecimals(As, 3);
+        d.rho = roundHalfUp(rho, 5);
+        d.k = cut5(p.k);
+        d.xi = floorDecimals(xi, 4);
+        d.rounds = round;
+        return d;
+    };
+    // The last ξ at which the section carried less than N (L < 1), and more.
+    std::optional<double> carriesLess, carriesMore;
+    double xi = 0.55;
+    for (int round = 1; round <= CircleRoundLimit; ++round) {
+        if (xi <= 0 || (full && xi >= *full))
+            return leastPassingDesign(in, s, round - 1);
+        const Point p = at(xi);
+        if (std::fabs(p.L - 1) <= 0.001)
+            return found(xi, p, round);
+        (p.L < 1 ? carriesLess : carriesMore) = xi;
         // The sum of the steps, step by step: the cut of ξ depends on it.
-        xi = L < 1 ? xi + 0.00156 : xi - 0.002;
+        xi = p.L < 1 ? xi + 0.00156 : xi - 0.002;
     }
+    // The steps have gone back and forth across the tolerance band to the cap (where Nu
+    // changes fast with ξ, as at a very shallow compression zone): the band lies between the
+    // last ξ on either side, and halving that interval finds it.
+    if (carriesLess && carriesMore) {
+        double less = *carriesLess;
+        double more = *carriesMore;
+        for (int halving = 1; halving <= BandSearchLimit; ++halving) {
+            xi = (less + more) / 2;
+            const Point p = at(xi);
+            if (std::fabs(p.L - 1) <= 0.001)
+                return found(xi, p, CircleRoundLimit + halving);
+            (p.L < 1 ? less : more) = xi;
+        }
+    }
+    return leastPassingDesign(in, s, CircleRoundLimit);
 }
 
 CircleCheck check(const CircleInputs& in, const CircleSection& s)
@@ -279,8 +402,20 @@ CircleCheck check(const CircleInputs& in, const CircleSection& s)
     // The last ξ at which the section resisted more eccentricity than asked (L < 1), and
     // less (L > 1).
     std::optional<double> resistsMore, resistsLess;
+    // Beyond the depth at which the whole section has yielded the section resists no
+    // eccentricity: a force at the centre is carried there; any other lies between the last
+    // ξ of the walk and that depth.
+    const std::optional<double> full = wholeSectionYieldedDepth(s.g, in.Rg, in.Eg);
     double xi = 0.55;
+    int stepped = CircleRoundLimit;
     for (int round = 1; round <= CircleRoundLimit; ++round) {
+        if (full && xi >= *full) {
+            if (ee == 0)
+                return capacity(*full, circleCoefficients(*full, s.g, in.Rg, in.Eg), round);
+            resistsLess = *full;
+            stepped = round - 1;
+            break;
+        }
         const Point p = at(xi);
         if (std::fabs(p.L - 1) < 0.001)
             return capacity(xi, p.k, round);
@@ -288,8 +423,8 @@ CircleCheck check(const CircleInputs& in, const CircleSection& s)
         xi = p.L < 1 ? xi + 0.02 : xi - 0.0156;
     }
     // The steps have gone back and forth across the tolerance band to the cap without a
-    // round inside it: the band lies between the last ξ on either side, and halving that
-    // interval finds it.
+    // round inside it, or have reached the depth of the whole section yielded: the band lies
+    // between the last ξ on either side, and halving that interval finds it.
     if (resistsMore && resistsLess) {
         double more = *resistsMore;
         double less = *resistsLess;
@@ -297,9 +432,15 @@ CircleCheck check(const CircleInputs& in, const CircleSection& s)
             xi = (more + less) / 2;
             const Point p = at(xi);
             if (std::fabs(p.L - 1) < 0.001)
-                return capacity(xi, p.k, CircleRoundLimit + halving);
+                return capacity(xi, p.k, stepped + halving);
             (p.L < 1 ? more : less) = xi;
         }
+        // A force so near the centre (η·e0 of a millionth of the diameter or less) that the
+        // band lies below the resolution of the coefficients: the capacity at the deepest ξ
+        // found at which the section still resists the eccentricity asked (less than at the
+        // band, which lies deeper).
+        if (stepped < CircleRoundLimit && ee > 0)
+            return capacity(more, at(more).k, stepped + BandSearchLimit);
     }
     throw CalcError("the check's iteration reached its cap");
 }

@@ -98,7 +98,15 @@ Result<CircleSection> circleSection(const CircleInputs& in);
 // The design (Ag = 0) or the check: from ξ = 0.55, the design steps +0.00156 / −0.002 until
 // |Nu/N − 1| <= 0.001, the check +0.02 / −0.0156 until |η·e0/e − 1| < 0.001; a check whose
 // steps go back and forth across that band to the cap finds it by halving the interval
-// between the last ξ on either side (results reached by the steps are unchanged). The designed
+// between the last ξ on either side (results reached by the steps are unchanged).
+// Past the depth at which the whole section is compressed and every bar has yielded (ξ at
+// least 1.5 and (1 + g)/(2·(1 − Rg/(0.0033·Eg)))) the section resists no eccentricity: the
+// check of a force at the centre (M = 0) finds its capacity there, 0.95·π·r²·(Ra + ρ·Rg)/1.25,
+// and that of any other force halves between the walk's last ξ and that depth. A design
+// whose force is at the centre, or whose walk leaves the section (ξ down to 0, or up to that
+// depth: a force near the centre), lists the least area whose check passes, from the larger
+// of the least ratio's area and the area that carries N wholly compressed, with ξ and the
+// coefficients of that check. The designed
 // area is then raised, where needed, until the check of it (its cut value as the given
 // area) passes: a capacity found up to 0.1 % short of N is no design, nor is an area whose
 // check runs to its cap; a design that no raised area makes pass is refused. The cap of

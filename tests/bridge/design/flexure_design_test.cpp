@@ -92,7 +92,9 @@ TEST(FlexureDesign, TeeInTheWebWithDesignedCompressionSteel)
     // Ag = (14.5·(400 + 814) + 340·3.8474)/340 = 55.6176 → 55.62 cm².
     // One bar of 22 mm (3.801 cm², so the rule Int(3.85/3.801 + 0.9) gives 1) carries less
     // than the 3.8474 cm² asked for and fails the check (CompressionCountsPassTheCheck): the
-    // count is raised to 2. flexure_design_reference.py, case a.
+    // count is raised to 2. The tension counts listed carry up to 7 Φ34 (59.8 cm² at
+    // 320 MPa): each compression count is raised until the check's zone stays within
+    // ξjg·h0 with every one of them. flexure_design_reference.py, case a.
     const auto r = flexureRun(tee());
     ASSERT_TRUE(r);
     EXPECT_EQ(r->tensionArea, 55.62);
@@ -107,7 +109,7 @@ TEST(FlexureDesign, TeeInTheWebWithDesignedCompressionSteel)
                                  "        55.62       50     37     28     22     18     15     0      12     10     0      8      7",
                                  "",
                                  "       AGZ(CM*CM)  D=12   D=14   D=16   D=18   D=20   D=22   D=24   D=25   D=28   D=30   D=32   D=34",
-                                 "        3.85        4      3      2      2      2      2      0      1      1      0      1      1"}));
+                                 "        3.85        8      6      5      4      3      3      0      2      2      0      2      2"}));
 }
 
 // The check of the compression counts of the tee above with tension steel of the listed
@@ -301,11 +303,6 @@ TEST(FlexureDesign, RefusalsAndFailures)
     FlexureInputs noConcrete = tee();
     noConcrete.concreteGrade = QStringLiteral("25");
     EXPECT_EQ(flexureRun(noConcrete).failure(), kc::notice(SectionTooSmallForMomentMessage));
-    // A rectangle with compression bars and a small moment: the flange case divides by Ra·B1 = 0.
-    FlexureInputs flange = rectangleCheck();
-    flange.check = false;
-    flange.moment = 10;
-    EXPECT_THROW(flexureRun(flange), kc::CalcError);
     // A tension grade matching nothing: Rg = 0.
     FlexureInputs noSteel = tee();
     noSteel.tensionGrade = QStringLiteral("Ⅱ级 ");
@@ -328,6 +325,157 @@ TEST(FlexureDesign, RefusalsAndFailures)
     const auto d = flexureRun(deep);
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->compressionZoneTooDeep);
+}
+
+// Covers are refused with the compute error, in the design and in the check, where a layer
+// of steel lies outside the section or reaches the other one (a + a' ≥ H): rectangle 30 × 60,
+// 25号, Ⅱ级/Ⅱ级, a 4 cm, 2 Φ16 given, M 100 designs 7.07 cm² with a' 4 cm
+// (flexure_design_reference.py, case g); with a' 56, 60 or 70 cm, or a negative cover, no
+// design and no check.
+TEST(FlexureDesign, CoversOutsideTheSectionAreRefused)
+{
+    FlexureInputs in;
+    in.concreteGrade = QStringLiteral("25号");
+    in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
+    in.width = 0.3;
+    in.height = 0.6;
+    in.tensionCover = 0.04;
+    in.compressionCover = 0.04;
+    in.compressionDiameter = 16;
+    in.compressionCount = 2;
+    in.moment = 100;
+    const auto d = flexureRun(in);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->tensionArea, 7.07);
+    FlexureInputs check = in;
+    check.check = true;
+    check.tensionDiameter = 20;
+    check.tensionCount = 4;
+    ASSERT_TRUE(flexureRun(check));
+    const std::pair<double, double> covers[] = {{0.04, 0.56}, {0.04, 0.6}, {0.04, 0.7}, {0.04, -0.02},
+                                                {-0.04, 0.04}, {0.3, 0.3},  {0.6, 0.0}};
+    for (const auto& [a, ac] : covers) {
+        for (FlexureInputs* run : {&in, &check}) {
+            FlexureInputs bad = *run;
+            bad.tensionCover = a;
+            bad.compressionCover = ac;
+            const auto r = flexureRun(bad);
+            EXPECT_EQ(r.failure(), kc::computeError(DesignComputeErrorMessage)) << a << " " << ac << " " << bad.check;
+        }
+    }
+}
+
+// A rectangle with as much steel on the compression face as on the tension face: the bars take
+// the whole tension force, no concrete is in compression (x ≤ 0 < 2a'), and the moment is taken
+// about the compression bars: 0.3 × 0.6, a = a' 4 cm, 25号, Ⅱ级, 4 Φ20 on both faces (and 6 on
+// the compression face), M 100: Mu = 340·12.566·52/1250 = 177.74 (case h). The design with
+// given compression bars that alone carry more than the moment takes the moment about them
+// too: 0.41 × 1.14, 20号, a 9, a' 4 cm, M 266, 6 Φ16 or 2 Φ16: 1250·266/(340·101) = 9.68 (case
+// i). Before, both divided by Ra·B1 = 0.
+TEST(FlexureDesign, CompressionBarsThatCarryItAllInARectangle)
+{
+    FlexureInputs in;
+    in.concreteGrade = QStringLiteral("25号");
+    in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
+    in.check = true;
+    in.width = 0.3;
+    in.height = 0.6;
+    in.tensionCover = in.compressionCover = 0.04;
+    in.tensionDiameter = in.compressionDiameter = 20;
+    in.tensionCount = 4;
+    in.moment = 100;
+    for (double compressionCount : {4.0, 6.0}) {
+        in.compressionCount = compressionCount;
+        const auto r = flexureRun(in);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->ultimateMoment, 177.74);
+        EXPECT_TRUE(r->passes);
+        EXPECT_FALSE(r->compressionZoneTooDeep);
+    }
+    in.moment = -100;  // the bottom face in compression, the same bars
+    EXPECT_EQ(flexureRun(in)->ultimateMoment, -177.74);
+
+    FlexureInputs given;
+    given.concreteGrade = QStringLiteral("20号");
+    given.tensionGrade = given.compressionGrade = QStringLiteral("Ⅱ级");
+    given.width = 0.41;
+    given.height = 1.14;
+    given.tensionCover = 0.09;
+    given.compressionCover = 0.04;
+    given.compressionDiameter = 16;
+    given.moment = 266;
+    for (double count : {6.0, 2.0, 20.0}) {
+        given.compressionCount = count;
+        const auto d = flexureRun(given);
+        ASSERT_TRUE(d) << count;
+        EXPECT_EQ(d->tensionArea, 9.68) << count;
+        EXPECT_EQ(d->tensionCounts[2], 5) << count;  // 16 mm: Int(9.68/2.011 + 1)
+        FlexureInputs check = given;
+        check.check = true;
+        check.tensionDiameter = 16;
+        check.tensionCount = d->tensionCounts[2];
+        const auto c = flexureRun(check);
+        ASSERT_TRUE(c) << count;
+        EXPECT_TRUE(c->passes) << count << " " << c->ultimateMoment;
+    }
+}
+
+// A design whose zone is held at ξjg·h0 lists compression counts that keep the check's zone
+// within ξjg·h0 with every tension count it lists: 0.56 × 0.56, 20号, Ⅱ级/Ⅱ级, a 5, a' 3 cm,
+// M 567 designs AGL 55.1 and AGZ 4.28; the tension counts raise the force, so the compression
+// counts are raised with them (case j: 9, 7, 5, 4, 4, 3, 0, 2, 2, 0, 2, 2, against the table's
+// 4, 3, 3, …). The check of 15 Φ22 with the 7 Φ14 listed: x 25.52 cm ≤ 28.05, MP 621.66, no
+// warning (3 Φ14 gave x 28.92, the warning, then MP 581.09).
+TEST(FlexureDesign, CountsAtTheLimitDepthKeepTheZoneWithinIt)
+{
+    FlexureInputs in;
+    in.concreteGrade = QStringLiteral("20号");
+    in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
+    in.width = in.height = 0.56;
+    in.tensionCover = 0.05;
+    in.compressionCover = 0.03;
+    in.moment = 567;
+    const auto d = flexureRun(in);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->tensionArea, 55.1);
+    EXPECT_EQ(d->compressionArea, 4.28);
+    EXPECT_EQ(d->tensionCounts, (FlexureCounts{49, 36, 28, 22, 18, 15, 0, 12, 10, 0, 8, 7}));
+    EXPECT_EQ(d->compressionCounts, (FlexureCounts{9, 7, 5, 4, 4, 3, 0, 2, 2, 0, 2, 2}));
+    FlexureInputs check = in;
+    check.check = true;
+    check.tensionDiameter = 22;
+    check.tensionCount = 15;
+    check.compressionDiameter = 14;
+    check.compressionCount = 7;
+    const auto c = flexureRun(check);
+    ASSERT_TRUE(c);
+    EXPECT_FALSE(c->compressionZoneTooDeep);
+    EXPECT_EQ(c->ultimateMoment, 621.66);
+    EXPECT_TRUE(c->passes);
+}
+
+// Given compression bars and a zone just within ξjg·h0 (x 26.88 < 28.05 cm): 0.56 × 0.56,
+// 20号, Ⅱ级, a 5, a' 3 cm, 2 Φ16 given, M 550 designs Ag 52.72. The tension counts listed carry
+// up to 7 Φ34 (59.82 cm² at 340 MPa), which with the given bars would leave the zone beyond
+// ξjg·h0: the zone is held there for them, A'g = (340·59.816 − 11·56·28.05)/340 = 9.0 cm²
+// designed in place of the given bars (flexure_design_reference.py, case k).
+TEST(FlexureDesign, GivenBarsReplacedWhereListedCountsPassTheLimit)
+{
+    FlexureInputs in;
+    in.concreteGrade = QStringLiteral("20号");
+    in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
+    in.width = in.height = 0.56;
+    in.tensionCover = 0.05;
+    in.compressionCover = 0.03;
+    in.compressionDiameter = 16;
+    in.compressionCount = 2;
+    in.moment = 550;
+    const auto d = flexureRun(in);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->tensionArea, 52.72);
+    EXPECT_EQ(d->tensionCounts, (FlexureCounts{47, 35, 27, 21, 17, 14, 0, 11, 10, 0, 7, 7}));
+    EXPECT_EQ(d->compressionArea, 9.0);
+    EXPECT_EQ(d->compressionCounts, (FlexureCounts{8, 6, 5, 4, 3, 3, 0, 2, 2, 0, 2, 2}));
 }
 
 // Given compression bars too close to the neutral axis (x < 2a') do not reach their strength:
@@ -404,7 +552,7 @@ TEST(FlexureDesign, DesignedCompressionBarsNearTheNeutralAxis)
     EXPECT_EQ(d->compressionArea, 1.46);
     EXPECT_EQ(d->tensionArea, 14.51);
     EXPECT_EQ(d->tensionCounts[4], 5);      // 20 mm
-    EXPECT_EQ(d->compressionCounts[1], 1);  // 14 mm
+    EXPECT_EQ(d->compressionCounts[1], 4);  // 14 mm: the zone within ξjg·h0 with 3 Φ28 (case f)
     FlexureInputs check = in;
     check.check = true;
     check.compressionDiameter = 14;
@@ -614,11 +762,10 @@ TEST(FlexureDesign, EveryDesignPassesItsCheck)
             ASSERT_TRUE(r) << name;
             EXPECT_TRUE(r->passes) << describe(check, r->ultimateMoment);
         }
-        // The listed compression bars, with the tension steel of the listed area. Two cases of
-        // the check itself are left out: bars that outweigh the tension steel in a rectangle
-        // (the check's compute error, dividing by Ra·B1 = 0), and a flange thinner than 2a',
-        // where the check, once the bars lift the zone above 2a', drops the flange's concrete
-        // and more bars give less moment.
+        // The listed compression bars, with the tension steel of the listed area. One case of
+        // the check itself is left out: a flange thinner than 2a', where the check, once the
+        // bars lift the zone above 2a', drops the flange's concrete and more bars give less
+        // moment.
         if (d->compressionArea > 0 && !(h1 != 0 && h1 < 200 * in.compressionCover)) {
             FlexureInputs bars = check;
             bars.tensionDiameter = 20;
@@ -628,13 +775,7 @@ TEST(FlexureDesign, EveryDesignPassesItsCheck)
                     continue;
                 bars.compressionDiameter = BarDiameters[k];
                 bars.compressionCount = d->compressionCounts[k];
-                kc::Result<FlexureResult> r = kc::notice(QString());
-                try {
-                    r = flexureRun(bars);
-                } catch (const kc::CalcError&) {
-                    EXPECT_EQ(b1, 0) << describe(bars, 0);
-                    continue;
-                }
+                const kc::Result<FlexureResult> r = flexureRun(bars);
                 ++compressionBarChecks;
                 ASSERT_TRUE(r) << name;
                 EXPECT_TRUE(r->passes) << describe(bars, r->ultimateMoment);
@@ -650,4 +791,156 @@ TEST(FlexureDesign, EveryDesignPassesItsCheck)
     EXPECT_GT(largeBarChecks, 300);
     EXPECT_GT(compressionBarChecks, 1000);
     EXPECT_GT(largeGivenBars, 30);
+}
+
+// Random members at the edges (a fixed seed) through the design and then the check of what it
+// lists: covers at and beyond h0 and negative ones (refused with the compute error in both
+// modes, nothing computed), a moment of 0 (refused with the input message), rectangles with
+// given compression bars from a few to more than the tension steel needs, equal bars on both
+// faces, either sign, moments up to the whole section. Every other member is designed (no
+// failure of the arithmetic), and every pair of a tension count and a compression count it
+// lists passes the check; where compression steel is designed (at ξjg·h0, or in place of given
+// bars for the tension counts whose bars would push the zone beyond it) the check finds the
+// zone within that depth (no warning).
+TEST(FlexureDesign, EdgeMembersDesignAndPassTheirCheck)
+{
+    kc::test::RandomDraw draw(20261215);
+    const std::array<const char*, 7> concretes = {"15号", "20号", "25号", "30号", "40号", "50号", "60号"};
+    const std::array<double, 7> concreteRa = {8.5, 11, 14.5, 17.5, 23, 28.5, 32.5};
+    const std::array<const char*, 4> steels = {"Ⅰ级", "Ⅱ级", "Ⅲ级", "5号"};
+    const std::array<double, 4> limitRatios = {0.65, 0.55, 0.55, 0.6};
+    const std::array<double, 12> diameters = {12, 14, 16, 18, 20, 22, 24, 25, 28, 30, 32, 34};
+    int refusedCovers = 0, designs = 0, atLimit = 0, heldForItsBars = 0, givenBars = 0, equalFaces = 0, pairChecks = 0;
+    for (int member = 0; member < 400; ++member) {
+        FlexureInputs in;
+        const size_t grade = draw.index(concretes.size());
+        const size_t steel = draw.index(steels.size());
+        in.concreteGrade = QString::fromUtf8(concretes[grade]);
+        in.tensionGrade = in.compressionGrade = QString::fromUtf8(steels[steel]);
+        in.width = draw.uniform(0.2, 0.6);
+        in.height = draw.uniform(0.3, 1.2);
+        in.tensionCover = draw.uniform(0.03, 0.1);
+        in.compressionCover = draw.uniform(0.03, 0.08);
+        const int kind = member % 8;
+        if (member % 3 == 1) {  // a T
+            in.topWidth = in.width * draw.uniform(1.5, 5);
+            in.topHeight = in.height * draw.uniform(0.1, 0.25);
+        }
+        if (kind >= 2) {
+            in.compressionDiameter = diameters[draw.index(diameters.size())];
+            in.compressionCount = double(1 + draw.index(kind >= 6 ? 30 : 8));
+        }
+        const double h0 = 100 * (in.height - in.tensionCover);
+        const double b = 100 * in.width;
+        const double b1 = 100 * in.topWidth, h1 = 100 * in.topHeight;
+        const bool negative = member % 5 == 0;
+        const double whole = concreteRa[grade]
+                             * (0.5 * b * h0 * h0 + (negative ? 0 : (b1 - b) * h1 * (h0 - h1 / 2))) / 1250;
+        in.moment = roundHalfUpForTest((negative ? -1 : 1) * whole * draw.uniform(0.01, 0.98));
+        const std::string name = "member " + std::to_string(member) + " (" + in.concreteGrade.toStdString() + ", "
+                                 + in.tensionGrade.toStdString() + ", B1 " + std::to_string(in.topWidth) + ", H1 "
+                                 + std::to_string(in.topHeight) + ", b " + std::to_string(in.width) + ", H "
+                                 + std::to_string(in.height) + ", a " + std::to_string(in.tensionCover) + ", a' "
+                                 + std::to_string(in.compressionCover) + ", " + std::to_string(in.compressionCount)
+                                 + " Φ" + std::to_string(int(in.compressionDiameter)) + ", M "
+                                 + std::to_string(in.moment) + ")";
+
+        if (kind == 0) {  // a cover reaching the other layer, or negative: refused in both modes
+            FlexureInputs bad = in;
+            const int which = member % 3;
+            if (which == 0)
+                bad.compressionCover = h0 / 100 * draw.uniform(1.0, 1.5);
+            else if (which == 1)
+                bad.compressionCover = -draw.uniform(0.001, 0.05);
+            else
+                bad.tensionCover = -draw.uniform(0.001, 0.05);
+            bad.compressionCount = 2;
+            bad.compressionDiameter = 16;
+            for (bool check : {false, true}) {
+                bad.check = check;
+                bad.tensionDiameter = 20;
+                bad.tensionCount = 4;
+                EXPECT_EQ(flexureRun(bad).failure(), kc::computeError(DesignComputeErrorMessage)) << name;
+            }
+            // Exactly at h0 as typed: a' = H − a.
+            bad.tensionCover = in.tensionCover;
+            bad.compressionCover = in.height - in.tensionCover;
+            EXPECT_EQ(flexureRun(bad).failure(), kc::computeError(DesignComputeErrorMessage)) << name;
+            ++refusedCovers;
+            continue;
+        }
+        if (kind == 1 && member % 16 == 1) {  // no moment
+            FlexureInputs zero = in;
+            zero.moment = 0;
+            EXPECT_EQ(flexureRun(zero).failure(), kc::inputError(FlexureZeroInputsMessage)) << name;
+        }
+
+        const auto d = flexureRun(in);  // throws on a failure of the arithmetic: the test fails
+        ASSERT_TRUE(d) << name;
+        ++designs;
+        const double givenArea = in.compressionCount * 3.1415926 * std::pow(in.compressionDiameter / 20, 2);
+        const bool designedCompression = in.compressionCount == 0 || d->compressionArea != roundHalfUpForTest(givenArea);
+        const double limit = limitRatios[steel] * h0;
+        const double mw = std::abs(in.moment) - concreteRa[grade] * (negative ? 0 : (b1 - b) * h1 * (h0 - h1 / 2)) / 1250;
+        const bool heldAtLimit = designedCompression && d->compressionArea > 0;
+        atLimit += heldAtLimit && mw > concreteRa[grade] * b * limit * (h0 - limit / 2) / 1250;
+        heldForItsBars += heldAtLimit && in.compressionCount != 0;  // in place of the given bars
+        givenBars += !designedCompression;
+
+        FlexureInputs check = in;
+        check.check = true;
+        // The compression bars to check with: the given ones, or each count listed.
+        std::vector<std::pair<double, double>> compression;
+        if (!designedCompression)
+            compression.emplace_back(in.compressionCount, in.compressionDiameter);
+        else if (d->compressionArea == 0)
+            compression.emplace_back(0, 0);
+        else
+            for (size_t k = 0; k < FlexureDiameterCount; ++k)
+                if (d->compressionCounts[k] != 0)
+                    compression.emplace_back(d->compressionCounts[k], BarDiameters[k]);
+        for (size_t t = 0; t < FlexureDiameterCount; ++t) {
+            if (d->tensionCounts[t] == 0)
+                continue;
+            check.tensionDiameter = BarDiameters[t];
+            check.tensionCount = d->tensionCounts[t];
+            for (const auto& [count, diameter] : compression) {
+                check.compressionCount = count;
+                check.compressionDiameter = diameter;
+                const auto r = flexureRun(check);
+                ++pairChecks;
+                ASSERT_TRUE(r) << name;
+                EXPECT_TRUE(r->passes) << name << ": " << check.tensionCount << " Φ" << check.tensionDiameter << " + "
+                                       << count << " Φ" << diameter << ", MP " << r->ultimateMoment;
+                if (heldAtLimit)
+                    EXPECT_FALSE(r->compressionZoneTooDeep) << name << ": " << check.tensionCount << " Φ"
+                                                            << check.tensionDiameter << " + " << count << " Φ"
+                                                            << diameter;
+            }
+        }
+        // The same bars on both faces as on the tension face of the first count listed.
+        if (in.topWidth == 0 && member % 4 == 3) {
+            FlexureInputs equal = check;
+            equal.tensionDiameter = equal.compressionDiameter = 20;
+            equal.tensionCount = equal.compressionCount = (d->tensionArea + 0.005) / 3.1415926;
+            const auto r = flexureRun(equal);
+            ASSERT_TRUE(r) << name;
+            // About the compression bars: Rg·Ag·(h0 − a')/1250.
+            const double rg = in.tensionGrade == QStringLiteral("Ⅰ级")   ? 240
+                              : in.tensionGrade == QStringLiteral("5号") ? 280
+                              : in.tensionGrade == QStringLiteral("Ⅲ级") ? 380
+                                                                          : 340;
+            const double ag = equal.tensionCount * 3.1415926;
+            EXPECT_NEAR(std::abs(r->ultimateMoment), rg * ag * (h0 - 100 * in.compressionCover) / 1250, 0.0051)
+                << name;
+            ++equalFaces;
+        }
+    }
+    EXPECT_GT(refusedCovers, 40);
+    EXPECT_GT(designs, 300);
+    EXPECT_GT(atLimit, 10);
+    EXPECT_GT(heldForItsBars, 3);
+    EXPECT_GT(givenBars, 100);
+    EXPECT_GT(equalFaces, 20);
+    EXPECT_GT(pairChecks, 4000);
 }

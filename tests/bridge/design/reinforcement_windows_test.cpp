@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <utility>
 
 using kc::test::lines;
 
@@ -171,7 +172,8 @@ private slots:
         QCOMPARE(report[19], QStringLiteral("       计算弯距(KN.m)＝900"));
         QCOMPARE(report[25], QStringLiteral("        55.62       50     37     28     22     18     15     0      12     10     0      8      7"));
         // One 22 mm bar (3.801 cm²) would fall short of the 3.8474 cm² asked for: 2.
-        QCOMPARE(report[28], QStringLiteral("        3.85        4      3      2      2      2      2      0      1      1      0      1      1"));
+        // The compression counts keep the check's zone within ξjg·h0 with every tension count.
+        QCOMPARE(report[28], QStringLiteral("        3.85        8      6      5      4      3      3      0      2      2      0      2      2"));
     }
 
     void swgjRefusedRunsWriteNothing()
@@ -186,13 +188,6 @@ private slots:
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{QStringLiteral("截面尺寸需增大1！")});
         QCOMPARE(d->messageTitles(), QStringList{QStringLiteral("出错啦")});
-        // Compression bars with a small moment: the flange case divides by Ra·B1 = 0.
-        d->clearMessages();
-        d->typeAll({{"Text11", "10"}, {"Text9", "16"}, {"Text13", "2"}, {"Text10", "0.04"}});
-        d->click("Command1");
-        QCOMPARE(d->messages(), QStringList{ComputeError});
-        QCOMPARE(d->report(), QString());
-        QVERIFY(d->window()->isVisible());
 
         // The check with a deep compression zone: the message, and the run goes on.
         d->clearMessages();
@@ -202,6 +197,96 @@ private slots:
         QCOMPARE(d->messages(), (QStringList{QStringLiteral("截面尺寸需增大2！"), Done}));
         QCOMPARE(d->messageTitles(), (QStringList{QStringLiteral("出错啦"), DoneTitle}));
         QCOMPARE(d->reportLines().size(), 25);
+    }
+
+    // A cover that reaches the other layer of steel (a + a' ≥ H), or a negative one, is refused
+    // with the compute error in the design and in the check, and nothing is reported:
+    // 0.3 × 0.6, 25号, a 0.04, 2 Φ16, M 100 designs 7.07 cm² with a' 0.04
+    // (flexure_design_reference.py, case g).
+    void swgjCoversBeyondTheSectionRefused()
+    {
+        d->open("jxl");
+        d->click("Command3");
+        d->typeAll({{"Text5", "0.3"}, {"Text6", "0.6"}, {"Text8", "0.04"}, {"Text9", "16"}, {"Text13", "2"},
+                    {"Text10", "0.04"}, {"Text11", "100"}, {"Text7", "20"}, {"Text12", "4"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+        QVERIFY2(d->reportLines().value(25).startsWith(QStringLiteral("        7.07        ")),
+                 qPrintable(d->reportLines().value(25)));
+        for (const char* mode : {"Option4", "Option5"}) {
+            for (auto [a, ac] : {std::pair{"0.04", "0.56"}, std::pair{"0.04", "0.6"}, std::pair{"0.04", "0.7"},
+                                 std::pair{"0.04", "-0.02"}, std::pair{"-0.04", "0.04"}}) {
+                const QString before = d->report();
+                d->clearMessages();
+                d->open("jxl");
+                d->choose(mode);
+                d->typeAll({{"Text8", a}, {"Text10", ac}});
+                d->click("Command1");
+                QCOMPARE(d->messages(), QStringList{ComputeError});
+                QCOMPARE(d->messageTitles(), QStringList{ComputeErrorTitle});
+                QCOMPARE(d->report(), before);
+                QVERIFY(d->window()->isVisible());
+            }
+        }
+    }
+
+    // Sound members the window refused: a rectangle with as much steel on the compression
+    // face as on the tension face (no concrete in compression: moments about the compression
+    // bars, 340·12.566·52/1250 = 177.74, case h), and a design whose given compression bars
+    // alone carry more than the moment (0.41 × 1.14, 20号, a 0.09, a' 0.04, 6 Φ16, M 266:
+    // 1250·266/(340·101) = 9.68, case i).
+    void swgjCompressionBarsThatCarryItAll()
+    {
+        d->open("jxl");
+        d->click("Command3");
+        d->choose("Option5");
+        d->typeAll({{"Text5", "0.3"}, {"Text6", "0.6"}, {"Text8", "0.04"}, {"Text10", "0.04"}, {"Text11", "100"},
+                    {"Text7", "20"}, {"Text12", "4"}, {"Text9", "20"}, {"Text13", "4"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+        QStringList report = d->reportLines();
+        QCOMPARE(report.size(), 25);
+        QVERIFY2(report[22].startsWith(QStringLiteral("       MP= 177.74(KN-M)    U=")), qPrintable(report[22]));
+        QCOMPARE(report[23], QStringLiteral("       通过验算！"));
+
+        d->clearMessages();
+        d->open("jxl");
+        d->click("Command3");
+        d->type("Combo1", "20号");
+        d->typeAll({{"Text5", "0.41"}, {"Text6", "1.14"}, {"Text8", "0.09"}, {"Text10", "0.04"}, {"Text9", "16"},
+                    {"Text13", "6"}, {"Text11", "266"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+        report = d->reportLines();
+        QCOMPARE(report.size(), 25 + 29);
+        QVERIFY2(report[25 + 25].startsWith(QStringLiteral("        9.68        ")), qPrintable(report[25 + 25]));
+    }
+
+    // A design whose zone is held at ξjg·h0 lists compression counts that keep the check's
+    // zone within it with every tension count: 0.56 × 0.56, 20号, a 0.05, a' 0.03, M 567
+    // (case j). The check of 15 Φ22 with the 7 Φ14 listed passes without "截面尺寸需增大2！".
+    void swgjCountsAtTheLimitDepthCheckWithoutWarning()
+    {
+        d->open("jxl");
+        d->click("Command3");
+        d->type("Combo1", "20号");
+        d->typeAll({{"Text5", "0.56"}, {"Text6", "0.56"}, {"Text8", "0.05"}, {"Text10", "0.03"}, {"Text11", "567"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+        QStringList report = d->reportLines();
+        QCOMPARE(report.size(), 29);
+        QCOMPARE(report[25], QStringLiteral("        55.1        49     36     28     22     18     15     0      12     10     0      8      7"));
+        QCOMPARE(report[28], QStringLiteral("        4.28        9      7      5      4      4      3      0      2      2      0      2      2"));
+
+        d->clearMessages();
+        d->open("jxl");
+        d->choose("Option5");
+        d->typeAll({{"Text7", "22"}, {"Text12", "15"}, {"Text9", "14"}, {"Text13", "7"}});
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{Done});
+        report = d->reportLines();
+        QVERIFY2(report[29 + 22].startsWith(QStringLiteral("       MP= 621.66(KN-M)    U=")), qPrintable(report[29 + 22]));
+        QCOMPARE(report[29 + 23], QStringLiteral("       通过验算！"));
     }
 
     // Given compression bars with x < 2a' (flexure_design_reference.py, case c): the design
@@ -317,6 +402,129 @@ private slots:
             d->choose("Option4");
         }
         QVERIFY2(designs > 12, qPrintable(QString::number(designs)));
+    }
+
+    // Random rectangles at the edges through the window (a fixed seed): covers at and beyond
+    // h0 and negative ones, and a moment of 0, are refused with their messages and nothing
+    // reported; every other member is designed, with given compression bars from a few to
+    // more than the moment needs, or at heavy moments with the compression steel designed.
+    // The window's own check of each tension count listed with each compression count listed
+    // (or the given bars) passes, and where the compression steel was designed at ξjg·h0 it
+    // shows only the done message; so does the same rectangle with the bars of the listed area
+    // on both faces.
+    void swgjEdgeMembersDesignAndPassTheirCheck()
+    {
+        kc::test::RandomDraw draw(54);
+        const QStringList concretes{"15号", "20号", "25号", "30号", "40号", "50号", "60号"};
+        const QList<double> ra{8.5, 11, 14.5, 17.5, 23, 28.5, 32.5};
+        const QStringList steels{"Ⅰ级", "Ⅱ级", "Ⅲ级", "5号"};
+        const QList<int> diameters{12, 14, 16, 18, 20, 22, 24, 25, 28, 30, 32, 34};
+        auto text = [](double x, int decimals) { return QString::number(x, 'f', decimals); };
+        auto run = [this] {
+            d->clearMessages();
+            const int start = d->reportLines().size();
+            d->click("Command1");
+            return d->reportLines().mid(start);
+        };
+        int designs = 0, refused = 0, pairs = 0, designedPairs = 0;
+        for (int member = 0; member < 20; ++member) {
+            const int grade = int(draw.index(concretes.size()));
+            const double b = draw.uniform(0.2, 0.6), H = draw.uniform(0.3, 1.2), a = draw.uniform(0.03, 0.08);
+            const double h0 = 100 * (H - a);
+            const double whole = ra[grade] * 0.5 * 100 * b * h0 * h0 / 1250;
+            const int kind = member % 4;  // refused, given bars, heavy moment, given bars
+            d->open("jxl");
+            d->click("Command3");
+            d->type("Combo1", concretes[grade]);
+            d->pick("Combo2", steels[member % 4]);
+            const QString moment = text(whole * (kind == 2 ? draw.uniform(0.6, 0.95) : draw.uniform(0.03, 0.6)), 2);
+            d->typeAll({{"Text5", text(b, 3)},
+                        {"Text6", text(H, 3)},
+                        {"Text8", text(a, 3)},
+                        {"Text10", text(draw.uniform(0.03, 0.06), 3)},
+                        {"Text11", moment}});
+            const bool given = kind == 1 || kind == 3;
+            if (given)
+                d->typeAll({{"Text9", QString::number(diameters[int(draw.index(diameters.size()))])},
+                            {"Text13", QString::number(1 + draw.index(kind == 3 ? 25 : 6))}});
+            if (kind == 0) {
+                // a' = H − a exactly as typed.
+                const QString covers[][2] = {{text(a, 3), text(text(H, 3).toDouble() - text(a, 3).toDouble(), 3)},
+                                             {text(a, 3), text(H * draw.uniform(1, 1.5), 3)},
+                                             {text(a, 3), text(-draw.uniform(0.01, 0.05), 3)},
+                                             {text(-draw.uniform(0.01, 0.05), 3), "0.04"}};
+                const QString before = d->report();
+                for (const char* mode : {"Option4", "Option5"}) {
+                    d->choose(mode);
+                    d->typeAll({{"Text7", "20"}, {"Text12", "4"}, {"Text9", "16"}, {"Text13", "2"}});
+                    for (const auto& cover : covers) {
+                        d->typeAll({{"Text8", cover[0]}, {"Text10", cover[1]}});
+                        d->clearMessages();
+                        d->click("Command1");
+                        QCOMPARE(d->messages(), QStringList{ComputeError});
+                    }
+                    d->typeAll({{"Text8", text(a, 3)}, {"Text10", "0.04"}, {"Text11", "0"}});
+                    d->clearMessages();
+                    d->click("Command1");
+                    QCOMPARE(d->messages(), QStringList{QStringLiteral("腹板或梁宽度、梁高度、受拉钢筋保护层、计算弯矩不能为零！")});
+                    d->type("Text11", moment);
+                }
+                QCOMPARE(d->report(), before);
+                ++refused;
+                continue;
+            }
+            const QStringList design = run();
+            QVERIFY2(d->messages() == QStringList{Done}, qPrintable(QStringLiteral("member %1: %2").arg(member).arg(d->messages().join(QLatin1Char('|')))));
+            QCOMPARE(design.size(), 29);
+            ++designs;
+            const QStringList tension = design[25].simplified().split(QLatin1Char(' '));
+            const QStringList compression = design[28].simplified().split(QLatin1Char(' '));
+            const double apg = compression[0].toDouble();
+            const double givenArea = given ? d->text("Text13").toDouble() * 3.1415926 * std::pow(d->text("Text9").toDouble() / 20, 2) : 0;
+            // The compression bars to check with: the given ones, or two of the counts listed.
+            QList<QPair<QString, QString>> compressionBars;
+            const bool designedCompression = apg > 0 && !(given && std::abs(apg - givenArea) <= 0.006);
+            if (given && std::abs(apg - givenArea) <= 0.006)
+                compressionBars << qMakePair(d->text("Text9"), d->text("Text13"));
+            else if (apg == 0)
+                compressionBars << qMakePair(QStringLiteral("20"), QStringLiteral("0"));
+            else
+                for (int k : {1, 7})  // 14 and 25 mm
+                    compressionBars << qMakePair(QString::number(diameters[k]), compression[1 + k]);
+            d->open("jxl");
+            d->choose("Option5");
+            for (int k : {0, 4, 5, 7, 11}) {  // 12, 20, 22, 25, 34 mm in tension
+                if (tension[1 + k] == QStringLiteral("0"))
+                    continue;
+                for (const auto& [diameter, count] : compressionBars) {
+                    d->open("jxl");
+                    d->typeAll({{"Text7", QString::number(diameters[k])}, {"Text12", tension[1 + k]},
+                                {"Text9", diameter}, {"Text13", count}});
+                    const QStringList check = run();
+                    ++pairs;
+                    designedPairs += designedCompression;
+                    const QString what = QStringLiteral("member %1: %2 Φ%3 + %4 Φ%5: %6")
+                                             .arg(member)
+                                             .arg(tension[1 + k])
+                                             .arg(diameters[k])
+                                             .arg(count, diameter, check.value(22));
+                    // Compression steel designed at ξjg·h0: its counts keep the zone within it.
+                    if (designedCompression)
+                        QVERIFY2(d->messages() == QStringList{Done}, qPrintable(what));
+                    QVERIFY2(check.value(23) == QStringLiteral("       通过验算！"), qPrintable(what));
+                }
+            }
+            // The listed area on both faces: no concrete in compression, the moment about the
+            // compression bars.
+            const QString equal = text(std::ceil((tension[0].toDouble() + 0.005) / 3.1415926 * 1e6) / 1e6, 6);
+            d->open("jxl");
+            d->typeAll({{"Text7", "20"}, {"Text12", equal}, {"Text9", "20"}, {"Text13", equal}});
+            const QStringList check = run();
+            QVERIFY2(d->messages() == QStringList{Done}, qPrintable(QStringLiteral("member %1 equal faces").arg(member)));
+            QVERIFY2(check.value(23) == QStringLiteral("       通过验算！"),
+                     qPrintable(QStringLiteral("member %1 equal faces: %2").arg(member).arg(check.value(22))));
+        }
+        QVERIFY(refused >= 5 && designs >= 15 && pairs > 60 && designedPairs > 10);
     }
 
     // ---- frmjljs ----

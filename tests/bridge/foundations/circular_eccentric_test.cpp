@@ -17,6 +17,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <utility>
 #include <array>
 #include <cmath>
 
@@ -48,6 +49,8 @@ CircleInputs member(double N, double M, double d, double a, double l0, double Ag
     in.Ag = Ag;
     return in;
 }
+
+double floorDecimalsForTest(double x) { return std::floor(x * 1000) / 1000; }
 
 CircleResult compute(const CircleInputs& in)
 {
@@ -309,4 +312,113 @@ TEST(CircularEccentric, CheckWhoseStepsMissTheBandFindsIt)
     EXPECT_NEAR(c.Mq / c.Nq / 0.85, 1, 0.0011);
     EXPECT_FALSE(c.passes);
     EXPECT_EQ(c.rho, 0.005);  // 40 cm² of 7854 cm², cut to 4 decimals
+}
+
+// An axially loaded column, and one whose force lies very near the centre: 25号, Ⅱ级, d 1.0,
+// a 0.06, l0 5. At M = 0 the walk's ratio is 0/0 once the whole section is compressed, and at
+// a small force with a small moment the design's steps jump across the band at a very shallow
+// zone; both were refused. The design is the least area 0.001·π·d² = 31.415 cm² (its check
+// at the centre 9466.851 kN, the whole section compressed and yielded at ξ 1.93875), and at
+// N 12000 and 30000 kN at the centre the area that carries N wholly compressed, 129.447 and
+// 826.042 cm² (tests/reference/circular_check_band_reference.py). The check of 31.415 cm²
+// under M 5: Nq 9357.87 by the reference.
+TEST(CircularEccentric, AxialAndNearlyAxialColumns)
+{
+    for (double M : {0.0, 1.0, 5.0, 10.0, 20.0}) {
+        const CircleResult r = compute(member(1000, M, 1.0, 0.06, 5));
+        ASSERT_TRUE(r.design.has_value()) << M;
+        EXPECT_EQ(r.design->As, 31.415) << M;
+        EXPECT_EQ(r.design->rho, 0.004) << M;
+        const CircleResult c = compute(member(1000, M, 1.0, 0.06, 5, r.design->As));
+        ASSERT_TRUE(c.check.has_value()) << M;
+        EXPECT_TRUE(c.check->passes) << M;
+    }
+    const CircleResult centre = compute(member(1000, 0, 1.0, 0.06, 5, 31.415));
+    ASSERT_TRUE(centre.check.has_value());
+    EXPECT_NEAR(centre.check->Nq, 9466.851, 0.0015);
+    EXPECT_EQ(centre.check->Mq, 0);
+    EXPECT_EQ(centre.check->xi, 1.9387);
+    EXPECT_EQ(centre.check->k.A, 3.14159);
+    EXPECT_EQ(centre.check->k.B, 0);
+    const CircleResult near = compute(member(1000, 5, 1.0, 0.06, 5, 31.415));
+    EXPECT_NEAR(near.check->Nq, 9357.87, 0.05);
+    // Moments of a millionth of the diameter and less are carried as at the centre.
+    EXPECT_NEAR(compute(member(1000, 1e-6, 1.0, 0.06, 5, 31.415)).check->Nq, 9466.851, 0.0015);
+    for (auto [N, As] : {std::pair{12000.0, 129.447}, std::pair{30000.0, 826.042}}) {
+        const CircleResult r = compute(member(N, 0, 1.0, 0.06, 5));
+        ASSERT_TRUE(r.design.has_value()) << N;
+        EXPECT_GE(r.design->As, As - 0.001) << N;
+        EXPECT_LE(r.design->As, As + 0.01) << N;
+        EXPECT_TRUE(compute(member(N, 0, 1.0, 0.06, 5, r.design->As)).check->passes) << N;
+    }
+}
+
+// Random columns at the edges (a fixed seed): forces at the centre and very near it, small
+// forces with small moments, short and slender, every grade; covers at and beyond the radius
+// and negative ones are refused in the design and the check. Every other member is designed
+// (no refusal: each has a design under the model) and passes its own check.
+TEST(CircularEccentric, AxialColumnsDesignAndPassTheirCheck)
+{
+    std::mt19937 gen(54);
+    auto uniform = [&gen](double lo, double hi) { return lo + (hi - lo) * (double(gen()) / 4294967296.0); };
+    const auto& concretes = circleConcreteGrades();
+    const auto& steels = circleSteelGrades();
+    int designed = 0, atTheCentre = 0;
+    for (int i = 0; i < 100; ++i) {
+        CircleInputs in;
+        const CircleGrade& c = concretes[gen() % concretes.size()];
+        const CircleGrade& s = steels[gen() % steels.size()];
+        in.Ra = c.strength;
+        in.Eh = c.modulus;
+        in.Rg = s.strength;
+        in.Eg = s.modulus;
+        in.d = uniform(0.5, 2.0);
+        in.a = uniform(0.03, 0.1);
+        in.l0 = uniform(0.5, i % 3 == 0 ? 10 : 7) * in.d;
+        const double concreteCapacity = 0.95 * Pi * in.d * in.d / 4 * in.Ra / 1.25;
+        in.N = std::round(uniform(0.02, 1.3) * concreteCapacity);
+        const int kind = i % 4;
+        in.M = kind == 0 ? 0 : kind == 1 ? std::round(uniform(0, 10) * 100) / 100 : std::round(in.N * uniform(0, 0.01) * in.d);
+        std::ostringstream name;
+        name << "member " << i << ": N " << in.N << " M " << in.M << " d " << in.d << " a " << in.a << " l0 " << in.l0
+             << " Ra " << in.Ra << " Rg " << in.Rg;
+        if (i % 10 == 9) {  // a cover at or beyond the radius, or negative
+            for (double a : {in.d / 2, in.d / 2 * uniform(1, 2), -uniform(0.001, 0.05)}) {
+                CircleInputs bad = in;
+                bad.a = a;
+                EXPECT_THROW(circleCompute(bad), kc::CalcError) << name.str() << " a " << a;
+                bad.Ag = 50;
+                EXPECT_THROW(circleCompute(bad), kc::CalcError) << name.str() << " a " << a;
+            }
+            continue;
+        }
+        std::optional<CircleDesign> design;
+        try {
+            const Result<CircleResult> r = circleCompute(in);
+            if (!r.ok())
+                continue;  // a slender member beyond its buckling load: enlarge the section
+            design = r.value().design;
+        } catch (const kc::CalcError& e) {
+            ADD_FAILURE() << name.str() << ": refused: " << e.what();
+            continue;
+        }
+        ASSERT_TRUE(design.has_value()) << name.str();
+        ++designed;
+        atTheCentre += in.M == 0;
+        CircleInputs given = in;
+        given.Ag = design->As;
+        std::optional<CircleCheck> check;
+        try {
+            const Result<CircleResult> r = circleCompute(given);
+            if (r.ok())
+                check = r.value().check;
+        } catch (const kc::CalcError& e) {
+            ADD_FAILURE() << name.str() << ": the check of " << design->As << " cm² fails: " << e.what();
+        }
+        ASSERT_TRUE(check.has_value()) << name.str();
+        EXPECT_TRUE(check->passes) << name.str() << ": As " << design->As << " Nq " << check->Nq;
+        EXPECT_GE(design->As, floorDecimalsForTest(0.001 * Pi * in.d * in.d * 10000)) << name.str();
+    }
+    EXPECT_GT(designed, 75);
+    EXPECT_GT(atTheCentre, 18);
 }

@@ -10,6 +10,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <random>
 
 using kc::test::lines;
@@ -157,6 +158,35 @@ private slots:
                                                      << QStringLiteral("           C            ＝") + coefficients[3]
                                                      << QStringLiteral("           D            ＝") + coefficients[4]
                                                      << QStringLiteral("       "));
+    }
+
+    // An axially loaded column (d 1.0, a 0.06, l0 5, N 1000, M 0), and small moments: the
+    // design lists the least area 0.001·π·d² = 31.415 cm²; its check at the centre carries
+    // 0.95·π·r²·(Ra + ρ·Rg)/1.25 = 9466.851 kN, the whole section compressed and yielded, and
+    // under M 5 9357.87 kN (circular_check_band_reference.py). Both were refused.
+    void axialColumn()
+    {
+        for (const char* M : {"0", "5", "10"}) {
+            open("optpj", "1000", QString::fromLatin1(M));
+            d->type("txtbc", "0.06");
+            d->click("cmdrun");
+            QCOMPARE(d->messages(), QStringList());
+            QCOMPARE(d->text("txtag2"), QStringLiteral(" 31.415"));
+            QCOMPARE(d->text("txtpjl"), QStringLiteral(" .004"));
+        }
+        d->choose("optqd");
+        d->type("txtag1", "31.415");
+        d->type("txtmj", "0");
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList());
+        QCOMPARE(d->text("txtnq"), QStringLiteral(" 9466.851"));
+        QCOMPARE(d->text("txtmq"), QStringLiteral(" 0"));
+        QCOMPARE(d->text("txtjg"), QStringLiteral("通过验算！"));
+        d->type("txtmj", "5");
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList());
+        QVERIFY2(std::abs(d->text("txtnq").toDouble() - 9357.87) < 0.05, qPrintable(d->text("txtnq")));
+        QCOMPARE(d->text("txtag2"), QString());
     }
 
     // "强度校核" without an area runs the design, and the design is reported.
