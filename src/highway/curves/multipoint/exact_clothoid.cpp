@@ -309,29 +309,42 @@ EggSpiral fitEggSpiral(double R1, double R2, double D, int& steps)
     }
     if (fHi < 0)
         throw CalcError("no middle spiral within the turn bound");
-    int side = 0;
+    // side: the side of the root the last step fell on; repeats: how often in a row. A side
+    // that keeps repeating has its far end's value halved (Illinois), and from the third
+    // repeat on the step takes the geometric mean of the ends, which brings in an end many
+    // orders of magnitude away (a gap very small against R1 − R2) in a few steps.
+    int side = 0, repeats = 0;
     for (int step = 1; fHi != 0 && hi - lo > 4.0 * std::numeric_limits<double>::epsilon() * hi; ++step) {
         if (step > MaxEggRootSteps)
             throw CalcError("middle spiral not found within the bound of steps");
         ++steps;
-        double s = hi - fHi * (hi - lo) / (fHi - fLo);
+        // The chord's root, measured from the end nearer to it so that a root close to 0 is
+        // not lost to rounding.
+        double s = 0;
+        if (repeats >= 2 && lo > 0)
+            s = std::sqrt(lo) * std::sqrt(hi);
+        else if (-fLo < fHi)
+            s = lo + (hi - lo) * (-fLo / (fHi - fLo));
+        else
+            s = hi - (hi - lo) * (fHi / (fHi - fLo));
         if (!(s > lo && s < hi))
             s = lo + (hi - lo) / 2.0;
         const EggSpiral e = eggSpiralAt(std::sqrt(s), R1, R2);
         const double f = e.closer - D;
+        const int now = f < 0 ? -1 : 1;
+        repeats = now == side ? repeats + 1 : 0;
+        side = now;
         if (f < 0) {
             lo = s;
             fLo = f;
-            if (side < 0)
+            if (repeats > 0)
                 fHi /= 2.0;
-            side = -1;
         } else {
             hi = s;
             fHi = f;
             best = e;
-            if (side > 0)
+            if (repeats > 0)
                 fLo /= 2.0;
-            side = 1;
         }
     }
     return best;

@@ -739,6 +739,26 @@ TEST(ExactClothoid, NearlyEqualRadiiBeyondAHalfTurnAreRefused)
     EXPECT_THROW(solveExactClothoid({1000, 999.5, 0.2, ClothoidCase::EggShaped}), kc::CalcError);
 }
 
+// Gaps many orders of magnitude below R1 − R2: a spiral turning by a tiny angle, where the
+// first terms of the shift and tangent extension hold to many digits, so that A is the first
+// pass of the fixed point, A⁴ = 4·D·(2·R1 − 2·R2 − D)/(1/R2 − 1/R1)/[(1/R1 − 1/R2) +
+// R1/(3·R2²) − R2/(3·R1²)]. The search reaches it within its bound of steps.
+TEST(ExactClothoid, TinyGapsFollowTheFirstTerms)
+{
+    const struct {
+        double R1, R2;
+    } radii[] = {{939.034, 58.8717}, {1000, 300}, {5000, 4000}, {87517.6, 153.21}};
+    for (const auto& c : radii)
+        for (double share : {1e-8, 1e-14, 1e-25}) {
+            const double D = (c.R1 - c.R2) * share;
+            const double bracket = (1 / c.R1 - 1 / c.R2) + c.R1 / (3 * c.R2 * c.R2) - c.R2 / (3 * c.R1 * c.R1);
+            const double firstPass = std::pow(4 * D * (2 * c.R1 - 2 * c.R2 - D) / (1 / c.R2 - 1 / c.R1) / bracket, 0.25);
+            const ExactClothoidResult r = solveExactClothoid({c.R1, c.R2, D, ClothoidCase::EggShaped});
+            EXPECT_NEAR(r.A, firstPass, 1e-6 * firstPass) << c.R1 << " " << c.R2 << " " << share;
+            EXPECT_LE(r.passes, EggTurnScanSteps + MaxEggRootSteps);
+        }
+}
+
 // Random radii 1e-6 to 1e-3 apart, the gap up to 0.45 of their difference, seed 54 of the
 // reference's nearly-equal section: A to 1e-9 of itself, the angles to 1e-6°; A 0 is a gap no
 // middle spiral within a half turn reaches, refused.
