@@ -374,23 +374,24 @@ def clothoid_geometry(RA, RB, D, egg, centre=fresnel_centre):
         A = brentq(gap, lo, hi, xtol=1e-13, rtol=1e-15, maxiter=500)
     dq, dp = shifts(A) if A else (0.0, 0.0)
     th1, th2 = A * A / (2 * R1 * R1), A * A / (2 * R2 * R2)
-    tau = math.atan2(-dq, R1 - R2 + dp)
+    tau = math.atan2(-dq, R1 - R2 + dp)  # listed within one turn
+    between = tau
     if egg and A:
         # the direction at right angles to the centre line lies between the spiral's headings
         # at the two circles (the spirals here turn by less than a half turn)
-        tau += 2 * math.pi * math.floor((th2 - tau) / (2 * math.pi))
-        assert th1 <= tau <= th2, (th1, tau, th2)
+        between += 2 * math.pi * math.floor((th2 - tau) / (2 * math.pi))
+        assert th1 <= between <= th2, (th1, between, th2)
     deg = 180 / SHORT_PI
     eps = math.asin(-dq / ((R2 + D) - R1)) if A else 0.0
     lines = ['', '    半径         （m）  RA ＝  ' + num(RA), '    半径         （m）  RB ＝  ' + num(RB),
              '    两圆最小距离  （m） D  ＝  ' + num(D), '    缓和曲线参数  （m） A  ＝  ' + num3(A)]
     if egg:
         lines += ['    中间缓和段角度（°）τ ＝  ' + num(rhu(tau * deg, 5)),
-                  '    大圆夹角      （°）γ1＝  ' + num(rhu((tau - th1) * deg, 5)),
-                  '    小圆夹角      （°）γ2＝  ' + num(rhu((th2 - tau) * deg, 5))]
+                  '    大圆夹角      （°）γ1＝  ' + num(rhu((between - th1) * deg, 5)),
+                  '    小圆夹角      （°）γ2＝  ' + num(rhu((th2 - between) * deg, 5))]
     else:
         lines += ['    缓和段夹角    （°）ε ＝  ' + num(rhu(eps * deg, 5))]
-    return lines, A, dict(dp=dp, dq=dq, tau=tau * deg, g1=(tau - th1) * deg, g2=(th2 - tau) * deg,
+    return lines, A, dict(dp=dp, dq=dq, tau=tau * deg, g1=(between - th1) * deg, g2=(th2 - between) * deg,
                           turn=(th2 - th1) * deg if egg else (th1 + th2) * deg)
 
 

@@ -3,7 +3,9 @@
 // the design must have, the clothoid parameter checked against a numerically integrated
 // clothoid, and the refusals.
 // Reference script: tests/reference/multipoint_curves_reference.py (egg_curve; the exact
-// clothoid by clothoid_geometry on the Fresnel integrals of scipy, checked by mpmath quadrature).
+// clothoid by clothoid_geometry on the Fresnel integrals of scipy, checked by mpmath quadrature;
+// the egg-shaped clothoid of nearly equal radii by egg_exact, mpmath's Fresnel integrals at 50
+// digits, run with the argument nearly-equal).
 #include "multipoint_test_support.h"
 
 #include "common/angles_and_lists.h"
