@@ -13,6 +13,8 @@ The number rules, the d.mmss split and the stake table come from curves_referenc
 
 Run: /usr/bin/python3 tests/reference/multipoint_curves_reference.py (the exact clothoid needs
 Debian's python3-scipy and python3-mpmath; the C++ tests hold the figures it prints).
+With the argument nearly-equal it prints only the egg-shaped clothoids of nearly equal radii
+(mpmath alone, 50 digits): the worked cases and a batch of random radii with a fixed seed.
 """
 import math
 import os
@@ -372,23 +374,24 @@ def clothoid_geometry(RA, RB, D, egg, centre=fresnel_centre):
         A = brentq(gap, lo, hi, xtol=1e-13, rtol=1e-15, maxiter=500)
     dq, dp = shifts(A) if A else (0.0, 0.0)
     th1, th2 = A * A / (2 * R1 * R1), A * A / (2 * R2 * R2)
-    tau = math.atan2(-dq, R1 - R2 + dp)
+    tau = math.atan2(-dq, R1 - R2 + dp)  # listed within one turn
+    between = tau
     if egg and A:
         # the direction at right angles to the centre line lies between the spiral's headings
         # at the two circles (the spirals here turn by less than a half turn)
-        tau += 2 * math.pi * math.floor((th2 - tau) / (2 * math.pi))
-        assert th1 <= tau <= th2, (th1, tau, th2)
+        between += 2 * math.pi * math.floor((th2 - tau) / (2 * math.pi))
+        assert th1 <= between <= th2, (th1, between, th2)
     deg = 180 / SHORT_PI
     eps = math.asin(-dq / ((R2 + D) - R1)) if A else 0.0
     lines = ['', '    半径         （m）  RA ＝  ' + num(RA), '    半径         （m）  RB ＝  ' + num(RB),
              '    两圆最小距离  （m） D  ＝  ' + num(D), '    缓和曲线参数  （m） A  ＝  ' + num3(A)]
     if egg:
         lines += ['    中间缓和段角度（°）τ ＝  ' + num(rhu(tau * deg, 5)),
-                  '    大圆夹角      （°）γ1＝  ' + num(rhu((tau - th1) * deg, 5)),
-                  '    小圆夹角      （°）γ2＝  ' + num(rhu((th2 - tau) * deg, 5))]
+                  '    大圆夹角      （°）γ1＝  ' + num(rhu((between - th1) * deg, 5)),
+                  '    小圆夹角      （°）γ2＝  ' + num(rhu((th2 - between) * deg, 5))]
     else:
         lines += ['    缓和段夹角    （°）ε ＝  ' + num(rhu(eps * deg, 5))]
-    return lines, A, dict(dp=dp, dq=dq, tau=tau * deg, g1=(tau - th1) * deg, g2=(th2 - tau) * deg,
+    return lines, A, dict(dp=dp, dq=dq, tau=tau * deg, g1=(between - th1) * deg, g2=(th2 - between) * deg,
                           turn=(th2 - th1) * deg if egg else (th1 + th2) * deg)
 
 
@@ -616,5 +619,144 @@ def clothoid_case(name, args):
     print('   (series: %s; fixed point on the geometry settles at pass %s)' % (before, settled))
     show(lines)
 
+
+# ---- the egg-shaped clothoid of nearly equal radii, in 50 digits ------------------------------
+
+def egg_exact(RA, RB, D, dps=50, steps=16):
+    """The egg-shaped clothoid by mpmath alone: the centres of the osculating circles from the
+    Fresnel integrals of mpmath at 50 digits (x + iy = A·sqrt(pi)·(C(z) + iS(z)), z = s/(A·sqrt(pi)),
+    s = A²/R, centre = point + R·(−sin θ, cos θ), θ = A²/(2R²)), so that the coordinates of
+    two circles of nearly the same radius, far along the spiral, still differ in many digits.
+    A is the shortest whose centres lie R1 − R2 − D apart, with the middle spiral turning by
+    at most a half turn between the circles: the turn is scanned in sixteenths of a half turn
+    and the first change of sign closed by bisection. Returns None when there is none; else
+    A, τ within one turn (atan2 of −Δq and R1 − R2 + Δp, degrees), γ1 and γ2 (from the
+    headings at the two circles to τ, τ counted between them) and the turn, in degrees with pi
+    as ShortPi but the turn in true degrees."""
+    import mpmath
+    from mpmath import mp, mpf
+    mp.dps = dps
+    R1, R2, D = mpf(max(RA, RB)), mpf(min(RA, RB)), mpf(D)
+    T = R1 - R2 - D
+
+    def centre(A, R):
+        s = A * A / R
+        k = A * mp.sqrt(mp.pi)
+        th = A * A / (2 * R * R)
+        return k * mp.fresnelc(s / k) - R * mp.sin(th), k * mp.fresnels(s / k) + R * mp.cos(th)
+
+    def dc(A):
+        c1, c2 = centre(A, R1), centre(A, R2)
+        return c1[0] - c2[0], c1[1] - c2[1]  # dq, (R1 - R2) + dp
+
+    def gap(A):
+        x, y = dc(A)
+        return mp.hypot(x, y) - T
+
+    turn = (1 / R2 ** 2 - 1 / R1 ** 2) / 2  # the middle spiral's turn per A²
+    lo, hi = mpf(0), None
+    for k in range(1, steps + 1):
+        A = mp.sqrt(k * mp.pi / steps / turn)
+        if gap(A) <= 0:
+            hi = A
+            break
+        lo = A
+    if hi is None:
+        return None
+    while hi - lo > mpf(10) ** (10 - dps) * hi:
+        mid = (lo + hi) / 2
+        if gap(mid) > 0:
+            lo = mid
+        else:
+            hi = mid
+    A = (lo + hi) / 2
+    x, y = dc(A)
+    tau = mpmath.atan2(-x, y)
+    th1, th2 = A * A / (2 * R1 * R1), A * A / (2 * R2 * R2)
+    between = tau + 2 * mp.pi * mpmath.floor((th2 - tau) / (2 * mp.pi))
+    assert th1 <= between <= th2
+    deg = 180 / mpf(SHORT_PI)
+    return (float(A), float(tau * deg), float((between - th1) * deg), float((th2 - between) * deg),
+            float((th2 - th1) * 180 / mp.pi))
+
+
+def egg_exact_lines(RA, RB, D):
+    r = egg_exact(RA, RB, D)
+    if r is None:
+        return None
+    A, tau, g1, g2 = r[:4]
+    return ['', '    半径         （m）  RA ＝  ' + num(RA), '    半径         （m）  RB ＝  ' + num(RB),
+            '    两圆最小距离  （m） D  ＝  ' + num(D), '    缓和曲线参数  （m） A  ＝  ' + num3(A),
+            '    中间缓和段角度（°）τ ＝  ' + num(rhu(tau, 5)),
+            '    大圆夹角      （°）γ1＝  ' + num(rhu(g1, 5)),
+            '    小圆夹角      （°）γ2＝  ' + num(rhu(g2, 5))]
+
+
+NEARLY_EQUAL = (
+    ('turning_20_degrees', (1000, 999.5, 0.002535)),
+    ('turning_120_degrees', (1000, 999.5, 0.086503)),
+    ('turning_60_degrees', (1000, 999.5, 0.022535)),
+    ('radii_0_02_percent_apart', (3379.263, 3378.584, 0.001)),
+    ('radii_0_09_percent_apart', (13514, 13502, 1.54)),
+    ('radii_0_015_percent_apart', (758, 757.884, 0.001)),
+    ('small_radii', (198.4, 198.3, 0.03)),
+    ('beyond_a_half_turn', (1000, 999.5, 0.2)),
+)
+
+
+def nearly_equal_batch(seed=54, count=40):
+    """Random egg-shaped clothoids of nearly equal radii: R from 50 to 20000 m, the radii
+    1e-6 to 1e-3 of R apart, the gap up to 0.45 of their difference (beyond about 0.36 no
+    middle spiral within a half turn reaches it). Cases whose gap lies within a millionth of
+    the difference of the one reached at the half turn itself are left out."""
+    import random
+    rng = random.Random(seed)
+    rows = []
+    while len(rows) < count:
+        R = round(rng.uniform(50, 20000), 3)
+        other = round(R - R * 10 ** rng.uniform(-6, -3), 4)
+        if not other < R:
+            continue
+        D = float('%.6g' % ((R - other) * rng.uniform(0.0005, 0.45)))
+        RA, RB = (R, other) if rng.random() < 0.5 else (other, R)
+        # the centre distance reached at the half turn, against the one wanted: not on the edge
+        if abs(egg_gap_at_half_turn(RA, RB, D)) < 1e-6 * (R - other):
+            continue
+        rows.append((RA, RB, D, egg_exact(RA, RB, D)))
+    return rows
+
+
+def egg_gap_at_half_turn(RA, RB, D, dps=50):
+    from mpmath import mp, mpf
+    mp.dps = dps
+    R1, R2 = mpf(max(RA, RB)), mpf(min(RA, RB))
+    A = mp.sqrt(mp.pi / ((1 / R2 ** 2 - 1 / R1 ** 2) / 2))
+    pts = []
+    for R in (R1, R2):
+        s, k, th = A * A / R, A * mp.sqrt(mp.pi), A * A / (2 * R * R)
+        pts.append((k * mp.fresnelc(s / k) - R * mp.sin(th), k * mp.fresnels(s / k) + R * mp.cos(th)))
+    return float(mp.hypot(pts[0][0] - pts[1][0], pts[0][1] - pts[1][1]) - (R1 - R2 - mpf(D)))
+
+
+def nearly_equal_main():
+    section('egg_clothoid_test: NearlyEqualRadii / multipoint_windows_test (frmlxqxjj, nearly equal radii)')
+    for name, args in NEARLY_EQUAL:
+        r = egg_exact(*args)
+        if r is None:
+            print('-- %s %s: no middle spiral within a half turn (refused)' % (name, args))
+            continue
+        print('-- %s %s (A %.9f, spiral turn %.6f deg)' % (name, args, r[0], r[4]))
+        show(egg_exact_lines(*args))
+    section('egg_clothoid_test: ExactClothoid.NearlyEqualRadiiBatch (seed 54: RA, RB, D, A, tau, gamma1, gamma2; A 0 refused)')
+    for RA, RB, D, r in nearly_equal_batch():
+        if r is None:
+            print('{%r, %r, %r, 0, 0, 0, 0},' % (RA, RB, D))
+        else:
+            print('{%r, %r, %r, %.9f, %.9f, %.9f, %.9f},  // turn %.3f deg' % ((RA, RB, D) + r[:5]))
+
+
 if __name__ == '__main__':
-    main()
+    if sys.argv[1:] == ['nearly-equal']:
+        nearly_equal_main()
+    else:
+        main()

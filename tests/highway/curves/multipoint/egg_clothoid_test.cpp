@@ -3,7 +3,9 @@
 // the design must have, the clothoid parameter checked against a numerically integrated
 // clothoid, and the refusals.
 // Reference script: tests/reference/multipoint_curves_reference.py (egg_curve; the exact
-// clothoid by clothoid_geometry on the Fresnel integrals of scipy, checked by mpmath quadrature).
+// clothoid by clothoid_geometry on the Fresnel integrals of scipy, checked by mpmath quadrature;
+// the egg-shaped clothoid of nearly equal radii by egg_exact, mpmath's Fresnel integrals at 50
+// digits, run with the argument nearly-equal).
 #include "multipoint_test_support.h"
 
 #include "common/angles_and_lists.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace kc::highway::curves::multipoint;
 using namespace multipoint_test;
@@ -291,12 +294,20 @@ TEST(EggCurve, SecondRadiusEqualToTheFirstIsRefused)
 struct ClothoidExample {
     const char* name;
     ExactClothoidInputs in;
-    int passes;
+    int passes;  // the S-shaped fixed point's; the egg-shaped search is only held to its bound
     QStringList expected;
 };
 
+void expectPasses(const ExactClothoidResult& r, const ClothoidExample& c)
+{
+    if (c.in.kind == ClothoidCase::SShaped)
+        EXPECT_EQ(r.passes, c.passes);
+    else
+        EXPECT_LE(r.passes, EggTurnScanSteps + MaxEggRootSteps);
+}
+
 const ClothoidExample clothoidCases[] = {
-    {"egg_shaped", {600, 300, 2, ClothoidCase::EggShaped}, 4, lines({
+    {"egg_shaped", {600, 300, 2, ClothoidCase::EggShaped}, 0, lines({
         "",
         "    半径         （m）  RA ＝   600",
         "    半径         （m）  RB ＝   300",
@@ -306,7 +317,7 @@ const ClothoidExample clothoidCases[] = {
         "    大圆夹角      （°）γ1＝   8.10301",
         "    小圆夹角      （°）γ2＝   16.23866",
     })},
-    {"egg_shaped_radii_swapped", {300, 600, 2, ClothoidCase::EggShaped}, 4, lines({
+    {"egg_shaped_radii_swapped", {300, 600, 2, ClothoidCase::EggShaped}, 0, lines({
         "",
         "    半径         （m）  RA ＝   300",
         "    半径         （m）  RB ＝   600",
@@ -316,7 +327,7 @@ const ClothoidExample clothoidCases[] = {
         "    大圆夹角      （°）γ1＝   8.10301",
         "    小圆夹角      （°）γ2＝   16.23866",
     })},
-    {"egg_shaped_far_apart", {1000, 250, 5, ClothoidCase::EggShaped}, 4, lines({
+    {"egg_shaped_far_apart", {1000, 250, 5, ClothoidCase::EggShaped}, 0, lines({
         "",
         "    半径         （m）  RA ＝   1000",
         "    半径         （m）  RB ＝   250",
@@ -376,7 +387,7 @@ class ClothoidExamples : public ::testing::TestWithParam<ClothoidExample> {};
 TEST_P(ClothoidExamples, ListsTheLines)
 {
     const ExactClothoidResult r = solveExactClothoid(GetParam().in);
-    EXPECT_EQ(r.passes, GetParam().passes);
+    expectPasses(r, GetParam());
     expectLines(r.lines, GetParam().expected);
 }
 
@@ -480,11 +491,11 @@ TEST(ExactClothoid, RefusedWithTheCatchAll)
 // the lines of the plane geometry (the shortest clothoid whose circles lie at their distance,
 // from the Fresnel integrals; both worked examples of a parameter that missed the gap, with
 // angles a half turn off, are the first two; the second one's fit still moved by 170 m at its
-// last pass). The passes are those of the fixed point on the same geometry until A moves by
-// less than 0.001. The second example's parameter is
+// last pass). The S-shaped passes are those of the fixed point on the same geometry until A
+// moves by less than 0.001. The second example's parameter is
 // 3943.53346359 (40-digit quadrature), listed 3943.533.
 const ClothoidExample longClothoidCases[] = {
-    {"worked_example", {1000, 900, 1, ClothoidCase::EggShaped}, 5, lines({
+    {"worked_example", {1000, 900, 1, ClothoidCase::EggShaped}, 0, lines({
         "",
         "    半径         （m）  RA ＝   1000",
         "    半径         （m）  RB ＝   900",
@@ -494,7 +505,7 @@ const ClothoidExample longClothoidCases[] = {
         "    大圆夹角      （°）γ1＝   13.33156",
         "    小圆夹角      （°）γ2＝   14.81915",
     })},
-    {"worked_example_still_moving_before", {1700, 1600, 0.5, ClothoidCase::EggShaped}, 4, lines({
+    {"worked_example_still_moving_before", {1700, 1600, 0.5, ClothoidCase::EggShaped}, 0, lines({
         "",
         "    半径         （m）  RA ＝   1700",
         "    半径         （m）  RB ＝   1600",
@@ -504,7 +515,7 @@ const ClothoidExample longClothoidCases[] = {
         "    大圆夹角      （°）γ1＝   9.63427",
         "    小圆夹角      （°）γ2＝   10.23765",
     })},
-    {"small_circle_far_inside", {1000, 100, 45, ClothoidCase::EggShaped}, 9, lines({
+    {"small_circle_far_inside", {1000, 100, 45, ClothoidCase::EggShaped}, 0, lines({
         "",
         "    半径         （m）  RA ＝   1000",
         "    半径         （m）  RB ＝   100",
@@ -514,7 +525,7 @@ const ClothoidExample longClothoidCases[] = {
         "    大圆夹角      （°）γ1＝   9.50064",
         "    小圆夹角      （°）γ2＝   106.14116",
     })},
-    {"radii_swapped", {700, 1000, 15, ClothoidCase::EggShaped}, 6, lines({
+    {"radii_swapped", {700, 1000, 15, ClothoidCase::EggShaped}, 0, lines({
         "",
         "    半径         （m）  RA ＝   700",
         "    半径         （m）  RB ＝   1000",
@@ -524,29 +535,29 @@ const ClothoidExample longClothoidCases[] = {
         "    大圆夹角      （°）γ1＝   26.35752",
         "    小圆夹角      （°）γ2＝   37.94186",
     })},
-    // The spiral leaves the inflection point 24 radians behind: τ counts those turns.
-    {"headings_past_several_turns", {990, 1000, 0.1, ClothoidCase::EggShaped}, 5, lines({
+    // The spiral leaves the inflection point 24 radians behind: τ is listed within one turn.
+    {"headings_past_several_turns", {990, 1000, 0.1, ClothoidCase::EggShaped}, 0, lines({
         "",
         "    半径         （m）  RA ＝   990",
         "    半径         （m）  RB ＝   1000",
         "    两圆最小距离  （m） D  ＝   .1",
         "    缓和曲线参数  （m） A  ＝   6951.939",
-        "    中间缓和段角度（°）τ ＝   1398.5219",
+        "    中间缓和段角度（°）τ ＝  -41.47812",
         "    大圆夹角      （°）γ1＝   13.98494",
         "    小圆夹角      （°）γ2＝   14.12677",
     })},
-    {"spiral_turning_far", {1000, 950, 10, ClothoidCase::EggShaped}, 12, lines({
+    {"spiral_turning_far", {1000, 950, 10, ClothoidCase::EggShaped}, 0, lines({
         "",
         "    半径         （m）  RA ＝   1000",
         "    半径         （m）  RB ＝   950",
         "    两圆最小距离  （m） D  ＝   10",
         "    缓和曲线参数  （m） A  ＝   6472.752",
-        "    中间缓和段角度（°）τ ＝   1263.25628",
+        "    中间缓和段角度（°）τ ＝  -176.74374",
         "    大圆夹角      （°）γ1＝   63.00928",
         "    小圆夹角      （°）γ2＝   66.65729",
     })},
     // The series fit listed A 1439.144 with γ1 −125.81881° and γ2 303.81976°.
-    {"spiral_turning_nearly_a_half_turn", {1000, 500, 150, ClothoidCase::EggShaped}, 17, lines({
+    {"spiral_turning_nearly_a_half_turn", {1000, 500, 150, ClothoidCase::EggShaped}, 0, lines({
         "",
         "    半径         （m）  RA ＝   1000",
         "    半径         （m）  RB ＝   500",
@@ -599,12 +610,20 @@ void expectJoinsTheCircles(const ExactClothoidInputs& in, const ExactClothoidRes
     }
 }
 
+// τ within one turn, (−180°, 180°] (the radians of atan2 in degrees of ShortPi).
+void expectWithinOneTurn(double tau)
+{
+    const double halfTurn = 180.0 * std::numbers::pi / kc::ShortPi;
+    EXPECT_GT(tau, -halfTurn);
+    EXPECT_LE(tau, halfTurn);
+}
+
 class LongClothoids : public ::testing::TestWithParam<ClothoidExample> {};
 
 TEST_P(LongClothoids, ListsTheGeometrysFigures)
 {
     const ExactClothoidResult r = solveExactClothoid(GetParam().in);
-    EXPECT_EQ(r.passes, GetParam().passes);
+    expectPasses(r, GetParam());
     expectLines(r.lines, GetParam().expected);
 }
 
@@ -616,6 +635,196 @@ TEST_P(LongClothoids, ClothoidJoinsTheCirclesAtTheirDistance)
 
 INSTANTIATE_TEST_SUITE_P(Examples, LongClothoids, ::testing::ValuesIn(longClothoidCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the egg-shaped clothoid of nearly equal radii --------------------------------------------
+
+// Radii less than 0.1 % apart: the spiral runs far past the circles before it reaches them,
+// and the middle spiral turns by 10° to 160° between them. Lines and A from the reference's
+// nearly-equal section (mpmath's Fresnel integrals at 50 digits); A to 9 decimals in the
+// comments. They were refused, or listed τ with all the spiral's turns from its origin
+// (59984.76871 and 160262.17542 for the last two).
+const ClothoidExample nearlyEqualCases[] = {
+    // A 26413.277565485, the spiral turning 20.0° between the circles
+    {"turning_20_degrees", {1000, 999.5, 0.002535, ClothoidCase::EggShaped}, 0, lines({
+        "",
+        "    半径         （m）  RA ＝   1000",
+        "    半径         （m）  RB ＝   999.5",
+        "    两圆最小距离  （m） D  ＝   .002535",
+        "    缓和曲线参数  （m） A  ＝   26413.278",
+        "    中间缓和段角度（°）τ ＝  -163.47969",
+        "    大圆夹角      （°）γ1＝   9.99826",
+        "    小圆夹角      （°）γ2＝   10.00327",
+    })},
+    // A 64696.527110300, turning 120.0°
+    {"turning_120_degrees", {1000, 999.5, 0.086503, ClothoidCase::EggShaped}, 0, lines({
+        "",
+        "    半径         （m）  RA ＝   1000",
+        "    半径         （m）  RB ＝   999.5",
+        "    两圆最小距离  （m） D  ＝   .086503",
+        "    缓和曲线参数  （m） A  ＝   64696.527",
+        "    中间缓和段角度（°）τ ＝   89.7547",
+        "    大圆夹角      （°）γ1＝   59.98365",
+        "    小圆夹角      （°）γ2＝   60.01611",
+    })},
+    // A 103363.214681574, turning 10.8°
+    {"radii_0_02_percent_apart", {3379.263, 3378.584, 0.001, ClothoidCase::EggShaped}, 0, lines({
+        "",
+        "    半径         （m）  RA ＝   3379.263",
+        "    半径         （m）  RB ＝   3378.584",
+        "    两圆最小距离  （m） D  ＝   .001",
+        "    缓和曲线参数  （m） A  ＝   103363.215",
+        "    中间缓和段角度（°）τ ＝   168.21749",
+        "    大圆夹角      （°）γ1＝   5.38661",
+        "    小圆夹角      （°）γ2＝   5.3877",
+    })},
+    // A 606441.368202249, turning 102.6°
+    {"radii_0_09_percent_apart", {13514, 13502, 1.54, ClothoidCase::EggShaped}, 0, lines({
+        "",
+        "    半径         （m）  RA ＝   13514",
+        "    半径         （m）  RB ＝   13502",
+        "    两圆最小距离  （m） D  ＝   1.54",
+        "    缓和曲线参数  （m） A  ＝   606441.368",
+        "    中间缓和段角度（°）τ ＝   141.52455",
+        "    大圆夹角      （°）γ1＝   51.27131",
+        "    小圆夹角      （°）γ2＝   51.31952",
+    })},
+    // A 41347.077390042, turning 26.1°
+    {"radii_0_015_percent_apart", {758, 757.884, 0.001, ClothoidCase::EggShaped}, 0, lines({
+        "",
+        "    半径         （m）  RA ＝   758",
+        "    半径         （m）  RB ＝   757.884",
+        "    两圆最小距离  （m） D  ＝   .001",
+        "    缓和曲线参数  （m） A  ＝   41347.077",
+        "    中间缓和段角度（°）τ ＝  -66.87124",
+        "    大圆夹角      （°）γ1＝   13.04665",
+        "    小圆夹角      （°）γ2＝   13.04865",
+    })},
+    // A 45747.311038933, turning 60.0°
+    {"turning_60_degrees", {1000, 999.5, 0.022535, ClothoidCase::EggShaped}, 0, lines({
+        "",
+        "    半径         （m）  RA ＝   1000",
+        "    半径         （m）  RB ＝   999.5",
+        "    两圆最小距离  （m） D  ＝   .022535",
+        "    缓和曲线参数  （m） A  ＝   45747.311",
+        "    中间缓和段角度（°）τ ＝  -135.23232",
+        "    大圆夹角      （°）γ1＝   29.99224",
+        "    小圆夹角      （°）γ2＝   30.00753",
+    })},
+    // A 14835.472753584, turning 161.6°
+    {"small_radii", {198.4, 198.3, 0.03, ClothoidCase::EggShaped}, 0, lines({
+        "",
+        "    半径         （m）  RA ＝   198.4",
+        "    半径         （m）  RB ＝   198.3",
+        "    两圆最小距离  （m） D  ＝   .03",
+        "    缓和曲线参数  （m） A  ＝   14835.473",
+        "    中间缓和段角度（°）τ ＝   62.1727",
+        "    大圆夹角      （°）γ1＝   80.77397",
+        "    小圆夹角      （°）γ2＝   80.82138",
+    })},
+};
+
+class NearlyEqualRadii : public ::testing::TestWithParam<ClothoidExample> {};
+
+TEST_P(NearlyEqualRadii, ListsTheExactParameter)
+{
+    const ExactClothoidResult r = solveExactClothoid(GetParam().in);
+    expectPasses(r, GetParam());
+    expectLines(r.lines, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, NearlyEqualRadii, ::testing::ValuesIn(nearlyEqualCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExactClothoid, NearlyEqualRadiiBeyondAHalfTurnAreRefused)
+{
+    // 1000/999.5 at the gap 0.2: the shortest middle spiral turns beyond the half turn.
+    EXPECT_THROW(solveExactClothoid({1000, 999.5, 0.2, ClothoidCase::EggShaped}), kc::CalcError);
+}
+
+// Gaps many orders of magnitude below R1 − R2: a spiral turning by a tiny angle, where the
+// first terms of the shift and tangent extension hold to many digits, so that A is the first
+// pass of the fixed point, A⁴ = 4·D·(2·R1 − 2·R2 − D)/(1/R2 − 1/R1)/[(1/R1 − 1/R2) +
+// R1/(3·R2²) − R2/(3·R1²)]. The search reaches it within its bound of steps.
+TEST(ExactClothoid, TinyGapsFollowTheFirstTerms)
+{
+    const struct {
+        double R1, R2;
+    } radii[] = {{939.034, 58.8717}, {1000, 300}, {5000, 4000}, {87517.6, 153.21}};
+    for (const auto& c : radii)
+        for (double share : {1e-8, 1e-14, 1e-25}) {
+            const double D = (c.R1 - c.R2) * share;
+            const double bracket = (1 / c.R1 - 1 / c.R2) + c.R1 / (3 * c.R2 * c.R2) - c.R2 / (3 * c.R1 * c.R1);
+            const double firstPass = std::pow(4 * D * (2 * c.R1 - 2 * c.R2 - D) / (1 / c.R2 - 1 / c.R1) / bracket, 0.25);
+            const ExactClothoidResult r = solveExactClothoid({c.R1, c.R2, D, ClothoidCase::EggShaped});
+            EXPECT_NEAR(r.A, firstPass, 1e-6 * firstPass) << c.R1 << " " << c.R2 << " " << share;
+            EXPECT_LE(r.passes, EggTurnScanSteps + MaxEggRootSteps);
+        }
+}
+
+// Random radii 1e-6 to 1e-3 apart, the gap up to 0.45 of their difference, seed 54 of the
+// reference's nearly-equal section: A to 1e-9 of itself, the angles to 1e-6°; A 0 is a gap no
+// middle spiral within a half turn reaches, refused.
+TEST(ExactClothoid, NearlyEqualRadiiBatch)
+{
+    const struct {
+        double RA, RB, D, A, tau, gamma1, gamma2;
+    } cases[] = {
+        {18277.177, 18277.1298, 0.0118214, 18175862.556018665, -40.014556023, 73.164161380, 73.164374676},  // turn 146.329 deg
+        {19181.3935, 19181.659, 0.0534191, 7767007.658390838, -136.994623290, 65.014743722, 65.015731750},  // turn 130.030 deg
+        {7668.6609, 7672.836, 1.65088, 0, 0, 0, 0},
+        {1166.2534, 1167.341, 0.268887, 60859.814489815, -179.497926865, 72.612104203, 72.688406605},  // turn 145.301 deg
+        {10865.226, 10864.8429, 0.160463, 0, 0, 0, 0},
+        {2891.169, 2888.2845, 0.34005, 119717.493528115, -150.656648933, 49.054638865, 49.106207913},  // turn 98.161 deg
+        {8783.343, 8779.0126, 0.73402, 569175.243613922, 119.152659514, 59.338800594, 59.370404975},  // turn 118.709 deg
+        {5352.7749, 5352.801, 0.000254393, 1687085.948009914, 17.034261960, 13.876066969, 13.876134895},  // turn 27.752 deg
+        {14685.6063, 14685.644, 0.00413254, 11772990.028955614, 46.766226553, 47.263909959, 47.264037180},  // turn 94.528 deg
+        {14023.6438, 14023.951, 0.0801234, 4841677.766907721, 104.626457201, 74.800298296, 74.802159494},  // turn 149.602 deg
+        {4819.994, 4819.6153, 0.00291841, 356790.819599735, 26.066303597, 12.334168274, 12.335140436},  // turn 24.669 deg
+        {4742.912, 4742.8623, 0.00881155, 2134176.554913935, -149.118643438, 60.782545134, 60.783235630},  // turn 121.566 deg
+        {17891.938, 17892.16, 0.00200416, 3467816.963573608, 139.741498051, 13.352882005, 13.353048288},  // turn 26.706 deg
+        {18462.198, 18455.965, 0.829563, 1357004.720298433, 22.897049348, 52.269037012, 52.287754136},  // turn 104.557 deg
+        {15333.3061, 15333.333, 0.000721266, 10389565.325349338, 103.191691507, 23.074416925, 23.074457850},  // turn 46.149 deg
+        {4636.6724, 4636.786, 0.00822924, 1081659.178385213, -145.869318243, 38.195409739, 38.196374493},  // turn 76.392 deg
+        {9952.296, 9952.1872, 0.0149599, 4100863.437197647, 128.074890650, 53.174926726, 53.175544427},  // turn 106.350 deg
+        {15650.7671, 15654.622, 1.37143, 1757238.154349128, -23.083773119, 88.906809275, 88.933287916},  // turn 177.840 deg
+        {12112.171, 12111.9988, 0.032684, 4764503.879098894, -116.937554543, 63.023290316, 63.024268090},  // turn 126.048 deg
+        {7349.5336, 7349.743, 0.0815963, 0, 0, 0, 0},
+        {2001.7596, 2001.841, 0.0124642, 439918.022244439, 69.320216011, 56.258591192, 56.261040901},  // turn 112.520 deg
+        {16759.431, 16758.4073, 0.303325, 3588732.391723443, 19.390515634, 80.240583452, 80.246274995},  // turn 160.487 deg
+        {5612.1072, 5613.538, 0.497869, 615464.849869813, -61.807472972, 87.794556350, 87.821470254},  // turn 175.616 deg
+        {18602.644, 18597.3201, 1.67573, 1871182.704919479, 134.557112399, 82.974436681, 83.002353348},  // turn 165.977 deg
+        {19215.354, 19215.3171, 0.00335812, 16975781.872196782, -39.851403061, 42.937250503, 42.937336219},  // turn 85.875 deg
+        {3599.066, 3598.6152, 0.113378, 514458.391031007, 60.499206452, 73.326086204, 73.336462200},  // turn 146.663 deg
+        {4068.533, 4067.8409, 0.0990934, 429459.250386117, -67.168164602, 54.307942686, 54.317788239},  // turn 108.626 deg
+        {16091.6961, 16091.793, 0.00380039, 6478356.631836564, -93.996632557, 27.959886720, 27.960057822},  // turn 55.920 deg
+        {14734.199, 14734.1838, 0.00429878, 23967927.159158394, -14.933091097, 78.202026099, 78.202118978},  // turn 156.404 deg
+        {17400.907, 17400.4615, 0.0684529, 4823626.020271431, 41.972062238, 56.361517403, 56.363063007},  // turn 112.725 deg
+        {1584.576, 1584.574, 0.000453652, 2194290.423906681, 134.651080758, 69.338134174, 69.338231632},  // turn 138.676 deg
+        {3209.4179, 3209.425, 0.00142867, 3250748.029078891, 17.189558129, 65.018482441, 65.018640364},  // turn 130.037 deg
+        {1165.114, 1164.9951, 0.0498786, 0, 0, 0, 0},
+        {7449.401, 7449.0662, 0.0352731, 1412668.947004008, -51.913558348, 46.303508330, 46.305686102},  // turn 92.609 deg
+        {3015.9982, 3017.431, 0.276225, 206166.756711963, -118.345324518, 63.533112211, 63.566101559},  // turn 127.099 deg
+        {3459.152, 3458.529, 0.0638349, 325308.060628968, -31.476782876, 45.639183350, 45.647774839},  // turn 91.287 deg
+        {14908.8536, 14923.661, 6.55809, 0, 0, 0, 0},
+        {2309.989, 2309.8004, 0.0617424, 439908.107097673, 79.848993289, 84.832194755, 84.840404875},  // turn 169.673 deg
+        {11039.99, 11040.096, 0.0325279, 6021296.821123527, -123.096391187, 81.820824176, 81.821742655},  // turn 163.643 deg
+        {13720.09, 13720.0322, 0.00033346, 4079342.641361372, -33.160600615, 10.669198606, 10.669243658},  // turn 21.338 deg
+    };
+    for (const auto& c : cases) {
+        const ExactClothoidInputs in{c.RA, c.RB, c.D, ClothoidCase::EggShaped};
+        if (c.A == 0) {
+            EXPECT_THROW(solveExactClothoid(in), kc::CalcError) << c.RA << " " << c.RB << " " << c.D;
+            continue;
+        }
+        const ExactClothoidResult r = solveExactClothoid(in);
+        EXPECT_NEAR(r.A, c.A, 1e-9 * c.A) << c.RA << " " << c.RB << " " << c.D;
+        EXPECT_NEAR(std::remainder(r.tau - c.tau, 360.0), 0.0, 1e-6) << c.RA << " " << c.RB << " " << c.D;
+        expectWithinOneTurn(r.tau);
+        EXPECT_NEAR(r.gamma1, c.gamma1, 1e-6) << c.RA << " " << c.RB << " " << c.D;
+        EXPECT_NEAR(r.gamma2, c.gamma2, 1e-6) << c.RA << " " << c.RB << " " << c.D;
+        EXPECT_LE(r.passes, EggTurnScanSteps + MaxEggRootSteps);
+    }
+}
 
 TEST(ExactClothoid, ShiftsHoldAtAnyLength)
 {
@@ -643,7 +852,8 @@ TEST(ExactClothoid, FitThatDoesNotSettleIsRefused)
     // Each has a clothoid whose spiral turns by more than a half turn, which the fixed point
     // still creeps towards, by 0.005 m and more a pass, at its 20th pass. The series fit listed
     // A 852.603 (the geometry: 851.051), 350.885 (373.056) and 444.352 (445.334) without a
-    // message.
+    // message. The egg-shaped ones have no middle spiral within the half turn between the
+    // circles that the search is bounded by.
     const struct {
         const char* name;
         ExactClothoidInputs in;
@@ -678,7 +888,12 @@ TEST(ExactClothoid, BatchSettlesWithinTheBoundOrIsRefused)
                     }
                     ++settled;
                     EXPECT_GE(r.passes, 1);
-                    EXPECT_LE(r.passes, MaxClothoidPasses);
+                    if (kind == ClothoidCase::SShaped) {
+                        EXPECT_LE(r.passes, MaxClothoidPasses);
+                    } else {
+                        EXPECT_LE(r.passes, EggTurnScanSteps + MaxEggRootSteps);
+                        expectWithinOneTurn(r.tau);
+                    }
                     for (double v : {r.A, r.dp, r.dq, r.tau, r.gamma1, r.gamma2, r.s, r.epsilon})
                         EXPECT_TRUE(std::isfinite(v)) << RA << " " << RB << " " << D;
                     for (const QString& line : r.lines) {

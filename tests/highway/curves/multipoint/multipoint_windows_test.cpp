@@ -256,6 +256,23 @@ private slots:
                    "    两圆最小距离  （m） D  ＝   .5", "    缓和曲线参数  （m） A  ＝   3943.533",
                    "    中间缓和段角度（°）τ ＝   163.79219", "    大圆夹角      （°）γ1＝   9.63427",
                    "    小圆夹角      （°）γ2＝   10.23765"});
+        // Radii 0.05 % apart: computed (it was refused), and τ within one turn (it was listed
+        // with the spiral's 166 whole turns from its origin, 59984.76871). The reference's
+        // nearly-equal section.
+        QTest::newRow("exact clothoid, nearly equal radii")
+            << "frmlxqxjj" << QStringList{"Text1=1000", "Text2=999.5", "Text3=0.002535", "Command1"}
+            << lines({"    十二、卵型曲线精确解计算结果："})[0]
+            << lines({"", "    半径         （m）  RA ＝   1000", "    半径         （m）  RB ＝   999.5",
+                   "    两圆最小距离  （m） D  ＝   .002535", "    缓和曲线参数  （m） A  ＝   26413.278",
+                   "    中间缓和段角度（°）τ ＝  -163.47969", "    大圆夹角      （°）γ1＝   9.99826",
+                   "    小圆夹角      （°）γ2＝   10.00327"});
+        QTest::newRow("exact clothoid, nearly equal radii, τ within one turn")
+            << "frmlxqxjj" << QStringList{"Text1=1000", "Text2=999.5", "Text3=0.022535", "Command1"}
+            << lines({"    十二、卵型曲线精确解计算结果："})[0]
+            << lines({"", "    半径         （m）  RA ＝   1000", "    半径         （m）  RB ＝   999.5",
+                   "    两圆最小距离  （m） D  ＝   .022535", "    缓和曲线参数  （m） A  ＝   45747.311",
+                   "    中间缓和段角度（°）τ ＝  -135.23232", "    大圆夹角      （°）γ1＝   29.99224",
+                   "    小圆夹角      （°）γ2＝   30.00753"});
         QTest::newRow("three-point")
             << "frmsdyqxsj"
             << QStringList{"Text1=10", "Text2=130", "Text3=8", "Text4=60", "Text5=200", "Text6=1000", "Text7=150", "Text8=40", "Command1"}
