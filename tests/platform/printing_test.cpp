@@ -66,6 +66,17 @@ struct PdfFilePrinter : HookGuard {
     }
 };
 
+// The copies a print with the print dialog drew its job for; nothing when it drew none.
+std::optional<int> copiesDrawn()
+{
+    std::optional<int> drawn;
+    printWithDialog([&drawn](int copies, const QPageSize& paper) {
+        drawn = copies;
+        return textLinesJob(QStringLiteral("sheet"), {QStringLiteral("a")}, QStringLiteral("宋体"), 10.5, paper);
+    });
+    return drawn;
+}
+
 }  // namespace
 
 class PrintingTest : public QObject {
@@ -74,13 +85,15 @@ private slots:
     void dialogCopiesComeFromTheHook()
     {
         HookGuard guard;
-        printHooks().printerIsSetUp = [] { return true; };
+        QTemporaryDir dir;
+        printHooks().pdfPrinterFile = dir.filePath(QStringLiteral("printed.pdf"));
         printHooks().printDialog = [](QWidget*) -> std::optional<int> { return 3; };
-        QCOMPARE(printDialogCopies(nullptr), std::optional<int>(3));
+        QCOMPARE(copiesDrawn(), std::optional<int>(3));
         printHooks().printDialog = [](QWidget*) -> std::optional<int> { return 0; };
-        QCOMPARE(printDialogCopies(nullptr), std::optional<int>(1));  // at least one copy
+        QCOMPARE(copiesDrawn(), std::optional<int>(1));  // at least one copy
         printHooks().printDialog = [](QWidget*) -> std::optional<int> { return std::nullopt; };
-        QCOMPARE(printDialogCopies(nullptr), std::optional<int>());
+        QCOMPARE(copiesDrawn(), std::optional<int>());
+        printHooks().pdfPrinterFile.clear();
         // No printer, not even the PDF file printer: no dialog, nothing to print.
         int asked = 0;
         printHooks().printerIsSetUp = [] { return false; };
@@ -89,7 +102,7 @@ private slots:
             ++asked;
             return 2;
         };
-        QCOMPARE(printDialogCopies(nullptr), std::optional<int>());
+        QCOMPARE(copiesDrawn(), std::optional<int>());
         QCOMPARE(asked, 0);
         QVERIFY(!printerIsSetUp());
         QCOMPARE(currentPrinterName(), QString());
@@ -121,11 +134,14 @@ private slots:
         QVERIFY(printerIsSetUp());
         QVERIFY(printsToPdfFile());
         QCOMPARE(currentPrinterName(), QStringLiteral("PDF"));
-        // Neither the print dialog nor the printer setup has anything to choose.
-        QCOMPARE(printDialogCopies(nullptr), std::optional<int>(1));
+        // Neither the print dialog nor the printer setup has anything to choose: one copy,
+        // and the save dialog asks for the file.
+        QCOMPARE(copiesDrawn(), std::optional<int>(1));
         QCOMPARE(printerSetupDialog(nullptr), SetupOutcome::Accepted);
         QCOMPARE(dialogs, 0);
         QCOMPARE(setups, 0);
+        QCOMPARE(requests.size(), 1);
+        requests.clear();
 
         const PrintJob job =
             textLinesJob(QStringLiteral("放样表/1"), {QStringLiteral("a"), QStringLiteral("放样")}, QStringLiteral("宋体"), 10.5);
@@ -154,7 +170,8 @@ private slots:
         // A system printer, when there is one, is the printer: no PDF file printer.
         printHooks().printerIsSetUp = [] { return true; };
         QVERIFY(!printsToPdfFile());
-        QCOMPARE(printDialogCopies(nullptr), std::optional<int>(2));
+        printHooks().pdfPrinterFile = dir.filePath(QStringLiteral("system.pdf"));
+        QCOMPARE(copiesDrawn(), std::optional<int>(2));
         QCOMPARE(dialogs, 1);
     }
 
