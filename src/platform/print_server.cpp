@@ -85,6 +85,10 @@ std::optional<Result> runBounded(std::function<Result(Exchange&)> work)
     };
     auto shared = std::make_shared<Shared>();
     std::thread worker([shared, work = std::move(work)] {
+        // A server that asks for a password is not answered: the library would ask for one
+        // on the terminal the program was started from.
+        cupsSetPasswordCB2([](const char*, http_t*, const char*, const char*, void*) -> const char* { return nullptr; },
+                           nullptr);
         Result result = work(*shared);
         closeConnection(*shared);
         const std::lock_guard lock(shared->mutex);
@@ -200,22 +204,34 @@ Submission submitted(Exchange& e, const QByteArray& printer, const QByteArray& t
     http_t* http = openConnection(e);
     if (!http)
         return Submission::NoServer;
+    // Create-Job asked directly (not through cupsCreateJob, which looks the printer up on its
+    // own first and reports a missing printer as an error of its own), so that the server's
+    // answer tells a missing printer from a refusal.
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     printer.constData());
+    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
     cups_option_t* jobOptions = nullptr;
     int count = 0;
     for (const auto& [name, value] : options)
         count = cupsAddOption(name.constData(), value.constData(), count, &jobOptions);
-    const int job = cupsCreateJob(http, printer.constData(), title.constData(), count, jobOptions);
+    cupsEncodeOptions2(request, count, jobOptions, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, count, jobOptions, IPP_TAG_JOB);
     cupsFreeOptions(count, jobOptions);
-    if (job == 0) {
-        switch (cupsLastError()) {
-        case IPP_STATUS_ERROR_NOT_FOUND:
+    const QByteArray resource = "/printers/" + printer;
+    ipp_t* response = cupsDoRequest(http, request, resource.constData());
+    const ipp_status_t status = cupsLastError();
+    const bool gotAnswer = response != nullptr;
+    ipp_attribute_t* id = response ? ippFindAttribute(response, "job-id", IPP_TAG_INTEGER) : nullptr;
+    const int job = status <= IPP_STATUS_OK_EVENTS_COMPLETE && id ? ippGetInteger(id, 0) : 0;
+    ippDelete(response);
+    if (job <= 0) {
+        if (status == IPP_STATUS_ERROR_NOT_FOUND)
             return Submission::NoPrinter;
-        case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-        case IPP_STATUS_ERROR_INTERNAL:
-            return Submission::NoAnswer;
-        default:
-            return Submission::Refused;
-        }
+        return gotAnswer ? Submission::Refused : Submission::NoAnswer;
     }
     answered(e);
     bool whole = cupsStartDocument(http, printer.constData(), job, title.constData(), CUPS_FORMAT_PDF, 1)
