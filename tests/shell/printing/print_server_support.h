@@ -135,6 +135,20 @@ public:
         return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
+    // Whether no job at all reached the server (its list of jobs, done ones too, while it
+    // runs) or its backend.
+    bool receivedNoJob()
+    {
+        if (server_.state() == QProcess::Running) {
+            QProcess p;
+            p.start(systemTool(QStringLiteral("lpstat")),
+                    {QStringLiteral("-h"), socket(), QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")});
+            if (!p.waitForFinished(30000) || !p.readAllStandardOutput().trimmed().isEmpty())
+                return false;
+        }
+        return QDir(outFolder()).entryList({QStringLiteral("job*")}, QDir::Files).isEmpty();
+    }
+
     // The documents the backend received (whole files only), oldest first, waiting up to
     // `milliseconds` for `count` of them.
     QStringList jobs(int count = 0, int milliseconds = 0) const

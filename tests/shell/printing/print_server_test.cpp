@@ -186,7 +186,7 @@ private slots:
         run(*d, command);
         QCOMPARE(d->messages(), QStringList{PrintFailed});
         QVERIFY(d->ui->fileRequests.isEmpty());
-        QCOMPARE(s->jobs(0, 1000), QStringList());
+        QVERIFY(s->receivedNoJob());
     }
 
     // Under a file-size limit far below the document's size: the queue gets the whole
@@ -218,7 +218,7 @@ private slots:
             QCOMPARE(pages.last().last(), 3000);
         } else {
             QCOMPARE(d->messages(), QStringList{PrintFailed});
-            QCOMPARE(jobs, QStringList());
+            QVERIFY(s->receivedNoJob());
         }
     }
 
@@ -267,7 +267,7 @@ private slots:
         platform::printHooks().printDialogChoice = saved;
         QCOMPARE(d->messages(), QStringList{PrinterGone});
         QVERIFY(d->ui->fileRequests.isEmpty());
-        QCOMPARE(s->jobs(0, 1500), QStringList());
+        QVERIFY(s->receivedNoJob());
     }
 
     // 逐份打印 off, 反向打印 and 页面组 odd, two copies, chosen in 打印机设置: the report's
