@@ -357,7 +357,13 @@ std::optional<PrintChoice> printDialog(QWidget* parent, const PrintChoice& shown
         return std::nullopt;
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
         return shown;
-    return choiceOf(printer);
+    PrintChoice chosen = choiceOf(printer);
+    // The paper left as the dialog's printer offered it is the printer's own, which the print
+    // server knows better (the user's own default for the printer included).
+    if (chosen.printer == shown.printer && shown.paper.isValid()
+        && chosen.paper.isEquivalentTo(QPrinterInfo::printerInfo(chosen.printer).defaultPageSize()))
+        chosen.paper = shown.paper;
+    return chosen;
 }
 
 // The file name the PDF file printer proposes: the document name, without the characters
