@@ -11,6 +11,8 @@
 #include <optional>
 #include <thread>
 
+#include <sys/socket.h>
+
 namespace kc::platform::printserver {
 
 namespace {
@@ -19,8 +21,8 @@ using Clock = std::chrono::steady_clock;
 
 // What the waiting caller and the thread talking to the server share. The library's calls
 // block until the server answers (and some of them retry for half a minute and more), so
-// they run on a thread of their own; a caller that stops waiting shuts the connection down
-// and leaves the thread to end by itself.
+// they run on a thread of their own; a caller that stops waiting shuts the socket down and
+// leaves the thread to end by itself.
 struct Exchange {
     std::mutex mutex;
     std::condition_variable changed;
@@ -112,8 +114,10 @@ std::optional<Result> runBounded(std::function<Result(Exchange&)> work)
     }
     shared->abandoned = true;
     shared->cancel = 1;
+    // The socket is shut down (not the connection: the thread may be using it), so that a
+    // read or write waiting on it ends at once.
     if (shared->http)
-        httpShutdown(shared->http);
+        ::shutdown(httpGetFd(shared->http), SHUT_RDWR);
     lock.unlock();
     worker.detach();
     return std::nullopt;

@@ -85,7 +85,10 @@ QString currentPrinterName();
 // The PDF file printer first asks for the file in the save dialog (parent owns it),
 // proposing the document name (".pdf" is added to a name typed without it): Cancelled when
 // the dialog is cancelled. NoPrinter when no printer is set up; Failed when the printer
-// refused the job or the file could not be written.
+// refused the job, the print server did not answer, the document could not be drawn whole
+// (then nothing is queued) or the file could not be written; PrinterGone when the printer
+// chosen in the printer-setup dialog is no longer there. A system printer prints the job
+// with the copies, collation, order and page set chosen in the printer-setup dialog.
 PrintOutcome printWithoutDialog(const PrintJob& job, QWidget* parent = nullptr);
 
 // Writes the job to a PDF file through the same drawing as printing; false on failure.
@@ -104,8 +107,10 @@ SetupOutcome printerSetupDialog(QWidget* parent);
 // (the paper chosen in the dialog, else the printer's own default). The choice holds for this
 // print only: the current printer and the printer-setup dialog's choices stay as they were.
 // Cancelled when the dialog was cancelled; NoPrinter (and no dialog) when no printer is set
-// up; Failed (and no dialog) when the print server does not answer. The PDF file printer has
-// no print dialog: one copy on A4, its save dialog at printing lets the user cancel.
+// up; Failed (and no dialog) when the print server does not answer, and as for
+// printWithoutDialog after it; PrinterGone when the printer chosen in the dialog is gone
+// when the job is handed over. The PDF file printer has no print dialog: one copy on A4, its
+// save dialog at printing lets the user cancel.
 PrintOutcome printWithDialog(const std::function<PrintJob(int copies, const QPageSize& paper)>& makeJob,
                              QWidget* parent = nullptr);
 
@@ -122,8 +127,9 @@ struct WrappedLine {
 QList<WrappedLine> wrappedLines(const QString& paragraph, const QFont& font, double width);
 
 // A job that prints lines of text one under another on the paper (A4 unless given),
-// portrait, one inch from every edge, in the given family at pointSize, starting a new page when a page is full. A line
-// wider than the page between the margins wraps as a report's lines do (wrappedLines).
+// portrait, one inch from every edge, in the given family at pointSize, starting a new page
+// when a page is full. A line wider than the page between the margins wraps as a report's
+// lines do (wrappedLines).
 PrintJob textLinesJob(const QString& documentName, const QStringList& lines,
                       const QString& fontFamily, double pointSize, const QPageSize& paper = QPageSize(QPageSize::A4));
 
