@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 #include <memory>
@@ -112,16 +113,12 @@ private:
     test::PrintHookGuard hooks_;
     QByteArray savedServer_ = qgetenv("CUPS_SERVER");
 
-    // A fresh private server with the queue "kcq" as its default.
-    std::unique_ptr<PrivateCupsd> server(bool raw = false)
+    // Makes a fresh private server the process's, with the queue "kcq" as its default.
+    static bool prepare(PrivateCupsd& s, bool raw = false)
     {
-        auto s = std::make_unique<PrivateCupsd>();
-        if (!s->isRunning())
-            return nullptr;
-        s->use();
-        if (!s->addQueue(QStringLiteral("kcq"), raw) || !s->admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("kcq")}))
-            return nullptr;
-        return s;
+        s.use();
+        return s.addQueue(QStringLiteral("kcq"), raw)
+               && s.admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("kcq")});
     }
     // Makes the printer-setup dialog choose a printer and how it prints.
     static void setUp(CalculatorDriver& d, const platform::PrintChoice& choice)
@@ -178,15 +175,16 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QString, command);
-        auto s = server();
-        if (!s)
-            QSKIP("a private print server could not be started");
-        QVERIFY(s->admin(QStringLiteral("cupsreject"), {QStringLiteral("kcq")}));
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s));
+        QVERIFY(s.admin(QStringLiteral("cupsreject"), {QStringLiteral("kcq")}));
         auto d = driver(program);
         run(*d, command);
         QCOMPARE(d->messages(), QStringList{PrintFailed});
         QVERIFY(d->ui->fileRequests.isEmpty());
-        QVERIFY(s->receivedNoJob());
+        QVERIFY(s.receivedNoJob());
     }
 
     // Under a file-size limit far below the document's size: the queue gets the whole
@@ -200,25 +198,27 @@ private slots:
     void onlyWholeDocumentsAreQueued()
     {
         QFETCH(QString, program);
-        auto s = server(true);
-        if (!s)
-            QSKIP("a private print server could not be started");
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s, true));
         auto d = driver(program, test::numberedReport(3000));
         {
             test::FileSizeLimit limit(64 * 1024);
             QVERIFY(limit.isSet());
             run(*d, QStringLiteral("print"));
         }
-        const QStringList jobs = s->jobs(d->messages().isEmpty() ? 1 : 0, 20000);
+        const QStringList jobs = s.jobs(d->messages().isEmpty() ? 1 : 0, 20000);
         if (d->messages().isEmpty()) {
             QCOMPARE(jobs.size(), 1);
+            QVERIFY(QFileInfo(jobs[0]).size() > 64 * 1024);  // the limit did stand in its way
             QVERIFY(wholePdf(jobs[0]));
             const QList<QList<int>> pages = pageLines(jobs[0]);
             QVERIFY(!pages.isEmpty());
             QCOMPARE(pages.last().last(), 3000);
         } else {
             QCOMPARE(d->messages(), QStringList{PrintFailed});
-            QVERIFY(s->receivedNoJob());
+            QVERIFY(s.receivedNoJob());
         }
     }
 
@@ -242,16 +242,17 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, command);
         QFETCH(bool, serverStopped);
-        auto s = server(true);
-        if (!s)
-            QSKIP("a private print server could not be started");
-        QVERIFY(s->addQueue(QStringLiteral("kcq2"), true));
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s, true));
+        QVERIFY(s.addQueue(QStringLiteral("kcq2"), true));
         auto d = driver(program);
         auto saved = platform::printHooks().printDialogChoice;
         if (command == QLatin1String("polar")) {
             platform::printHooks().printDialogChoice = [&s](QWidget*, platform::PrintChoice shown) {
                 shown.printer = QStringLiteral("kcq2");
-                s->admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("kcq2")});
+                s.admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("kcq2")});
                 return std::optional(shown);
             };
         } else {
@@ -259,15 +260,15 @@ private slots:
             choice.printer = QStringLiteral("kcq2");
             setUp(*d, choice);
             if (serverStopped)
-                s->stop();
+                s.stop();
             else
-                QVERIFY(s->admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("kcq2")}));
+                QVERIFY(s.admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("kcq2")}));
         }
         run(*d, command);
         platform::printHooks().printDialogChoice = saved;
         QCOMPARE(d->messages(), QStringList{PrinterGone});
         QVERIFY(d->ui->fileRequests.isEmpty());
-        QVERIFY(s->receivedNoJob());
+        QVERIFY(s.receivedNoJob());
     }
 
     // 逐份打印 off, 反向打印 and 页面组 odd, two copies, chosen in 打印机设置: the report's
@@ -282,9 +283,10 @@ private slots:
     void setupOptionsAreHonoured()
     {
         QFETCH(QString, program);
-        auto s = server();
-        if (!s)
-            QSKIP("a private print server could not be started");
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s));
         auto d = driver(program, test::numberedReport(150));
         // The report's own pages, as the PDF file printer prints them.
         QTemporaryDir dir;
@@ -302,12 +304,12 @@ private slots:
         setUp(*d, choice);
         if (program == QLatin1String("vanto")) {
             run(*d, QStringLiteral("polar"));
-            QCOMPARE(s->jobs(1, 20000).size(), 1);
+            QCOMPARE(s.jobs(1, 20000).size(), 1);
         }
-        const qsizetype before = s->jobs().size();
+        const qsizetype before = s.jobs().size();
         run(*d, QStringLiteral("print"));
         QCOMPARE(d->messages(), QStringList());
-        const QStringList jobs = s->jobs(int(before) + 1, 20000);
+        const QStringList jobs = s.jobs(int(before) + 1, 20000);
         QCOMPARE(jobs.size(), before + 1);
         QList<QList<int>> expected;
         for (qsizetype i = (pages.size() - 1) / 2 * 2; i >= 0; i -= 2)
@@ -319,15 +321,16 @@ private slots:
     // the document on as it came).
     void polarSheetPrintsOnThePrintersPaper()
     {
-        auto s = server(true);
-        if (!s)
-            QSKIP("a private print server could not be started");
-        QVERIFY(s->admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("kcq"), QStringLiteral("-o"),
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s, true));
+        QVERIFY(s.admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("kcq"), QStringLiteral("-o"),
                                                      QStringLiteral("media-default=Letter")}));
         auto d = driver(QStringLiteral("vanto"));
         run(*d, QStringLiteral("polar"));
         QCOMPARE(d->messages(), QStringList());
-        const QStringList jobs = s->jobs(1, 20000);
+        const QStringList jobs = s.jobs(1, 20000);
         QCOMPARE(jobs.size(), 1);
         const QString info = test::runTool(QStringLiteral("pdfinfo"), {jobs[0]});
         QVERIFY2(info.contains(QStringLiteral("612 x 792 pts")), qPrintable(info));
