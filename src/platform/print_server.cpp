@@ -1,10 +1,13 @@
 #include "print_server.h"
 
+#include <QtGlobal>
+
 #include <cups/cups.h>
 #include <cups/pwg.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -155,12 +158,22 @@ QPageSize printerDefaultPaper(http_t* http, const char* printer)
     return paper;
 }
 
+// Whether a print server is configured: named in the environment or the client
+// configuration, or the local server's socket is there. (The library's fallback, the local
+// network port, is only a guess: nothing there is a system without a print server.)
+bool serverConfigured()
+{
+    return !qEnvironmentVariableIsEmpty("CUPS_SERVER") || strcmp(cupsServer(), "localhost") != 0;
+}
+
 PrinterList lookUp(Exchange& e, bool withPaper, const QString& paperOf)
 {
     PrinterList list;
     http_t* http = openConnection(e);
-    if (!http)
-        return list;  // NoServer
+    if (!http) {
+        list.reach = serverConfigured() ? Reach::Stopped : Reach::NoServer;
+        return list;
+    }
     cups_dest_t* dests = nullptr;
     const int count = cupsGetDests2(http, &dests);
     const ipp_status_t status = cupsLastError();

@@ -17,7 +17,8 @@ inline constexpr int AnswerMilliseconds = 3000;
 
 enum class Reach {
     Answered,  // the server answered
-    NoServer,  // there is no print server to talk to (nothing listens where it is configured)
+    NoServer,  // the system has no print server: none is configured and none runs locally
+    Stopped,   // a print server is configured (or its local socket is there) but does not run
     NoAnswer,  // the server took the connection but did not answer in time, or answered wrongly
 };
 

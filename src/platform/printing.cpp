@@ -161,7 +161,7 @@ struct Destination {
         TestPdfFile,     // the tests' PDF printer (printHooks().pdfPrinterFile)
         PdfFilePrinter,  // the PDF file printer standing in for a system printer
         SystemPrinter,   // a printer of the print server
-        ServerFailed,    // the print server did not answer
+        ServerFailed,    // the print server did not answer, or does not run
         ChosenGone,      // the printer chosen in the printer-setup dialog is not there
     } kind = None;
     QString printer;  // SystemPrinter: its name
@@ -189,7 +189,13 @@ Destination destination(bool withPaper = false, bool chosenIsPreference = false)
         return d;
     }
     const printserver::PrinterList list = printserver::printers(withPaper, chosen);
-    if (list.reach == printserver::Reach::NoAnswer) {
+    if (list.reach == printserver::Reach::Stopped && !chosen.isEmpty() && !chosenIsPreference) {
+        d.kind = Destination::ChosenGone;
+        return d;
+    }
+    // A print server that does not answer, or is configured and does not run, fails the print
+    // (where the system has no print server at all, the PDF file printer stands in).
+    if (list.reach == printserver::Reach::NoAnswer || list.reach == printserver::Reach::Stopped) {
         d.kind = Destination::ServerFailed;
         return d;
     }

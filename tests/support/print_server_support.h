@@ -208,7 +208,8 @@ private:
 };
 
 // A socket that takes every connection and never answers, until `seconds` have passed (then
-// it closes them all), or it is destroyed.
+// it closes them all), or it is destroyed. Its socket file stays: with 0 seconds it is a
+// print server that does not run.
 class StuckServer {
 public:
     explicit StuckServer(int seconds)
@@ -224,6 +225,11 @@ public:
         if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 16) != 0)
             return;
         listening_ = true;
+        if (seconds <= 0) {
+            ::close(listener_);
+            listener_ = -1;
+            return;
+        }
         thread_ = std::thread([this, seconds] {
             std::vector<int> held;
             QElapsedTimer t;

@@ -65,16 +65,14 @@ std::unique_ptr<CalculatorDriver> driver(const QString& program, const QString& 
     return d;
 }
 
-// Every command of both programs (the polar sheet is vanto's); the printer-setup dialog too
-// when asked for.
-void everyCommand(bool withSetup)
+// Every print command of both programs (the polar sheet is vanto's).
+void everyPrintCommand()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("command");
     for (const char* program : {"vanto", "berel"})
-        for (const char* command : {"print", "printAll", "setup", "polar"})
-            if ((QByteArray(program) == "vanto" || QByteArray(command) != "polar")
-                && (withSetup || QByteArray(command) != "setup"))
+        for (const char* command : {"print", "printAll", "polar"})
+            if (QByteArray(program) == "vanto" || QByteArray(command) != "polar")
                 QTest::addRow("%s_%s", program, command) << QString::fromLatin1(program) << QString::fromLatin1(command);
 }
 
@@ -149,16 +147,30 @@ private slots:
     void cleanupTestCase() { qputenv("CUPS_SERVER", savedServer_); }
     void init() { hooksSetupAnswer() = platform::PrintChoice{}; }
 
-    // A server that takes the connection and never answers: every command gives up within a
-    // few seconds with the print-failed message, and no PDF save dialog comes up instead.
-    void stuckServerIsAFailedPrintWithinSeconds_data() { everyCommand(true); }
-    void stuckServerIsAFailedPrintWithinSeconds()
+    // A server that takes the connection and never answers, and one that is configured but
+    // does not run: every command gives up within a few seconds with the print-failed
+    // message, and no PDF save dialog comes up instead.
+    void silentServerIsAFailedPrintWithinSeconds_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("stuck");
+        for (const char* program : {"vanto", "berel"})
+            for (const char* command : {"print", "printAll", "setup", "polar"})
+                for (const bool stuck : {true, false})
+                    if (QByteArray(program) == "vanto" || QByteArray(command) != "polar")
+                        QTest::addRow("%s_%s_%s", program, command, stuck ? "stuck" : "not_running")
+                            << QString::fromLatin1(program) << QString::fromLatin1(command) << stuck;
+    }
+    void silentServerIsAFailedPrintWithinSeconds()
     {
         QFETCH(QString, program);
         QFETCH(QString, command);
-        test::StuckServer stuck(25);
-        QVERIFY(stuck.isListening());
-        stuck.use();
+        QFETCH(bool, stuck);
+        // Not running: its socket is there and nothing listens on it.
+        test::StuckServer server(stuck ? 25 : 0);
+        QVERIFY(server.isListening());
+        server.use();
         auto d = driver(program);
         QElapsedTimer t;
         t.start();
@@ -170,7 +182,7 @@ private slots:
     }
 
     // A queue that refuses jobs: the print-failed message, nothing printed.
-    void refusedJobIsSaid_data() { everyCommand(false); }
+    void refusedJobIsSaid_data() { everyPrintCommand(); }
     void refusedJobIsSaid()
     {
         QFETCH(QString, program);
