@@ -6,6 +6,7 @@
 #include <cups/pwg.h>
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <functional>
@@ -270,6 +271,13 @@ Submission submitted(Exchange& e, const QByteArray& printer, const QByteArray& t
 }
 
 }  // namespace
+
+QByteArray mediaName(const QPageSize& paper)
+{
+    const QSizeF size = paper.size(QPageSize::Millimeter);
+    const pwg_media_t* media = pwgMediaForSize(int(std::lround(size.width() * 100)), int(std::lround(size.height() * 100)));
+    return media && media->pwg ? QByteArray(media->pwg) : QByteArray();
+}
 
 PrinterList printers(bool withPaper, const QString& paperOf)
 {

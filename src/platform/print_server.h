@@ -49,6 +49,9 @@ enum class Submission {
     NoAnswer,
 };
 
+// The print server's name of a paper size ("iso_a4_210x297mm"), for the job option "media".
+QByteArray mediaName(const QPageSize& paper);
+
 // Hands a whole PDF document to the printer as one job with the given job options
 // ("copies", "collate", "outputorder", "page-set", …). A job the server took only in part is
 // cancelled.

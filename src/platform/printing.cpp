@@ -249,10 +249,13 @@ std::optional<QByteArray> wholePdf(const PrintJob& job)
     return pdf.data();
 }
 
-// The print server's job options for a choice, the job printed `copies` times.
-printserver::JobOptions jobOptions(const PrintChoice& choice, int copies)
+// The print server's job options for a job with a choice, printed `copies` times: on the
+// job's paper (the printer turns landscape pages itself).
+printserver::JobOptions jobOptions(const PrintJob& job, const PrintChoice& choice, int copies)
 {
     printserver::JobOptions options = choice.serverOptions;
+    if (const QByteArray media = printserver::mediaName(job.pageSize); !media.isEmpty())
+        options.append(std::pair<QByteArray, QByteArray>("media", media));
     if (copies > 1) {
         options.append(std::pair<QByteArray, QByteArray>("copies", QByteArray::number(copies)));
         options.append(std::pair<QByteArray, QByteArray>("collate", choice.collate ? "true" : "false"));
@@ -272,7 +275,7 @@ PrintOutcome submit(const PrintJob& job, const QString& printer, const PrintChoi
     const std::optional<QByteArray> pdf = wholePdf(job);
     if (!pdf)
         return PrintOutcome::Failed;  // nothing is queued
-    switch (printserver::submitPdf(printer, job.documentName, *pdf, jobOptions(choice, copies))) {
+    switch (printserver::submitPdf(printer, job.documentName, *pdf, jobOptions(job, choice, copies))) {
     case printserver::Submission::Queued:
         return PrintOutcome::Printed;
     case printserver::Submission::NoPrinter:

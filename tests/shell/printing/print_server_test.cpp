@@ -228,6 +228,9 @@ private slots:
             const QList<QList<int>> pages = pageLines(jobs[0]);
             QVERIFY(!pages.isEmpty());
             QCOMPARE(pages.last().last(), 3000);
+            // On the paper of the page setup, A4.
+            const QStringList args = PrivateCupsd::jobArgs(jobs[0]);
+            QVERIFY2(args.value(1).contains(QStringLiteral("media=iso_a4_210x297mm")), qPrintable(args.join(u'|')));
         } else {
             QCOMPARE(d->messages(), QStringList{PrintFailed});
             QVERIFY(s.receivedNoJob());
@@ -346,6 +349,8 @@ private slots:
         QCOMPARE(jobs.size(), 1);
         const QString info = test::runTool(QStringLiteral("pdfinfo"), {jobs[0]});
         QVERIFY2(info.contains(QStringLiteral("612 x 792 pts")), qPrintable(info));
+        const QStringList args = PrivateCupsd::jobArgs(jobs[0]);
+        QVERIFY2(args.value(1).contains(QStringLiteral("media=na_letter_8.5x11in")), qPrintable(args.join(u'|')));
     }
 };
 
