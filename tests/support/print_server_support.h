@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <poll.h>
 #include <sys/socket.h>
@@ -149,14 +150,18 @@ public:
         return QDir(outFolder()).entryList({QStringLiteral("job*")}, QDir::Files).isEmpty();
     }
 
-    // The documents the backend received (whole files only), oldest first, waiting up to
+    // The documents the backend received (whole files only), first job first, waiting up to
     // `milliseconds` for `count` of them.
     QStringList jobs(int count = 0, int milliseconds = 0) const
     {
         QElapsedTimer t;
         t.start();
         for (;;) {
-            QStringList files = QDir(outFolder()).entryList({QStringLiteral("job*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed);
+            QStringList files = QDir(outFolder()).entryList({QStringLiteral("job*.pdf")}, QDir::Files);
+            // In the order the server numbered them.
+            std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+                return a.mid(3).chopped(4).toInt() < b.mid(3).chopped(4).toInt();
+            });
             if (files.size() >= count || t.elapsed() >= milliseconds) {
                 for (QString& f : files)
                     f = QDir(outFolder()).filePath(f);
