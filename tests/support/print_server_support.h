@@ -61,7 +61,8 @@ public:
         write(QStringLiteral("etc/cups-files.conf"),
               QStringLiteral("ServerRoot %1/etc\nServerBin %1/bin\nDataDir /usr/share/cups\nCacheDir %1/cache\n"
                              "StateDir %1/state\nRequestRoot %1/spool\nTempDir %1/tmp\nAccessLog %1/log/access_log\n"
-                             "ErrorLog %1/log/error_log\nPageLog %1/log/page_log\n")
+                             "ErrorLog %1/log/error_log\nPageLog %1/log/page_log\nPrintcap %1/printcap\n"
+                             "ServerKeychain %1/ssl\n")
                   .arg(p));
         write(QStringLiteral("etc/cupsd.conf"),
               QStringLiteral("Listen %1/cups.sock\nLogLevel info\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
