@@ -1,5 +1,6 @@
 #include "printing.h"
 
+#include "print_server.h"
 #include "text_files.h"
 #include "ui.h"
 
@@ -12,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPrintEngine>
 #include <QTextLayout>
 #include <QDir>
 #include <QFileInfo>
@@ -26,27 +28,12 @@ namespace {
 // The dots per inch of a PDF file, as a high-resolution printer has.
 constexpr int PdfResolution = 1200;
 
-// The printer chosen in the printer-setup dialog, with the options chosen there. It lives
-// to the end of the process (never destroyed, so no printer object outlives the application
-// object's teardown in a bad order).
-QPrinter*& chosenPrinter()
+// What the printer-setup dialog chose: the printer (empty while none was chosen) and how
+// it prints the report.
+PrintChoice& keptChoice()
 {
-    static QPrinter* printer = nullptr;
-    return printer;
-}
-
-QPrinterInfo currentPrinterInfo()
-{
-    if (QPrinter* chosen = chosenPrinter()) {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(chosen->printerName());
-        if (!info.isNull())
-            return info;
-    }
-    QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull())
-        return info;
-    const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
-    return all.isEmpty() ? QPrinterInfo() : all.first();
+    static PrintChoice choice;
+    return choice;
 }
 
 // Draws every page of the job on a device already set to the job's paper; false when the
@@ -68,19 +55,6 @@ bool drawPages(QPagedPaintDevice& device, double resolution, const PrintJob& job
         painter.restore();
     }
     return painter.end();
-}
-
-bool render(QPrinter& printer, const PrintJob& job)
-{
-    if (job.pageCount <= 0 || !job.paintPage)
-        return false;
-    printer.setDocName(job.documentName);
-    printer.setFullPage(true);
-    printer.setPageSize(job.pageSize);
-    printer.setPageOrientation(job.orientation);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-    const bool ended = drawPages(printer, printer.resolution(), job);
-    return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
 // Tabs become blanks up to the next multiple of eight characters.
@@ -164,23 +138,241 @@ QString& lastPdfDirectory()
     return directory;
 }
 
-bool systemHasPrinter()
-{
-    if (printHooks().printerIsSetUp)
-        return printHooks().printerIsSetUp();
-    return !currentPrinterInfo().isNull();
-}
-
 bool pdfFilePrinterAvailable()
 {
     if (printHooks().pdfFilePrinterAvailable)
         return printHooks().pdfFilePrinterAvailable();
+    // Qt's PDF output, tried once in memory (a printer object would ask the print server for
+    // its default printer).
     static const bool available = [] {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        return printer.isValid() && printer.outputFormat() == QPrinter::PdfFormat;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        QPainter painter;
+        return painter.begin(&writer) && painter.end();
     }();
     return available;
+}
+
+// Where a print goes, found with one question to the print server.
+struct Destination {
+    enum Kind {
+        None,            // no printer at all
+        TestPdfFile,     // the tests' PDF printer (printHooks().pdfPrinterFile)
+        PdfFilePrinter,  // the PDF file printer standing in for a system printer
+        SystemPrinter,   // a printer of the print server
+        ServerFailed,    // the print server did not answer, or does not run
+        ChosenGone,      // the printer chosen in the printer-setup dialog is not there
+    } kind = None;
+    QString printer;  // SystemPrinter: its name
+    QPageSize paper;  // SystemPrinter, when asked for: the paper it prints on
+};
+
+// The current printer. A printer chosen in the printer-setup dialog that is gone is said
+// (ChosenGone) unless it was only a preference: then the server's default printer stands
+// for it.
+Destination destination(bool withPaper = false, bool chosenIsPreference = false)
+{
+    Destination d;
+    if (!printHooks().pdfPrinterFile.isEmpty()) {
+        d.kind = Destination::TestPdfFile;
+        return d;
+    }
+    const QString chosen = keptChoice().printer;
+    if (printHooks().printerIsSetUp) {
+        if (printHooks().printerIsSetUp()) {
+            d.kind = Destination::SystemPrinter;
+            d.printer = chosen;
+        } else {
+            d.kind = pdfFilePrinterAvailable() ? Destination::PdfFilePrinter : Destination::None;
+        }
+        return d;
+    }
+    const printserver::PrinterList list = printserver::printers(withPaper, chosen);
+    if (list.reach == printserver::Reach::Stopped && !chosen.isEmpty() && !chosenIsPreference) {
+        d.kind = Destination::ChosenGone;
+        return d;
+    }
+    // A print server that does not answer, or is configured and does not run, fails the print
+    // (where the system has no print server at all, the PDF file printer stands in).
+    if (list.reach == printserver::Reach::NoAnswer || list.reach == printserver::Reach::Stopped) {
+        d.kind = Destination::ServerFailed;
+        return d;
+    }
+    const printserver::Printer* use = nullptr;
+    for (const printserver::Printer& p : list.printers)
+        if (!chosen.isEmpty() && p.name == chosen)
+            use = &p;
+    if (!use && !chosen.isEmpty() && !chosenIsPreference) {
+        d.kind = Destination::ChosenGone;
+        return d;
+    }
+    for (const printserver::Printer& p : list.printers)
+        if (!use && p.isDefault)
+            use = &p;
+    if (!use && !list.printers.isEmpty())
+        use = &list.printers.first();
+    if (!use) {
+        d.kind = pdfFilePrinterAvailable() ? Destination::PdfFilePrinter : Destination::None;
+        return d;
+    }
+    d.kind = Destination::SystemPrinter;
+    d.printer = use->name;
+    d.paper = use->paper;
+    return d;
+}
+
+// Draws the whole job as a PDF in memory: nothing when a page could not be drawn or the
+// document did not come out whole (a write of the process met the file-size limit on the
+// way, or the file has no end).
+std::optional<QByteArray> wholePdf(const PrintJob& job)
+{
+    if (job.pageCount <= 0 || !job.paintPage)
+        return std::nullopt;
+    const unsigned limitedBefore = fileSizeLimitWrites();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(PdfResolution);
+        writer.setTitle(job.documentName);
+        writer.setCreator(QCoreApplication::applicationName());
+        writer.setPageSize(job.pageSize);
+        writer.setPageOrientation(job.orientation);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        if (!drawPages(writer, writer.resolution(), job))
+            return std::nullopt;
+    }
+    pdf.close();
+    if (fileSizeLimitWrites() != limitedBefore || !pdf.data().trimmed().endsWith("%%EOF"))
+        return std::nullopt;
+    return pdf.data();
+}
+
+// The print server's job options for a job with a choice, printed `copies` times: on the
+// job's paper (the printer turns landscape pages itself).
+printserver::JobOptions jobOptions(const PrintJob& job, const PrintChoice& choice, int copies)
+{
+    printserver::JobOptions options = choice.serverOptions;
+    if (const QByteArray media = printserver::mediaName(job.pageSize); !media.isEmpty())
+        options.append(std::pair<QByteArray, QByteArray>("media", media));
+    if (copies > 1) {
+        options.append(std::pair<QByteArray, QByteArray>("copies", QByteArray::number(copies)));
+        options.append(std::pair<QByteArray, QByteArray>("collate", choice.collate ? "true" : "false"));
+    }
+    if (choice.reverse)
+        options.append(std::pair<QByteArray, QByteArray>("outputorder", "reverse"));
+    if (choice.pageSet == PrintChoice::OddPages)
+        options.append(std::pair<QByteArray, QByteArray>("page-set", "odd"));
+    else if (choice.pageSet == PrintChoice::EvenPages)
+        options.append(std::pair<QByteArray, QByteArray>("page-set", "even"));
+    return options;
+}
+
+// Hands the whole job to a printer of the print server.
+PrintOutcome submit(const PrintJob& job, const QString& printer, const PrintChoice& choice, int copies)
+{
+    const std::optional<QByteArray> pdf = wholePdf(job);
+    if (!pdf)
+        return PrintOutcome::Failed;  // nothing is queued
+    switch (printserver::submitPdf(printer, job.documentName, *pdf, jobOptions(job, choice, copies))) {
+    case printserver::Submission::Queued:
+        return PrintOutcome::Printed;
+    case printserver::Submission::NoPrinter:
+    case printserver::Submission::NoServer:
+        return PrintOutcome::PrinterGone;
+    case printserver::Submission::Refused:
+    case printserver::Submission::NoAnswer:
+        break;
+    }
+    return PrintOutcome::Failed;
+}
+
+// The job options Qt's print dialog keeps for the print server in the printer's engine
+// (its "CUPS options" property): names and values in turn.
+constexpr auto ServerOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The dialog's printer set to show a choice.
+void showChoice(QPrinter& printer, const PrintChoice& choice)
+{
+    printer.setCopyCount(std::max(1, choice.copies));
+    printer.setCollateCopies(choice.collate);
+    printer.setPageOrder(choice.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    QStringList options;
+    for (const auto& [name, value] : choice.serverOptions) {
+        if (name == "sides")
+            printer.setDuplex(value == "two-sided-long-edge"    ? QPrinter::DuplexLongSide
+                              : value == "two-sided-short-edge" ? QPrinter::DuplexShortSide
+                                                                : QPrinter::DuplexNone);
+        else if (name == "print-color-mode")
+            printer.setColorMode(value == "monochrome" ? QPrinter::GrayScale : QPrinter::Color);
+        else
+            options << QString::fromUtf8(name) << QString::fromUtf8(value);
+    }
+    if (choice.pageSet != PrintChoice::AllPages)
+        options << QStringLiteral("page-set")
+                << (choice.pageSet == PrintChoice::OddPages ? QStringLiteral("odd") : QStringLiteral("even"));
+    if (!options.isEmpty() && printer.printEngine())
+        printer.printEngine()->setProperty(ServerOptionsProperty, options);
+}
+
+// What the user chose in Qt's print dialog.
+PrintChoice choiceOf(QPrinter& printer)
+{
+    PrintChoice choice;
+    choice.printer = printer.printerName();
+    choice.copies = std::max(1, printer.copyCount());
+    choice.collate = printer.collateCopies();
+    choice.reverse = printer.pageOrder() == QPrinter::LastPageFirst;
+    switch (printer.duplex()) {
+    case QPrinter::DuplexNone:
+        choice.serverOptions.append(std::pair<QByteArray, QByteArray>("sides", "one-sided"));
+        break;
+    case QPrinter::DuplexLongSide:
+        choice.serverOptions.append(std::pair<QByteArray, QByteArray>("sides", "two-sided-long-edge"));
+        break;
+    case QPrinter::DuplexShortSide:
+        choice.serverOptions.append(std::pair<QByteArray, QByteArray>("sides", "two-sided-short-edge"));
+        break;
+    case QPrinter::DuplexAuto:
+        break;  // the printer's own
+    }
+    if (printer.colorMode() == QPrinter::GrayScale)
+        choice.serverOptions.append(std::pair<QByteArray, QByteArray>("print-color-mode", "monochrome"));
+    const QStringList options =
+        printer.printEngine() ? printer.printEngine()->property(ServerOptionsProperty).toStringList() : QStringList();
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+        if (options[i] == QLatin1String("page-set"))
+            choice.pageSet = options[i + 1] == QLatin1String("odd")    ? PrintChoice::OddPages
+                             : options[i + 1] == QLatin1String("even") ? PrintChoice::EvenPages
+                                                                       : PrintChoice::AllPages;
+        else
+            choice.serverOptions.append(std::pair(options[i].toUtf8(), options[i + 1].toUtf8()));
+    }
+    choice.paper = printer.pageLayout().pageSize();
+    return choice;
+}
+
+// Qt's print dialog on the printer a choice names (the system's default when it names none),
+// showing the choice; nothing when cancelled.
+std::optional<PrintChoice> printDialog(QWidget* parent, const PrintChoice& shown)
+{
+    QPrinter printer(shown.printer.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(shown.printer),
+                     QPrinter::HighResolution);
+    showChoice(printer, shown);
+    QPrintDialog dialog(&printer, parent);
+    offerWholeDocumentOnly(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
+        return shown;
+    PrintChoice chosen = choiceOf(printer);
+    // The paper left as the dialog's printer offered it is the printer's own, which the print
+    // server knows better (the user's own default for the printer included).
+    if (chosen.printer == shown.printer && shown.paper.isValid()
+        && chosen.paper.isEquivalentTo(QPrinterInfo::printerInfo(chosen.printer).defaultPageSize()))
+        chosen.paper = shown.paper;
+    return chosen;
 }
 
 // The file name the PDF file printer proposes: the document name, without the characters
@@ -214,48 +406,41 @@ PrintHooks& printHooks()
 
 bool printerIsSetUp()
 {
-    if (!printHooks().pdfPrinterFile.isEmpty())
-        return true;
-    return systemHasPrinter() || pdfFilePrinterAvailable();
+    return destination().kind != Destination::None;
 }
 
 bool printsToPdfFile()
 {
-    return printHooks().pdfPrinterFile.isEmpty() && !systemHasPrinter() && pdfFilePrinterAvailable();
+    return destination().kind == Destination::PdfFilePrinter;
 }
 
 QString currentPrinterName()
 {
-    if (!printHooks().pdfPrinterFile.isEmpty())
-        return printHooks().pdfPrinterFile;
-    if (!printerIsSetUp())
+    const Destination d = destination();
+    switch (d.kind) {
+    case Destination::None:
         return QString();
-    if (printsToPdfFile())
+    case Destination::TestPdfFile:
+        return printHooks().pdfPrinterFile;
+    case Destination::PdfFilePrinter:
         return QStringLiteral("PDF");
-    return currentPrinterInfo().printerName();
+    case Destination::SystemPrinter:
+        return d.printer;
+    case Destination::ServerFailed:
+    case Destination::ChosenGone:
+        break;
+    }
+    return keptChoice().printer;
 }
 
 bool printToPdfFile(const PrintJob& job, const QString& path)
 {
-    if (path.isEmpty() || job.pageCount <= 0 || !job.paintPage)
+    if (path.isEmpty())
         return false;
     // The whole PDF is drawn in memory and then written as any file is: it replaces an
     // earlier file of the name only once every byte is on the disk.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&pdf);
-        writer.setResolution(PdfResolution);
-        writer.setTitle(job.documentName);
-        writer.setCreator(QCoreApplication::applicationName());
-        writer.setPageSize(job.pageSize);
-        writer.setPageOrientation(job.orientation);
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-        if (!drawPages(writer, writer.resolution(), job))
-            return false;
-    }
-    pdf.close();
-    return writeFileAtomically(path, pdf.data());
+    const std::optional<QByteArray> pdf = wholePdf(job);
+    return pdf && writeFileAtomically(path, *pdf);
 }
 
 // The name of a PDF file as the PDF file printer writes it: ".pdf" is added to a name that
@@ -267,12 +452,19 @@ static QString withPdfSuffix(const QString& path)
     return path + QStringLiteral(".pdf");
 }
 
-PrintOutcome printWithoutDialog(const PrintJob& job, QWidget* parent)
+namespace {
+
+// Prints the job on a destination, `copies` times by the printer, with the choice given.
+PrintOutcome printOn(const Destination& d, const PrintJob& job, const PrintChoice& choice, int copies, QWidget* parent)
 {
-    const QString pdf = printHooks().pdfPrinterFile;
-    if (!printerIsSetUp())
+    switch (d.kind) {
+    case Destination::None:
         return PrintOutcome::NoPrinter;
-    if (printsToPdfFile()) {
+    case Destination::ServerFailed:
+        return PrintOutcome::Failed;
+    case Destination::ChosenGone:
+        return PrintOutcome::PrinterGone;
+    case Destination::PdfFilePrinter: {
         const std::optional<QString> path =
             saveFileName(parent, pdfStartDirectory(), QStringLiteral("PDF(*.pdf)|*.pdf"), proposedPdfName(job.documentName),
                          QStringLiteral("pdf"));
@@ -284,94 +476,101 @@ PrintOutcome printWithoutDialog(const PrintJob& job, QWidget* parent)
             printHooks().jobSent(job);
         return printToPdfFile(job, file) ? PrintOutcome::Printed : PrintOutcome::Failed;
     }
+    case Destination::TestPdfFile:
+        if (printHooks().jobSent)
+            printHooks().jobSent(job);
+        return printToPdfFile(job, printHooks().pdfPrinterFile) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    case Destination::SystemPrinter:
+        break;
+    }
     if (printHooks().jobSent)
         printHooks().jobSent(job);
-    if (!pdf.isEmpty())
-        return printToPdfFile(job, pdf) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    return submit(job, choice.printer.isEmpty() ? d.printer : choice.printer, choice, copies);
+}
 
-    const QPrinterInfo info = currentPrinterInfo();
-    if (info.isNull())
-        return PrintOutcome::NoPrinter;
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (QPrinter* chosen = chosenPrinter(); chosen && chosen->printerName() == info.printerName()) {
-        // Keep what was chosen in the printer-setup dialog (copies, duplex, colour).
-        printer.setCopyCount(chosen->copyCount());
-        printer.setDuplex(chosen->duplex());
-        printer.setColorMode(chosen->colorMode());
-        printer.setPaperSource(chosen->paperSource());
-    }
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    return render(printer, job) ? PrintOutcome::Printed : PrintOutcome::Failed;
+}  // namespace
+
+PrintOutcome printWithoutDialog(const PrintJob& job, QWidget* parent)
+{
+    const PrintChoice& kept = keptChoice();
+    return printOn(destination(), job, kept, kept.copies, parent);
 }
 
 SetupOutcome printerSetupDialog(QWidget* parent)
 {
-    if (!printerIsSetUp())
+    const Destination d = destination(false, true);
+    switch (d.kind) {
+    case Destination::None:
         return SetupOutcome::NoPrinter;
-    if (printsToPdfFile())
+    case Destination::PdfFilePrinter:
         return SetupOutcome::Accepted;  // nothing to choose: the file is asked at each print
-    if (printHooks().printerSetup)
-        return printHooks().printerSetup(parent) ? SetupOutcome::Accepted : SetupOutcome::Cancelled;
-
-    QPrinter printer(currentPrinterInfo(), QPrinter::HighResolution);
-    if (QPrinter* chosen = chosenPrinter()) {
-        printer.setCopyCount(chosen->copyCount());
-        printer.setDuplex(chosen->duplex());
-        printer.setColorMode(chosen->colorMode());
+    case Destination::ServerFailed:
+        return SetupOutcome::Failed;
+    default:
+        break;
     }
-    QPrintDialog dialog(&printer, parent);
-    offerWholeDocumentOnly(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return SetupOutcome::Cancelled;
-    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
-        return SetupOutcome::Accepted;  // nothing to keep for later prints
-    QPrinter*& chosen = chosenPrinter();
+    PrintChoice shown = keptChoice();
+    shown.printer = d.printer;
+    std::optional<PrintChoice> chosen;
+    if (printHooks().printerSetupChoice)
+        chosen = printHooks().printerSetupChoice(parent, shown);
+    else if (printHooks().printerSetup)
+        return printHooks().printerSetup(parent) ? SetupOutcome::Accepted : SetupOutcome::Cancelled;
+    else
+        chosen = printDialog(parent, shown);
     if (!chosen)
-        chosen = new QPrinter(QPrinter::HighResolution);
-    chosen->setPrinterName(printer.printerName());
-    chosen->setCopyCount(printer.copyCount());
-    chosen->setDuplex(printer.duplex());
-    chosen->setColorMode(printer.colorMode());
-    chosen->setPaperSource(printer.paperSource());
+        return SetupOutcome::Cancelled;
+    if (!chosen->printer.isEmpty()) {
+        keptChoice() = *chosen;
+        keptChoice().paper = QPageSize();  // the report prints on the paper of its page setup
+    }
     return SetupOutcome::Accepted;
 }
 
-std::optional<int> printDialogCopies(QWidget* parent)
+PrintOutcome printWithDialog(const std::function<PrintJob(int copies, const QPageSize& paper)>& makeJob, QWidget* parent)
 {
-    if (!printerIsSetUp())
-        return std::nullopt;
-    if (printsToPdfFile())
-        return 1;  // no print dialog: one copy, and the save dialog lets the user cancel
-    if (printHooks().printDialog) {
-        const std::optional<int> copies = printHooks().printDialog(parent);
-        if (!copies)
-            return std::nullopt;
-        return std::max(1, *copies);
+    // The printer chosen in the printer-setup dialog is where the dialog starts; gone, the
+    // dialog starts on the system's default printer.
+    const Destination d = destination(true, true);
+    const QPageSize a4(QPageSize::A4);
+    switch (d.kind) {
+    case Destination::None:
+        return PrintOutcome::NoPrinter;
+    case Destination::ServerFailed:
+        return PrintOutcome::Failed;
+    case Destination::PdfFilePrinter:
+        return printOn(d, makeJob(1, a4), PrintChoice(), 1, parent);  // no dialog: its save dialog asks
+    default:
+        break;
     }
-
-    QPrinter printer(currentPrinterInfo(), QPrinter::HighResolution);
-    printer.setCopyCount(1);
-    QPrintDialog dialog(&printer, parent);
-    offerWholeDocumentOnly(dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const int copies = std::max(1, printer.copyCount());
-    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
-        // The printer chosen prints the job; the copies are drawn by the caller.
-        QPrinter*& chosen = chosenPrinter();
-        if (!chosen)
-            chosen = new QPrinter(QPrinter::HighResolution);
-        chosen->setPrinterName(printer.printerName());
-        chosen->setCopyCount(1);
+    PrintChoice shown = keptChoice();
+    shown.printer = d.printer;
+    shown.copies = 1;
+    shown.paper = d.paper;
+    std::optional<PrintChoice> chosen;
+    if (printHooks().printDialogChoice) {
+        chosen = printHooks().printDialogChoice(parent, shown);
+    } else if (printHooks().printDialog) {
+        if (const std::optional<int> copies = printHooks().printDialog(parent)) {
+            chosen = shown;
+            chosen->copies = *copies;
+        }
+    } else {
+        chosen = printDialog(parent, shown);
     }
-    return copies;
+    if (!chosen)
+        return PrintOutcome::Cancelled;
+    // The copies are drawn in the job; the printer prints it once.
+    const QPageSize paper = chosen->paper.isValid() ? chosen->paper : d.paper.isValid() ? d.paper : a4;
+    return printOn(d, makeJob(std::max(1, chosen->copies), paper), *chosen, 1, parent);
 }
 
 PrintJob textLinesJob(const QString& documentName, const QStringList& lines, const QString& fontFamily,
-                      double pointSize)
+                      double pointSize, const QPageSize& paper)
 {
     PrintJob job;
     job.documentName = documentName;
+    job.pageSize = paper.isValid() ? paper : QPageSize(QPageSize::A4);
     job.textLines = lines;
     QFont font(fontFamily);
     font.setPixelSize(std::max(1, int(std::lround(pointSize * 20.0))));  // the painter's unit is the twip
@@ -379,15 +578,15 @@ PrintJob textLinesJob(const QString& documentName, const QStringList& lines, con
     font.setKerning(false);  // blank-padded columns keep their places
     const QFontMetricsF metrics(font);
     const double margin = 1440.0;
-    const QSizeF paper = job.pageSize.size(QPageSize::Inch) * 1440.0;
-    const double width = paper.width() - 2 * margin;
+    const QSizeF sheet = job.pageSize.size(QPageSize::Inch) * 1440.0;
+    const double width = sheet.width() - 2 * margin;
     // Long lines wrap at the right margin as a report's lines do.
     QStringList printed;
     for (const QString& line : lines)
         for (const WrappedLine& piece : wrappedLines(line, font, width))
             printed << piece.text;
     const double lineHeight = std::max(1.0, metrics.lineSpacing());
-    const int perPage = std::max(1, int((paper.height() - 2 * margin) / lineHeight));
+    const int perPage = std::max(1, int((sheet.height() - 2 * margin) / lineHeight));
     job.pageCount = std::max(1, int((printed.size() + perPage - 1) / perPage));
     job.paintPage = [printed, font, perPage, lineHeight, margin, width](QPainter& painter, int page) {
         painter.setFont(font);

@@ -1,15 +1,21 @@
 #pragma once
 // The printer service: whether a printer is set up, printing a document on the current
-// printer without a dialog, writing the same drawing to a PDF file, and the printer-setup
-// dialog. The current printer is the one chosen last in the printer-setup dialog, else
-// the system's default printer, else the first printer the system knows. Where the system
-// knows no printer, the PDF file printer stands in as the installed printer: it prints the
-// same pages (paper, margins, headers and footers) to a PDF file the user names in a save
-// dialog at each print.
+// printer without a dialog, printing with a print dialog, writing the same drawing to a PDF
+// file, and the printer-setup dialog. The current printer is the one chosen last in the
+// printer-setup dialog, else the system's default printer, else the first printer the
+// system knows. Where the system knows no printer, the PDF file printer stands in as the
+// installed printer: it prints the same pages (paper, margins, headers and footers) to a PDF
+// file the user names in a save dialog at each print.
+//
+// A system printer is one of the print server's (print_server.h). A job goes to it only
+// whole: the document is drawn as a PDF in memory, checked complete, and then handed to the
+// server with the options chosen in the dialog. The server is asked nothing on the window's
+// thread and is given a few seconds to answer; one that does not answer is a failed print.
 //
 // Tests answer the service through kc::platform::printHooks(): they can make the current
 // printer a PDF file, see every job sent to it, say whether a printer is set up and
 // answer the printer-setup dialog, so no modal loop or real printer is involved.
+#include <QByteArray>
 #include <QFont>
 #include <QList>
 #include <QPageLayout>
@@ -18,6 +24,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QPainter;
 class QWidget;
@@ -37,12 +44,32 @@ struct PrintJob {
     QStringList textLines;
 };
 
-enum class PrintOutcome { Printed, NoPrinter, Failed, Cancelled };
+// PrinterGone: the printer chosen in a dialog is no longer there (removed, or its print
+// server stopped); nothing was printed, on it or elsewhere.
+enum class PrintOutcome { Printed, NoPrinter, Failed, Cancelled, PrinterGone };
 
-// What every print command says when the printer refused its job or the PDF file could not
-// be written.
+// What every print command says when the printer refused its job, the print server did not
+// answer, or the PDF file could not be written.
 inline const QString PrintFailedText = QStringLiteral("打印时出错，文件未能打印。");
-enum class SetupOutcome { Accepted, Cancelled, NoPrinter };
+// What every print command says when the printer chosen is no longer there.
+inline const QString PrinterGoneText = QStringLiteral("所选的打印机已不存在或无法连接，文件未能打印。");
+// Failed: the print server did not answer; the dialog was not shown.
+enum class SetupOutcome { Accepted, Cancelled, NoPrinter, Failed };
+
+// How the printer prints a job: chosen in the printer-setup dialog for the report's later
+// prints, or in a print dialog for its one print.
+struct PrintChoice {
+    QString printer;  // the printer's name; empty for the current printer
+    int copies = 1;
+    bool collate = true;   // each copy whole before the next
+    bool reverse = false;  // the last page first
+    enum PageSet { AllPages, OddPages, EvenPages } pageSet = AllPages;
+    // The dialog's further choices as job options of the print server ("sides",
+    // "print-color-mode", "number-up", …).
+    QList<std::pair<QByteArray, QByteArray>> serverOptions;
+    // The paper chosen in a print dialog; invalid for the printer's own.
+    QPageSize paper = QPageSize();
+};
 
 // Whether there is a printer to print on: a printer of the system, else the PDF file printer.
 bool printerIsSetUp();
@@ -58,7 +85,10 @@ QString currentPrinterName();
 // The PDF file printer first asks for the file in the save dialog (parent owns it),
 // proposing the document name (".pdf" is added to a name typed without it): Cancelled when
 // the dialog is cancelled. NoPrinter when no printer is set up; Failed when the printer
-// refused the job or the file could not be written.
+// refused the job, the print server did not answer, the document could not be drawn whole
+// (then nothing is queued) or the file could not be written; PrinterGone when the printer
+// chosen in the printer-setup dialog is no longer there. A system printer prints the job
+// with the copies, collation, order and page set chosen in the printer-setup dialog.
 PrintOutcome printWithoutDialog(const PrintJob& job, QWidget* parent = nullptr);
 
 // Writes the job to a PDF file through the same drawing as printing; false on failure.
@@ -71,12 +101,18 @@ bool printToPdfFile(const PrintJob& job, const QString& path);
 // set up (its file is asked at each print): Accepted without a dialog.
 SetupOutcome printerSetupDialog(QWidget* parent);
 
-// The print dialog of a print command: the user chooses the printer and the number of
-// copies. Returns the copies chosen (at least 1), or nothing when the dialog was cancelled
-// or no printer is set up. The printer chosen becomes the current printer and from then on
-// prints one copy of each job: the copies are for the caller to draw. The PDF file printer
-// has no print dialog: one copy (its save dialog at printing lets the user cancel).
-std::optional<int> printDialogCopies(QWidget* parent);
+// A print with the print dialog: the user chooses the printer, the copies and how they
+// print; makeJob then draws the job for the copies chosen (at least 1: the copies are the
+// caller's to draw, the printer prints the job once) on the paper the printer prints on
+// (the paper chosen in the dialog, else the printer's own default). The choice holds for this
+// print only: the current printer and the printer-setup dialog's choices stay as they were.
+// Cancelled when the dialog was cancelled; NoPrinter (and no dialog) when no printer is set
+// up; Failed (and no dialog) when the print server does not answer, and as for
+// printWithoutDialog after it; PrinterGone when the printer chosen in the dialog is gone
+// when the job is handed over. The PDF file printer has no print dialog: one copy on A4, its
+// save dialog at printing lets the user cancel.
+PrintOutcome printWithDialog(const std::function<PrintJob(int copies, const QPageSize& paper)>& makeJob,
+                             QWidget* parent = nullptr);
 
 // One line of a paragraph wrapped to a width: its text and its advance width.
 struct WrappedLine {
@@ -90,11 +126,12 @@ struct WrappedLine {
 // empty paragraph); every line takes at least one character, so a width of 0 still ends.
 QList<WrappedLine> wrappedLines(const QString& paragraph, const QFont& font, double width);
 
-// A job that prints lines of text one under another on A4 portrait, one inch from every
-// edge, in the given family at pointSize, starting a new page when a page is full. A line
-// wider than the page between the margins wraps as a report's lines do (wrappedLines).
+// A job that prints lines of text one under another on the paper (A4 unless given),
+// portrait, one inch from every edge, in the given family at pointSize, starting a new page
+// when a page is full. A line wider than the page between the margins wraps as a report's
+// lines do (wrappedLines).
 PrintJob textLinesJob(const QString& documentName, const QStringList& lines,
-                      const QString& fontFamily, double pointSize);
+                      const QString& fontFamily, double pointSize, const QPageSize& paper = QPageSize(QPageSize::A4));
 
 struct PrintHooks {
     // Answers whether the system has a printer (ignored while pdfPrinterFile is set).
@@ -107,10 +144,15 @@ struct PrintHooks {
     QString pdfPrinterFile;
     // Sees every job before it goes to the current printer.
     std::function<void(const PrintJob&)> jobSent;
-    // Answers the printer-setup dialog: true for OK, false for Cancel.
+    // Answers the printer-setup dialog: true for OK, false for Cancel (the choices kept stay).
     std::function<bool(QWidget* parent)> printerSetup;
-    // Answers the print dialog of printDialogCopies: the copies, or nothing for Cancel.
+    // Answers the printer-setup dialog with what the user chose there, given what it shows
+    // (the printer current and the choices kept); nothing for Cancel. Before printerSetup.
+    std::function<std::optional<PrintChoice>(QWidget* parent, const PrintChoice& shown)> printerSetupChoice;
+    // Answers the print dialog of printWithDialog: the copies, or nothing for Cancel.
     std::function<std::optional<int>(QWidget* parent)> printDialog;
+    // Answers the same dialog with the whole choice, given what it shows; before printDialog.
+    std::function<std::optional<PrintChoice>(QWidget* parent, const PrintChoice& shown)> printDialogChoice;
 };
 PrintHooks& printHooks();
 

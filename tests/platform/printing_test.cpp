@@ -3,8 +3,14 @@
 #include "platform/printing.h"
 #include "platform/ui.h"
 #include "full_disk.h"
+#include "print_server_support.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPrintDialog>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -66,6 +72,17 @@ struct PdfFilePrinter : HookGuard {
     }
 };
 
+// The copies a print with the print dialog drew its job for; nothing when it drew none.
+std::optional<int> copiesDrawn()
+{
+    std::optional<int> drawn;
+    printWithDialog([&drawn](int copies, const QPageSize& paper) {
+        drawn = copies;
+        return textLinesJob(QStringLiteral("sheet"), {QStringLiteral("a")}, QStringLiteral("宋体"), 10.5, paper);
+    });
+    return drawn;
+}
+
 }  // namespace
 
 class PrintingTest : public QObject {
@@ -74,13 +91,15 @@ private slots:
     void dialogCopiesComeFromTheHook()
     {
         HookGuard guard;
-        printHooks().printerIsSetUp = [] { return true; };
+        QTemporaryDir dir;
+        printHooks().pdfPrinterFile = dir.filePath(QStringLiteral("printed.pdf"));
         printHooks().printDialog = [](QWidget*) -> std::optional<int> { return 3; };
-        QCOMPARE(printDialogCopies(nullptr), std::optional<int>(3));
+        QCOMPARE(copiesDrawn(), std::optional<int>(3));
         printHooks().printDialog = [](QWidget*) -> std::optional<int> { return 0; };
-        QCOMPARE(printDialogCopies(nullptr), std::optional<int>(1));  // at least one copy
+        QCOMPARE(copiesDrawn(), std::optional<int>(1));  // at least one copy
         printHooks().printDialog = [](QWidget*) -> std::optional<int> { return std::nullopt; };
-        QCOMPARE(printDialogCopies(nullptr), std::optional<int>());
+        QCOMPARE(copiesDrawn(), std::optional<int>());
+        printHooks().pdfPrinterFile.clear();
         // No printer, not even the PDF file printer: no dialog, nothing to print.
         int asked = 0;
         printHooks().printerIsSetUp = [] { return false; };
@@ -89,7 +108,7 @@ private slots:
             ++asked;
             return 2;
         };
-        QCOMPARE(printDialogCopies(nullptr), std::optional<int>());
+        QCOMPARE(copiesDrawn(), std::optional<int>());
         QCOMPARE(asked, 0);
         QVERIFY(!printerIsSetUp());
         QCOMPARE(currentPrinterName(), QString());
@@ -121,11 +140,14 @@ private slots:
         QVERIFY(printerIsSetUp());
         QVERIFY(printsToPdfFile());
         QCOMPARE(currentPrinterName(), QStringLiteral("PDF"));
-        // Neither the print dialog nor the printer setup has anything to choose.
-        QCOMPARE(printDialogCopies(nullptr), std::optional<int>(1));
+        // Neither the print dialog nor the printer setup has anything to choose: one copy,
+        // and the save dialog asks for the file.
+        QCOMPARE(copiesDrawn(), std::optional<int>(1));
         QCOMPARE(printerSetupDialog(nullptr), SetupOutcome::Accepted);
         QCOMPARE(dialogs, 0);
         QCOMPARE(setups, 0);
+        QCOMPARE(requests.size(), 1);
+        requests.clear();
 
         const PrintJob job =
             textLinesJob(QStringLiteral("放样表/1"), {QStringLiteral("a"), QStringLiteral("放样")}, QStringLiteral("宋体"), 10.5);
@@ -154,7 +176,8 @@ private slots:
         // A system printer, when there is one, is the printer: no PDF file printer.
         printHooks().printerIsSetUp = [] { return true; };
         QVERIFY(!printsToPdfFile());
-        QCOMPARE(printDialogCopies(nullptr), std::optional<int>(2));
+        printHooks().pdfPrinterFile = dir.filePath(QStringLiteral("system.pdf"));
+        QCOMPARE(copiesDrawn(), std::optional<int>(2));
         QCOMPARE(dialogs, 1);
     }
 
@@ -338,6 +361,79 @@ private slots:
         QCOMPARE(bytesOf(path), earlier);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("表.pdf")});
         QVERIFY(pdfText(path).value_or(QString()).contains(QStringLiteral("earlier sheet")));
+    }
+
+    // Qt's own print dialog as 打印机设置 shows it (no hook), on a print server of the test's
+    // own: two copies, 逐份打印 off, 反向打印 on and the odd pages of 页面组 reach the printer,
+    // which prints the odd pages, last first, each page twice. (Last: the printer chosen stays
+    // chosen for the rest of the process.)
+    void setupDialogChoicesReachThePrinter()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        HookGuard guard;
+        printHooks() = PrintHooks{};
+        kc::test::PrivateCupsd server;
+        if (!server.isRunning())
+            QSKIP(qPrintable(QStringLiteral("a private print server could not be started: ") + server.whyNot()));
+        const QByteArray savedServer = qgetenv("CUPS_SERVER");
+        const auto restore = qScopeGuard([&savedServer] { qputenv("CUPS_SERVER", savedServer); });
+        server.use();
+        QVERIFY(server.addQueue(QStringLiteral("kcq")));
+        QVERIFY(server.admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("kcq")}));
+
+        bool answered = false;
+        std::function<void()> choose = [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                QTimer::singleShot(20, choose);
+                return;
+            }
+            auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+            auto* collate = dialog->findChild<QCheckBox*>(QStringLiteral("collate"));
+            auto* reverse = dialog->findChild<QCheckBox*>(QStringLiteral("reverse"));
+            auto* pageSet = dialog->findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+            if (copies && collate && reverse && pageSet) {
+                copies->setValue(2);
+                collate->setChecked(false);
+                reverse->setChecked(true);
+                pageSet->setCurrentIndex(1);  // odd pages
+                answered = true;
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        };
+        QTimer::singleShot(0, choose);
+        QCOMPARE(printerSetupDialog(nullptr), SetupOutcome::Accepted);
+        QVERIFY2(answered, "the dialog lacks its copies, collation, order or page set");
+
+        QStringList lines;
+        for (int i = 1; i <= 150; ++i)
+            lines << QStringLiteral("第%1行").arg(i);
+        const PrintJob job = textLinesJob(QStringLiteral("sheet"), lines, QStringLiteral("宋体"), 10.5);
+        QVERIFY(job.pageCount >= 3);
+        QCOMPARE(printWithoutDialog(job), PrintOutcome::Printed);
+        const QStringList jobs = server.jobs(1, 20000);
+        QCOMPARE(jobs.size(), 1);
+        // Each page by the first line on it: the job's own pages, and those printed.
+        const auto firstLines = [](const QString& pdf) {
+            QList<int> numbers;
+            static const QRegularExpression first(QStringLiteral("第(\\d+)行"));
+            for (const QString& page : pdfText(pdf).value_or(QString()).split(QLatin1Char('\f')))
+                if (const QRegularExpressionMatch m = first.match(page); m.hasMatch())
+                    numbers << m.captured(1).toInt();
+            return numbers;
+        };
+        QTemporaryDir dir;
+        QVERIFY(printToPdfFile(job, dir.filePath(QStringLiteral("job.pdf"))));
+        const QList<int> pages = firstLines(dir.filePath(QStringLiteral("job.pdf")));
+        QCOMPARE(pages.size(), job.pageCount);
+        const QList<int> printed = firstLines(jobs[0]);
+        QList<int> expected;
+        for (qsizetype p = (pages.size() - 1) / 2 * 2; p >= 0; p -= 2)
+            expected << pages[p] << pages[p];
+        QCOMPARE(printed, expected);
     }
 };
 

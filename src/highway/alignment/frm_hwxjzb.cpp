@@ -193,18 +193,29 @@ void FrmHwxjzb::saveSheet()
 
 void FrmHwxjzb::printSheet()
 {
-    const std::optional<int> copies = platform::printDialogCopies(this);
-    if (!copies)
-        return;
     const QStringList sheet = settingOutSheet(stationTexts(), gridRows(), rowStations());
-    QStringList lines;
-    for (int i = 0; i < *copies; ++i)
-        lines += sheet;
-    // A printer that refused the job, or a PDF file that could not be written, is said as the
-    // main window's print says it; a cancelled PDF file dialog ends the print silently.
-    if (platform::printWithoutDialog(platform::textLinesJob(windowTitle(), lines, QStringLiteral("宋体"), 10.5), this)
-        == platform::PrintOutcome::Failed)
+    // The copies chosen follow one another in one document, on the printer's own paper.
+    const auto job = [this, &sheet](int copies, const QPageSize& paper) {
+        QStringList lines;
+        for (int i = 0; i < copies; ++i)
+            lines += sheet;
+        return platform::textLinesJob(windowTitle(), lines, QStringLiteral("宋体"), 10.5, paper);
+    };
+    // A printer that refused the job, a print server that did not answer, or a PDF file that
+    // could not be written is said as the main window's print says it; a cancelled dialog
+    // ends the print silently.
+    switch (platform::printWithDialog(job, this)) {
+    case platform::PrintOutcome::Failed:
         showFailure(kc::notice(platform::PrintFailedText));
+        break;
+    case platform::PrintOutcome::PrinterGone:
+        showFailure(kc::notice(platform::PrinterGoneText));
+        break;
+    case platform::PrintOutcome::Printed:
+    case platform::PrintOutcome::NoPrinter:
+    case platform::PrintOutcome::Cancelled:
+        break;
+    }
 }
 
 void FrmHwxjzb::reportAndClose()

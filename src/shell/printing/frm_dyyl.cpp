@@ -240,6 +240,9 @@ bool FrmDyyl::printWholeDocument(QWidget* messageParent)
     case platform::PrintOutcome::Failed:
         platform::notice(parent, platform::PrintFailedText);
         return false;
+    case platform::PrintOutcome::PrinterGone:
+        platform::notice(parent, platform::PrinterGoneText);
+        return false;
     }
     return false;
 }
@@ -247,8 +250,17 @@ bool FrmDyyl::printWholeDocument(QWidget* messageParent)
 void FrmDyyl::printerSetup()
 {
     // Cancel ends the action; the settings and the laid-out document stay as they are.
-    if (platform::printerSetupDialog(this) == platform::SetupOutcome::NoPrinter)
+    switch (platform::printerSetupDialog(this)) {
+    case platform::SetupOutcome::NoPrinter:
         platform::notice(this, NoPrinterText);
+        break;
+    case platform::SetupOutcome::Failed:  // the print server did not answer
+        platform::notice(this, platform::PrintFailedText);
+        break;
+    case platform::SetupOutcome::Accepted:
+    case platform::SetupOutcome::Cancelled:
+        break;
+    }
 }
 
 bool FrmDyyl::writeExport(const QString& fileName, const QByteArray& bytes, QString* writtenPath)

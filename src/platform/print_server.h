@@ -1,0 +1,60 @@
+#pragma once
+// The system's print server (CUPS): the printers it offers and the jobs handed to it. Every
+// exchange with the server runs on a thread of its own and the caller waits for it at most a
+// few seconds without an answer from the server: a server that is stuck cannot hold the
+// window. The server is the one the system's print configuration names (CUPS_SERVER, the
+// client configuration, else the local one).
+#include <QByteArray>
+#include <QList>
+#include <QPageSize>
+#include <QString>
+#include <utility>
+
+namespace kc::platform::printserver {
+
+// How long the server may leave the caller without an answer.
+inline constexpr int AnswerMilliseconds = 3000;
+
+enum class Reach {
+    Answered,  // the server answered
+    NoServer,  // the system has no print server: none is configured and none runs locally
+    Stopped,   // a print server is configured (or its local socket is there) but does not run
+    NoAnswer,  // the server took the connection but did not answer in time, or answered wrongly
+};
+
+struct Printer {
+    QString name;
+    bool isDefault = false;
+    // The paper the printer prints on when not told otherwise: the user's own default for it,
+    // else the printer's. Only looked up when asked for; invalid when unknown.
+    QPageSize paper;
+};
+
+struct PrinterList {
+    Reach reach = Reach::NoServer;
+    QList<Printer> printers;
+};
+
+// The printers the server offers. withPaper: the paper of one of them is looked up too, of
+// the printer named (else of the server's default printer, else of its first).
+PrinterList printers(bool withPaper = false, const QString& paperOf = QString());
+
+using JobOptions = QList<std::pair<QByteArray, QByteArray>>;
+
+enum class Submission {
+    Queued,     // the server took the whole document
+    Refused,    // the server refused the job or the document
+    NoPrinter,  // the printer is not on the server
+    NoServer,
+    NoAnswer,
+};
+
+// The print server's name of a paper size ("iso_a4_210x297mm"), for the job option "media".
+QByteArray mediaName(const QPageSize& paper);
+
+// Hands a whole PDF document to the printer as one job with the given job options
+// ("copies", "collate", "outputorder", "page-set", …). A job the server took only in part is
+// cancelled.
+Submission submitPdf(const QString& printer, const QString& title, const QByteArray& pdf, const JobOptions& options);
+
+}  // namespace kc::platform::printserver

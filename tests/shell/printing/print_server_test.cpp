@@ -1,0 +1,358 @@
+// Printing through a real print server, the test's own: both programs' Print, the preview's
+// 打印全部 and 打印机设置, and the polar setting-out sheet's print. A server that does not
+// answer holds no window more than a few seconds and is a failed print; a job the queue
+// refuses is said; only whole documents reach the queue; a chosen printer that is gone is
+// said and nothing prints elsewhere; the dialog's copies, collation, order and page set are
+// kept, and the polar sheet prints on the printer's own paper.
+#include "calculator_driver.h"
+#include "full_disk.h"
+#include "print_server_support.h"
+#include "print_test_support.h"
+#include "time_bounds.h"
+
+#include "platform/printing.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+#include <memory>
+
+using namespace kc;
+using kc::test::CalculatorDriver;
+using kc::test::PrivateCupsd;
+using kc::test::Program;
+
+namespace {
+
+const QString PrintFailed = QStringLiteral("打印时出错，文件未能打印。");
+const QString PrinterGone = QStringLiteral("所选的打印机已不存在或无法连接，文件未能打印。");
+
+// Runs one print command of a program: "print" (the main window's Print), "printAll" and
+// "setup" (the preview's 打印全部 and 打印机设置), "polar" (the polar sheet's print).
+void run(CalculatorDriver& d, const QString& command)
+{
+    const bool vanto = d.mainWindow().objectName() == QLatin1String("frmMain");
+    auto trigger = [](QObject* window, const QString& name) {
+        auto* action = window->findChild<QAction*>(name);
+        QVERIFY2(action, qPrintable(name));
+        action->trigger();
+    };
+    if (command == QLatin1String("print")) {
+        trigger(&d.mainWindow(), vanto ? QStringLiteral("mnuFilePrint") : QStringLiteral("dayin"));
+    } else if (command == QLatin1String("polar")) {
+        QVERIFY(d.open(QStringLiteral("hwxjzb")));
+        d.typeAll({{QStringLiteral("Text1"), QStringLiteral("1000")},
+                   {QStringLiteral("Text2"), QStringLiteral("2000")},
+                   {QStringLiteral("Text3"), QStringLiteral("1100")},
+                   {QStringLiteral("Text4"), QStringLiteral("2000")}});
+        d.click(QStringLiteral("Command3"));
+        d.window()->close();
+    } else {
+        framework::FormWindow* preview =
+            d.mainWindow().openWindow(vanto ? QStringLiteral("mnuFilePrintPreview") : QStringLiteral("yulan"));
+        QVERIFY(preview);
+        trigger(preview, command == QLatin1String("printAll") ? QStringLiteral("menudyqd") : QStringLiteral("menudyjsz"));
+        preview->close();
+    }
+}
+
+std::unique_ptr<CalculatorDriver> driver(const QString& program, const QString& report = test::numberedReport(40))
+{
+    auto d = std::make_unique<CalculatorDriver>(program == QLatin1String("berel") ? Program::Berel : Program::Vanto);
+    d->mainWindow().setReportText(report);
+    return d;
+}
+
+// Every print command of both programs (the polar sheet is vanto's).
+void everyPrintCommand()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("command");
+    for (const char* program : {"vanto", "berel"})
+        for (const char* command : {"print", "printAll", "polar"})
+            if (QByteArray(program) == "vanto" || QByteArray(command) != "polar")
+                QTest::addRow("%s_%s", program, command) << QString::fromLatin1(program) << QString::fromLatin1(command);
+}
+
+// The pages of a PDF file as pdftotext reads them, each reduced to the numbers of the report
+// lines on it ("第k行").
+QList<QList<int>> pageLines(const QString& pdf)
+{
+    QList<QList<int>> pages;
+    const QStringList texts = test::pdfText(pdf).split(QLatin1Char('\f'));
+    static const QRegularExpression line(QStringLiteral("第(\\d+)行"));
+    for (const QString& text : texts) {
+        QList<int> numbers;
+        for (const QRegularExpressionMatch& m : line.globalMatch(text))
+            numbers << m.captured(1).toInt();
+        if (!numbers.isEmpty())
+            pages << numbers;
+    }
+    return pages;
+}
+
+bool wholePdf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF")
+           && !test::runTool(QStringLiteral("pdfinfo"), {path}).isEmpty();
+}
+
+}  // namespace
+
+class PrintServerTest : public QObject {
+    Q_OBJECT
+private:
+    test::PrintHookGuard hooks_;
+    QByteArray savedServer_ = qgetenv("CUPS_SERVER");
+
+    // Makes a fresh private server the process's, with the queue "kcq" as its default.
+    static bool prepare(PrivateCupsd& s, bool raw = false)
+    {
+        s.use();
+        return s.addQueue(QStringLiteral("kcq"), raw)
+               && s.admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("kcq")});
+    }
+    // Makes the printer-setup dialog choose a printer and how it prints.
+    static void setUp(CalculatorDriver& d, const platform::PrintChoice& choice)
+    {
+        hooksSetupAnswer() = choice;
+        run(d, QStringLiteral("setup"));
+    }
+    static std::optional<platform::PrintChoice>& hooksSetupAnswer()
+    {
+        static std::optional<platform::PrintChoice> answer;
+        return answer;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!test::havePdfTools())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        // The dialogs answer as told; a test that reaches one it did not tell cancels it.
+        platform::printHooks().printerSetupChoice = [](QWidget*, const platform::PrintChoice& shown) {
+            std::optional<platform::PrintChoice> answer = hooksSetupAnswer();
+            if (answer && answer->printer.isEmpty())
+                answer->printer = shown.printer;
+            return answer;
+        };
+        platform::printHooks().printDialog = [](QWidget*) -> std::optional<int> { return 1; };
+    }
+    void cleanupTestCase() { qputenv("CUPS_SERVER", savedServer_); }
+    void init() { hooksSetupAnswer() = platform::PrintChoice{}; }
+
+    // A server that takes the connection and never answers, and one that is configured but
+    // does not run: every command gives up within a few seconds with the print-failed
+    // message, and no PDF save dialog comes up instead.
+    void silentServerIsAFailedPrintWithinSeconds_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("stuck");
+        for (const char* program : {"vanto", "berel"})
+            for (const char* command : {"print", "printAll", "setup", "polar"})
+                for (const bool stuck : {true, false})
+                    if (QByteArray(program) == "vanto" || QByteArray(command) != "polar")
+                        QTest::addRow("%s_%s_%s", program, command, stuck ? "stuck" : "not_running")
+                            << QString::fromLatin1(program) << QString::fromLatin1(command) << stuck;
+    }
+    void silentServerIsAFailedPrintWithinSeconds()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, command);
+        QFETCH(bool, stuck);
+        // Not running: its socket is there and nothing listens on it.
+        test::StuckServer server(stuck ? 25 : 0);
+        QVERIFY(server.isListening());
+        server.use();
+        auto d = driver(program);
+        QElapsedTimer t;
+        t.start();
+        run(*d, command);
+        const double seconds = t.elapsed() / 1000.0;
+        QVERIFY2(seconds < test::timeBound(8), qPrintable(QString::number(seconds)));
+        QCOMPARE(d->messages(), QStringList{PrintFailed});
+        QVERIFY(d->ui->fileRequests.isEmpty());
+    }
+
+    // A queue that refuses jobs: the print-failed message, nothing printed.
+    void refusedJobIsSaid_data() { everyPrintCommand(); }
+    void refusedJobIsSaid()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, command);
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s));
+        QVERIFY(s.admin(QStringLiteral("cupsreject"), {QStringLiteral("kcq")}));
+        auto d = driver(program);
+        run(*d, command);
+        QCOMPARE(d->messages(), QStringList{PrintFailed});
+        QVERIFY(d->ui->fileRequests.isEmpty());
+        QVERIFY(s.receivedNoJob());
+    }
+
+    // Under a file-size limit far below the document's size: the queue gets the whole
+    // document, or nothing and the print-failed message; never a cut document.
+    void onlyWholeDocumentsAreQueued_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("vanto") << QStringLiteral("vanto");
+        QTest::newRow("berel") << QStringLiteral("berel");
+    }
+    void onlyWholeDocumentsAreQueued()
+    {
+        QFETCH(QString, program);
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s, true));
+        auto d = driver(program, test::numberedReport(3000));
+        {
+            test::FileSizeLimit limit(64 * 1024);
+            QVERIFY(limit.isSet());
+            run(*d, QStringLiteral("print"));
+        }
+        const QStringList jobs = s.jobs(d->messages().isEmpty() ? 1 : 0, 20000);
+        if (d->messages().isEmpty()) {
+            QCOMPARE(jobs.size(), 1);
+            QVERIFY(QFileInfo(jobs[0]).size() > 64 * 1024);  // the limit did stand in its way
+            QVERIFY(wholePdf(jobs[0]));
+            const QList<QList<int>> pages = pageLines(jobs[0]);
+            QVERIFY(!pages.isEmpty());
+            QCOMPARE(pages.last().last(), 3000);
+            // On the paper of the page setup, A4.
+            const QStringList args = PrivateCupsd::jobArgs(jobs[0]);
+            QVERIFY2(args.value(1).contains(QStringLiteral("media=iso_a4_210x297mm")), qPrintable(args.join(u'|')));
+        } else {
+            QCOMPARE(d->messages(), QStringList{PrintFailed});
+            QVERIFY(s.receivedNoJob());
+        }
+    }
+
+    // The printer chosen in the setup dialog, then removed or its server stopped: the report's
+    // prints say so and print nothing anywhere. The polar sheet's own dialog: its printer
+    // removed while the dialog is open.
+    void chosenPrinterGoneIsSaid_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("serverStopped");
+        for (const char* program : {"vanto", "berel"})
+            for (const char* command : {"print", "printAll"})
+                for (const bool stopped : {false, true})
+                    QTest::addRow("%s_%s_%s", program, command, stopped ? "server_stopped" : "removed")
+                        << QString::fromLatin1(program) << QString::fromLatin1(command) << stopped;
+        QTest::newRow("vanto_polar_removed") << QStringLiteral("vanto") << QStringLiteral("polar") << false;
+    }
+    void chosenPrinterGoneIsSaid()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, command);
+        QFETCH(bool, serverStopped);
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s, true));
+        QVERIFY(s.addQueue(QStringLiteral("kcq2"), true));
+        auto d = driver(program);
+        auto saved = platform::printHooks().printDialogChoice;
+        if (command == QLatin1String("polar")) {
+            platform::printHooks().printDialogChoice = [&s](QWidget*, platform::PrintChoice shown) {
+                shown.printer = QStringLiteral("kcq2");
+                s.admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("kcq2")});
+                return std::optional(shown);
+            };
+        } else {
+            platform::PrintChoice choice;
+            choice.printer = QStringLiteral("kcq2");
+            setUp(*d, choice);
+            if (serverStopped)
+                s.stop();
+            else
+                QVERIFY(s.admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("kcq2")}));
+        }
+        run(*d, command);
+        platform::printHooks().printDialogChoice = saved;
+        QCOMPARE(d->messages(), QStringList{PrinterGone});
+        QVERIFY(d->ui->fileRequests.isEmpty());
+        QVERIFY(s.receivedNoJob());
+    }
+
+    // 逐份打印 off, 反向打印 and 页面组 odd, two copies, chosen in 打印机设置: the report's
+    // odd pages, last first, each page twice. A polar sheet printed in between leaves the
+    // setup's copies to the report.
+    void setupOptionsAreHonoured_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("vanto") << QStringLiteral("vanto");
+        QTest::newRow("berel") << QStringLiteral("berel");
+    }
+    void setupOptionsAreHonoured()
+    {
+        QFETCH(QString, program);
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s));
+        auto d = driver(program, test::numberedReport(150));
+        // The report's own pages, as the PDF file printer prints them.
+        QTemporaryDir dir;
+        platform::printHooks().pdfPrinterFile = dir.filePath(QStringLiteral("report.pdf"));
+        run(*d, QStringLiteral("print"));
+        platform::printHooks().pdfPrinterFile.clear();
+        const QList<QList<int>> pages = pageLines(dir.filePath(QStringLiteral("report.pdf")));
+        QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+
+        platform::PrintChoice choice;
+        choice.copies = 2;
+        choice.collate = false;
+        choice.reverse = true;
+        choice.pageSet = platform::PrintChoice::OddPages;
+        setUp(*d, choice);
+        if (program == QLatin1String("vanto")) {
+            run(*d, QStringLiteral("polar"));
+            QCOMPARE(s.jobs(1, 20000).size(), 1);
+        }
+        const qsizetype before = s.jobs().size();
+        run(*d, QStringLiteral("print"));
+        QCOMPARE(d->messages(), QStringList());
+        const QStringList jobs = s.jobs(int(before) + 1, 20000);
+        QCOMPARE(jobs.size(), before + 1);
+        QList<QList<int>> expected;
+        for (qsizetype i = (pages.size() - 1) / 2 * 2; i >= 0; i -= 2)
+            expected << pages[i] << pages[i];
+        QCOMPARE(pageLines(jobs.last()), expected);
+    }
+
+    // The polar sheet on a queue whose paper is Letter is printed on Letter (the queue passes
+    // the document on as it came).
+    void polarSheetPrintsOnThePrintersPaper()
+    {
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s, true));
+        QVERIFY(s.admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("kcq"), QStringLiteral("-o"),
+                                                     QStringLiteral("media-default=Letter")}));
+        auto d = driver(QStringLiteral("vanto"));
+        run(*d, QStringLiteral("polar"));
+        QCOMPARE(d->messages(), QStringList());
+        const QStringList jobs = s.jobs(1, 20000);
+        QCOMPARE(jobs.size(), 1);
+        const QString info = test::runTool(QStringLiteral("pdfinfo"), {jobs[0]});
+        QVERIFY2(info.contains(QStringLiteral("612 x 792 pts")), qPrintable(info));
+        const QStringList args = PrivateCupsd::jobArgs(jobs[0]);
+        QVERIFY2(args.value(1).contains(QStringLiteral("media=na_letter_8.5x11in")), qPrintable(args.join(u'|')));
+    }
+};
+
+QTEST_MAIN(PrintServerTest)
+#include "print_server_test.moc"

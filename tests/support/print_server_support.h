@@ -1,0 +1,278 @@
+#pragma once
+// Print servers of a test's own (never the system's):
+//  - PrivateCupsd: cupsd started by the test on a socket in a temporary folder, with its own
+//    configuration, spool and logs there, and queues whose backend writes every job into a
+//    folder (the document and the copies and options the backend was given). Queues print
+//    PDF, through the server's PDF filter (which applies copies, collation, order and page
+//    set) unless made raw.
+//  - StuckServer: a socket that takes connections and never answers, for a given time.
+// Point the process at either with CUPS_SERVER (use()).
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace kc::test {
+
+inline QString systemTool(const QString& name)
+{
+    return QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"),
+                                                 QStringLiteral("/sbin"), QStringLiteral("/bin")});
+}
+
+class PrivateCupsd {
+public:
+    PrivateCupsd()
+    {
+        const QString cupsd = systemTool(QStringLiteral("cupsd"));
+        if (cupsd.isEmpty() || systemTool(QStringLiteral("lpadmin")).isEmpty()) {
+            whyNot_ = QStringLiteral("cupsd or lpadmin is not installed");
+            return;
+        }
+        if (!dir_.isValid()) {
+            whyNot_ = QStringLiteral("no temporary folder");
+            return;
+        }
+        // Run as root, the server runs its filters as its own user, which must reach the
+        // spool; the backend (mode 0700) runs as root.
+        ::chmod(QFile::encodeName(dir_.path()).constData(), 0755);
+        const QDir d(dir_.path());
+        for (const char* sub : {"etc", "bin/backend", "cache", "state", "spool", "tmp", "log", "out"})
+            d.mkpath(QString::fromLatin1(sub));
+        ::chmod(QFile::encodeName(d.filePath(QStringLiteral("out"))).constData(), 0777);
+        QFile::link(QStringLiteral("/usr/lib/cups/filter"), d.filePath(QStringLiteral("bin/filter")));
+        QFile::link(QStringLiteral("/usr/lib/cups/daemon"), d.filePath(QStringLiteral("bin/daemon")));
+        const QString p = dir_.path();
+        write(QStringLiteral("etc/cups-files.conf"),
+              QStringLiteral("ServerRoot %1/etc\nServerBin %1/bin\nDataDir /usr/share/cups\nCacheDir %1/cache\n"
+                             "StateDir %1/state\nRequestRoot %1/spool\nTempDir %1/tmp\nAccessLog %1/log/access_log\n"
+                             "ErrorLog %1/log/error_log\nPageLog %1/log/page_log\nPrintcap %1/printcap\n"
+                             "ServerKeychain %1/ssl\n")
+                  .arg(p));
+        write(QStringLiteral("etc/cupsd.conf"),
+              QStringLiteral("Listen %1/cups.sock\nLogLevel info\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+                             "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                             "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n")
+                  .arg(p));
+        const QString backend = d.filePath(QStringLiteral("bin/backend/kctest"));
+        write(QStringLiteral("bin/backend/kctest"),
+              QStringLiteral("#!/bin/sh\n"
+                             "[ $# -eq 0 ] && { echo 'direct kctest \"Unknown\" \"test\"'; exit 0; }\n"
+                             "out=\"${DEVICE_URI#kctest:}\"\n"
+                             "printf '%s\\n%s\\n' \"$4\" \"$5\" > \"$out/job$1.args.part\"\n"
+                             "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi > \"$out/job$1.pdf.part\"\n"
+                             "mv \"$out/job$1.args.part\" \"$out/job$1.args\"\n"
+                             "mv \"$out/job$1.pdf.part\" \"$out/job$1.pdf\"\n"));
+        ::chmod(QFile::encodeName(backend).constData(), 0700);
+        write(QStringLiteral("pdf.ppd"), pdfPpd());
+        server_.setProgram(cupsd);
+        server_.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), d.filePath(QStringLiteral("etc/cupsd.conf")),
+                              QStringLiteral("-s"), d.filePath(QStringLiteral("etc/cups-files.conf"))});
+        server_.setProcessChannelMode(QProcess::MergedChannels);
+        server_.start();
+        if (!server_.waitForStarted(10000)) {
+            whyNot_ = QStringLiteral("cupsd did not start");
+            return;
+        }
+        QElapsedTimer t;
+        t.start();
+        while (!QFile::exists(socket()) && t.elapsed() < 20000 && server_.state() == QProcess::Running)
+            QThread::msleep(50);
+        if (!QFile::exists(socket()))
+            whyNot_ = QStringLiteral("cupsd did not listen: ") + QString::fromLocal8Bit(server_.readAll());
+    }
+    ~PrivateCupsd() { stop(); }
+    PrivateCupsd(const PrivateCupsd&) = delete;
+    PrivateCupsd& operator=(const PrivateCupsd&) = delete;
+
+    bool isRunning() const { return whyNot_.isEmpty(); }
+    QString whyNot() const { return whyNot_; }
+    QString socket() const { return dir_.filePath(QStringLiteral("cups.sock")); }
+    QString outFolder() const { return dir_.filePath(QStringLiteral("out")); }
+    void use() const { qputenv("CUPS_SERVER", QFile::encodeName(socket())); }
+
+    void stop()
+    {
+        if (server_.state() != QProcess::NotRunning) {
+            server_.terminate();
+            if (!server_.waitForFinished(10000)) {
+                server_.kill();
+                server_.waitForFinished(10000);
+            }
+        }
+    }
+
+    // A queue printing through the PDF filter (raw: the document as sent).
+    bool addQueue(const QString& name, bool raw = false)
+    {
+        QStringList args = {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                            QStringLiteral("kctest:") + outFolder()};
+        if (!raw)
+            args << QStringLiteral("-P") << dir_.filePath(QStringLiteral("pdf.ppd"));
+        return admin(QStringLiteral("lpadmin"), args);
+    }
+    // Runs an administration tool (lpadmin, cupsreject, …) on this server.
+    bool admin(const QString& tool, QStringList args)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(systemTool(tool), QStringList{QStringLiteral("-h"), socket()} + args);
+        if (!p.waitForFinished(30000))
+            return false;
+        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    // Whether no job at all reached the server (its list of jobs, done ones too, while it
+    // runs) or its backend.
+    bool receivedNoJob()
+    {
+        if (server_.state() == QProcess::Running) {
+            QProcess p;
+            p.start(systemTool(QStringLiteral("lpstat")),
+                    {QStringLiteral("-h"), socket(), QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")});
+            if (!p.waitForFinished(30000) || !p.readAllStandardOutput().trimmed().isEmpty())
+                return false;
+        }
+        return QDir(outFolder()).entryList({QStringLiteral("job*")}, QDir::Files).isEmpty();
+    }
+
+    // The documents the backend received (whole files only), first job first, waiting up to
+    // `milliseconds` for `count` of them.
+    QStringList jobs(int count = 0, int milliseconds = 0) const
+    {
+        QElapsedTimer t;
+        t.start();
+        for (;;) {
+            QStringList files = QDir(outFolder()).entryList({QStringLiteral("job*.pdf")}, QDir::Files);
+            // In the order the server numbered them.
+            std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+                return a.mid(3).chopped(4).toInt() < b.mid(3).chopped(4).toInt();
+            });
+            if (files.size() >= count || t.elapsed() >= milliseconds) {
+                for (QString& f : files)
+                    f = QDir(outFolder()).filePath(f);
+                return files;
+            }
+            QThread::msleep(100);
+        }
+    }
+    // The copies and options the backend was given with a document.
+    static QStringList jobArgs(const QString& pdf)
+    {
+        QFile f(pdf.chopped(3) + QStringLiteral("args"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    }
+
+private:
+    void write(const QString& name, const QString& text)
+    {
+        QFile f(dir_.filePath(name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(text.toUtf8());
+    }
+    static QString pdfPpd()
+    {
+        return QStringLiteral(
+            "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+            "*LanguageEncoding: ISOLatin1\n*PCFileName: \"KCTEST.PPD\"\n*Manufacturer: \"Test\"\n*Product: \"(Test)\"\n"
+            "*ModelName: \"Test PDF\"\n*ShortNickName: \"Test PDF\"\n*NickName: \"Test PDF\"\n"
+            "*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n*ColorDevice: True\n*DefaultColorSpace: RGB\n"
+            "*FileSystem: False\n*Throughput: \"1\"\n*LandscapeOrientation: Plus90\n*TTRasterizer: Type42\n"
+            "*cupsVersion: 2.4\n*cupsManualCopies: True\n"
+            "*cupsFilter2: \"application/vnd.cups-pdf application/pdf 0 -\"\n"
+            "*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n*DefaultPageSize: A4\n"
+            "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+            "*PageSize Letter/US Letter: \"<</PageSize[612 792]>>setpagedevice\"\n*CloseUI: *PageSize\n"
+            "*OpenUI *PageRegion: PickOne\n*OrderDependency: 10 AnySetup *PageRegion\n*DefaultPageRegion: A4\n"
+            "*PageRegion A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+            "*PageRegion Letter/US Letter: \"<</PageSize[612 792]>>setpagedevice\"\n*CloseUI: *PageRegion\n"
+            "*DefaultImageableArea: A4\n*ImageableArea A4/A4: \"0 0 595 842\"\n"
+            "*ImageableArea Letter/US Letter: \"0 0 612 792\"\n*DefaultPaperDimension: A4\n"
+            "*PaperDimension A4/A4: \"595 842\"\n*PaperDimension Letter/US Letter: \"612 792\"\n");
+    }
+
+    QTemporaryDir dir_;
+    QProcess server_;
+    QString whyNot_;
+};
+
+// A socket that takes every connection and never answers, until `seconds` have passed (then
+// it closes them all), or it is destroyed. Its socket file stays: with 0 seconds it is a
+// print server that does not run.
+class StuckServer {
+public:
+    explicit StuckServer(int seconds)
+    {
+        ::chmod(QFile::encodeName(dir_.path()).constData(), 0755);
+        const QByteArray path = QFile::encodeName(socket());
+        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (listener_ < 0 || size_t(path.size()) >= sizeof address.sun_path)
+            return;
+        memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 16) != 0)
+            return;
+        listening_ = true;
+        if (seconds <= 0) {
+            ::close(listener_);
+            listener_ = -1;
+            return;
+        }
+        thread_ = std::thread([this, seconds] {
+            std::vector<int> held;
+            QElapsedTimer t;
+            t.start();
+            while (!stop_ && t.elapsed() < seconds * 1000) {
+                pollfd p{listener_, POLLIN, 0};
+                if (::poll(&p, 1, 100) > 0)
+                    if (const int c = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC); c >= 0)
+                        held.push_back(c);
+            }
+            for (int c : held)
+                ::close(c);
+            ::close(listener_);
+            listener_ = -1;
+        });
+    }
+    ~StuckServer()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        else if (listener_ >= 0)
+            ::close(listener_);
+    }
+    StuckServer(const StuckServer&) = delete;
+    StuckServer& operator=(const StuckServer&) = delete;
+
+    bool isListening() const { return listening_; }
+    QString socket() const { return dir_.filePath(QStringLiteral("stuck.sock")); }
+    void use() const { qputenv("CUPS_SERVER", QFile::encodeName(socket())); }
+
+private:
+    QTemporaryDir dir_;
+    int listener_ = -1;
+    bool listening_ = false;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+}  // namespace kc::test
