@@ -275,6 +275,90 @@ def case_k():
     return round(x, 3), half_up(ag, 2), tension, round(T / Rg, 3), half_up(agc, 2), compression
 
 
+def rectangle_check(Ra, b, h0, ac, limit, Rg, nt, dt, nc, dc):
+    """The check of a rectangle (no flange) with nt bars of dt mm in tension and nc of dc mm
+    in compression, Ⅱ级 on both faces: the zone x = (Rg·Ag − R'g·A'g)/(Ra·b), the warning when
+    it passes the limit, Mu with the concrete and the compression steel where x ≥ 2a' and
+    about the compression steel, Rg·Ag·(h0 − a')/1250, where it is not; a' counts as 0 when
+    there are no compression bars. Returns (x, beyond the limit, Mu)."""
+    ag, agc = nt * PI * (dt / 20) ** 2, nc * PI * (dc / 20) ** 2
+    rg, rgc = bar_strength(Rg, dt), bar_strength(Rg, dc)
+    if agc == 0:
+        ac = 0.0
+    x = (rg * ag - rgc * agc) / (Ra * b)
+    assert x > 0
+    if x >= 2 * ac:
+        mu = (Ra * b * x * (h0 - x / 2) + rgc * agc * (h0 - ac)) / 1250
+    else:
+        mu = rg * ag * (h0 - ac) / 1250
+    return x, x > limit, half_up(mu, 2)
+
+
+def held_for_counts(Ra, Rg, b, h0, ac, M, x):
+    """A rectangle without compression bars whose design zone x lies within the limit: Ag
+    from the zone. Where a tension count listed (the largest force T among them) would put the
+    check's zone beyond ξjg·h0, the zone is held at the limit for it: A'g = (T − Ra·b·ξjg·h0)/R'g,
+    its counts raised to keep every listed pair within the limit (within_limit). Where the most
+    compression steel listed would lift the zone of Ag within 2a', the check takes the moment
+    about the compression steel: Ag = 1250·M/(Rg·(h0 − a')) then, and A'g and its counts anew.
+    Every pair listed is checked (rectangle_check): within the limit and passing."""
+    limit = 0.55 * h0
+    assert x < limit
+    ag = Ra * b * x / Rg
+
+    def compression_for(tension):
+        T = max(bar_strength(Rg, d) * n * PI * (d / 20) ** 2 for (d, _), n in zip(AREAS, tension) if n)
+        agc = (T - Ra * b * limit) / Rg
+        return T, agc, within_limit(tension, counts(half_up(agc, 2), 340, False, agc), Ra, b, 0, 0, limit, Rg)
+
+    plain = counts(half_up(ag, 2), 340, True, ag)
+    T, agc, compression = compression_for(plain)
+    assert T / (Ra * b) > limit
+    most = max([bar_strength(Rg, d) * n * PI * (d / 20) ** 2 for (d, _), n in zip(AREAS, compression)]
+               + [(half_up(agc, 2) + 0.005) * Rg])
+    about = 1250 * M / (Rg * (h0 - ac))
+    raised = ag < about and (Rg * ag - most) / (Ra * b) < 2 * ac
+    if raised:
+        ag = about
+        plain = counts(half_up(ag, 2), 340, True, ag)
+        T, agc, compression = compression_for(plain)
+    for (dt, _), nt in zip(AREAS, plain):
+        for (dc, _), nc in zip(AREAS, compression):
+            if nt and nc:
+                xc, beyond, mu = rectangle_check(Ra, b, h0, ac, limit, Rg, nt, dt, nc, dc)
+                assert not beyond and mu >= M, (nt, dt, nc, dc, xc, mu)
+    return raised, half_up(ag, 2), plain, round(T / Rg, 3), half_up(agc, 2), compression
+
+
+def case_l():
+    """No compression bars and a zone just within the limit: square b = H = 56 cm, a 5, a' 3 cm,
+    20号 (Ra 11), Ⅱ级/Ⅱ级 (ξjg 0.55), M 505. h0 = 51, ξjg·h0 = 28.05; the concrete at the limit
+    carries 11·56·28.05·36.975/1250 = 511.11 > 505, so x = h0 − √(h0² − 2500·M/(Ra·b)) < 28.05
+    and Ag = Ra·b·x/Rg. 15 bars of 22 mm (the count listed) would leave the check's zone at
+    340·15·3.801/(11·56) beyond it, warned before the pass (rectangle_check); the zone is held at
+    the limit for the largest count listed (held_for_counts)."""
+    Ra, Rg, b, h0, ac, M = 11.0, 340.0, 56.0, 51.0, 3.0, 505.0
+    x = h0 - math.sqrt(h0 * h0 - 2500 * M / (Ra * b))
+    plain = counts(half_up(Ra * b * x / Rg, 2), 340, True, Ra * b * x / Rg)
+    return round(x, 3), rectangle_check(Ra, b, h0, ac, 0.55 * h0, Rg, plain[5], 22, 0, 0), \
+        held_for_counts(Ra, Rg, b, h0, ac, M, x)
+
+
+def case_m():
+    """No compression bars, a zone well within the limit but coarse bars beyond it, and the
+    compression steel so designed lifting the zone of Ag within 2a': rectangle b 30, H 34,
+    a 4, a' 7 cm, 15号 (Ra 8.5), Ⅱ级/Ⅱ级, M 55. h0 = 30, ξjg·h0 = 16.5, 2a' = 14. The zone
+    x = h0 − √(h0² − 2500·M/(Ra·b)) lies below 2a'; 2 bars of 32 mm (the count listed, 320
+    MPa) leave the check's zone at 2·π·1.6²·320/(8.5·30) = 20.2 beyond the limit (warned, then
+    passed); held at the limit for them, the compression steel lifts the zone of Ag within 2a',
+    where the check takes moments about it: Ag = 1250·M/(Rg·(h0 − a')) (held_for_counts)."""
+    Ra, Rg, b, h0, ac, M = 8.5, 340.0, 30.0, 30.0, 7.0, 55.0
+    x = h0 - math.sqrt(h0 * h0 - 2500 * M / (Ra * b))
+    plain = counts(half_up(Ra * b * x / Rg, 2), 340, True, Ra * b * x / Rg)
+    return round(x, 3), plain[10], rectangle_check(Ra, b, h0, ac, 0.55 * h0, Rg, plain[10], 32, 0, 0), \
+        held_for_counts(Ra, Rg, b, h0, ac, M, x)
+
+
 if __name__ == "__main__":
     print("a", case_a())
     print("b", case_b())
@@ -287,3 +371,5 @@ if __name__ == "__main__":
     print("i", case_i())
     print("j", case_j())
     print("k", case_k())
+    print("l", case_l())
+    print("m", case_m())

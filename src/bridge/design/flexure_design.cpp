@@ -126,6 +126,36 @@ void keepZonesWithinLimit(FlexureCounts& compression, const FlexureCounts& tensi
     }
 }
 
+// The largest force (MPa·cm²) among the counts listed for one layer of steel of the grade
+// strength given, each bar at the check's area and strength.
+double largestForce(const FlexureCounts& counts, double strength)
+{
+    double largest = 0;
+    for (int k = 0; k < FlexureDiameterCount; ++k) {
+        const int diameter = BarDiameters[static_cast<size_t>(k)];
+        largest = std::max(largest,
+                           barsArea(counts[static_cast<size_t>(k)], diameter) * barStrength(strength, diameter));
+    }
+    return largest;
+}
+
+// Whether a tension count listed, checked with A'g of compression steel at R'g, puts the
+// check's zone in the web beyond the limit depth.
+bool listedCountBeyondLimit(const FlexureCounts& tension, double rg, double agc, double rgc, double ra, double b,
+                            double b1, double h1, double limitDepth)
+{
+    for (int k = 0; k < FlexureDiameterCount; ++k) {
+        const double n = tension[static_cast<size_t>(k)];
+        if (n == 0)
+            continue;
+        const int diameter = BarDiameters[static_cast<size_t>(k)];
+        const CheckZone z = checkZone(barsArea(n, diameter), barStrength(rg, diameter), agc, rgc, ra, b, b1, h1);
+        if (z.inWeb && z.x > limitDepth)
+            return true;
+    }
+    return false;
+}
+
 QString padded(const QString& text, int width, int longest)
 {
     return text.size() <= longest ? text.leftJustified(width, QLatin1Char(' ')) : text;
@@ -222,37 +252,53 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
         }
         if (checkedDiv(ag, b * h0) < muMin)
             ag = muMin * b * h0;
-        r.tensionArea = roundHalfUp(checkedFinite(ag), 2);
-        r.tensionCounts = flexureCounts(r.tensionArea, ag * rg, rg, true);
+        const auto listTension = [&] {
+            r.tensionArea = roundHalfUp(checkedFinite(ag), 2);
+            r.tensionCounts = flexureCounts(r.tensionArea, ag * rg, rg, true);
+        };
+        listTension();
         // The tension counts listed carry more than Ag. Where one of them would push the check's
-        // zone beyond ξjg·h0 although the design's zone with the given compression bars was
-        // within it, the zone is held at the limit for them: compression steel is designed to
-        // take the largest excess, replacing the area of the given bars as at the limit depth.
-        // (Without compression bars the check counts a' as 0; bars added there could bring the
-        // zone within 2a' and lower the check's moment, so such a design is left as it is.)
-        if (!atLimitDepth && agc > 0) {
-            double largest = 0;
-            bool beyond = false;
-            for (int k = 0; k < FlexureDiameterCount; ++k) {
-                const double n = r.tensionCounts[static_cast<size_t>(k)];
-                if (n == 0)
-                    continue;
-                const int diameter = BarDiameters[static_cast<size_t>(k)];
-                const double force = barsArea(n, diameter) * barStrength(rg, diameter);
-                largest = std::max(largest, force);
-                const CheckZone z = checkZone(barsArea(n, diameter), barStrength(rg, diameter), agc, rc, ra, b, b1, h1);
-                beyond = beyond || (z.inWeb && z.x > xi * h0);
-            }
-            if (beyond) {
-                rc = rgc;
-                agc = std::max(agc, checkedDiv(largest - ra * ((b1 - b) * h1 + b * xi * h0), rc));
-                atLimitDepth = true;
+        // zone beyond ξjg·h0 although the design's zone (with the given compression bars, or
+        // with none) was within it, the zone is held at the limit for them: compression steel
+        // is designed to take the largest excess, in place of the given bars' area, as at the
+        // limit depth.
+        const bool heldForCounts =
+            !atLimitDepth && listedCountBeyondLimit(r.tensionCounts, rg, agc, rc, ra, b, b1, h1, xi * h0);
+        if (heldForCounts) {
+            rc = rgc;
+            atLimitDepth = true;
+        }
+        const double designedOrGiven = agc;
+        bool tensionRaised = false;
+        const auto listCompression = [&] {
+            if (heldForCounts || tensionRaised)
+                agc = std::max(designedOrGiven, checkedDiv(largestForce(r.tensionCounts, rg)
+                                                               - ra * ((b1 - b) * h1 + b * xi * h0),
+                                                           rc));
+            r.compressionArea = roundHalfUp(agc, 2);
+            r.compressionCounts = flexureCounts(r.compressionArea, checkedFinite(agc * rc), rgc, false);
+            if (atLimitDepth)
+                keepZonesWithinLimit(r.compressionCounts, r.tensionCounts, rg, rgc, ra, b, b1, h1, xi * h0);
+        };
+        listCompression();
+        // The compression steel listed (bars rounded up, counts raised for the largest tension
+        // counts) lifts the zone of the smaller tension steel listed, the area Ag the most.
+        // Where the most of it (a count, or the listed A'g read up to half a unit of its last
+        // digit more) would lift the zone of Ag within 2a', the check takes the moment about the
+        // compression steel: the tension steel is raised to carry that moment, and the
+        // compression steel to hold the zone of its counts at the limit. A zone that stays at
+        // 2a' or deeper gives the check no less moment with more compression steel.
+        if (atLimitDepth) {
+            const double aboutIt = aboutCompressionSteel(m, rg, h0, ac);
+            const double mostCompression =
+                std::max(largestForce(r.compressionCounts, rgc), (r.compressionArea + 0.005) * rc);
+            if (ag < aboutIt && checkZone(ag * rg, 1, mostCompression, 1, ra, b, b1, h1).x < 2 * ac) {
+                ag = aboutIt;
+                tensionRaised = true;
+                listTension();
+                listCompression();
             }
         }
-        r.compressionArea = roundHalfUp(agc, 2);
-        r.compressionCounts = flexureCounts(r.compressionArea, checkedFinite(agc * rc), rgc, false);
-        if (atLimitDepth)
-            keepZonesWithinLimit(r.compressionCounts, r.tensionCounts, rg, rgc, ra, b, b1, h1, xi * h0);
         return r;
     }
 

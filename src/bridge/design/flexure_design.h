@@ -69,9 +69,11 @@ struct FlexureResult {
 // carry more than the moment, or take the whole tension force in the check, has no
 // compression zone in the concrete: the moment is taken about the compression bars.
 // A design whose zone is held at ξjg·h0 lists compression counts that keep the check's zone
-// within ξjg·h0 with every tension count it lists; a design with given compression bars whose
-// listed tension counts would push the zone beyond it is held there too, its compression
-// steel designed in place of the given bars.
+// within ξjg·h0 with every tension count it lists; a design, with given compression bars or
+// with none, whose listed tension counts would push the zone beyond it is held there too, its
+// compression steel designed (in place of the given bars). Where the compression steel so
+// listed would lift the zone of the tension steel listed within 2a', the tension steel carries
+// the moment about the compression steel.
 // Throws kc::CalcError where the arithmetic breaks down (Rg = 0, R'g·(h0 − a') = 0 when
 // divided by, the root of a negative number, an overflow).
 Result<FlexureResult> flexureRun(const FlexureInputs& in);

@@ -14,6 +14,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -478,6 +479,65 @@ TEST(FlexureDesign, GivenBarsReplacedWhereListedCountsPassTheLimit)
     EXPECT_EQ(d->compressionCounts, (FlexureCounts{8, 6, 5, 4, 3, 3, 0, 2, 2, 0, 2, 2}));
 }
 
+// No compression bars, and a tension count listed that would push the check's zone beyond
+// ξjg·h0 (flexure_design_reference.py, cases l and m; Ⅱ级/Ⅱ级, a' 3 and 7 cm):
+// - 0.56 × 0.56, 20号, a 5, M 505: x = 27.52 < 28.05 cm designs Ag 49.85, and 14 Φ22 would
+//   leave the zone at 29.37 cm (warned, then passed). Held at the limit for the largest force
+//   listed, 11 Φ25 (53.996 cm² at 340 MPa): A'g = (340·53.996 − 11·56·28.05)/340 = 3.18 cm².
+// - 0.30 × 0.34, 15号, a 4, M 55: x = 11.01 cm, well within 16.5, but 2 Φ32 would leave it at
+//   20.19 cm. The compression steel held for them lifts the zone of Ag within 2a' = 14 cm, where
+//   the check takes moments about it: Ag = 1250·55/(340·23) = 8.79 cm², then A'g 4.72.
+// Every pair listed passes the check without the warning.
+TEST(FlexureDesign, CompressionSteelDesignedWhereListedCountsPassTheLimit)
+{
+    struct Case {
+        const char* concrete;
+        double width, height, cover, compressionCover, moment;
+        double tensionArea;
+        FlexureCounts tension;
+        double compressionArea;
+        FlexureCounts compression;
+    } cases[] = {
+        {"20号", 0.56, 0.56, 0.05, 0.03, 505, 49.85, {45, 33, 25, 20, 16, 14, 0, 11, 9, 0, 7, 6}, 3.18,
+         {3, 3, 2, 2, 2, 1, 0, 1, 1, 0, 1, 1}},
+        {"15号", 0.30, 0.34, 0.04, 0.07, 55, 8.79, {8, 6, 5, 4, 3, 3, 0, 2, 2, 0, 2, 2}, 4.72,
+         {5, 4, 3, 2, 2, 2, 0, 1, 1, 0, 1, 1}},
+    };
+    for (const Case& k : cases) {
+        FlexureInputs in;
+        in.concreteGrade = QString::fromUtf8(k.concrete);
+        in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
+        in.width = k.width;
+        in.height = k.height;
+        in.tensionCover = k.cover;
+        in.compressionCover = k.compressionCover;
+        in.moment = k.moment;
+        const auto d = flexureRun(in);
+        ASSERT_TRUE(d) << k.moment;
+        EXPECT_EQ(d->tensionArea, k.tensionArea) << k.moment;
+        EXPECT_EQ(d->tensionCounts, k.tension) << k.moment;
+        EXPECT_EQ(d->compressionArea, k.compressionArea) << k.moment;
+        EXPECT_EQ(d->compressionCounts, k.compression) << k.moment;
+        FlexureInputs check = in;
+        check.check = true;
+        for (size_t t = 0; t < FlexureDiameterCount; ++t) {
+            for (size_t c = 0; c < FlexureDiameterCount; ++c) {
+                if (d->tensionCounts[t] == 0 || d->compressionCounts[c] == 0)
+                    continue;
+                check.tensionDiameter = BarDiameters[t];
+                check.tensionCount = d->tensionCounts[t];
+                check.compressionDiameter = BarDiameters[c];
+                check.compressionCount = d->compressionCounts[c];
+                const auto r = flexureRun(check);
+                ASSERT_TRUE(r);
+                EXPECT_TRUE(r->passes && !r->compressionZoneTooDeep)
+                    << k.moment << ": " << check.tensionCount << " Φ" << BarDiameters[t] << " + "
+                    << check.compressionCount << " Φ" << BarDiameters[c] << ", MP " << r->ultimateMoment;
+            }
+        }
+    }
+}
+
 // Given compression bars too close to the neutral axis (x < 2a') do not reach their strength:
 // the tension steel takes the moment about them, as the check counts it. 40号, Ⅱ级/Ⅱ级,
 // rectangle 60 × 80 cm, a 6, a' 8 cm, 4 Φ25 in compression, M 971: x = 8.004 < 16 cm, so
@@ -799,9 +859,9 @@ TEST(FlexureDesign, EveryDesignPassesItsCheck)
 // given compression bars from a few to more than the tension steel needs, equal bars on both
 // faces, either sign, moments up to the whole section. Every other member is designed (no
 // failure of the arithmetic), and every pair of a tension count and a compression count it
-// lists passes the check; where compression steel is designed (at ξjg·h0, or in place of given
-// bars for the tension counts whose bars would push the zone beyond it) the check finds the
-// zone within that depth (no warning).
+// lists (or the given bars it keeps) passes the check with the zone within ξjg·h0 (no
+// warning): where compression steel is designed (at ξjg·h0, or for the tension counts whose
+// bars would push the zone beyond it, in place of given bars or where none were needed).
 TEST(FlexureDesign, EdgeMembersDesignAndPassTheirCheck)
 {
     kc::test::RandomDraw draw(20261215);
@@ -810,7 +870,8 @@ TEST(FlexureDesign, EdgeMembersDesignAndPassTheirCheck)
     const std::array<const char*, 4> steels = {"Ⅰ级", "Ⅱ级", "Ⅲ级", "5号"};
     const std::array<double, 4> limitRatios = {0.65, 0.55, 0.55, 0.6};
     const std::array<double, 12> diameters = {12, 14, 16, 18, 20, 22, 24, 25, 28, 30, 32, 34};
-    int refusedCovers = 0, designs = 0, atLimit = 0, heldForItsBars = 0, givenBars = 0, equalFaces = 0, pairChecks = 0;
+    int refusedCovers = 0, designs = 0, atLimit = 0, heldForItsBars = 0, heldWithoutBars = 0, givenBars = 0;
+    int equalFaces = 0, pairChecks = 0;
     for (int member = 0; member < 400; ++member) {
         FlexureInputs in;
         const size_t grade = draw.index(concretes.size());
@@ -882,9 +943,13 @@ TEST(FlexureDesign, EdgeMembersDesignAndPassTheirCheck)
         const bool designedCompression = in.compressionCount == 0 || d->compressionArea != roundHalfUpForTest(givenArea);
         const double limit = limitRatios[steel] * h0;
         const double mw = std::abs(in.moment) - concreteRa[grade] * (negative ? 0 : (b1 - b) * h1 * (h0 - h1 / 2)) / 1250;
-        const bool heldAtLimit = designedCompression && d->compressionArea > 0;
-        atLimit += heldAtLimit && mw > concreteRa[grade] * b * limit * (h0 - limit / 2) / 1250;
+        const bool listsCompression =
+            std::any_of(d->compressionCounts.begin(), d->compressionCounts.end(), [](double n) { return n != 0; });
+        const bool heldAtLimit = designedCompression && listsCompression;
+        const bool concreteCarriesIt = mw <= concreteRa[grade] * b * limit * (h0 - limit / 2) / 1250;
+        atLimit += heldAtLimit && !concreteCarriesIt;
         heldForItsBars += heldAtLimit && in.compressionCount != 0;  // in place of the given bars
+        heldWithoutBars += heldAtLimit && in.compressionCount == 0 && concreteCarriesIt;  // for the counts alone
         givenBars += !designedCompression;
 
         FlexureInputs check = in;
@@ -893,7 +958,7 @@ TEST(FlexureDesign, EdgeMembersDesignAndPassTheirCheck)
         std::vector<std::pair<double, double>> compression;
         if (!designedCompression)
             compression.emplace_back(in.compressionCount, in.compressionDiameter);
-        else if (d->compressionArea == 0)
+        else if (!listsCompression)
             compression.emplace_back(0, 0);
         else
             for (size_t k = 0; k < FlexureDiameterCount; ++k)
@@ -912,10 +977,9 @@ TEST(FlexureDesign, EdgeMembersDesignAndPassTheirCheck)
                 ASSERT_TRUE(r) << name;
                 EXPECT_TRUE(r->passes) << name << ": " << check.tensionCount << " Φ" << check.tensionDiameter << " + "
                                        << count << " Φ" << diameter << ", MP " << r->ultimateMoment;
-                if (heldAtLimit)
-                    EXPECT_FALSE(r->compressionZoneTooDeep) << name << ": " << check.tensionCount << " Φ"
-                                                            << check.tensionDiameter << " + " << count << " Φ"
-                                                            << diameter;
+                EXPECT_FALSE(r->compressionZoneTooDeep) << name << ": " << check.tensionCount << " Φ"
+                                                        << check.tensionDiameter << " + " << count << " Φ"
+                                                        << diameter;
             }
         }
         // The same bars on both faces as on the tension face of the first count listed.
@@ -940,6 +1004,7 @@ TEST(FlexureDesign, EdgeMembersDesignAndPassTheirCheck)
     EXPECT_GT(designs, 300);
     EXPECT_GT(atLimit, 10);
     EXPECT_GT(heldForItsBars, 3);
+    EXPECT_GT(heldWithoutBars, 1);
     EXPECT_GT(givenBars, 100);
     EXPECT_GT(equalFaces, 20);
     EXPECT_GT(pairChecks, 4000);

@@ -265,28 +265,52 @@ private slots:
     // A design whose zone is held at ξjg·h0 lists compression counts that keep the check's
     // zone within it with every tension count: 0.56 × 0.56, 20号, a 0.05, a' 0.03, M 567
     // (case j). The check of 15 Φ22 with the 7 Φ14 listed passes without "截面尺寸需增大2！".
+    // So does a design that needs no compression steel but lists a tension count that would
+    // pass the limit without any, the same section under M 505 (case l): 14 Φ22 with the
+    // 3 Φ14 listed.
     void swgjCountsAtTheLimitDepthCheckWithoutWarning()
     {
-        d->open("jxl");
-        d->click("Command3");
-        d->type("Combo1", "20号");
-        d->typeAll({{"Text5", "0.56"}, {"Text6", "0.56"}, {"Text8", "0.05"}, {"Text10", "0.03"}, {"Text11", "567"}});
-        d->click("Command1");
-        QCOMPARE(d->messages(), QStringList{Done});
-        QStringList report = d->reportLines();
-        QCOMPARE(report.size(), 29);
-        QCOMPARE(report[25], QStringLiteral("        55.1        49     36     28     22     18     15     0      12     10     0      8      7"));
-        QCOMPARE(report[28], QStringLiteral("        4.28        9      7      5      4      4      3      0      2      2      0      2      2"));
+        const struct {
+            const char* moment;
+            const char* tension;
+            const char* compression;
+            const char* tensionBars;
+            const char* compressionBars;
+            const char* mp;
+        } members[] = {
+            {"567", "        55.1        49     36     28     22     18     15     0      12     10     0      8      7",
+             "        4.28        9      7      5      4      4      3      0      2      2      0      2      2", "15", "7",
+             "       MP= 621.66(KN-M)    U="},
+            {"505", "        49.85       45     33     25     20     16     14     0      11     9      0      7      6",
+             "        3.18        3      3      2      2      2      1      0      1      1      0      1      1", "14", "3",
+             "       MP= 557.18(KN-M)    U="},
+        };
+        for (const auto& m : members) {
+            d->open("jxl");
+            d->click("Command3");
+            d->type("Combo1", "20号");
+            d->typeAll({{"Text5", "0.56"}, {"Text6", "0.56"}, {"Text8", "0.05"}, {"Text10", "0.03"}, {"Text11", m.moment}});
+            d->clearMessages();
+            int start = d->reportLines().size();
+            d->click("Command1");
+            QCOMPARE(d->messages(), QStringList{Done});
+            QStringList report = d->reportLines().mid(start);
+            QCOMPARE(report.size(), 29);
+            QCOMPARE(report[25], QString::fromUtf8(m.tension));
+            QCOMPARE(report[28], QString::fromUtf8(m.compression));
 
-        d->clearMessages();
-        d->open("jxl");
-        d->choose("Option5");
-        d->typeAll({{"Text7", "22"}, {"Text12", "15"}, {"Text9", "14"}, {"Text13", "7"}});
-        d->click("Command1");
-        QCOMPARE(d->messages(), QStringList{Done});
-        report = d->reportLines();
-        QVERIFY2(report[29 + 22].startsWith(QStringLiteral("       MP= 621.66(KN-M)    U=")), qPrintable(report[29 + 22]));
-        QCOMPARE(report[29 + 23], QStringLiteral("       通过验算！"));
+            d->clearMessages();
+            d->open("jxl");
+            d->choose("Option5");
+            d->typeAll({{"Text7", "22"}, {"Text12", m.tensionBars}, {"Text9", "14"}, {"Text13", m.compressionBars}});
+            start = d->reportLines().size();
+            d->click("Command1");
+            QCOMPARE(d->messages(), QStringList{Done});
+            report = d->reportLines().mid(start);
+            QVERIFY2(report.value(22).startsWith(QString::fromUtf8(m.mp)), qPrintable(report.value(22)));
+            QCOMPARE(report.value(23), QStringLiteral("       通过验算！"));
+            d->choose("Option4");
+        }
     }
 
     // Given compression bars with x < 2a' (flexure_design_reference.py, case c): the design
@@ -409,9 +433,8 @@ private slots:
     // reported; every other member is designed, with given compression bars from a few to
     // more than the moment needs, or at heavy moments with the compression steel designed.
     // The window's own check of each tension count listed with each compression count listed
-    // (or the given bars) passes, and where the compression steel was designed at ξjg·h0 it
-    // shows only the done message; so does the same rectangle with the bars of the listed area
-    // on both faces.
+    // (or the given bars, or none where none are listed) passes and shows only the done
+    // message; so does the same rectangle with the bars of the listed area on both faces.
     void swgjEdgeMembersDesignAndPassTheirCheck()
     {
         kc::test::RandomDraw draw(54);
@@ -483,10 +506,12 @@ private slots:
             const double givenArea = given ? d->text("Text13").toDouble() * 3.1415926 * std::pow(d->text("Text9").toDouble() / 20, 2) : 0;
             // The compression bars to check with: the given ones, or two of the counts listed.
             QList<QPair<QString, QString>> compressionBars;
-            const bool designedCompression = apg > 0 && !(given && std::abs(apg - givenArea) <= 0.006);
-            if (given && std::abs(apg - givenArea) <= 0.006)
+            const bool keptGiven = given && std::abs(apg - givenArea) <= 0.006;
+            const bool listsCompression = compression.mid(1).count(QStringLiteral("0")) < compression.size() - 1;
+            const bool designedCompression = listsCompression && !keptGiven;
+            if (keptGiven)
                 compressionBars << qMakePair(d->text("Text9"), d->text("Text13"));
-            else if (apg == 0)
+            else if (!listsCompression)
                 compressionBars << qMakePair(QStringLiteral("20"), QStringLiteral("0"));
             else
                 for (int k : {1, 7})  // 14 and 25 mm
@@ -508,9 +533,8 @@ private slots:
                                              .arg(tension[1 + k])
                                              .arg(diameters[k])
                                              .arg(count, diameter, check.value(22));
-                    // Compression steel designed at ξjg·h0: its counts keep the zone within it.
-                    if (designedCompression)
-                        QVERIFY2(d->messages() == QStringList{Done}, qPrintable(what));
+                    // The zone within ξjg·h0: no warning before the done message.
+                    QVERIFY2(d->messages() == QStringList{Done}, qPrintable(what));
                     QVERIFY2(check.value(23) == QStringLiteral("       通过验算！"), qPrintable(what));
                 }
             }
