@@ -54,6 +54,8 @@
 #include <QPointer>
 #include <QTableWidget>
 
+class QStyledItemDelegate;
+
 #include <deque>
 #include <map>
 #include <set>
@@ -244,6 +246,8 @@ protected:
 private:
     class Delegate;
     friend class Delegate;
+    // A delegate of the grid's look and editors, for the grid or one of its panes.
+    QStyledItemDelegate* newDelegate(QObject* owner);
 
     // The program's own change of shape: no afterMove while it runs.
     class Quiet;
@@ -264,6 +268,7 @@ private:
     int frozenHeight() const;
     // The part of a view's viewport where its cells can be seen (the rest lies under a pane).
     QRect openArea(const QWidget* view) const;
+    void connectPanes();
     void syncPanes();
     void placePanes();
     Pane* panes_[3] = {nullptr, nullptr, nullptr};

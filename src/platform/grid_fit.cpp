@@ -1,0 +1,331 @@
+// Fitting the text: the grid's columns and rows sized from its texts, and the sizes given in
+// twips that are their floors.
+#include "grid.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace kc::platform {
+
+// ---- heights and widths ----
+
+int Grid::pixelsFromTwips(int twips, Qt::Orientation o) const
+{
+    const int dpi = o == Qt::Vertical ? logicalDpiY() : logicalDpiX();
+    return qRound(twips * double(dpi) / 1440.0);
+}
+
+int Grid::twipsFromPixels(int pixels, Qt::Orientation o) const
+{
+    const int dpi = o == Qt::Vertical ? logicalDpiY() : logicalDpiX();
+    return dpi > 0 ? qRound(pixels * 1440.0 / dpi) : 0;
+}
+
+void Grid::setRowHeightTwips(int row, int twips)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    const int linesBefore = rowLines(row);
+    rowTwips_[row] = twips;
+    // A row of more lines wraps its texts into them, of fewer lines needs wider columns: the
+    // columns of the row's texts are measured afresh, then the row. The other rows' texts
+    // need what they needed, so a row of as many lines as before changes no column (a long
+    // grid given its heights row by row is not measured again for every row).
+    if (rowLines(row) != linesBefore) {
+        std::vector<int> cols;  // a merged span's cells all hold its text
+        for (int c = 0; c < columnCount(); ++c)
+            if (const QTableWidgetItem* cell = item(row, c); cell && !cell->text().isEmpty())
+                cols.push_back(c);
+        refitColumns(cols);
+    }
+    fitRow(row);
+    fitSpans(row);
+}
+
+void Grid::setMinRowHeightTwips(int twips)
+{
+    minRowTwips_ = std::max(twips, 0);
+    const int least = std::max(pixelsFromTwips(minRowTwips_, Qt::Vertical), 1);
+    QHeaderView* rowsHeader = verticalHeader();
+    rowsHeader->setMinimumSectionSize(least);
+    if (rowsHeader->defaultSectionSize() < least)
+        rowsHeader->setDefaultSectionSize(least);
+    for (int r = 0; r < rowCount(); ++r)
+        if (rowHeight(r) < least)
+            setRowHeight(r, least);
+    syncPanes();
+}
+
+int Grid::rowHeightTwips(int row) const
+{
+    const auto it = rowTwips_.find(row);
+    return it != rowTwips_.end() ? it->second : twipsFromPixels(rowHeight(row), Qt::Vertical);
+}
+
+void Grid::setColWidthTwips(int col, int twips)
+{
+    if (col < 0 || col >= columnCount())
+        return;
+    colTwips_[col] = twips;
+    refitColumns({col});
+}
+
+int Grid::colWidthTwips(int col) const
+{
+    const auto it = colTwips_.find(col);
+    return it != colTwips_.end() ? it->second : twipsFromPixels(columnWidth(col), Qt::Horizontal);
+}
+
+// ---- fitting the text ----
+
+namespace {
+
+// The height of `lines` lines of text in the font, as the cells lay them out: lines of Latin
+// and Chinese text, whose glyphs may come from a taller fallback face.
+int linesHeight(const QFontMetrics& fm, int lines)
+{
+    QString probe = QStringLiteral("Xg国");
+    for (int i = 1; i < lines; ++i)
+        probe += QStringLiteral("\nXg国");
+    return fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, probe).height();
+}
+
+// The lines of the design: a row of 180 twips (the line of a 9 point face) holds one.
+constexpr int DesignLineTwips = 180;
+
+}  // namespace
+
+int Grid::defaultRowHeight() const
+{
+    // Room around a line of the face, and never less than a line of Chinese text needs.
+    return std::max(fontMetrics().height() + 6, linesHeightNeeded(font(), 1));
+}
+
+int Grid::cellTextPadding() const
+{
+    // A cell's text stands inside the style's text margins on both sides and the grid line.
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
+}
+
+int Grid::textWidthNeeded(const QString& text, const QFont& font, int lines) const
+{
+    if (text.isEmpty())
+        return 0;
+    const QFontMetrics fm(font);
+    const int padding = cellTextPadding();
+    const bool breaks = text.contains(QLatin1Char('\n'));
+    if (lines <= 1 && !breaks)
+        return fm.horizontalAdvance(text) + 1 + padding;
+    // The least width at which the text, wrapped as the cells wrap it, takes no more than
+    // the row's lines.
+    const QRect huge(0, 0, 1 << 20, 1 << 20);
+    const int allowed = linesHeight(fm, std::max(lines, 1));
+    const auto fits = [&](int width) {
+        const QRect used = fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
+        return used.width() <= width && used.height() <= allowed;
+    };
+    int low = 1;
+    int high = fm.boundingRect(huge, 0, text).width() + 1;
+    if (!fits(high))
+        return high + padding;  // more lines of its own than the row holds: each line whole
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (fits(mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return high + padding;
+}
+
+int Grid::linesHeightNeeded(const QFont& font, int lines) const
+{
+    // The text and the grid line.
+    return linesHeight(QFontMetrics(font), std::max(lines, 1)) + (showGrid() ? 1 : 0);
+}
+
+int Grid::wrappedHeight(const QString& text, const QFont& font, int width) const
+{
+    const QFontMetrics fm(font);
+    const int room = std::max(width - cellTextPadding(), 1);
+    return fm.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text).height() + (showGrid() ? 1 : 0);
+}
+
+int Grid::rowLines(int row) const
+{
+    const auto it = rowTwips_.find(row);
+    int lines = it != rowTwips_.end() ? std::max(1, it->second / DesignLineTwips) : 1;
+    for (int c = 0; c < columnCount(); ++c)
+        if (const QTableWidgetItem* cell = item(row, c))
+            lines = std::max(lines, int(cell->text().count(QLatin1Char('\n'))) + 1);
+    return lines;
+}
+
+QFont Grid::cellFont(int row, int col) const
+{
+    if (const QTableWidgetItem* it = item(row, col)) {
+        const QVariant own = it->data(Qt::FontRole);
+        if (own.isValid())
+            return own.value<QFont>();
+    }
+    return font();
+}
+
+int Grid::spanLines(const QRect& span) const
+{
+    int lines = 0;
+    for (int r = span.top(); r <= span.bottom() && r < rowCount(); ++r)
+        lines += rowLines(r);
+    return lines;
+}
+
+bool Grid::hiddenCol(int col) const
+{
+    const auto it = colTwips_.find(col);
+    return isColumnHidden(col) || (it != colTwips_.end() && it->second == 0);
+}
+
+int Grid::cellWidthNeeded(int row, int col) const
+{
+    const QTableWidgetItem* it = item(row, col);
+    if (!it || it->text().isEmpty())
+        return 0;
+    return textWidthNeeded(it->text(), cellFont(row, col), rowLines(row));
+}
+
+void Grid::widenForCell(int row, int col)
+{
+    // A merged cell is fitted over its whole span (fitSpans).
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount() || hiddenCol(col)
+        || rowSpan(row, col) > 1 || columnSpan(row, col) > 1)
+        return;
+    const int need = cellWidthNeeded(row, col);
+    if (need > columnWidth(col))
+        setColumnWidth(col, need);
+}
+
+void Grid::fitColumn(int col)
+{
+    if (col < 0 || col >= columnCount())
+        return;
+    const auto it = colTwips_.find(col);
+    if (hiddenCol(col)) {
+        if (it != colTwips_.end())
+            setColumnWidth(col, 0);
+        return;
+    }
+    // A column never given a width keeps the width it has.
+    int width = it != colTwips_.end() ? pixelsFromTwips(it->second, Qt::Horizontal) : columnWidth(col);
+    for (int r = 0; r < rowCount(); ++r)
+        if (rowSpan(r, col) == 1 && columnSpan(r, col) == 1)
+            width = std::max(width, cellWidthNeeded(r, col));
+    setColumnWidth(col, width);
+}
+
+void Grid::refitColumns(std::vector<int> cols)
+{
+    if (cols.empty())
+        return;
+    // A merged span tops up the last of its columns to what the others leave it, so with any
+    // span every column is measured afresh and the spans spread again.
+    if (!spans_.empty()) {
+        cols.resize(size_t(columnCount()));
+        std::iota(cols.begin(), cols.end(), 0);
+    }
+    std::vector<int> was;
+    for (int c = 0; c < columnCount(); ++c)
+        was.push_back(columnWidth(c));
+    for (int c : cols)
+        fitColumn(c);
+    fitSpans();
+    std::vector<int> resized;
+    for (int c = 0; c < columnCount(); ++c)
+        if (columnWidth(c) != was[size_t(c)])
+            resized.push_back(c);
+    if (resized.empty())
+        return;
+    // The rows given a height wrap their texts at the columns' new widths.
+    for (const auto& given : rowTwips_) {
+        const int row = given.first;
+        if (std::any_of(resized.begin(), resized.end(), [&](int c) {
+                const QTableWidgetItem* cell = item(row, c);
+                return cell && !cell->text().isEmpty();
+            }))
+            fitRow(row);
+    }
+    fitSpans();
+}
+
+void Grid::fitRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    // A line of the face at least, and each text wrapped at its column's width.
+    int need = linesHeightNeeded(font(), 1);
+    for (int c = 0; c < columnCount(); ++c) {
+        const QTableWidgetItem* cell = item(row, c);
+        if (cell && !cell->text().isEmpty() && !hiddenCol(c) && rowSpan(row, c) == 1 && columnSpan(row, c) == 1)
+            need = std::max(need, wrappedHeight(cell->text(), cellFont(row, c), columnWidth(c)));
+    }
+    const auto it = rowTwips_.find(row);
+    if (it == rowTwips_.end()) {
+        // A row never given a height keeps the height it has where that is enough.
+        if (rowHeight(row) > 0 && rowHeight(row) < need)
+            setRowHeight(row, need);
+        return;
+    }
+    const int given =
+        std::max(pixelsFromTwips(it->second, Qt::Vertical), pixelsFromTwips(minRowTwips_, Qt::Vertical));
+    // A row given no height stays hidden.
+    setRowHeight(row, given == 0 ? 0 : std::max(given, need));
+}
+
+void Grid::fitSpans(int onlyRow)
+{
+    for (const QRect& span : spans_) {
+        if (onlyRow >= 0 && (onlyRow < span.top() || onlyRow > span.bottom()))
+            continue;
+        const QTableWidgetItem* it = item(span.y(), span.x());
+        if (!it || it->text().isEmpty())
+            continue;
+        const int need = textWidthNeeded(it->text(), cellFont(span.y(), span.x()), spanLines(span));
+        int have = 0, last = -1;
+        for (int c = span.left(); c <= span.right() && c < columnCount(); ++c)
+            if (!hiddenCol(c)) {
+                have += columnWidth(c);
+                last = c;
+            }
+        if (last >= 0 && need > have)
+            setColumnWidth(last, columnWidth(last) + need - have);
+        // The wrapped text within the span's rows: its last row grows where they are too low.
+        int height = 0, lastRow = -1;
+        for (int r = span.top(); r <= span.bottom() && r < rowCount(); ++r)
+            if (rowHeight(r) > 0) {
+                height += rowHeight(r);
+                lastRow = r;
+            }
+        int width = 0;
+        for (int c = span.left(); c <= span.right() && c < columnCount(); ++c)
+            width += columnWidth(c);
+        const int tall = wrappedHeight(it->text(), cellFont(span.y(), span.x()), width);
+        if (lastRow >= 0 && tall > height)
+            setRowHeight(lastRow, rowHeight(lastRow) + tall - height);
+    }
+}
+
+void Grid::fitToText()
+{
+    for (int c = 0; c < columnCount(); ++c)
+        fitColumn(c);
+    for (int r = 0; r < rowCount(); ++r)
+        fitRow(r);
+    fitSpans();
+    syncPanes();
+}
+
+}  // namespace kc::platform
