@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -101,6 +102,8 @@ protected:
     // Ctrl+Tab and Ctrl+Shift+Tab in the editor commit as Tab does and leave the grid at once.
     bool eventFilter(QObject* editor, QEvent* event) override
     {
+        if (event->type() == QEvent::InputMethod && editor == grid_->editor_)
+            grid_->editorTookInput_ = true;
         if (event->type() != QEvent::KeyPress)
             return QStyledItemDelegate::eventFilter(editor, event);
         const auto* key = static_cast<const QKeyEvent*>(event);
@@ -640,6 +643,23 @@ void Grid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableWidget::keyPressEvent(event);
+}
+
+void Grid::inputMethodEvent(QInputMethodEvent* event)
+{
+    // An input method's text reaches the grid while no editor has the focus: the view opens
+    // the current cell's editor on it (and hands it a composition it starts), but a text
+    // committed at once (a full-width key, a Chinese punctuation mark, any key of a method
+    // that composes nothing) would open the editor without going into it. Whatever the
+    // editor was not handed goes to it here, so every committed character reaches the cell.
+    editorTookInput_ = false;
+    QTableWidget::inputMethodEvent(event);
+    if (!editorTookInput_ && !event->commitString().isEmpty() && editor_ && editing_ == currentIndex()) {
+        QWidget* editor = editor_;
+        QCoreApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, event);
+        event->accept();
+    }
+    editorTookInput_ = false;
 }
 
 void Grid::focusInEvent(QFocusEvent* event)

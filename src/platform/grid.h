@@ -37,7 +37,9 @@
 // arrow key, a click on another cell) wait behind it, in the order they happened. A
 // notification whose cell has gone (its row or column removed) is dropped, one of a grid
 // whose window has closed too. Enter commits and stays; Tab and Shift+Tab commit and move
-// to the next or previous cell, where typing starts the next edit.
+// to the next or previous cell, where typing starts the next edit. What an input method
+// commits into the grid goes whole into the current cell's editor, which it opens where none
+// was open, as typed keys do.
 //
 // Tab never keeps the focus in the grid: Tab moves through the cells that take typing, in
 // reading order, and after the last one goes on to the window's next control; Shift+Tab
@@ -236,6 +238,7 @@ protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -344,6 +347,7 @@ private:
     bool delivering_ = false;
     bool deliveryPosted_ = false;
     bool tabLeavesAtOnce_ = false;  // the editor is being closed by Ctrl+Tab or Ctrl+Shift+Tab
+    bool editorTookInput_ = false;  // the open editor was handed an input method's event
     std::deque<Notice> notices_;
     InputWatch* inputWatch_ = nullptr;
 };
