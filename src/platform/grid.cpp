@@ -200,17 +200,17 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
                     emit afterMove(previousRow, previousCol, currentRow, currentCol);
             });
     connectPanes();
-    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!item)
-            return;
-        // A text written or typed (or a cell made bold) widens its column where it needs;
-        // a row given a height, or a text of several lines, may need a taller row.
-        widenForCell(item->row(), item->column());
-        if (rowTwips_.count(item->row()) || item->text().contains(QLatin1Char('\n')))
-            fitRow(item->row());
-        if (mergeRow(item->row()) || mergeCol(item->column()))
-            updateMerges();
-    });
+    // A text written or typed, or a cell's type changed, is measured; colours and alignment
+    // change nothing that is measured.
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole)
+                    && !roles.contains(Qt::FontRole))
+                    return;
+                for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
+                    for (int c = topLeft.column(); c <= bottomRight.column(); ++c)
+                        textChanged(r, c);
+            });
 }
 
 Grid::~Grid()
@@ -240,6 +240,7 @@ int Grid::cols() const
 void Grid::setRows(int rows)
 {
     settle();
+    fitWaitingTexts();
     Quiet quiet(this);
     setRowCount(std::max(rows, 0));
     refreshAfterShapeChange();
@@ -248,6 +249,7 @@ void Grid::setRows(int rows)
 void Grid::setCols(int cols)
 {
     settle();
+    fitWaitingTexts();
     Quiet quiet(this);
     setColumnCount(std::max(cols, 0));
     refreshAfterShapeChange();
@@ -256,6 +258,7 @@ void Grid::setCols(int cols)
 void Grid::insertRowAt(int row)
 {
     settle();
+    fitWaitingTexts();
     if (row < 0 || row > rowCount())
         return;
     Quiet quiet(this);
@@ -267,6 +270,7 @@ void Grid::insertRowAt(int row)
 void Grid::removeRowAt(int row)
 {
     settle();
+    fitWaitingTexts();
     if (row < 0 || row >= rowCount())
         return;
     Quiet quiet(this);
@@ -338,10 +342,12 @@ QTableWidgetItem* Grid::itemFor(int row, int col)
 void Grid::setText(int row, int col, const QString& text)
 {
     settle();
-    if (text.isEmpty() && !item(row, col))
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
         return;
-    if (QTableWidgetItem* it = itemFor(row, col))
+    if (QTableWidgetItem* it = item(row, col))
         it->setText(text);
+    else if (!text.isEmpty())
+        setItem(row, col, new QTableWidgetItem(text));  // written once, measured once
 }
 
 QStringList Grid::rowTexts(int row) const
@@ -356,8 +362,10 @@ QStringList Grid::rowTexts(int row) const
 void Grid::clearText()
 {
     settle();
+    fitWaitingTexts();
     Quiet quiet(this);
     clearContents();
+    textsMayBreak_ = false;
     updateMerges();
 }
 
@@ -818,6 +826,7 @@ bool Grid::cellBold(int row, int col) const
 
 void Grid::setMergeRow(int row, bool on)
 {
+    fitWaitingTexts();
     if (on)
         mergedRows_.insert(row);
     else
@@ -827,6 +836,7 @@ void Grid::setMergeRow(int row, bool on)
 
 void Grid::setMergeCol(int col, bool on)
 {
+    fitWaitingTexts();
     if (on)
         mergedCols_.insert(col);
     else
@@ -836,6 +846,7 @@ void Grid::setMergeCol(int col, bool on)
 
 void Grid::clearMergeFlags()
 {
+    fitWaitingTexts();
     mergedRows_.clear();
     mergedCols_.clear();
     updateMerges();

@@ -185,8 +185,25 @@ public:
     // last column and its last row grow). Columns widen as texts are written or typed
     // (never narrow again by themselves), and everything is measured afresh when a width or
     // height is given or the font changes. A column or row given 0 stays hidden.
+    // Only a cell's text and type are measured: its colours and alignment never are.
     // Measures the whole grid afresh (widths and heights never fall below their floors).
     void fitToText();
+    // Many cells written at once (a pasted table, a computed table) are measured once: while
+    // a Batch of the grid lives, the texts written wait, and when the last Batch ends each
+    // column widens once for the widest of its new texts, the rows they need grow and merged
+    // neighbours are found again, as writing the texts one by one leaves them. A change of
+    // the grid's shape, a size given, a merge flag or fitToText measures the texts that wait
+    // first. Widths and heights read while a Batch lives may be those from before it.
+    class Batch {
+    public:
+        explicit Batch(Grid* grid);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        QPointer<Grid> grid_;
+    };
     // The width a text needs in a cell of the column, wrapped into `lines` lines, with the
     // cell's text margins and grid line: the measure fitting uses.
     int textWidthNeeded(const QString& text, const QFont& font, int lines) const;
@@ -316,6 +333,10 @@ private:
     int spanLines(const QRect& span) const;
     int cellWidthNeeded(int row, int col) const;
     void widenForCell(int row, int col);
+    // A cell whose text or type changed: measured now, or when the Batch ends.
+    void textChanged(int row, int col);
+    void fitChangedText(int row, int col);
+    void fitWaitingTexts();
     void fitColumn(int col);
     // The columns given measured afresh, and the rows whose texts wrap in one that changed.
     void refitColumns(std::vector<int> cols);
@@ -338,6 +359,11 @@ private:
     std::set<int> readOnlyCols_;
     std::map<int, int> rowTwips_;
     int minRowTwips_ = 0;
+    // Whether a cell may hold a text of several lines (one has been written since the texts
+    // were last cleared): without one, every row holds the lines its height gives.
+    bool textsMayBreak_ = false;
+    int batches_ = 0;
+    std::vector<std::pair<int, int>> waitingTexts_;  // cells written in a Batch: row, column
     std::map<int, int> colTwips_;
     std::map<int, QStringList> columnDropDowns_;
     std::map<std::pair<int, int>, QStringList> dropDowns_;

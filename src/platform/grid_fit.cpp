@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 #include <vector>
 
 namespace kc::platform {
@@ -28,6 +29,7 @@ int Grid::twipsFromPixels(int pixels, Qt::Orientation o) const
 
 void Grid::setRowHeightTwips(int row, int twips)
 {
+    fitWaitingTexts();
     if (row < 0 || row >= rowCount())
         return;
     const int linesBefore = rowLines(row);
@@ -49,6 +51,7 @@ void Grid::setRowHeightTwips(int row, int twips)
 
 void Grid::setMinRowHeightTwips(int twips)
 {
+    fitWaitingTexts();
     minRowTwips_ = std::max(twips, 0);
     const int least = std::max(pixelsFromTwips(minRowTwips_, Qt::Vertical), 1);
     QHeaderView* rowsHeader = verticalHeader();
@@ -69,6 +72,7 @@ int Grid::rowHeightTwips(int row) const
 
 void Grid::setColWidthTwips(int col, int twips)
 {
+    fitWaitingTexts();
     if (col < 0 || col >= columnCount())
         return;
     colTwips_[col] = twips;
@@ -160,6 +164,8 @@ int Grid::rowLines(int row) const
 {
     const auto it = rowTwips_.find(row);
     int lines = it != rowTwips_.end() ? std::max(1, it->second / DesignLineTwips) : 1;
+    if (!textsMayBreak_)
+        return lines;
     for (int c = 0; c < columnCount(); ++c)
         if (const QTableWidgetItem* cell = item(row, c))
             lines = std::max(lines, int(cell->text().count(QLatin1Char('\n'))) + 1);
@@ -207,6 +213,79 @@ void Grid::widenForCell(int row, int col)
     const int need = cellWidthNeeded(row, col);
     if (need > columnWidth(col))
         setColumnWidth(col, need);
+}
+
+void Grid::textChanged(int row, int col)
+{
+    const QTableWidgetItem* cell = item(row, col);
+    if (cell && cell->text().contains(QLatin1Char('\n')))
+        textsMayBreak_ = true;
+    if (batches_ > 0) {
+        if (waitingTexts_.empty() || waitingTexts_.back() != std::pair(row, col))
+            waitingTexts_.emplace_back(row, col);
+    }
+    else
+        fitChangedText(row, col);
+}
+
+void Grid::fitChangedText(int row, int col)
+{
+    // A text written or typed (or a cell made bold) widens its column where it needs;
+    // a row given a height, or a text of several lines, may need a taller row.
+    widenForCell(row, col);
+    const QTableWidgetItem* cell = item(row, col);
+    if (rowTwips_.count(row) || (cell && cell->text().contains(QLatin1Char('\n'))))
+        fitRow(row);
+    if (mergeRow(row) || mergeCol(col))
+        updateMerges();
+}
+
+Grid::Batch::Batch(Grid* grid) : grid_(grid)
+{
+    ++grid_->batches_;
+}
+
+Grid::Batch::~Batch()
+{
+    if (grid_ && --grid_->batches_ == 0)
+        grid_->fitWaitingTexts();
+}
+
+void Grid::fitWaitingTexts()
+{
+    if (waitingTexts_.empty())
+        return;
+    std::vector<std::pair<int, int>> cells;
+    cells.swap(waitingTexts_);
+    const auto inGrid = [this](int row, int col) {
+        return row >= 0 && col >= 0 && row < rowCount() && col < columnCount();
+    };
+    // The merged neighbours first, as the texts now stand; then each column widens once, to
+    // the widest of its new texts, the rows of given heights or of several lines fit once, and
+    // the merged texts fit their spans.
+    const bool merges = std::any_of(cells.begin(), cells.end(), [&](const std::pair<int, int>& cell) {
+        return inGrid(cell.first, cell.second) && (mergeRow(cell.first) || mergeCol(cell.second));
+    });
+    if (merges)
+        updateMerges();
+    std::vector<int> widest(size_t(columnCount()), -1);
+    std::set<int> rowsToFit;
+    for (const auto& [row, col] : cells) {
+        if (!inGrid(row, col))
+            continue;
+        const QTableWidgetItem* cell = item(row, col);
+        if (!hiddenCol(col) && rowSpan(row, col) == 1 && columnSpan(row, col) == 1)
+            widest[size_t(col)] = std::max(widest[size_t(col)], cellWidthNeeded(row, col));
+        if (rowTwips_.count(row) || (cell && cell->text().contains(QLatin1Char('\n'))))
+            rowsToFit.insert(row);
+    }
+    for (int c = 0; c < int(widest.size()); ++c)
+        if (widest[size_t(c)] > columnWidth(c))
+            setColumnWidth(c, widest[size_t(c)]);
+    for (int row : rowsToFit)
+        fitRow(row);
+    if (merges)
+        fitSpans();
 }
 
 void Grid::fitColumn(int col)
@@ -320,6 +399,7 @@ void Grid::fitSpans(int onlyRow)
 
 void Grid::fitToText()
 {
+    fitWaitingTexts();
     for (int c = 0; c < columnCount(); ++c)
         fitColumn(c);
     for (int r = 0; r < rowCount(); ++r)
