@@ -98,9 +98,11 @@ int main(int argc, char* argv[])
     for (size_t k = 0; k < sizes.size(); ++k) {
         const Times t = measure(sizes[k]);
         std::printf("%8d %12.1f %12.2f %12.2f", sizes[k], t.paste, t.type, t.click);
-        if (k > 0)
-            std::printf("   growth n^%.2f n^%.2f n^%.2f", std::log2(t.paste / last.paste), std::log2(t.type / last.type),
-                        std::log2(t.click / last.click));
+        if (k > 0) {
+            const double step = std::log(double(sizes[k]) / sizes[k - 1]);
+            std::printf("   growth n^%.2f n^%.2f n^%.2f", std::log(t.paste / last.paste) / step,
+                        std::log(t.type / last.type) / step, std::log(t.click / last.click) / step);
+        }
         std::printf("\n");
         std::fflush(stdout);
         last = t;
