@@ -3,11 +3,13 @@
 #include "grid.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QStyle>
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -101,6 +103,60 @@ int linesHeight(const QFontMetrics& fm, int lines)
 
 // The lines of the design: a row of 180 twips (the line of a 9 point face) holds one.
 constexpr int DesignLineTwips = 180;
+
+// Figures whose digits the font sets alike: where every digit has the advance of "0" and
+// each pair of a digit and a character a figure holds (digit, point, sign, degree, minute,
+// second) measures as the pair with "0" in the digit's place (no digit kerned or joined
+// apart), a figure's width is the sum of the same advances and pair adjustments as that of
+// its pattern, the figure with each digit read as "0" ("3486597.127" needs what "0000000.000"
+// needs). The font is measured pair by pair once, and a long table of figures is then
+// measured once per pattern, not once per figure.
+class FigurePatterns {
+public:
+    explicit FigurePatterns(const QFont& font)
+    {
+        const QFontMetricsF fm(font);
+        const auto pattern = [](QChar c) { return c.isDigit() ? QLatin1Char('0') : c; };
+        for (const QChar digit : QStringView(figureChars()).left(10)) {
+            if (fm.horizontalAdvance(digit) != fm.horizontalAdvance(QChar(u'0')))
+                return;
+            for (const QChar other : figureChars())
+                if (fm.horizontalAdvance(QString(digit) + other) != fm.horizontalAdvance(QString(u'0') + pattern(other))
+                    || fm.horizontalAdvance(QString(other) + digit) != fm.horizontalAdvance(QString(pattern(other)) + u'0'))
+                    return;
+        }
+        alike_ = true;
+    }
+    // The pattern of a figure, or a null string where the text is no figure or the font sets
+    // its digits apart.
+    QString of(const QString& text) const
+    {
+        if (!alike_ || text.isEmpty())
+            return {};
+        QString p(text.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c >= u'0' && c <= u'9')
+                p[i] = u'0';
+            else if (figureChars().contains(c))
+                p[i] = c;
+            else
+                return {};
+        }
+        return p;
+    }
+
+private:
+    static const QString& figureChars()
+    {
+        static const QString chars = QStringLiteral("0123456789.-+°′″");
+        return chars;
+    }
+    bool alike_ = false;
+};
+
+// Below this many texts a batch is measured text by text.
+constexpr size_t FigurePatternsFrom = 2000;
 
 }  // namespace
 
@@ -270,12 +326,29 @@ void Grid::fitWaitingTexts()
         updateMerges();
     std::vector<int> widest(size_t(columnCount()), -1);
     std::set<int> rowsToFit;
+    // The figures of one line in the grid's own type, measured once per pattern.
+    std::optional<FigurePatterns> patterns;
+    if (cells.size() >= FigurePatternsFrom)
+        patterns.emplace(font());
+    QHash<QString, int> patternWidths;
+    const auto widthNeeded = [&](int row, int col, const QTableWidgetItem* cell) {
+        if (patterns && cell && !cell->data(Qt::FontRole).isValid() && rowLines(row) == 1) {
+            const QString pattern = patterns->of(cell->text());
+            if (!pattern.isNull()) {
+                auto known = patternWidths.constFind(pattern);
+                if (known == patternWidths.constEnd())
+                    known = patternWidths.insert(pattern, textWidthNeeded(pattern, font(), 1));
+                return *known;
+            }
+        }
+        return cellWidthNeeded(row, col);
+    };
     for (const auto& [row, col] : cells) {
         if (!inGrid(row, col))
             continue;
         const QTableWidgetItem* cell = item(row, col);
         if (!hiddenCol(col) && rowSpan(row, col) == 1 && columnSpan(row, col) == 1)
-            widest[size_t(col)] = std::max(widest[size_t(col)], cellWidthNeeded(row, col));
+            widest[size_t(col)] = std::max(widest[size_t(col)], widthNeeded(row, col, cell));
         if (rowTwips_.count(row) || (cell && cell->text().contains(QLatin1Char('\n'))))
             rowsToFit.insert(row);
     }

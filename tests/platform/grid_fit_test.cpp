@@ -228,22 +228,30 @@ private slots:
 
     // A table written within a Batch is measured once, when the Batch ends: each column
     // widens once, to the widest of its texts, where written cell by cell it widens with
-    // every longer text; both come to the same widths.
+    // every longer text; both come to the same widths. The table is long enough (2,400
+    // figures) to be measured by the patterns of its figures where the font allows.
     void aBatchWidensEachColumnOnce()
     {
-        constexpr int Rows = 40, Cols = 3;
+        constexpr int Rows = 800, Cols = 3;
         auto oneByOne = gridWithFont(Rows, Cols, 9);
         auto batched = gridWithFont(Rows, Cols, 9);
+        for (int c = 0; c < Cols; ++c) {
+            oneByOne->setColWidthTwips(c, 150);
+            batched->setColWidthTwips(c, 150);
+        }
         QSignalSpy cellByCell(oneByOne->horizontalHeader(), &QHeaderView::sectionResized);
         QSignalSpy once(batched->horizontalHeader(), &QHeaderView::sectionResized);
         {
             const Grid::Batch batch(batched.get());
-            for (int r = 0; r < Rows; ++r)
+            for (int r = 0; r < Rows; ++r) {
+                const QStringList figures = {QString::number(r * 4321.0987 / 7.0, 'f', 3),
+                                             QStringLiteral("-") + QString::number(r * r * 13 + 1),
+                                             QStringLiteral("%1°%2′%3″").arg(r % 360).arg(r % 60).arg(r * 0.7, 0, 'f', 1)};
                 for (int c = 0; c < Cols; ++c) {
-                    const QString figure = QString(r + 1, QLatin1Char('8')) + QStringLiteral(".5");
-                    oneByOne->setText(r, c, figure);
-                    batched->setText(r, c, figure);
+                    oneByOne->setText(r, c, figures[c]);
+                    batched->setText(r, c, figures[c]);
                 }
+            }
             QCOMPARE(once.size(), 0);
         }
         QCOMPARE(once.size(), Cols);
