@@ -7,17 +7,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScrollBar>
-#include <QStyle>
 #include <QStyledItemDelegate>
-#include <QWheelEvent>
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -105,6 +102,8 @@ protected:
     // Ctrl+Tab and Ctrl+Shift+Tab in the editor commit as Tab does and leave the grid at once.
     bool eventFilter(QObject* editor, QEvent* event) override
     {
+        if (event->type() == QEvent::InputMethod && editor == grid_->editor_)
+            grid_->editorTookInput_ = true;
         if (event->type() != QEvent::KeyPress)
             return QStyledItemDelegate::eventFilter(editor, event);
         const auto* key = static_cast<const QKeyEvent*>(event);
@@ -129,64 +128,6 @@ public:
 
 private:
     Grid* grid_;
-};
-
-// A frozen part of the grid, drawn over the grid's viewport from the same cells: the fixed
-// rows (scrolled sideways with the grid), the fixed columns (scrolled up and down with it)
-// or their corner (never scrolled). It takes no focus, no edit and no click.
-class Grid::Pane : public QTableView {
-public:
-    Pane(Grid* grid, PaneKind kind) : QTableView(grid), grid_(grid), kind_(kind)
-    {
-        setObjectName(kind == TopPane ? QStringLiteral("fixedRows")
-                      : kind == LeftPane ? QStringLiteral("fixedCols")
-                                         : QStringLiteral("fixedCorner"));
-        setModel(grid->model());
-        setItemDelegate(new Delegate(grid, this));
-        horizontalHeader()->hide();
-        verticalHeader()->hide();
-        horizontalHeader()->setMinimumSectionSize(1);
-        verticalHeader()->setMinimumSectionSize(1);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setHorizontalScrollMode(ScrollPerPixel);
-        setVerticalScrollMode(ScrollPerPixel);
-        setFrameShape(QFrame::NoFrame);
-        setFocusPolicy(Qt::NoFocus);
-        setSelectionMode(NoSelection);
-        setEditTriggers(NoEditTriggers);
-        setAutoScroll(false);
-        setShowGrid(grid->showGrid());
-        setWordWrap(grid->wordWrap());
-        setTextElideMode(grid->textElideMode());
-    }
-
-    // Takes the grid's scroll position in the directions this pane scrolls.
-    void follow()
-    {
-        const auto take = [](QScrollBar* mine, const QScrollBar* grids, bool scrolls) {
-            mine->setRange(0, scrolls ? grids->maximum() : 0);
-            mine->setValue(scrolls ? grids->value() : 0);
-        };
-        take(horizontalScrollBar(), grid_->horizontalScrollBar(), kind_ == TopPane);
-        take(verticalScrollBar(), grid_->verticalScrollBar(), kind_ == LeftPane);
-    }
-
-protected:
-    void updateGeometries() override
-    {
-        QTableView::updateGeometries();
-        follow();
-    }
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
-    void wheelEvent(QWheelEvent* event) override { QCoreApplication::sendEvent(grid_->viewport(), event); }
-
-private:
-    Grid* grid_;
-    PaneKind kind_;
 };
 
 class Grid::Commit {
@@ -258,43 +199,28 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
                 else
                     emit afterMove(previousRow, previousCol, currentRow, currentCol);
             });
-    const auto followScroll = [this] {
-        for (Pane* pane : panes_)
-            if (pane)
-                pane->follow();
-    };
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, followScroll);
-    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, followScroll);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, followScroll);
-    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, followScroll);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
-        for (Pane* pane : panes_)
-            if (pane)
-                pane->setColumnWidth(col, size);
-        placePanes();
-    });
-    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
-        for (Pane* pane : panes_)
-            if (pane)
-                pane->setRowHeight(row, size);
-        placePanes();
-    });
-    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!item)
-            return;
-        // A text written or typed (or a cell made bold) widens its column where it needs;
-        // a row given a height, or a text of several lines, may need a taller row.
-        widenForCell(item->row(), item->column());
-        if (rowTwips_.count(item->row()) || item->text().contains(QLatin1Char('\n')))
-            fitRow(item->row());
-        if (mergeRow(item->row()) || mergeCol(item->column()))
-            updateMerges();
-    });
+    connectPanes();
+    // A text written or typed, or a cell's type changed, is measured; colours and alignment
+    // change nothing that is measured.
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole)
+                    && !roles.contains(Qt::FontRole))
+                    return;
+                for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
+                    for (int c = topLeft.column(); c <= bottomRight.column(); ++c)
+                        textChanged(r, c);
+            });
 }
 
 Grid::~Grid()
 {
     delete inputWatch_;
+}
+
+QStyledItemDelegate* Grid::newDelegate(QObject* owner)
+{
+    return new Delegate(this, owner);
 }
 
 // ---- shape ----
@@ -314,6 +240,7 @@ int Grid::cols() const
 void Grid::setRows(int rows)
 {
     settle();
+    fitWaitingTexts();
     Quiet quiet(this);
     setRowCount(std::max(rows, 0));
     refreshAfterShapeChange();
@@ -322,6 +249,7 @@ void Grid::setRows(int rows)
 void Grid::setCols(int cols)
 {
     settle();
+    fitWaitingTexts();
     Quiet quiet(this);
     setColumnCount(std::max(cols, 0));
     refreshAfterShapeChange();
@@ -330,6 +258,7 @@ void Grid::setCols(int cols)
 void Grid::insertRowAt(int row)
 {
     settle();
+    fitWaitingTexts();
     if (row < 0 || row > rowCount())
         return;
     Quiet quiet(this);
@@ -341,6 +270,7 @@ void Grid::insertRowAt(int row)
 void Grid::removeRowAt(int row)
 {
     settle();
+    fitWaitingTexts();
     if (row < 0 || row >= rowCount())
         return;
     Quiet quiet(this);
@@ -378,153 +308,6 @@ void Grid::setFixedCols(int n)
     viewport()->update();
 }
 
-// ---- the frozen fixed cells ----
-
-int Grid::frozenWidth() const
-{
-    int width = 0;
-    for (int c = 0; c < std::min(fixedCols_, columnCount()); ++c)
-        width += columnWidth(c);
-    return std::min(width, viewport()->width());
-}
-
-int Grid::frozenHeight() const
-{
-    int height = 0;
-    for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r)
-        height += rowHeight(r);
-    return std::min(height, viewport()->height());
-}
-
-QRect Grid::openArea(const QWidget* view) const
-{
-    const int w = frozenWidth();
-    const int h = frozenHeight();
-    const QRect all = viewport()->rect();
-    if (view == panes_[TopPane])
-        return QRect(w, 0, all.width() - w, h);
-    if (view == panes_[LeftPane])
-        return QRect(0, h, w, all.height() - h);
-    if (view && view == panes_[CornerPane])
-        return QRect(0, 0, w, h);
-    return QRect(w, h, all.width() - w, all.height() - h);
-}
-
-void Grid::syncPanes()
-{
-    const bool wanted[3] = {fixedRows_ > 0, fixedCols_ > 0, fixedRows_ > 0 && fixedCols_ > 0};
-    for (int k = 0; k < 3; ++k) {
-        if (wanted[k] && !panes_[k]) {
-            panes_[k] = new Pane(this, PaneKind(k));
-        } else if (!wanted[k] && panes_[k]) {
-            delete panes_[k];
-            panes_[k] = nullptr;
-        }
-    }
-    for (Pane* pane : panes_) {
-        if (!pane)
-            continue;
-        for (QHeaderView* h : {pane->horizontalHeader(), pane->verticalHeader()}) {
-            const QHeaderView* mine = h->orientation() == Qt::Horizontal ? horizontalHeader() : verticalHeader();
-            h->setMinimumSectionSize(mine->minimumSectionSize());
-            h->setDefaultSectionSize(mine->defaultSectionSize());
-        }
-        for (int c = 0; c < columnCount(); ++c)
-            if (pane->columnWidth(c) != columnWidth(c))
-                pane->setColumnWidth(c, columnWidth(c));
-        for (int r = 0; r < rowCount(); ++r)
-            if (pane->rowHeight(r) != rowHeight(r))
-                pane->setRowHeight(r, rowHeight(r));
-        pane->clearSpans();
-        for (const QRect& span : spans_)
-            pane->setSpan(span.y(), span.x(), span.height(), span.width());
-    }
-    placePanes();
-}
-
-void Grid::placePanes()
-{
-    const QRect port = viewport()->geometry();
-    const int w = frozenWidth();
-    const int h = frozenHeight();
-    const QRect places[3] = {QRect(port.x(), port.y(), port.width(), h), QRect(port.x(), port.y(), w, port.height()),
-                             QRect(port.x(), port.y(), w, h)};
-    for (int k = 0; k < 3; ++k) {
-        if (!panes_[k])
-            continue;
-        panes_[k]->setGeometry(places[k]);
-        panes_[k]->setVisible(places[k].width() > 0 && places[k].height() > 0);
-        panes_[k]->raise();
-        panes_[k]->follow();
-    }
-}
-
-void Grid::resizeEvent(QResizeEvent* event)
-{
-    QTableWidget::resizeEvent(event);
-    placePanes();
-}
-
-void Grid::updateGeometries()
-{
-    QTableWidget::updateGeometries();
-    placePanes();
-}
-
-QRect Grid::visualRect(const QModelIndex& index) const
-{
-    QRect rect = QTableWidget::visualRect(index);
-    if (!index.isValid())
-        return rect;
-    if (index.column() < fixedCols_)
-        rect.translate(horizontalOffset(), 0);
-    if (index.row() < fixedRows_)
-        rect.translate(0, verticalOffset());
-    return rect;
-}
-
-QModelIndex Grid::indexAt(const QPoint& point) const
-{
-    // A point over the fixed columns or rows finds them where they stay.
-    QPoint at = point;
-    if (point.x() >= 0 && point.x() < frozenWidth())
-        at.rx() -= horizontalOffset();
-    if (point.y() >= 0 && point.y() < frozenHeight())
-        at.ry() -= verticalOffset();
-    return QTableWidget::indexAt(at);
-}
-
-void Grid::scrollTo(const QModelIndex& index, ScrollHint hint)
-{
-    if (!index.isValid())
-        return;
-    // Scrolls the least that brings the cell into the area beside the fixed cells.
-    const QRect area = openArea(this);
-    const QRect cell = QTableWidget::visualRect(index);
-    if (cell.isEmpty() || area.isEmpty())
-        return;
-    if (index.column() >= fixedCols_) {
-        int dx = 0;
-        if (cell.left() < area.left() || cell.width() > area.width())
-            dx = cell.left() - area.left();
-        else if (cell.right() > area.right())
-            dx = cell.right() - area.right();
-        if (dx)
-            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
-    }
-    if (index.row() >= fixedRows_) {
-        int dy = 0;
-        if (hint == PositionAtTop || cell.top() < area.top() || cell.height() > area.height())
-            dy = cell.top() - area.top();
-        else if (hint == PositionAtBottom || cell.bottom() > area.bottom())
-            dy = cell.bottom() - area.bottom();
-        else if (hint == PositionAtCenter)
-            dy = cell.center().y() - area.center().y();
-        if (dy)
-            verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
-    }
-}
-
 void Grid::refreshAfterShapeChange()
 {
     rowTwips_.erase(rowTwips_.lower_bound(rowCount()), rowTwips_.end());
@@ -559,10 +342,12 @@ QTableWidgetItem* Grid::itemFor(int row, int col)
 void Grid::setText(int row, int col, const QString& text)
 {
     settle();
-    if (text.isEmpty() && !item(row, col))
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
         return;
-    if (QTableWidgetItem* it = itemFor(row, col))
+    if (QTableWidgetItem* it = item(row, col))
         it->setText(text);
+    else if (!text.isEmpty())
+        setItem(row, col, new QTableWidgetItem(text));  // written once, measured once
 }
 
 QStringList Grid::rowTexts(int row) const
@@ -577,8 +362,10 @@ QStringList Grid::rowTexts(int row) const
 void Grid::clearText()
 {
     settle();
+    fitWaitingTexts();
     Quiet quiet(this);
     clearContents();
+    textsMayBreak_ = false;
     updateMerges();
 }
 
@@ -866,6 +653,23 @@ void Grid::keyPressEvent(QKeyEvent* event)
     QTableWidget::keyPressEvent(event);
 }
 
+void Grid::inputMethodEvent(QInputMethodEvent* event)
+{
+    // An input method's text reaches the grid while no editor has the focus: the view opens
+    // the current cell's editor on it (and hands it a composition it starts), but a text
+    // committed at once (a full-width key, a Chinese punctuation mark, any key of a method
+    // that composes nothing) would open the editor without going into it. Whatever the
+    // editor was not handed goes to it here, so every committed character reaches the cell.
+    editorTookInput_ = false;
+    QTableWidget::inputMethodEvent(event);
+    if (!editorTookInput_ && !event->commitString().isEmpty() && editor_ && editing_ == currentIndex()) {
+        QWidget* editor = editor_;
+        QCoreApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, event);
+        event->accept();
+    }
+    editorTookInput_ = false;
+}
+
 void Grid::focusInEvent(QFocusEvent* event)
 {
     // Entered by Tab the grid starts at its first cell that takes typing, by Shift+Tab at its
@@ -1018,324 +822,11 @@ bool Grid::cellBold(int row, int col) const
     return font().bold();
 }
 
-int Grid::pixelsFromTwips(int twips, Qt::Orientation o) const
-{
-    const int dpi = o == Qt::Vertical ? logicalDpiY() : logicalDpiX();
-    return qRound(twips * double(dpi) / 1440.0);
-}
-
-int Grid::twipsFromPixels(int pixels, Qt::Orientation o) const
-{
-    const int dpi = o == Qt::Vertical ? logicalDpiY() : logicalDpiX();
-    return dpi > 0 ? qRound(pixels * 1440.0 / dpi) : 0;
-}
-
-void Grid::setRowHeightTwips(int row, int twips)
-{
-    if (row < 0 || row >= rowCount())
-        return;
-    const int linesBefore = rowLines(row);
-    rowTwips_[row] = twips;
-    // A row of more lines wraps its texts into them, of fewer lines needs wider columns: the
-    // columns of the row's texts are measured afresh, then the row. The other rows' texts
-    // need what they needed, so a row of as many lines as before changes no column (a long
-    // grid given its heights row by row is not measured again for every row).
-    if (rowLines(row) != linesBefore) {
-        std::vector<int> cols;  // a merged span's cells all hold its text
-        for (int c = 0; c < columnCount(); ++c)
-            if (const QTableWidgetItem* cell = item(row, c); cell && !cell->text().isEmpty())
-                cols.push_back(c);
-        refitColumns(cols);
-    }
-    fitRow(row);
-    fitSpans(row);
-}
-
-void Grid::setMinRowHeightTwips(int twips)
-{
-    minRowTwips_ = std::max(twips, 0);
-    const int least = std::max(pixelsFromTwips(minRowTwips_, Qt::Vertical), 1);
-    QHeaderView* rowsHeader = verticalHeader();
-    rowsHeader->setMinimumSectionSize(least);
-    if (rowsHeader->defaultSectionSize() < least)
-        rowsHeader->setDefaultSectionSize(least);
-    for (int r = 0; r < rowCount(); ++r)
-        if (rowHeight(r) < least)
-            setRowHeight(r, least);
-    syncPanes();
-}
-
-int Grid::rowHeightTwips(int row) const
-{
-    const auto it = rowTwips_.find(row);
-    return it != rowTwips_.end() ? it->second : twipsFromPixels(rowHeight(row), Qt::Vertical);
-}
-
-void Grid::setColWidthTwips(int col, int twips)
-{
-    if (col < 0 || col >= columnCount())
-        return;
-    colTwips_[col] = twips;
-    refitColumns({col});
-}
-
-int Grid::colWidthTwips(int col) const
-{
-    const auto it = colTwips_.find(col);
-    return it != colTwips_.end() ? it->second : twipsFromPixels(columnWidth(col), Qt::Horizontal);
-}
-
-// ---- fitting the text ----
-
-namespace {
-
-// The height of `lines` lines of text in the font, as the cells lay them out: lines of Latin
-// and Chinese text, whose glyphs may come from a taller fallback face.
-int linesHeight(const QFontMetrics& fm, int lines)
-{
-    QString probe = QStringLiteral("Xg国");
-    for (int i = 1; i < lines; ++i)
-        probe += QStringLiteral("\nXg国");
-    return fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, probe).height();
-}
-
-// The lines of the design: a row of 180 twips (the line of a 9 point face) holds one.
-constexpr int DesignLineTwips = 180;
-
-}  // namespace
-
-int Grid::defaultRowHeight() const
-{
-    // Room around a line of the face, and never less than a line of Chinese text needs.
-    return std::max(fontMetrics().height() + 6, linesHeightNeeded(font(), 1));
-}
-
-int Grid::cellTextPadding() const
-{
-    // A cell's text stands inside the style's text margins on both sides and the grid line.
-    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
-}
-
-int Grid::textWidthNeeded(const QString& text, const QFont& font, int lines) const
-{
-    if (text.isEmpty())
-        return 0;
-    const QFontMetrics fm(font);
-    const int padding = cellTextPadding();
-    const bool breaks = text.contains(QLatin1Char('\n'));
-    if (lines <= 1 && !breaks)
-        return fm.horizontalAdvance(text) + 1 + padding;
-    // The least width at which the text, wrapped as the cells wrap it, takes no more than
-    // the row's lines.
-    const QRect huge(0, 0, 1 << 20, 1 << 20);
-    const int allowed = linesHeight(fm, std::max(lines, 1));
-    const auto fits = [&](int width) {
-        const QRect used = fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
-        return used.width() <= width && used.height() <= allowed;
-    };
-    int low = 1;
-    int high = fm.boundingRect(huge, 0, text).width() + 1;
-    if (!fits(high))
-        return high + padding;  // more lines of its own than the row holds: each line whole
-    while (low < high) {
-        const int mid = (low + high) / 2;
-        if (fits(mid))
-            high = mid;
-        else
-            low = mid + 1;
-    }
-    return high + padding;
-}
-
-int Grid::linesHeightNeeded(const QFont& font, int lines) const
-{
-    // The text and the grid line.
-    return linesHeight(QFontMetrics(font), std::max(lines, 1)) + (showGrid() ? 1 : 0);
-}
-
-int Grid::wrappedHeight(const QString& text, const QFont& font, int width) const
-{
-    const QFontMetrics fm(font);
-    const int room = std::max(width - cellTextPadding(), 1);
-    return fm.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text).height() + (showGrid() ? 1 : 0);
-}
-
-int Grid::rowLines(int row) const
-{
-    const auto it = rowTwips_.find(row);
-    int lines = it != rowTwips_.end() ? std::max(1, it->second / DesignLineTwips) : 1;
-    for (int c = 0; c < columnCount(); ++c)
-        if (const QTableWidgetItem* cell = item(row, c))
-            lines = std::max(lines, int(cell->text().count(QLatin1Char('\n'))) + 1);
-    return lines;
-}
-
-QFont Grid::cellFont(int row, int col) const
-{
-    if (const QTableWidgetItem* it = item(row, col)) {
-        const QVariant own = it->data(Qt::FontRole);
-        if (own.isValid())
-            return own.value<QFont>();
-    }
-    return font();
-}
-
-int Grid::spanLines(const QRect& span) const
-{
-    int lines = 0;
-    for (int r = span.top(); r <= span.bottom() && r < rowCount(); ++r)
-        lines += rowLines(r);
-    return lines;
-}
-
-bool Grid::hiddenCol(int col) const
-{
-    const auto it = colTwips_.find(col);
-    return isColumnHidden(col) || (it != colTwips_.end() && it->second == 0);
-}
-
-int Grid::cellWidthNeeded(int row, int col) const
-{
-    const QTableWidgetItem* it = item(row, col);
-    if (!it || it->text().isEmpty())
-        return 0;
-    return textWidthNeeded(it->text(), cellFont(row, col), rowLines(row));
-}
-
-void Grid::widenForCell(int row, int col)
-{
-    // A merged cell is fitted over its whole span (fitSpans).
-    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount() || hiddenCol(col)
-        || rowSpan(row, col) > 1 || columnSpan(row, col) > 1)
-        return;
-    const int need = cellWidthNeeded(row, col);
-    if (need > columnWidth(col))
-        setColumnWidth(col, need);
-}
-
-void Grid::fitColumn(int col)
-{
-    if (col < 0 || col >= columnCount())
-        return;
-    const auto it = colTwips_.find(col);
-    if (hiddenCol(col)) {
-        if (it != colTwips_.end())
-            setColumnWidth(col, 0);
-        return;
-    }
-    // A column never given a width keeps the width it has.
-    int width = it != colTwips_.end() ? pixelsFromTwips(it->second, Qt::Horizontal) : columnWidth(col);
-    for (int r = 0; r < rowCount(); ++r)
-        if (rowSpan(r, col) == 1 && columnSpan(r, col) == 1)
-            width = std::max(width, cellWidthNeeded(r, col));
-    setColumnWidth(col, width);
-}
-
-void Grid::refitColumns(std::vector<int> cols)
-{
-    if (cols.empty())
-        return;
-    // A merged span tops up the last of its columns to what the others leave it, so with any
-    // span every column is measured afresh and the spans spread again.
-    if (!spans_.empty()) {
-        cols.resize(size_t(columnCount()));
-        std::iota(cols.begin(), cols.end(), 0);
-    }
-    std::vector<int> was;
-    for (int c = 0; c < columnCount(); ++c)
-        was.push_back(columnWidth(c));
-    for (int c : cols)
-        fitColumn(c);
-    fitSpans();
-    std::vector<int> resized;
-    for (int c = 0; c < columnCount(); ++c)
-        if (columnWidth(c) != was[size_t(c)])
-            resized.push_back(c);
-    if (resized.empty())
-        return;
-    // The rows given a height wrap their texts at the columns' new widths.
-    for (const auto& given : rowTwips_) {
-        const int row = given.first;
-        if (std::any_of(resized.begin(), resized.end(), [&](int c) {
-                const QTableWidgetItem* cell = item(row, c);
-                return cell && !cell->text().isEmpty();
-            }))
-            fitRow(row);
-    }
-    fitSpans();
-}
-
-void Grid::fitRow(int row)
-{
-    if (row < 0 || row >= rowCount())
-        return;
-    // A line of the face at least, and each text wrapped at its column's width.
-    int need = linesHeightNeeded(font(), 1);
-    for (int c = 0; c < columnCount(); ++c) {
-        const QTableWidgetItem* cell = item(row, c);
-        if (cell && !cell->text().isEmpty() && !hiddenCol(c) && rowSpan(row, c) == 1 && columnSpan(row, c) == 1)
-            need = std::max(need, wrappedHeight(cell->text(), cellFont(row, c), columnWidth(c)));
-    }
-    const auto it = rowTwips_.find(row);
-    if (it == rowTwips_.end()) {
-        // A row never given a height keeps the height it has where that is enough.
-        if (rowHeight(row) > 0 && rowHeight(row) < need)
-            setRowHeight(row, need);
-        return;
-    }
-    const int given =
-        std::max(pixelsFromTwips(it->second, Qt::Vertical), pixelsFromTwips(minRowTwips_, Qt::Vertical));
-    // A row given no height stays hidden.
-    setRowHeight(row, given == 0 ? 0 : std::max(given, need));
-}
-
-void Grid::fitSpans(int onlyRow)
-{
-    for (const QRect& span : spans_) {
-        if (onlyRow >= 0 && (onlyRow < span.top() || onlyRow > span.bottom()))
-            continue;
-        const QTableWidgetItem* it = item(span.y(), span.x());
-        if (!it || it->text().isEmpty())
-            continue;
-        const int need = textWidthNeeded(it->text(), cellFont(span.y(), span.x()), spanLines(span));
-        int have = 0, last = -1;
-        for (int c = span.left(); c <= span.right() && c < columnCount(); ++c)
-            if (!hiddenCol(c)) {
-                have += columnWidth(c);
-                last = c;
-            }
-        if (last >= 0 && need > have)
-            setColumnWidth(last, columnWidth(last) + need - have);
-        // The wrapped text within the span's rows: its last row grows where they are too low.
-        int height = 0, lastRow = -1;
-        for (int r = span.top(); r <= span.bottom() && r < rowCount(); ++r)
-            if (rowHeight(r) > 0) {
-                height += rowHeight(r);
-                lastRow = r;
-            }
-        int width = 0;
-        for (int c = span.left(); c <= span.right() && c < columnCount(); ++c)
-            width += columnWidth(c);
-        const int tall = wrappedHeight(it->text(), cellFont(span.y(), span.x()), width);
-        if (lastRow >= 0 && tall > height)
-            setRowHeight(lastRow, rowHeight(lastRow) + tall - height);
-    }
-}
-
-void Grid::fitToText()
-{
-    for (int c = 0; c < columnCount(); ++c)
-        fitColumn(c);
-    for (int r = 0; r < rowCount(); ++r)
-        fitRow(r);
-    fitSpans();
-    syncPanes();
-}
-
 // ---- merging ----
 
 void Grid::setMergeRow(int row, bool on)
 {
+    fitWaitingTexts();
     if (on)
         mergedRows_.insert(row);
     else
@@ -1345,6 +836,7 @@ void Grid::setMergeRow(int row, bool on)
 
 void Grid::setMergeCol(int col, bool on)
 {
+    fitWaitingTexts();
     if (on)
         mergedCols_.insert(col);
     else
@@ -1354,6 +846,7 @@ void Grid::setMergeCol(int col, bool on)
 
 void Grid::clearMergeFlags()
 {
+    fitWaitingTexts();
     mergedRows_.clear();
     mergedCols_.clear();
     updateMerges();

@@ -37,7 +37,9 @@
 // arrow key, a click on another cell) wait behind it, in the order they happened. A
 // notification whose cell has gone (its row or column removed) is dropped, one of a grid
 // whose window has closed too. Enter commits and stays; Tab and Shift+Tab commit and move
-// to the next or previous cell, where typing starts the next edit.
+// to the next or previous cell, where typing starts the next edit. What an input method
+// commits into the grid goes whole into the current cell's editor, which it opens where none
+// was open, as typed keys do.
 //
 // Tab never keeps the focus in the grid: Tab moves through the cells that take typing, in
 // reading order, and after the last one goes on to the window's next control; Shift+Tab
@@ -53,6 +55,8 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTableWidget>
+
+class QStyledItemDelegate;
 
 #include <deque>
 #include <map>
@@ -181,8 +185,25 @@ public:
     // last column and its last row grow). Columns widen as texts are written or typed
     // (never narrow again by themselves), and everything is measured afresh when a width or
     // height is given or the font changes. A column or row given 0 stays hidden.
+    // Only a cell's text and type are measured: its colours and alignment never are.
     // Measures the whole grid afresh (widths and heights never fall below their floors).
     void fitToText();
+    // Many cells written at once (a pasted table, a computed table) are measured once: while
+    // a Batch of the grid lives, the texts written wait, and when the last Batch ends each
+    // column widens once for the widest of its new texts, the rows they need grow and merged
+    // neighbours are found again, as writing the texts one by one leaves them. A change of
+    // the grid's shape, a size given, a merge flag or fitToText measures the texts that wait
+    // first. Widths and heights read while a Batch lives may be those from before it.
+    class Batch {
+    public:
+        explicit Batch(Grid* grid);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        QPointer<Grid> grid_;
+    };
     // The width a text needs in a cell of the column, wrapped into `lines` lines, with the
     // cell's text margins and grid line: the measure fitting uses.
     int textWidthNeeded(const QString& text, const QFont& font, int lines) const;
@@ -234,6 +255,7 @@ protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -244,6 +266,8 @@ protected:
 private:
     class Delegate;
     friend class Delegate;
+    // A delegate of the grid's look and editors, for the grid or one of its panes.
+    QStyledItemDelegate* newDelegate(QObject* owner);
 
     // The program's own change of shape: no afterMove while it runs.
     class Quiet;
@@ -264,6 +288,7 @@ private:
     int frozenHeight() const;
     // The part of a view's viewport where its cells can be seen (the rest lies under a pane).
     QRect openArea(const QWidget* view) const;
+    void connectPanes();
     void syncPanes();
     void placePanes();
     Pane* panes_[3] = {nullptr, nullptr, nullptr};
@@ -308,6 +333,10 @@ private:
     int spanLines(const QRect& span) const;
     int cellWidthNeeded(int row, int col) const;
     void widenForCell(int row, int col);
+    // A cell whose text or type changed: measured now, or when the Batch ends.
+    void textChanged(int row, int col);
+    void fitChangedText(int row, int col);
+    void fitWaitingTexts();
     void fitColumn(int col);
     // The columns given measured afresh, and the rows whose texts wrap in one that changed.
     void refitColumns(std::vector<int> cols);
@@ -330,6 +359,11 @@ private:
     std::set<int> readOnlyCols_;
     std::map<int, int> rowTwips_;
     int minRowTwips_ = 0;
+    // Whether a cell may hold a text of several lines (one has been written since the texts
+    // were last cleared): without one, every row holds the lines its height gives.
+    bool textsMayBreak_ = false;
+    int batches_ = 0;
+    std::vector<std::pair<int, int>> waitingTexts_;  // cells written in a Batch: row, column
     std::map<int, int> colTwips_;
     std::map<int, QStringList> columnDropDowns_;
     std::map<std::pair<int, int>, QStringList> dropDowns_;
@@ -339,6 +373,7 @@ private:
     bool delivering_ = false;
     bool deliveryPosted_ = false;
     bool tabLeavesAtOnce_ = false;  // the editor is being closed by Ctrl+Tab or Ctrl+Shift+Tab
+    bool editorTookInput_ = false;  // the open editor was handed an input method's event
     std::deque<Notice> notices_;
     InputWatch* inputWatch_ = nullptr;
 };

@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QPalette>
 #include <QStyle>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -223,23 +226,63 @@ private slots:
         QVERIFY(fitsCell(*g, heading, g->columnWidth(0), g->rowHeight(0)));
     }
 
+    // A table written within a Batch is measured once, when the Batch ends: each column
+    // widens once, to the widest of its texts, where written cell by cell it widens with
+    // every longer text; both come to the same widths. The table is long enough (2,400
+    // figures) to be measured by the patterns of its figures where the font allows.
+    void aBatchWidensEachColumnOnce()
+    {
+        constexpr int Rows = 800, Cols = 3;
+        auto oneByOne = gridWithFont(Rows, Cols, 9);
+        auto batched = gridWithFont(Rows, Cols, 9);
+        for (int c = 0; c < Cols; ++c) {
+            oneByOne->setColWidthTwips(c, 150);
+            batched->setColWidthTwips(c, 150);
+        }
+        QSignalSpy cellByCell(oneByOne->horizontalHeader(), &QHeaderView::sectionResized);
+        QSignalSpy once(batched->horizontalHeader(), &QHeaderView::sectionResized);
+        {
+            const Grid::Batch batch(batched.get());
+            for (int r = 0; r < Rows; ++r) {
+                const QStringList figures = {QString::number(r * 4321.0987 / 7.0, 'f', 3),
+                                             QStringLiteral("-") + QString::number(r * r * 13 + 1),
+                                             QStringLiteral("%1°%2′%3″").arg(r % 360).arg(r % 60).arg(r * 0.7, 0, 'f', 1)};
+                for (int c = 0; c < Cols; ++c) {
+                    oneByOne->setText(r, c, figures[c]);
+                    batched->setText(r, c, figures[c]);
+                }
+            }
+            QCOMPARE(once.size(), 0);
+        }
+        QCOMPARE(once.size(), Cols);
+        QVERIFY(cellByCell.size() > Cols);
+        for (int c = 0; c < Cols; ++c)
+            QCOMPARE(batched->columnWidth(c), oneByOne->columnWidth(c));
+    }
+
     // Heights, widths and texts given in random orders, heights of one line and of several,
     // hidden columns and rows, merged spans: the columns come to exactly the widths of a grid
     // given the final state at once and fitted whole, and every row is at least as tall as
     // there (a text written after its row was fitted may leave it taller, never cut). Given
-    // the texts first, the rows come to exactly its heights too.
+    // the texts first, the rows come to exactly its heights too. The same holds for everything
+    // given within one Batch.
     void sizesInAnyOrderFitAsAFreshGrid_data()
     {
         QTest::addColumn<bool>("textsFirst");
         QTest::addColumn<bool>("merged");
-        QTest::newRow("texts among the sizes") << false << false;
-        QTest::newRow("texts first") << true << false;
-        QTest::newRow("texts first, merged") << true << true;
+        QTest::addColumn<bool>("batch");  // everything given within one Batch
+        QTest::newRow("texts among the sizes") << false << false << false;
+        QTest::newRow("texts first") << true << false << false;
+        QTest::newRow("texts first, merged") << true << true << false;
+        QTest::newRow("texts among the sizes, batch") << false << false << true;
+        QTest::newRow("texts first, batch") << true << false << true;
+        QTest::newRow("texts first, merged, batch") << true << true << true;
     }
     void sizesInAnyOrderFitAsAFreshGrid()
     {
         QFETCH(bool, textsFirst);
         QFETCH(bool, merged);
+        QFETCH(bool, batch);
         constexpr int Rows = 5, Cols = 4;
         const QStringList pool{QStringLiteral("3486120.456"), QStringLiteral("钢筋直径(mm)"),
                                QStringLiteral("最早 开始 时间 ES"), QStringLiteral("a b c d e f g h"),
@@ -295,6 +338,9 @@ private slots:
                 g->setMergeRow(r, true);
             for (int c : s.mergedCols)
                 g->setMergeCol(c, true);
+            std::optional<Grid::Batch> written;
+            if (batch)
+                written.emplace(g.get());
             for (const Step& step : steps) {
                 if (step.col < 0) {
                     g->setRowHeightTwips(step.row, step.twips);
@@ -306,6 +352,7 @@ private slots:
                     g->setText(step.row, step.col, step.text);
                 }
             }
+            written.reset();
             const auto fresh = freshlyFitted(s);
             const QString where = QStringLiteral("seed %1").arg(seed);
             for (int c = 0; c < Cols; ++c)

@@ -6,6 +6,7 @@
 #include "platform/paste.h"
 #include "platform/ui.h"
 
+#include "input_method.h"
 #include "modal_messages.h"
 
 #include <QAction>
@@ -363,6 +364,47 @@ private slots:
         g->setCols(1);
         g->clearText();
         QCOMPARE(moves.size(), 0);
+    }
+
+    // Every character an input method commits reaches the cell, whether its editor was open
+    // or the commit opened it, and replaces the cell's text as typed keys do; one committed
+    // edit is reported. A read-only cell takes nothing.
+    void inputMethodTextReachesTheCell_data()
+    {
+        using kc::test::InputMethodKeys;
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<InputMethodKeys>("keys");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("full-width, every key committed") << 1 << "－３。３" << InputMethodKeys::Commits << "－３。３";
+        QTest::newRow("punctuation committed, then digits") << 1 << "。5" << InputMethodKeys::FirstCommitted << "。5";
+        QTest::newRow("point committed, then digits") << 1 << ".8525" << InputMethodKeys::FirstCommitted << ".8525";
+        QTest::newRow("over the cell's text") << 2 << "１０" << InputMethodKeys::Commits << "１０";
+        QTest::newRow("composed, then committed") << 1 << "十二" << InputMethodKeys::Composed << "十二";
+        QTest::newRow("read-only column") << 3 << "５" << InputMethodKeys::Commits << "7";
+    }
+    void inputMethodTextReachesTheCell()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(kc::test::InputMethodKeys, keys);
+        QFETCH(QString, cell);
+        auto g = gridOf({{"序号", "a", "b", "c"}, {"1", "", "7", "7"}}, 1, 1);
+        g->setEditable(true);
+        g->setColReadOnly(3, true);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        QSignalSpy edits(g.get(), &Grid::afterEdit);
+        g->setCurrentCell(1, col);
+        g->setFocus();
+        QVERIFY(!openEditor(g.get()));
+        kc::test::typeThroughInputMethod(g.get(), typed, keys);
+        if (QLineEdit* editor = openEditor(g.get()))
+            QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(g->text(1, col), cell);
+        QCOMPARE(edits.size(), col == 3 ? 0 : 1);
     }
 
     // Typing in a grid that cannot be edited does not move the cursor to a matching cell.

@@ -266,6 +266,20 @@ void CalculatorDriver::insertIntoCell(const QString& gridName, int row, int col,
     QCoreApplication::sendPostedEvents();
 }
 
+void CalculatorDriver::typeIntoCellByInputMethod(const QString& gridName, int row, int col, const QString& text,
+                                                 InputMethodKeys keys)
+{
+    platform::Grid* g = grid(gridName);
+    QVERIFY2(g, qPrintable(QStringLiteral("no grid ") + gridName));
+    g->setCurrentCell(row, col);
+    g->setFocus();
+    typeThroughInputMethod(g, text, keys);
+    QWidget* focus = g->window()->focusWidget();
+    QTest::keyClick(focus ? focus : g, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
 QStringList CalculatorDriver::messageTitles() const
 {
     QStringList titles;

@@ -25,6 +25,7 @@
 //   };
 //   QTEST_MAIN(WjkzhTest)
 //   #include "wjkzh_test.moc"
+#include "input_method.h"
 #include "lines.h"
 #include "scripted_ui.h"
 
@@ -109,6 +110,10 @@ public:
     // Types into a grid cell as an input method does: the editor opened with F2, the text
     // put in one insertion (non-ASCII text the keyboard cannot click), Return commits.
     void insertIntoCell(const QString& gridName, int row, int col, const QString& text);
+    // Types into a grid cell that is not being edited through an input method (its events to
+    // the grid, then to the focus widget; see input_method.h), Return commits.
+    void typeIntoCellByInputMethod(const QString& gridName, int row, int col, const QString& text,
+                                   InputMethodKeys keys);
 
     // The message boxes shown so far (texts, titles) and the scripted answers.
     QStringList messages() const { return ui->messageTexts(); }

@@ -88,6 +88,9 @@ void FrmZzddzb::buildControls(QWidget* host)
 
     platform::Grid* input = makeGrid(host, QStringLiteral("VSFlexGrid2"), QRect(px(60), px(60), px(3975), px(3975)));
     input->setEditable(true);
+    // The grid is opaque: the scratch list it covers, whose lines hold whole pasted tables,
+    // is never painted.
+    input->setAutoFillBackground(true);
     connect(input, &platform::Grid::afterMove, this, [this, input](int oldRow, int oldCol, int newRow, int newCol) {
         // The turn cell is edited by choosing one of the two turns, every other cell by typing.
         input->clearDropDowns();
@@ -339,6 +342,7 @@ void FrmZzddzb::computeCurve()
     result->setRows(int(walk.rows.size()) + 2);
     int i = 0;
     try {
+        const platform::Grid::Batch batch(result);  // the table is measured once
         for (; i < int(walk.rows.size()); ++i) {
             const WalkRow& row = walk.rows[size_t(i)];
             const int r = i + 1;
@@ -426,6 +430,7 @@ void FrmZzddzb::pasteFromClipboard()
     const int cols = pasted.grid.empty() ? input->cols() : int(pasted.grid.front().size());
     if (cols != input->cols())
         input->setCols(cols);
+    const platform::Grid::Batch batch(input);  // the pasted table is measured once
     for (int r = 0; r < int(pasted.grid.size()); ++r)
         for (int c = 1; c < cols; ++c)
             if (input->text(r, c) != pasted.grid[size_t(r)][c])
