@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace kc::bridge::design {
 
@@ -277,6 +279,61 @@ Bisection smallEccentricityDepth(double h, int limit, const std::function<double
     }
 }
 
+// Whether the window's check of the areas as a design shows them (cut to 3 decimals, φ = 1)
+// passes. A check that fails or stops counts as not passing.
+bool checkOfAreasPasses(const RectInputs& in, double Ag, double Apg)
+{
+    RectInputs given = in;
+    given.Ag = rectAreaCm2(Ag) / 10000;
+    given.Apg = rectAreaCm2(Apg) / 10000;
+    given.phi = 1;
+    try {
+        const Result<RectCheck> r = rectCheck(given);
+        return r.ok() && r->passes;
+    } catch (const CalcError&) {
+        return false;
+    }
+}
+
+// The doublings, and then the halvings, of the raise of a design's compression steel.
+constexpr int RaiseDoublingLimit = 12;
+constexpr int RaiseHalvingLimit = 60;
+
+// A design whose own check does not pass: where the compression steel lies deep in the
+// section, near the tension steel, it takes force but hardly any moment about the tension
+// steel, and the areas the balances give can fall short of the capacity the check finds at
+// the eccentricity. The compression steel (both faces with symmetric steel) is raised to the
+// least area whose check passes, within the total steel ratio of 3 %; a member that no such
+// area makes pass has no design of the model and is refused.
+void raiseUntilItsCheckPasses(const RectInputs& in, bool symmetric, double& Ag, double& Apg)
+{
+    if (checkOfAreasPasses(in, Ag, Apg))
+        return;
+    const double h0 = in.h - in.a;
+    auto areas = [&](double compression) {
+        return std::pair<double, double>{symmetric ? compression : Ag, compression};
+    };
+    auto passes = [&](double compression) {
+        const auto [tension, raised] = areas(compression);
+        return !exceedsLimit(checkedDiv(tension + raised, in.b * h0), 0.03) && checkOfAreasPasses(in, tension, raised);
+    };
+    double low = Apg;
+    double high = Apg;
+    for (int doubling = 0;; ++doubling) {
+        if (doubling == RaiseDoublingLimit || exceedsLimit(checkedDiv(areas(high).first + high, in.b * h0), 0.03))
+            throw CalcError("no steel of the model carries the force");
+        low = high;
+        high *= 2;
+        if (passes(high))
+            break;
+    }
+    for (int halving = 0; halving < RaiseHalvingLimit && high - low > 1e-5 * high; ++halving) {
+        const double middle = (low + high) / 2;
+        (passes(middle) ? high : low) = middle;
+    }
+    std::tie(Ag, Apg) = areas(high);
+}
+
 }  // namespace
 
 Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNotify& notify)
@@ -387,6 +444,7 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
 
     if (exceedsLimit(checkedDiv(Ag + Apg, in.b * h0), 0.03))
         return notice(RectSectionTooSmallMessage);
+    raiseUntilItsCheckPasses(in, symmetric, Ag, Apg);
     d.Ag = Ag;
     d.Apg = Apg;
     d.AgCm2 = rectAreaCm2(Ag);

@@ -125,7 +125,11 @@ using RectNotify = std::function<void(const QString& message)>;
 // with φ = 1 (concrete over h0). A magnifier
 // η below 0 or above 3 stops it with the notice "应加大截面尺寸！";
 // a total steel ratio (Ag + A'g)/(b·h0) above 0.03 with the notice
-// "混凝土截面过小，请重新拟定截面尺寸！". Throws kc::CalcError on a failed computation.
+// "混凝土截面过小，请重新拟定截面尺寸！". Areas whose own check (φ = 1) does not pass, as where
+// the compression steel lies deep in the section near the tension steel, have their
+// compression steel (both faces with symmetric steel) raised to the least area whose check
+// passes within that ratio; a member no such area makes pass is refused (kc::CalcError).
+// Throws kc::CalcError on a failed computation.
 Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNotify& notify = {});
 
 // The check of the given Ag and A'g. A magnifier η below 0 or above 3 stops it with the

@@ -765,3 +765,76 @@ TEST(RectangularEccentric, EdgeMembersDesignThenPassTheirCheck)
     for (int kind = ZeroMoment; kind < KindCount; ++kind)
         EXPECT_GT(designs[kind], 150) << kind;
 }
+
+// A compression cover deep in the section, near the tension steel (60号). The steel there
+// takes force but hardly any moment about the tension steel, and the least areas the balances
+// leave fall short of the check. Symmetric (Rg 240, R'g 380, a 9.7, a' 45.3, b 86, h 57.2,
+// l0 414 cm, N 993, M 437.5): the least 8.169 cm² a face checks at 410.229; the least area a
+// face whose check passes is 21.773. Unsymmetric (Rg = R'g 320, a 6.3, a' 44, b 30.5, h 51,
+// l0 856 cm, N 2143, M 150): with Ag at its least no A'g reaches N/1.05 = 2040.952 (the
+// capacity stays at 2006.449 from twice the least on): refused.
+// rectangular_eccentric_reference.py
+TEST(RectangularEccentric, DeepCompressionCoverIsDesignedToItsCheckOrRefused)
+{
+    const RectInputs symmetric = column("60号", 240, 380, 0.097, 0.453, 0.86, 0.572, 4.14, 993, 437.5);
+    const RectDesign d = design(symmetric, true);
+    EXPECT_EQ(d.AgCm2, d.ApgCm2);
+    EXPECT_NEAR(d.AgCm2, 21.773, 0.002);
+    const Result<RectCheck> r = checkOfDesign(symmetric, d);
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(r->passes) << r->Nu;
+
+    const RectInputs unsymmetric = column("60号", 320, 320, 0.063, 0.44, 0.305, 0.51, 8.56, 2143, 150);
+    EXPECT_THROW(rectDesign(unsymmetric, false), kc::CalcError);
+    // The same column with its compression steel at the compression face is designed.
+    RectInputs usual = unsymmetric;
+    usual.ap = 0.04;
+    const RectDesign u = design(usual, false);
+    EXPECT_TRUE(checkOfDesign(usual, u)->passes);
+}
+
+// Compression covers from the usual to just short of the tension steel: every design the
+// core gives passes its check with φ = 1; a refusal is a failed computation.
+TEST(RectangularEccentric, CompressionCoversDownToTheTensionSteelDesignThenPassTheirCheck)
+{
+    kc::test::RandomDraw draw(5400);
+    auto uniform = [&draw](double low, double high) { return draw.uniform(low, high); };
+    auto pick = [&draw](auto list) { return list[draw.index(list.size())]; };
+    const std::array<double, 5> strengths = {240, 280, 320, 340, 380};
+    int designs = 0;
+    for (int member = 0; member < 3000; ++member) {
+        RectInputs in;
+        const RectConcreteGrade g = pick(rectConcreteGrades());
+        in.Ra = g.Ra;
+        in.Eh = g.Eh;
+        const double typedRg = pick(strengths);
+        in.steel = rectSteelRow(typedRg);
+        in.Rg = typedRg * 1000;
+        in.Rpg = member % 3 == 0 ? in.Rg : pick(strengths) * 1000;
+        in.b = uniform(0.2, 1.2);
+        in.h = uniform(0.3, 1.6);
+        in.a = uniform(0.02, 0.1);
+        in.ap = (in.h - in.a) * uniform(0.1, 0.999);
+        in.l0 = in.h * uniform(2, 25);
+        in.N = uniform(0.01, 0.8) * 0.76 * in.Ra * in.b * in.h;
+        in.M = in.N * in.h * uniform(0, 2);
+        const bool symmetric = member % 2 == 1;
+        std::ostringstream member_;
+        member_ << "member " << member << (symmetric ? " (symmetric)" : "") << ": N " << in.N << ", M " << in.M
+                << ", Ra " << in.Ra << ", Rg " << in.Rg << ", R'g " << in.Rpg << ", a " << in.a << ", a' " << in.ap
+                << ", b " << in.b << ", h " << in.h << ", l0 " << in.l0;
+        Result<RectDesign> d = kc::notice(QString());
+        try {
+            d = rectDesign(in, symmetric);
+        } catch (const kc::CalcError&) {
+            continue;
+        }
+        if (!d.ok())
+            continue;
+        ++designs;
+        const Result<RectCheck> r = checkOfDesign(in, *d);
+        ASSERT_TRUE(r.ok()) << member_.str();
+        EXPECT_TRUE(r->passes) << member_.str() << ": Nu " << r->Nu << ", Ag " << d->AgCm2 << ", A'g " << d->ApgCm2;
+    }
+    EXPECT_GT(designs, 800);
+}
