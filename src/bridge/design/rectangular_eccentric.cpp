@@ -216,6 +216,10 @@ RectCommon rectCommon(const RectInputs& in)
     // lever arm between the two steel layers: no member of the model.
     if (!(in.a >= 0) || !(in.ap >= 0) || !(c.h0 - in.ap > 0))
         throw CalcError("cover beyond the section");
+    // The member is a compressed one (N > 0), bent so that the named faces are in tension and
+    // compression (M >= 0), of a width, a length and steel areas that are not negative.
+    if (!(in.N > 0) || !(in.M >= 0) || !(in.b > 0) || !(in.l0 >= 0) || !(in.Ag >= 0) || !(in.Apg >= 0))
+        throw CalcError("no compressed member of the model");
     c.e0 = checkedDiv(in.M, in.N);
     c.I = checkedFinite(in.b * in.h * in.h * in.h / 12);
     const double rho = checkedDiv(100 * (in.Ag + in.Apg), in.b * c.h0);
@@ -342,6 +346,8 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
     // and a design whose steel exceeds 3 % is refused, so the member the design lists is the
     // one its check magnifies (a given area above 3 % that the design does not keep would
     // otherwise lower η for steel that is not there).
+    if (!(in.Apg >= 0))
+        throw CalcError("negative compression steel given");
     RectInputs unsteeled = in;
     unsteeled.Apg = 0;
     const RectCommon c = rectCommon(unsteeled);
@@ -469,6 +475,10 @@ double rectMomentCapacity(const RectInputs& in, const RectCommon& c, double x)
 
 Result<RectCheck> rectCheck(const RectInputs& in)
 {
+    // The stability factor of the axially loaded member lies in (0, 1]: an empty box, 0, a
+    // negative value or one above 1 (9 typed for 0.9) is no factor.
+    if (!(in.phi > 0 && in.phi <= 1))
+        throw CalcError("no stability factor");
     const RectCommon c = rectCommon(in);
     if (!magnifierUsable(c.eta))
         return notice(RectEnlargeSectionMessage);

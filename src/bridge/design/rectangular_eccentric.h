@@ -71,9 +71,11 @@ struct RectCommon {
     double ep = 0;    // e' = |η·e0 − h/2 + a'|, from the compression steel
     int s = 1;        // +1 when e <= h0 − a' (force between the steel layers), else −1
 };
-// Throws kc::CalcError on a failed computation, also for a negative cover a or a' and for
-// covers that reach the other face's steel, a + a' >= h (no lever arm between the layers:
-// the window's bad-input message).
+// Throws kc::CalcError on a failed computation, also for a negative cover a or a', for
+// covers that reach the other face's steel, a + a' >= h (no lever arm between the layers),
+// and for a member outside the model: N not above 0 (no compressed member), a negative
+// moment (the named faces would change places), a width not above 0, a negative length or
+// a negative steel area (the window's bad-input message).
 RectCommon rectCommon(const RectInputs& in);
 
 // Steel stress of the small-eccentricity state at the compression depth x:
@@ -133,7 +135,8 @@ using RectNotify = std::function<void(const QString& message)>;
 Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNotify& notify = {});
 
 // The check of the given Ag and A'g. A magnifier η below 0 or above 3 stops it with the
-// notice "应加大截面尺寸！". Throws kc::CalcError on a failed computation.
+// notice "应加大截面尺寸！". Throws kc::CalcError on a failed computation, and for a stability
+// factor φ outside (0, 1] (an empty box among them).
 Result<RectCheck> rectCheck(const RectInputs& in);
 
 // The small-eccentricity capacity 0.95·(R'g·A'g − σg(x)·Ag)/1.25 + 0.95·Ra·b·x/1.25 and

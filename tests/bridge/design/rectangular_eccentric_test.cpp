@@ -418,6 +418,57 @@ TEST(RectangularEccentric, CoversThatReachTheOtherSteelAreRefused)
     }
 }
 
+// A member outside the model is refused in every design and in the check (the window's
+// bad-input message), never listed: a tensile or no axial force, a negative moment (the named
+// faces would change places: example 6 with M −400 checks at Nu −255.549), a negative width,
+// length or steel area, and in the check a stability factor outside (0, 1] (empty, 0, −0.9,
+// 9 typed for 0.9). Example 6 otherwise checks at Nu 491.888; M 0, l0 0 and φ 1 are members.
+TEST(RectangularEccentric, MembersOutsideTheModelAreRefused)
+{
+    struct Case {
+        const char* name;
+        void (*change)(RectInputs&);
+        bool refused;        // by the check
+        bool designRefused;  // by the designs, which take no Ag and no φ
+    };
+    const Case cases[] = {
+        {"N -500", [](RectInputs& in) { in.N = -500; }, true, true},
+        {"M -400", [](RectInputs& in) { in.M = -400; }, true, true},
+        {"N -500, M -400", [](RectInputs& in) { in.N = -500, in.M = -400; }, true, true},
+        {"b -0.4", [](RectInputs& in) { in.b = -0.4; }, true, true},
+        {"l0 -6", [](RectInputs& in) { in.l0 = -6; }, true, true},
+        {"Ag -25", [](RectInputs& in) { in.Ag = -0.0025; }, true, false},
+        {"A'g -11", [](RectInputs& in) { in.Apg = -0.0011; }, true, true},
+        {"phi 0", [](RectInputs& in) { in.phi = 0; }, true, false},
+        {"phi -0.9", [](RectInputs& in) { in.phi = -0.9; }, true, false},
+        {"phi 1.01", [](RectInputs& in) { in.phi = 1.01; }, true, false},
+        {"phi 9", [](RectInputs& in) { in.phi = 9; }, true, false},
+        {"M 0", [](RectInputs& in) { in.M = 0; }, false, false},
+        {"l0 0", [](RectInputs& in) { in.l0 = 0; }, false, false},
+        {"phi 1", [](RectInputs& in) { in.phi = 1; }, false, false},
+    };
+    for (const Case& k : cases) {
+        RectInputs check = example(500, 400, 11, 25);
+        k.change(check);
+        if (k.refused)
+            EXPECT_THROW(rectCheck(check), kc::CalcError) << k.name;
+        else
+            EXPECT_TRUE(rectCheck(check).ok()) << k.name;
+        // The designs: no Ag, no φ, A'g designed unless a negative one is given.
+        RectInputs in = check;
+        in.Ag = 0;
+        in.phi = 0;
+        in.Apg = in.Apg < 0 ? in.Apg : 0;
+        for (bool symmetric : {false, true}) {
+            if (k.designRefused)
+                EXPECT_THROW(rectDesign(in, symmetric), kc::CalcError) << k.name << " " << symmetric;
+            else
+                EXPECT_NO_THROW(rectDesign(in, symmetric)) << k.name << " " << symmetric;
+        }
+    }
+    EXPECT_NEAR(rectCheck(example(500, 400, 11, 25))->Nu, 491.888, 0.001);
+}
+
 // A given A'g far too small for the moment is the same case as one a little too small: the
 // message, and both areas designed as if none had been given. 20号, Rg = R'g 340, a = a' 5,
 // b 60, h 150, l0 675 cm (η 1), N 3635, M 5980: A'g 100 gives A0 0.465 (ξ 0.735), A'g 34
