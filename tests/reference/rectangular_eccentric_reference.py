@@ -357,3 +357,23 @@ if __name__ == "__main__":
                       240e3, 380e3, 0.65, 210e6, 0.898)
         lo, hi = (lo, mid) if N <= 1.05 * nu else (mid, hi)
     print(f"deep compression cover, symmetric: least passing area a face {hi:.4f} cm²")
+    # A small eccentricity whose moment-balancing compression steel outweighs the force at every
+    # depth (no depth of the unsymmetric bisection balances): 50号 (Ra 28500), Rg 340 (ξjg
+    # 0.55, Eg 200e6, β 0.862), R'g 380, a 5, b 34.6, h 53.8, l0 151 cm (η 1), N 3153, M 400.
+    # With a' 20.6 or 18 cm the new depth lies below the old one from 0.001 m to h, so the zone
+    # is shallower than any depth tried: large eccentricity, whose areas exceed 3 %. With a' 17
+    # a depth balances.
+    N, M, b, h, a, l0 = 3153, 400, 0.346, 0.538, 0.05, 1.51
+    h0 = h - a
+    e = M / N + h / 2 - a
+    least = 0.002 * b * h0
+    for ap in (0.206, 0.18, 0.17):
+        def new_depth(x):
+            sigma = min(0.003 * 200e6 * (0.862 * h0 / x - 1), 340e3)
+            apx = (1.25 * N * e / 0.95 - 28500 * b * x * (h0 - x / 2)) / (380e3 * (h0 - ap))
+            return (1.25 * N / 0.95 - 380e3 * apx + sigma * least) / (28500 * b)
+        depths = [0.001 + (h - 0.001) * i / 2000 for i in range(2001)]
+        most = max(new_depth(x) - x for x in depths)
+        ag, apg = unknown_steel(N, M, b, h, a, ap, 28500, 340e3, 380e3, 0.55)
+        print(f"shallow small eccentricity, a' {ap * 100:.1f}: largest x' - x {most:.4f} m;"
+              f" large-eccentricity steel ratio {(ag + apg) / (b * h0):.4f}")

@@ -271,15 +271,21 @@ namespace {
 
 // The depth of a small-eccentricity design by the bisection. When it does not settle because
 // the force needs more than the concrete gives at every depth within the section (a new depth
-// beyond h at x = h), the whole section is compressed: x = h, no iterations.
+// beyond h at x = h), the whole section is compressed: x = h, no iterations. When it does not
+// settle because the new depth lies below the old one even at the least depth (the steel that
+// balances the moment outweighs the force at every depth), the zone is shallower than any
+// depth of the bisection: its least depth, no iterations, which falls short of small
+// eccentricity.
 Bisection smallEccentricityDepth(double h, int limit, const std::function<double(double)>& next)
 {
     try {
         return rectBisection(h, limit, next);
     } catch (const CalcError&) {
-        if (!(checkedFinite(next(h)) >= h))
-            throw;
-        return {h, h, 0};
+        if (checkedFinite(next(h)) >= h)
+            return {h, h, 0};
+        if (checkedFinite(next(LowerDepth)) < LowerDepth)
+            return {LowerDepth, LowerDepth, 0};
+        throw;
     }
 }
 

@@ -122,7 +122,8 @@ using RectNotify = std::function<void(const QString& message)>;
 
 // The design. Its magnifier counts no given A'g in the steel ratio (a given area the design
 // keeps is within the 3 % below, where the ratio does not matter). A small-eccentricity
-// balance that needs a depth beyond the section takes the whole section, x = h; a small-
+// balance that needs a depth beyond the section takes the whole section, x = h; one whose
+// depth lies below the least depth of the bisection falls short of small eccentricity; a small-
 // eccentricity design has at least the steel that carries N as an axially loaded member
 // with φ = 1 (concrete over h0). A magnifier
 // η below 0 or above 3 stops it with the notice "应加大截面尺寸！";

@@ -889,3 +889,26 @@ TEST(RectangularEccentric, CompressionCoversDownToTheTensionSteelDesignThenPassT
     }
     EXPECT_GT(designs, 800);
 }
+
+// A small eccentricity whose moment-balancing compression steel outweighs the force at every
+// depth (50号, Rg 340, R'g 380, a 5, a' 20.6, b 34.6, h 53.8, l0 151 cm, N 3153, M 400): the
+// new depth lies below the old one from 0.001 m to h, so the bisection never settled and the
+// member was refused as a failed computation. The zone is shallower than any depth tried: the
+// message, and the large-eccentricity design, whose areas exceed 3 % (3.22 %): the notice.
+// With a' 17 a depth balances, and the design passes its check.
+// rectangular_eccentric_reference.py
+TEST(RectangularEccentric, SmallEccentricityWithNoBalancingDepthIsDesignedAsLarge)
+{
+    RectInputs in = column("50号", 340, 380, 0.05, 0.206, 0.346, 0.538, 1.51, 3153, 400);
+    Messages m;
+    Result<RectDesign> r = kc::notice(QString());
+    ASSERT_NO_THROW(r = rectDesign(in, false, m.notify()));
+    EXPECT_EQ(m.shown, QStringList{RectNotSmallEccentricityMessage});
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.failure().text, RectSectionTooSmallMessage);
+
+    in.ap = 0.17;
+    const RectDesign d = design(in, false);
+    EXPECT_FALSE(d.large);
+    EXPECT_TRUE(checkOfDesign(in, d)->passes);
+}
