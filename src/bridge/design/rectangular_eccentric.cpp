@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
-#include <utility>
 
 namespace kc::bridge::design {
 
@@ -313,27 +311,24 @@ constexpr int RaiseHalvingLimit = 60;
 // section, near the tension steel, it takes force but hardly any moment about the tension
 // steel, and the areas the balances give can fall short of the capacity the check finds at
 // the eccentricity. The compression steel (both faces with symmetric steel) is raised to the
-// least area whose check passes, within the total steel ratio of 3 %; a member that no such
-// area makes pass has no design of the model and is refused.
-void raiseUntilItsCheckPasses(const RectInputs& in, bool symmetric, double& Ag, double& Apg)
+// least area whose check passes, up to the total steel ratio of 3 %. False when no area up to
+// that ratio passes: the section is too small for the member.
+bool raiseUntilItsCheckPasses(const RectInputs& in, bool symmetric, double& Ag, double& Apg)
 {
     if (checkOfAreasPasses(in, Ag, Apg))
-        return;
-    const double h0 = in.h - in.a;
-    auto areas = [&](double compression) {
-        return std::pair<double, double>{symmetric ? compression : Ag, compression};
-    };
+        return true;
+    const double most = 0.03 * in.b * (in.h - in.a);  // the steel of the ratio 3 %
+    const double cap = symmetric ? most / 2 : most - Ag;
     auto passes = [&](double compression) {
-        const auto [tension, raised] = areas(compression);
-        return !exceedsLimit(checkedDiv(tension + raised, in.b * h0), 0.03) && checkOfAreasPasses(in, tension, raised);
+        return checkOfAreasPasses(in, symmetric ? compression : Ag, compression);
     };
     double low = Apg;
     double high = Apg;
     for (int doubling = 0;; ++doubling) {
-        if (doubling == RaiseDoublingLimit || exceedsLimit(checkedDiv(areas(high).first + high, in.b * h0), 0.03))
-            throw CalcError("no steel of the model carries the force");
+        if (doubling == RaiseDoublingLimit || !(high < cap))
+            return false;
         low = high;
-        high *= 2;
+        high = std::min(2 * high, cap);
         if (passes(high))
             break;
     }
@@ -341,7 +336,10 @@ void raiseUntilItsCheckPasses(const RectInputs& in, bool symmetric, double& Ag, 
         const double middle = (low + high) / 2;
         (passes(middle) ? high : low) = middle;
     }
-    std::tie(Ag, Apg) = areas(high);
+    if (symmetric)
+        Ag = high;
+    Apg = high;
+    return true;
 }
 
 }  // namespace
@@ -456,7 +454,8 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
 
     if (exceedsLimit(checkedDiv(Ag + Apg, in.b * h0), 0.03))
         return notice(RectSectionTooSmallMessage);
-    raiseUntilItsCheckPasses(in, symmetric, Ag, Apg);
+    if (!raiseUntilItsCheckPasses(in, symmetric, Ag, Apg))
+        return notice(RectSectionTooSmallMessage);
     d.Ag = Ag;
     d.Apg = Apg;
     d.AgCm2 = rectAreaCm2(Ag);

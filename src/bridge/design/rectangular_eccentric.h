@@ -131,7 +131,7 @@ using RectNotify = std::function<void(const QString& message)>;
 // "混凝土截面过小，请重新拟定截面尺寸！". Areas whose own check (φ = 1) does not pass, as where
 // the compression steel lies deep in the section near the tension steel, have their
 // compression steel (both faces with symmetric steel) raised to the least area whose check
-// passes within that ratio; a member no such area makes pass is refused (kc::CalcError).
+// passes within that ratio; a member no such area makes pass has the same notice.
 // Throws kc::CalcError on a failed computation.
 Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNotify& notify = {});
 

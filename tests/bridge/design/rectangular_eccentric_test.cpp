@@ -823,7 +823,8 @@ TEST(RectangularEccentric, EdgeMembersDesignThenPassTheirCheck)
 // l0 414 cm, N 993, M 437.5): the least 8.169 cm² a face checks at 410.229; the least area a
 // face whose check passes is 21.773. Unsymmetric (Rg = R'g 320, a 6.3, a' 44, b 30.5, h 51,
 // l0 856 cm, N 2143, M 150): with Ag at its least no A'g reaches N/1.05 = 2040.952 (the
-// capacity stays at 2006.449 from twice the least on): refused.
+// capacity stays at 2006.449 from twice the least on): no area within 3 % makes it pass, the
+// notice that the section is too small.
 // rectangular_eccentric_reference.py
 TEST(RectangularEccentric, DeepCompressionCoverIsDesignedToItsCheckOrRefused)
 {
@@ -836,7 +837,9 @@ TEST(RectangularEccentric, DeepCompressionCoverIsDesignedToItsCheckOrRefused)
     EXPECT_TRUE(r->passes) << r->Nu;
 
     const RectInputs unsymmetric = column("60号", 320, 320, 0.063, 0.44, 0.305, 0.51, 8.56, 2143, 150);
-    EXPECT_THROW(rectDesign(unsymmetric, false), kc::CalcError);
+    const Result<RectDesign> refused = rectDesign(unsymmetric, false);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.failure().text, RectSectionTooSmallMessage);
     // The same column with its compression steel at the compression face is designed.
     RectInputs usual = unsymmetric;
     usual.ap = 0.04;
