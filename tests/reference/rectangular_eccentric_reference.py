@@ -329,3 +329,51 @@ if __name__ == "__main__":
     least = 0.002 * b * h0
     print(f"deep tension cover: Ag {cut3(least)} A'g {cut3(total - least)};"
           f" Nφ of those {k * (32500 * b * h0 + 240e3 * (cut3(least) + cut3(total - least)) / 1e4):.3f}")
+    # A compression cover deep in the section (a' near the tension steel): 60号 (Ra 32500,
+    # Eh 36.5e6). The small-eccentricity design leaves the least areas, which the check finds
+    # short of N; the steel beside the tension steel takes force but hardly any moment about it,
+    # so more of it lowers the capacity instead of raising it: no design of the model carries N.
+    # Unsymmetric, Rg = R'g 320 (ξjg 0.55, Eg 200e6, β 0.862), a 6.3, a' 44, b 30.5, h 51,
+    # l0 856 cm, N 2143, M 150, Ag at its least; symmetric, Rg 240 R'g 380 (ξjg 0.65, Eg 210e6,
+    # β 0.898), a 9.7, a' 45.3, b 86, h 57.2, l0 414 cm, N 993, M 437.5.
+    for name, (N, M, b, h, a, ap, l0, rg, rpg, xi, eg, beta), symmetric_ in (
+            ("unsymmetric", (2143, 150, 0.305, 0.51, 0.063, 0.44, 8.56, 320e3, 320e3, 0.55, 200e6, 0.862), False),
+            ("symmetric", (993, 437.5, 0.86, 0.572, 0.097, 0.453, 4.14, 240e3, 380e3, 0.65, 210e6, 0.898), True)):
+        least = cut3(0.002 * b * (h - a)) / 1e4
+        capacities = []
+        for times in (1, 2, 4, 8):
+            apg = least * times
+            ag = apg if symmetric_ else least
+            nu, branch = check(N, M, ag, apg, b, h, a, ap, l0, 32500, 36.5e6, rg, rpg, xi, eg, beta)
+            capacities.append(f"{times}x {nu:.3f} ({branch})")
+        print(f"deep compression cover, {name}: N/1.05 {N / 1.05:.3f}; least {least * 1e4:.3f} cm²;"
+              f" Nu at multiples of it: {', '.join(capacities)}")
+    # The least area a face whose check passes, for the symmetric member (to 0.001 cm²).
+    N, M, b, h, a, ap, l0 = 993, 437.5, 0.86, 0.572, 0.097, 0.453, 4.14
+    lo, hi = 2 * 8.169, 4 * 8.169
+    while hi - lo > 0.0005:
+        mid = (lo + hi) / 2
+        nu, _ = check(N, M, cut3(mid / 1e4) / 1e4, cut3(mid / 1e4) / 1e4, b, h, a, ap, l0, 32500, 36.5e6,
+                      240e3, 380e3, 0.65, 210e6, 0.898)
+        lo, hi = (lo, mid) if N <= 1.05 * nu else (mid, hi)
+    print(f"deep compression cover, symmetric: least passing area a face {hi:.4f} cm²")
+    # A small eccentricity whose moment-balancing compression steel outweighs the force at every
+    # depth (no depth of the unsymmetric bisection balances): 50号 (Ra 28500), Rg 340 (ξjg
+    # 0.55, Eg 200e6, β 0.862), R'g 380, a 5, b 34.6, h 53.8, l0 151 cm (η 1), N 3153, M 400.
+    # With a' 20.6 or 18 cm the new depth lies below the old one from 0.001 m to h, so the zone
+    # is shallower than any depth tried: large eccentricity, whose areas exceed 3 %. With a' 17
+    # a depth balances.
+    N, M, b, h, a, l0 = 3153, 400, 0.346, 0.538, 0.05, 1.51
+    h0 = h - a
+    e = M / N + h / 2 - a
+    least = 0.002 * b * h0
+    for ap in (0.206, 0.18, 0.17):
+        def new_depth(x):
+            sigma = min(0.003 * 200e6 * (0.862 * h0 / x - 1), 340e3)
+            apx = (1.25 * N * e / 0.95 - 28500 * b * x * (h0 - x / 2)) / (380e3 * (h0 - ap))
+            return (1.25 * N / 0.95 - 380e3 * apx + sigma * least) / (28500 * b)
+        depths = [0.001 + (h - 0.001) * i / 2000 for i in range(2001)]
+        most = max(new_depth(x) - x for x in depths)
+        ag, apg = unknown_steel(N, M, b, h, a, ap, 28500, 340e3, 380e3, 0.55)
+        print(f"shallow small eccentricity, a' {ap * 100:.1f}: largest x' - x {most:.4f} m;"
+              f" large-eccentricity steel ratio {(ag + apg) / (b * h0):.4f}")

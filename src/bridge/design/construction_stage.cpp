@@ -72,6 +72,13 @@ Result<StageStresses> stageStresses(const StageInputs& in)
     const bool rectangle = in.shape == StageShape::Rectangle;
     if (!(a >= 0) || !(h0 > 0) || (rectangle && (!(ac >= 0) || !(h0 - ac > 0))))
         return notice(StageCheckInputsMessage);
+    // The faces are named by the sense of the moment: a negative one puts the named tension
+    // face in compression, where the cracked section's formulas have no meaning (every stress
+    // would come out negative and pass whatever its size). A negative steel area, or a
+    // negative flange of a T, is no section either.
+    if (!(in.moment >= 0) || !(ag >= 0) || (rectangle && !(agc >= 0))
+        || (!rectangle && (!(in.flangeThickness >= 0) || !(in.flangeWidth >= 0))))
+        return notice(StageCheckInputsMessage);
 
     StageStresses s;
     double x = 0;

@@ -37,7 +37,7 @@ struct StageInputs {
     double compressionArea = 0;  // A′g, cm² (rectangle only)
     double tensionCover = 0;     // a, cm, tension steel from the tension face
     double compressionCover = 0; // a′, cm, compression steel from the compression face (rectangle only)
-    double moment = 0;           // M, kN·m, signed
+    double moment = 0;           // M, kN·m (not negative)
 };
 
 struct StageStresses {
@@ -52,8 +52,9 @@ struct StageStresses {
 // The stresses. Rectangle: x the positive root of (b/2)·x² + n(Ag + A′g)·x − n(Ag·h0 + A′g·a′)
 // = 0. T: x first with the flange width bi over the whole zone; when x > hi the web form
 // x = √(A² + B) − A, A = (n·Ag + (bi − b)·hi)/b, B = (2n·Ag·h0 + (bi − b)·hi²)/b. No shape
-// chosen, a negative cover, or a cover that reaches the other face's steel (a + a′ >= h of a
-// rectangle, a >= h of a T): notice(StageCheckInputsMessage). Throws kc::CalcError on a zero width the root
+// chosen, a negative cover, a cover that reaches the other face's steel (a + a′ >= h of a
+// rectangle, a >= h of a T), a negative moment (the named faces would change places), a
+// negative steel area or a negative flange of a T: notice(StageCheckInputsMessage). Throws kc::CalcError on a zero width the root
 // divides by, a zero I (a grade outside the table gives n = 0), the root of a negative
 // number or an overflow.
 Result<StageStresses> stageStresses(const StageInputs& in);

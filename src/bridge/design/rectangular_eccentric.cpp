@@ -214,6 +214,10 @@ RectCommon rectCommon(const RectInputs& in)
     // lever arm between the two steel layers: no member of the model.
     if (!(in.a >= 0) || !(in.ap >= 0) || !(c.h0 - in.ap > 0))
         throw CalcError("cover beyond the section");
+    // The member is a compressed one (N > 0), bent so that the named faces are in tension and
+    // compression (M >= 0), of a width, a length and steel areas that are not negative.
+    if (!(in.N > 0) || !(in.M >= 0) || !(in.b > 0) || !(in.l0 >= 0) || !(in.Ag >= 0) || !(in.Apg >= 0))
+        throw CalcError("no compressed member of the model");
     c.e0 = checkedDiv(in.M, in.N);
     c.I = checkedFinite(in.b * in.h * in.h * in.h / 12);
     const double rho = checkedDiv(100 * (in.Ag + in.Apg), in.b * c.h0);
@@ -265,16 +269,77 @@ namespace {
 
 // The depth of a small-eccentricity design by the bisection. When it does not settle because
 // the force needs more than the concrete gives at every depth within the section (a new depth
-// beyond h at x = h), the whole section is compressed: x = h, no iterations.
+// beyond h at x = h), the whole section is compressed: x = h, no iterations. When it does not
+// settle because the new depth lies below the old one even at the least depth (the steel that
+// balances the moment outweighs the force at every depth), the zone is shallower than any
+// depth of the bisection: its least depth, no iterations, which falls short of small
+// eccentricity.
 Bisection smallEccentricityDepth(double h, int limit, const std::function<double(double)>& next)
 {
     try {
         return rectBisection(h, limit, next);
     } catch (const CalcError&) {
-        if (!(checkedFinite(next(h)) >= h))
-            throw;
-        return {h, h, 0};
+        if (checkedFinite(next(h)) >= h)
+            return {h, h, 0};
+        if (checkedFinite(next(LowerDepth)) < LowerDepth)
+            return {LowerDepth, LowerDepth, 0};
+        throw;
     }
+}
+
+// Whether the window's check of the areas as a design shows them (cut to 3 decimals, φ = 1)
+// passes. A check that fails or stops counts as not passing.
+bool checkOfAreasPasses(const RectInputs& in, double Ag, double Apg)
+{
+    RectInputs given = in;
+    given.Ag = rectAreaCm2(Ag) / 10000;
+    given.Apg = rectAreaCm2(Apg) / 10000;
+    given.phi = 1;
+    try {
+        const Result<RectCheck> r = rectCheck(given);
+        return r.ok() && r->passes;
+    } catch (const CalcError&) {
+        return false;
+    }
+}
+
+// The doublings, and then the halvings, of the raise of a design's compression steel.
+constexpr int RaiseDoublingLimit = 12;
+constexpr int RaiseHalvingLimit = 60;
+
+// A design whose own check does not pass: where the compression steel lies deep in the
+// section, near the tension steel, it takes force but hardly any moment about the tension
+// steel, and the areas the balances give can fall short of the capacity the check finds at
+// the eccentricity. The compression steel (both faces with symmetric steel) is raised to the
+// least area whose check passes, up to the total steel ratio of 3 %. False when no area up to
+// that ratio passes: the section is too small for the member.
+bool raiseUntilItsCheckPasses(const RectInputs& in, bool symmetric, double& Ag, double& Apg)
+{
+    if (checkOfAreasPasses(in, Ag, Apg))
+        return true;
+    const double most = 0.03 * in.b * (in.h - in.a);  // the steel of the ratio 3 %
+    const double cap = symmetric ? most / 2 : most - Ag;
+    auto passes = [&](double compression) {
+        return checkOfAreasPasses(in, symmetric ? compression : Ag, compression);
+    };
+    double low = Apg;
+    double high = Apg;
+    for (int doubling = 0;; ++doubling) {
+        if (doubling == RaiseDoublingLimit || !(high < cap))
+            return false;
+        low = high;
+        high = std::min(2 * high, cap);
+        if (passes(high))
+            break;
+    }
+    for (int halving = 0; halving < RaiseHalvingLimit && high - low > 1e-5 * high; ++halving) {
+        const double middle = (low + high) / 2;
+        (passes(middle) ? high : low) = middle;
+    }
+    if (symmetric)
+        Ag = high;
+    Apg = high;
+    return true;
 }
 
 }  // namespace
@@ -285,6 +350,8 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
     // and a design whose steel exceeds 3 % is refused, so the member the design lists is the
     // one its check magnifies (a given area above 3 % that the design does not keep would
     // otherwise lower η for steel that is not there).
+    if (!(in.Apg >= 0))
+        throw CalcError("negative compression steel given");
     RectInputs unsteeled = in;
     unsteeled.Apg = 0;
     const RectCommon c = rectCommon(unsteeled);
@@ -387,6 +454,8 @@ Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNo
 
     if (exceedsLimit(checkedDiv(Ag + Apg, in.b * h0), 0.03))
         return notice(RectSectionTooSmallMessage);
+    if (!raiseUntilItsCheckPasses(in, symmetric, Ag, Apg))
+        return notice(RectSectionTooSmallMessage);
     d.Ag = Ag;
     d.Apg = Apg;
     d.AgCm2 = rectAreaCm2(Ag);
@@ -411,6 +480,10 @@ double rectMomentCapacity(const RectInputs& in, const RectCommon& c, double x)
 
 Result<RectCheck> rectCheck(const RectInputs& in)
 {
+    // The stability factor of the axially loaded member lies in (0, 1]: an empty box, 0, a
+    // negative value or one above 1 (9 typed for 0.9) is no factor.
+    if (!(in.phi > 0 && in.phi <= 1))
+        throw CalcError("no stability factor");
     const RectCommon c = rectCommon(in);
     if (!magnifierUsable(c.eta))
         return notice(RectEnlargeSectionMessage);

@@ -71,9 +71,11 @@ struct RectCommon {
     double ep = 0;    // e' = |η·e0 − h/2 + a'|, from the compression steel
     int s = 1;        // +1 when e <= h0 − a' (force between the steel layers), else −1
 };
-// Throws kc::CalcError on a failed computation, also for a negative cover a or a' and for
-// covers that reach the other face's steel, a + a' >= h (no lever arm between the layers:
-// the window's bad-input message).
+// Throws kc::CalcError on a failed computation, also for a negative cover a or a', for
+// covers that reach the other face's steel, a + a' >= h (no lever arm between the layers),
+// and for a member outside the model: N not above 0 (no compressed member), a negative
+// moment (the named faces would change places), a width not above 0, a negative length or
+// a negative steel area (the window's bad-input message).
 RectCommon rectCommon(const RectInputs& in);
 
 // Steel stress of the small-eccentricity state at the compression depth x:
@@ -120,16 +122,22 @@ using RectNotify = std::function<void(const QString& message)>;
 
 // The design. Its magnifier counts no given A'g in the steel ratio (a given area the design
 // keeps is within the 3 % below, where the ratio does not matter). A small-eccentricity
-// balance that needs a depth beyond the section takes the whole section, x = h; a small-
+// balance that needs a depth beyond the section takes the whole section, x = h; one whose
+// depth lies below the least depth of the bisection falls short of small eccentricity; a small-
 // eccentricity design has at least the steel that carries N as an axially loaded member
 // with φ = 1 (concrete over h0). A magnifier
 // η below 0 or above 3 stops it with the notice "应加大截面尺寸！";
 // a total steel ratio (Ag + A'g)/(b·h0) above 0.03 with the notice
-// "混凝土截面过小，请重新拟定截面尺寸！". Throws kc::CalcError on a failed computation.
+// "混凝土截面过小，请重新拟定截面尺寸！". Areas whose own check (φ = 1) does not pass, as where
+// the compression steel lies deep in the section near the tension steel, have their
+// compression steel (both faces with symmetric steel) raised to the least area whose check
+// passes within that ratio; a member no such area makes pass has the same notice.
+// Throws kc::CalcError on a failed computation.
 Result<RectDesign> rectDesign(const RectInputs& in, bool symmetric, const RectNotify& notify = {});
 
 // The check of the given Ag and A'g. A magnifier η below 0 or above 3 stops it with the
-// notice "应加大截面尺寸！". Throws kc::CalcError on a failed computation.
+// notice "应加大截面尺寸！". Throws kc::CalcError on a failed computation, and for a stability
+// factor φ outside (0, 1] (an empty box among them).
 Result<RectCheck> rectCheck(const RectInputs& in);
 
 // The small-eccentricity capacity 0.95·(R'g·A'g − σg(x)·Ag)/1.25 + 0.95·Ra·b·x/1.25 and

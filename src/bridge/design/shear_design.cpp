@@ -71,6 +71,11 @@ Result<ShearDesign> shearDesign(const ShearInputs& in)
     if (!(in.coverMidspan >= 0) || !(in.coverSupport >= 0) || !(coverCompression >= 0)
         || !(depthMid - coverCompression > 0) || !(depthSupport - coverCompression > 0))
         return computeError(DesignComputeErrorMessage);
+    // A negative span, width or reinforcement ratio is no beam; a negative support shear would
+    // count as below the lower limit and list constructional stirrups whatever its size. The
+    // mid-span shear may have either sign (the diagram may cross zero).
+    if (!(in.span >= 0) || !(in.width >= 0) || !(in.ratio >= 0) || !(q0 >= 0))
+        return computeError(DesignComputeErrorMessage);
 
     ShearDesign d;
     const double rootR = checkedSqrt(gradeNumber);

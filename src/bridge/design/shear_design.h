@@ -23,8 +23,8 @@ struct ShearInputs {
     double legs = 0;        // Combo4, n, number of stirrup legs, as read
     double stirrupDiameter = 0;  // Combo5, d, mm
     double span = 0;        // Text1, L, m (half span 50·L cm)
-    double supportShear = 0;     // Text2, Q0, kN, signed
-    double midspanShear = 0;     // Text3, Q½, kN, signed
+    double supportShear = 0;     // Text2, Q0, kN (not negative)
+    double midspanShear = 0;     // Text3, Q½, kN, either sign
     double width = 0;       // Text4, b, m (web width; slab width of a solid slab)
     double height = 0;      // Text5, h, m
     double ratio = 0;       // Text6, p, tension reinforcement ratio in percent (above 3.5 taken as 3.5)
@@ -66,9 +66,10 @@ struct ShearDesign {
 // The most rows of bent-up bars a design holds.
 inline constexpr int MaxBentUpRows = 20;
 
-// The design. Failures as values: a negative cover, or a main-steel cover (mid-span or
-// support) that reaches the compression steel (a + a′ >= h), gives
-// computeError(DesignComputeErrorMessage) before anything else; Q0 > Qmax gives
+// The design. Failures as values: a negative cover, a main-steel cover (mid-span or
+// support) that reaches the compression steel (a + a′ >= h), a negative span, width,
+// reinforcement ratio or support shear gives computeError(DesignComputeErrorMessage) before
+// anything else; Q0 > Qmax gives
 // notice(SectionTooSmallMessage); more than 20 rows, a mid-span shear Q½ not below the support shear Q0 (the bent-up bars would have
 // no end), or a design whose stirrup carries nothing, give computeError(DesignComputeErrorMessage):
 // a leg count that is not a whole number of 1 or more (0.5, 1e-9, 0, −2), a stirrup diameter

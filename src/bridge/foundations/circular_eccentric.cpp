@@ -151,9 +151,14 @@ Result<CircleSection> circleSection(const CircleInputs& in)
     // The bar circle lies inside the section and has a radius: 0 <= a < d/2.
     if (!(in.d > 0) || !(in.a >= 0) || !(in.a < in.d / 2))
         throw CalcError("the bar circle is not inside the section");
+    // A compressed member (N > 0) of a length and a steel area that are not negative.
+    if (!(in.N > 0) || !(in.l0 >= 0) || !(in.Ag >= 0))
+        throw CalcError("no compressed member of the model");
     s.r = in.d / 2;
     s.I = checkedFinite(Pi * in.d * in.d * in.d * in.d / 64);
-    s.e0 = checkedDiv(in.M, in.N);
+    // The section is the same in every direction: only the size of the eccentricity counts,
+    // whichever sense the moment is typed with.
+    s.e0 = std::fabs(checkedDiv(in.M, in.N));
     s.eta = 1;
     if (checkedDiv(in.l0, in.d) > SlendernessLimit) {
         // The steel ratio of the given area over the gross area (0 in the design).
@@ -357,7 +362,14 @@ CircleDesign design(const CircleInputs& in, const CircleSection& s)
         double more = *carriesMore;
         for (int halving = 1; halving <= BandSearchLimit; ++halving) {
             xi = (less + more) / 2;
-            const Point p = at(xi);
+            // Halving towards a pole of the ratio (no band) reaches the ξ at which its
+            // divisor is 0: the walk has no band there either.
+            Point p;
+            try {
+                p = at(xi);
+            } catch (const CalcError&) {
+                break;
+            }
             if (std::fabs(p.L - 1) <= 0.001)
                 return found(xi, p, CircleRoundLimit + halving);
             (p.L < 1 ? less : more) = xi;

@@ -91,8 +91,10 @@ inline constexpr int CircleRoundLimit = 100000;
 
 // The magnified eccentricity: η by the eccentricity magnifier with the limit 7 and the
 // steel ratio of the given area; η below 0 or above 3 stops with the notice
-// "应加大截面尺寸！". A diameter that is not positive, or a cover outside 0 <= a < d/2 (a bar
-// circle of no or negative radius, or outside the section), throws kc::CalcError.
+// "应加大截面尺寸！". e0 is |M|/N: the section is the same in every direction, so a moment
+// typed negative is the same member. A diameter that is not positive, a cover outside
+// 0 <= a < d/2 (a bar circle of no or negative radius, or outside the section), an axial
+// force not above 0, a negative length or a negative given area throws kc::CalcError.
 Result<CircleSection> circleSection(const CircleInputs& in);
 
 // The design (Ag = 0) or the check: from ξ = 0.55, the design steps +0.00156 / −0.002 until

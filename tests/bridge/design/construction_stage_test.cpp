@@ -105,8 +105,6 @@ TEST(ConstructionStage, VerdictOnCutValues)
     EXPECT_EQ(stageStresses(noSteel).failure(), kc::notice(StageCheckInputsMessage));
     noSteel.steelGrade.clear();
     EXPECT_EQ(stageStresses(noSteel).failure(), kc::notice(StageCheckInputsMessage));
-    // A negative moment: every stress negative, the verdict passes.
-    EXPECT_TRUE(stageStresses(rectangle(-50))->passes);
 }
 
 TEST(ConstructionStage, Tables)
@@ -139,6 +137,47 @@ TEST(ConstructionStage, Failures)
     StageInputs noWeb = tee(0.12, 40, 6, 800);
     noWeb.width = 0;
     EXPECT_THROW(stageStresses(noWeb), kc::CalcError);
+}
+
+// A negative moment gave every stress negative and "通过！" whatever its size (the example
+// rectangle at M −100: σh −5362.334 against 11000); a negative area or flange computed a
+// section that is not there (a T with hi −0.15 m: I −0.338 m⁴). Each is the window's notice;
+// M 0 and a T without a flange (hi 0) are sections.
+TEST(ConstructionStage, NegativeMomentsAreasAndFlangesAreRefused)
+{
+    struct Case {
+        const char* name;
+        StageInputs in;
+        bool refused;
+    };
+    StageInputs tensionArea = rectangle(50, 10);
+    tensionArea.tensionArea = -10;
+    StageInputs compressionArea = rectangle(50, -10);
+    StageInputs flange = tee(-0.15, 30, 5, 500);
+    StageInputs flangeWidth = tee(0.15, 30, 5, 500);
+    flangeWidth.flangeWidth = -1.6;
+    StageInputs teeArea = tee(0.15, -30, 5, 500);
+    StageInputs teeCompression = tee(0.15, 30, 5, 500);
+    teeCompression.compressionArea = -30;  // a box the T does not use
+    const Case cases[] = {
+        {"rectangle, M -100", rectangle(-100, 10), true},
+        {"T, M -500", tee(0.15, 30, 5, -500), true},
+        {"rectangle, Ag -10", tensionArea, true},
+        {"rectangle, A'g -10", compressionArea, true},
+        {"T, hi -0.15", flange, true},
+        {"T, bi -1.6", flangeWidth, true},
+        {"T, Ag -30", teeArea, true},
+        {"rectangle, M 0", rectangle(0, 10), false},
+        {"T, hi 0", tee(0, 30, 5, 500), false},
+        {"T, A'g -30 left in its box", teeCompression, false},
+    };
+    for (const Case& c : cases) {
+        const kc::Result<StageStresses> s = stageStresses(c.in);
+        if (c.refused)
+            EXPECT_TRUE(!s && s.failure() == kc::notice(StageCheckInputsMessage)) << c.name;
+        else
+            EXPECT_TRUE(s) << c.name;
+    }
 }
 
 // A negative cover, or one that reaches the other face's steel, leaves no section: the

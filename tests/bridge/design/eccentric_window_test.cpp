@@ -185,6 +185,39 @@ private slots:
                                            }));
     }
 
+    // A tired engineer's slips in the check of example 6 (N 500, M 400, 25 + 11 cm², φ 0.9:
+    // Nu 491.888, "通过复核！"): φ left empty, 0, 9 for 0.9, a negative moment, force, width,
+    // length or area. Each is the bad-input message; the boxes keep the whole last result
+    // and the sheet stays that of the last run.
+    void slipsInTheCheckAreRefused()
+    {
+        open("optqd", {{"txtnj", "500"}, {"txtmj", "400"}, {"txtagl", "25"}, {"txtagy", "11"}, {"txtaf", "0.9"}});
+        d->click("cmdrun");
+        const QStringList results{"txtnpd", "txtnpj", "txtpd"};
+        const QStringList shown{" 491.888", " 3058.848", "通过复核！"};
+        QCOMPARE(d->texts(results), shown);
+        const Boxes slips[] = {{{"txtaf", ""}},    {{"txtaf", "0"}},      {{"txtaf", "9"}},
+                               {{"txtmj", "-400"}}, {{"txtnj", "-500"}},   {{"txtbj", "-40"}},
+                               {{"txtl0", "-600"}}, {{"txtagl", "-25"}},   {{"txtagy", "-11"}}};
+        for (const Boxes& slip : slips) {
+            d->clearMessages();
+            d->typeAll(slip);
+            d->click("cmdrun");
+            const QString name = slip.first().first + QLatin1Char(' ') + slip.first().second;
+            QVERIFY2(d->messages() == QStringList{CheckInputs}, qPrintable(name));
+            QVERIFY2(d->texts(results) == shown, qPrintable(name));
+            d->typeAll({{"txtnj", "500"}, {"txtmj", "400"}, {"txtagl", "25"}, {"txtagy", "11"}, {"txtaf", "0.9"},
+                        {"txtbj", "40"}, {"txtl0", "600"}});
+        }
+        d->click("cmdexit");
+        KC_COMPARE_LINES(d->reportLines(), sheetHead(" 500", " 400", " .9", " 25", " 11") + lines({
+                                               "       判断结果           ＝通过复核！",
+                                               "       竖直力(kN)         ＝ 491.888",
+                                               "       弯距作用平面(kN)   ＝ 3058.848",
+                                               "       ",
+                                           }));
+    }
+
     // Example 7 passes; M = 0 is a valid moment and its run is reported.
     void checkExample7AndZeroMoment()
     {

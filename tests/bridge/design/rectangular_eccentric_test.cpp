@@ -418,6 +418,57 @@ TEST(RectangularEccentric, CoversThatReachTheOtherSteelAreRefused)
     }
 }
 
+// A member outside the model is refused in every design and in the check (the window's
+// bad-input message), never listed: a tensile or no axial force, a negative moment (the named
+// faces would change places: example 6 with M −400 checks at Nu −255.549), a negative width,
+// length or steel area, and in the check a stability factor outside (0, 1] (empty, 0, −0.9,
+// 9 typed for 0.9). Example 6 otherwise checks at Nu 491.888; M 0, l0 0 and φ 1 are members.
+TEST(RectangularEccentric, MembersOutsideTheModelAreRefused)
+{
+    struct Case {
+        const char* name;
+        void (*change)(RectInputs&);
+        bool refused;        // by the check
+        bool designRefused;  // by the designs, which take no Ag and no φ
+    };
+    const Case cases[] = {
+        {"N -500", [](RectInputs& in) { in.N = -500; }, true, true},
+        {"M -400", [](RectInputs& in) { in.M = -400; }, true, true},
+        {"N -500, M -400", [](RectInputs& in) { in.N = -500, in.M = -400; }, true, true},
+        {"b -0.4", [](RectInputs& in) { in.b = -0.4; }, true, true},
+        {"l0 -6", [](RectInputs& in) { in.l0 = -6; }, true, true},
+        {"Ag -25", [](RectInputs& in) { in.Ag = -0.0025; }, true, false},
+        {"A'g -11", [](RectInputs& in) { in.Apg = -0.0011; }, true, true},
+        {"phi 0", [](RectInputs& in) { in.phi = 0; }, true, false},
+        {"phi -0.9", [](RectInputs& in) { in.phi = -0.9; }, true, false},
+        {"phi 1.01", [](RectInputs& in) { in.phi = 1.01; }, true, false},
+        {"phi 9", [](RectInputs& in) { in.phi = 9; }, true, false},
+        {"M 0", [](RectInputs& in) { in.M = 0; }, false, false},
+        {"l0 0", [](RectInputs& in) { in.l0 = 0; }, false, false},
+        {"phi 1", [](RectInputs& in) { in.phi = 1; }, false, false},
+    };
+    for (const Case& k : cases) {
+        RectInputs check = example(500, 400, 11, 25);
+        k.change(check);
+        if (k.refused)
+            EXPECT_THROW(rectCheck(check), kc::CalcError) << k.name;
+        else
+            EXPECT_TRUE(rectCheck(check).ok()) << k.name;
+        // The designs: no Ag, no φ, A'g designed unless a negative one is given.
+        RectInputs in = check;
+        in.Ag = 0;
+        in.phi = 0;
+        in.Apg = in.Apg < 0 ? in.Apg : 0;
+        for (bool symmetric : {false, true}) {
+            if (k.designRefused)
+                EXPECT_THROW(rectDesign(in, symmetric), kc::CalcError) << k.name << " " << symmetric;
+            else
+                EXPECT_NO_THROW(rectDesign(in, symmetric)) << k.name << " " << symmetric;
+        }
+    }
+    EXPECT_NEAR(rectCheck(example(500, 400, 11, 25))->Nu, 491.888, 0.001);
+}
+
 // A given A'g far too small for the moment is the same case as one a little too small: the
 // message, and both areas designed as if none had been given. 20号, Rg = R'g 340, a = a' 5,
 // b 60, h 150, l0 675 cm (η 1), N 3635, M 5980: A'g 100 gives A0 0.465 (ξ 0.735), A'g 34
@@ -764,4 +815,103 @@ TEST(RectangularEccentric, EdgeMembersDesignThenPassTheirCheck)
     // Every kind of sound member reaches its check.
     for (int kind = ZeroMoment; kind < KindCount; ++kind)
         EXPECT_GT(designs[kind], 150) << kind;
+}
+
+// A compression cover deep in the section, near the tension steel (60号). The steel there
+// takes force but hardly any moment about the tension steel, and the least areas the balances
+// leave fall short of the check. Symmetric (Rg 240, R'g 380, a 9.7, a' 45.3, b 86, h 57.2,
+// l0 414 cm, N 993, M 437.5): the least 8.169 cm² a face checks at 410.229; the least area a
+// face whose check passes is 21.773. Unsymmetric (Rg = R'g 320, a 6.3, a' 44, b 30.5, h 51,
+// l0 856 cm, N 2143, M 150): with Ag at its least no A'g reaches N/1.05 = 2040.952 (the
+// capacity stays at 2006.449 from twice the least on): no area within 3 % makes it pass, the
+// notice that the section is too small.
+// rectangular_eccentric_reference.py
+TEST(RectangularEccentric, DeepCompressionCoverIsDesignedToItsCheckOrRefused)
+{
+    const RectInputs symmetric = column("60号", 240, 380, 0.097, 0.453, 0.86, 0.572, 4.14, 993, 437.5);
+    const RectDesign d = design(symmetric, true);
+    EXPECT_EQ(d.AgCm2, d.ApgCm2);
+    EXPECT_NEAR(d.AgCm2, 21.773, 0.002);
+    const Result<RectCheck> r = checkOfDesign(symmetric, d);
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(r->passes) << r->Nu;
+
+    const RectInputs unsymmetric = column("60号", 320, 320, 0.063, 0.44, 0.305, 0.51, 8.56, 2143, 150);
+    const Result<RectDesign> refused = rectDesign(unsymmetric, false);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.failure().text, RectSectionTooSmallMessage);
+    // The same column with its compression steel at the compression face is designed.
+    RectInputs usual = unsymmetric;
+    usual.ap = 0.04;
+    const RectDesign u = design(usual, false);
+    EXPECT_TRUE(checkOfDesign(usual, u)->passes);
+}
+
+// Compression covers from the usual to just short of the tension steel: every design the
+// core gives passes its check with φ = 1; a refusal is a failed computation.
+TEST(RectangularEccentric, CompressionCoversDownToTheTensionSteelDesignThenPassTheirCheck)
+{
+    kc::test::RandomDraw draw(5400);
+    auto uniform = [&draw](double low, double high) { return draw.uniform(low, high); };
+    auto pick = [&draw](auto list) { return list[draw.index(list.size())]; };
+    const std::array<double, 5> strengths = {240, 280, 320, 340, 380};
+    int designs = 0;
+    for (int member = 0; member < 3000; ++member) {
+        RectInputs in;
+        const RectConcreteGrade g = pick(rectConcreteGrades());
+        in.Ra = g.Ra;
+        in.Eh = g.Eh;
+        const double typedRg = pick(strengths);
+        in.steel = rectSteelRow(typedRg);
+        in.Rg = typedRg * 1000;
+        in.Rpg = member % 3 == 0 ? in.Rg : pick(strengths) * 1000;
+        in.b = uniform(0.2, 1.2);
+        in.h = uniform(0.3, 1.6);
+        in.a = uniform(0.02, 0.1);
+        in.ap = (in.h - in.a) * uniform(0.1, 0.999);
+        in.l0 = in.h * uniform(2, 25);
+        in.N = uniform(0.01, 0.8) * 0.76 * in.Ra * in.b * in.h;
+        in.M = in.N * in.h * uniform(0, 2);
+        const bool symmetric = member % 2 == 1;
+        std::ostringstream member_;
+        member_ << "member " << member << (symmetric ? " (symmetric)" : "") << ": N " << in.N << ", M " << in.M
+                << ", Ra " << in.Ra << ", Rg " << in.Rg << ", R'g " << in.Rpg << ", a " << in.a << ", a' " << in.ap
+                << ", b " << in.b << ", h " << in.h << ", l0 " << in.l0;
+        Result<RectDesign> d = kc::notice(QString());
+        try {
+            d = rectDesign(in, symmetric);
+        } catch (const kc::CalcError&) {
+            continue;
+        }
+        if (!d.ok())
+            continue;
+        ++designs;
+        const Result<RectCheck> r = checkOfDesign(in, *d);
+        ASSERT_TRUE(r.ok()) << member_.str();
+        EXPECT_TRUE(r->passes) << member_.str() << ": Nu " << r->Nu << ", Ag " << d->AgCm2 << ", A'g " << d->ApgCm2;
+    }
+    EXPECT_GT(designs, 800);
+}
+
+// A small eccentricity whose moment-balancing compression steel outweighs the force at every
+// depth (50号, Rg 340, R'g 380, a 5, a' 20.6, b 34.6, h 53.8, l0 151 cm, N 3153, M 400): the
+// new depth lies below the old one from 0.001 m to h, so the bisection never settled and the
+// member was refused as a failed computation. The zone is shallower than any depth tried: the
+// message, and the large-eccentricity design, whose areas exceed 3 % (3.22 %): the notice.
+// With a' 17 a depth balances, and the design passes its check.
+// rectangular_eccentric_reference.py
+TEST(RectangularEccentric, SmallEccentricityWithNoBalancingDepthIsDesignedAsLarge)
+{
+    RectInputs in = column("50号", 340, 380, 0.05, 0.206, 0.346, 0.538, 1.51, 3153, 400);
+    Messages m;
+    Result<RectDesign> r = kc::notice(QString());
+    ASSERT_NO_THROW(r = rectDesign(in, false, m.notify()));
+    EXPECT_EQ(m.shown, QStringList{RectNotSmallEccentricityMessage});
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.failure().text, RectSectionTooSmallMessage);
+
+    in.ap = 0.17;
+    const RectDesign d = design(in, false);
+    EXPECT_FALSE(d.large);
+    EXPECT_TRUE(checkOfDesign(in, d)->passes);
 }

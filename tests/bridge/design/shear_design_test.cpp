@@ -312,7 +312,6 @@ TEST(ShearDesign, FailuresThrow)
         return in;
     };
     EXPECT_THROW(shearDesign(with([](ShearInputs& in) { in.stirrupGrade = QStringLiteral("Ⅰ级 "); })), kc::CalcError);
-    EXPECT_THROW(shearDesign(with([](ShearInputs& in) { in.ratio = -2; })), kc::CalcError);
     EXPECT_THROW(shearDesign(with([](ShearInputs& in) { in.bentUpGrade = QString(); })), kc::CalcError);
     EXPECT_THROW(shearDesign(with([](ShearInputs& in) { in.span = 0; })), kc::CalcError);
     EXPECT_EQ(shearDesign(with([](ShearInputs& in) { in.midspanShear = 300; })).failure(),
@@ -353,8 +352,9 @@ TEST(ShearDesign, StirrupsThatCarryNothingAreRefused)
         // av 9.5e-5 lists as 0 (S would list .005)
         {"bar_of_0.11_mm", 2, 0.11, 1.5, true, 0, 0},
         {"bar_of_0.001_mm", 2, 0.001, 1.5, true, 0, 0},
-        // 2 + p = 1e-4: the strength spacing lists .001; 1e-5 lists 0; p = −3 gives −14.772
-        {"spacing_of_a_thousandth_cm", 2, 8, -1.9999, false, 0.5026, 0.001},
+        // 2 + p = 1e-4 would list the strength spacing .001, 1e-5 0, p = −3 −14.772: a
+        // negative ratio is no beam, refused before the stirrup
+        {"spacing_of_a_thousandth_cm", 2, 8, -1.9999, true, 0, 0},
         {"spacing_listing_as_0", 2, 8, -1.99999, true, 0, 0},
         {"negative_spacing", 2, 8, -3, true, 0, 0},
     };
@@ -407,5 +407,40 @@ TEST(ShearDesign, CoversThatReachTheCompressionSteelAreRefused)
             else
                 EXPECT_TRUE(d) << c.name;
         }
+    }
+}
+
+// No beam of the model: a negative span (−20 m designed stirrups with Lb −461 cm), width or
+// reinforcement ratio (p −1.5 designed stirrups 7.386 cm apart, −2 divided by zero), and a
+// negative support shear (−300 kN listed constructional stirrups only, as would −3000). The
+// compute error message, before anything is written. A mid-span shear of the other sign
+// (the diagram crossing zero) and zero shears are beams.
+TEST(ShearDesign, NegativeSpanWidthRatioOrSupportShearIsRefused)
+{
+    struct Case {
+        const char* name;
+        void (*change)(ShearInputs&);
+        bool refused;
+    };
+    const Case cases[] = {
+        {"span -20", [](ShearInputs& in) { in.span = -20; }, true},
+        {"width -0.2", [](ShearInputs& in) { in.width = -0.2; }, true},
+        {"ratio -1.5", [](ShearInputs& in) { in.ratio = -1.5; }, true},
+        {"ratio -2", [](ShearInputs& in) { in.ratio = -2; }, true},
+        {"support shear -300", [](ShearInputs& in) { in.supportShear = -300; }, true},
+        {"both shears negative", [](ShearInputs& in) { in.supportShear = -300, in.midspanShear = -600; }, true},
+        {"support shear -3000", [](ShearInputs& in) { in.supportShear = -3000; }, true},
+        {"mid-span shear -60", [](ShearInputs& in) { in.midspanShear = -60; }, false},
+        {"zero shears", [](ShearInputs& in) { in.supportShear = 0, in.midspanShear = 0; }, false},
+        {"ratio 0", [](ShearInputs& in) { in.ratio = 0; }, false},
+    };
+    for (const Case& c : cases) {
+        ShearInputs in = workedExample();
+        c.change(in);
+        const kc::Result<ShearDesign> d = shearDesign(in);
+        if (c.refused)
+            expectRefused(d, c.name);
+        else
+            EXPECT_TRUE(d) << c.name;
     }
 }

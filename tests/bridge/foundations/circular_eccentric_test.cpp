@@ -237,6 +237,51 @@ TEST(CircularEccentric, CoverOutsideTheSectionIsRefused)
     EXPECT_TRUE(circleCompute(member(3000, 900, 1.2, 0, 5, 50)).ok());
 }
 
+// A member outside the model is refused in the design and in the check: a tensile or no
+// axial force (N −5000 with M −1500 listed the least area 31.415 cm², which "passed" its
+// check), a negative length (l0 −5 was taken as a short column), a negative given area. The
+// sense of the moment does not matter to a circle: M −1500 is the design example (95.846 cm²)
+// and the check example (Ag 200: Nq 8613.371, Mq 1615.814), both refused before.
+TEST(CircularEccentric, MembersOutsideTheModelAreRefusedAndTheSenseOfTheMomentIsFree)
+{
+    const CircleInputs refused[] = {member(-5000, -1500, 1.0, 0.05, 5),     member(-5000, 1500, 1.0, 0.05, 5),
+                                    member(-8000, -1500, 1.0, 0.05, 5, 200), member(5000, 1500, 1.0, 0.05, -5),
+                                    member(5000, 1500, 1.0, 0.05, -10),      member(8000, 1500, 1.0, 0.05, -5, 200),
+                                    member(8000, 1500, 1.0, 0.05, 5, -200)};
+    for (const CircleInputs& in : refused)
+        EXPECT_THROW(circleCompute(in), kc::CalcError) << in.N << " " << in.M << " " << in.l0 << " " << in.Ag;
+    const CircleResult design = compute(member(5000, -1500, 1.0, 0.05, 5));
+    ASSERT_TRUE(design.design.has_value());
+    EXPECT_EQ(design.design->As, 95.846);
+    EXPECT_EQ(design.design->xi, 0.6364);
+    const CircleResult check = compute(member(8000, -1500, 1.0, 0.05, 5, 200));
+    ASSERT_TRUE(check.check.has_value());
+    EXPECT_EQ(check.check->Nq, 8613.371);
+    EXPECT_EQ(check.check->Mq, 1615.814);
+    EXPECT_TRUE(check.check->passes);
+}
+
+// A nearly axial column whose design walk steps back and forth across a pole of its ratio
+// (5号 steel, Rg 280 MPa; N 5769, M 108, d 0.98, l0 7.1; a 0.2, 0.35, 0.4 or 0.4055) was
+// refused with a division by zero where the halving after the cap met the pole. The least
+// area 0.001·π·d² = 30.171 cm² carries it (its check passes), as for a 0.05 and 0.3.
+TEST(CircularEccentric, WalkAcrossAPoleListsTheLeastPassingArea)
+{
+    for (double a : {0.05, 0.2, 0.3, 0.35, 0.4, 0.4055}) {
+        CircleInputs in = member(5769, 108, 0.98, a, 7.1);
+        const CircleGrade steel = *circleSteelGrade(QStringLiteral("5号"));
+        in.Rg = steel.strength;
+        in.Eg = steel.modulus;
+        const CircleResult r = compute(in);
+        ASSERT_TRUE(r.design.has_value()) << a;
+        EXPECT_EQ(r.design->As, floorDecimalsForTest(0.001 * Pi * 0.98 * 0.98 * 10000)) << a;
+        in.Ag = r.design->As;
+        const CircleResult c = compute(in);
+        ASSERT_TRUE(c.check.has_value()) << a;
+        EXPECT_TRUE(c.check->passes) << a << ": Nq " << c.check->Nq;
+    }
+}
+
 // Random members through the design and then through the check of the area the design
 // shows: every design passes its own check. Members whose design is refused (a section
 // to enlarge, an iteration at its cap) are counted, and must stay few.

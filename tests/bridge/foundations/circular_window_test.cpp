@@ -124,6 +124,30 @@ private slots:
         KC_COMPARE_LINES(d->reportLines(), sheetHead(" 5000", " 1500") + DesignPart);
     }
 
+    // The design example with the moment typed negative is the same member: 95.846 cm², the
+    // sheet printing M as typed. A tensile force, or a negative length, is the bad-input
+    // message, and the boxes keep that design whole.
+    void senseOfTheMomentAndSlips()
+    {
+        open("optpj", "5000", "-1500");
+        d->click("cmdrun");
+        QCOMPARE(d->messages(), QStringList());
+        QCOMPARE(d->text("txtag2"), QStringLiteral(" 95.846"));
+        QCOMPARE(d->texts(BarBoxes), DesignBoxTexts);
+        for (const Boxes& slip : {Boxes{{"txtnj", "-5000"}}, Boxes{{"txtnj", "-5000"}, {"txtmj", "1500"}},
+                                  Boxes{{"txtlj", "-5"}}}) {
+            d->clearMessages();
+            d->typeAll(slip);
+            d->click("cmdrun");
+            QCOMPARE(d->messages(), QStringList{CheckInputs});
+            QCOMPARE(d->text("txtag2"), QStringLiteral(" 95.846"));
+            QCOMPARE(d->texts(BarBoxes), DesignBoxTexts);
+            d->typeAll({{"txtnj", "5000"}, {"txtmj", "-1500"}, {"txtlj", "5"}});
+        }
+        d->click("cmdexit");
+        KC_COMPARE_LINES(d->reportLines(), sheetHead(" 5000", "-1500") + DesignPart);
+    }
+
     // The check example: 200 cm² passes, then 60 cm² does not; the sheet of the last.
     void checkExample()
     {
