@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
@@ -205,18 +206,19 @@ QByteArray folderOf(const QByteArray& path)
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
-// A new file of a short, unused name in a folder, open for writing: ".~kc" and six random
-// letters or digits, whatever the length of the name it will replace (a name of 255 bytes,
-// the system's limit, is replaced as any other). -1 when the folder takes no new file.
-int createTemporaryFile(const QByteArray& folder, QByteArray* name)
+// A new file of a short, unused name in a folder, open for writing (and reading): ".~kc" and
+// six random letters or digits, whatever the length of the name it will replace (a name of 255
+// bytes, the system's limit, is replaced as any other). Made with the mode given less the
+// process's umask. -1 when the folder takes no new file.
+int createTemporaryFile(const QByteArray& folder, QByteArray* name, mode_t mode = 0666)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         QByteArray candidate = folder + QByteArrayLiteral("/.~kc");
         for (int i = 0; i < 6; ++i)
             candidate += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-        // 0666 less the process's umask: the mode a new file of the name would have had.
-        const int fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // By default 0666 less the umask: the mode a new file of the name would have had.
+        const int fd = ::open(candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             *name = candidate;
             return fd;
@@ -328,9 +330,11 @@ Replacement replaceWithNewFile(const QByteArray& target, const struct stat* old,
 
 // The copy of a document's old bytes kept while it is written in place: "<name>.kc-backup"
 // (".kc-backup.2" and on where that name is taken, for instance by the copy a save cut off
-// before left), the name shortened where the system's limit of 255 bytes asks for it.
-// Created 0600; -1 when the folder takes no new file.
-int createBackupFile(const QByteArray& folder, const QByteArray& fileName, QByteArray* path)
+// before left), the name shortened where the system's limit of 255 bytes asks for it. The copy
+// is written and synced under a temporary name and only then given this one, never over a file
+// that has it: whatever has the name holds a whole document. false when no name could be given.
+bool nameBackupCopy(const QByteArray& temporary, const QByteArray& folder, const QByteArray& fileName,
+                    QByteArray* path)
 {
     for (int n = 1; n <= 100; ++n) {
         const QByteArray suffix = QByteArrayLiteral(".kc-backup") + (n > 1 ? "." + QByteArray::number(n) : QByteArray());
@@ -338,15 +342,28 @@ int createBackupFile(const QByteArray& folder, const QByteArray& fileName, QByte
         while (keep > 0 && keep < fileName.size() && (static_cast<unsigned char>(fileName[keep]) & 0xC0) == 0x80)
             --keep;  // not inside a UTF-8 character
         const QByteArray candidate = folder + '/' + fileName.left(keep) + suffix;
-        const int fd = ::open(candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            *path = candidate;
-            return fd;
+        bool named = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, candidate.constData(), RENAME_NOREPLACE) == 0;
+        if (!named && errno != EEXIST) {
+            // A file system that cannot rename without replacing: a second name for the file,
+            // else (a medium without hard links, FAT or exFAT) a rename onto a name not there.
+            if (::link(temporary.constData(), candidate.constData()) == 0) {
+                ::unlink(temporary.constData());
+                named = true;
+            } else if (errno != EEXIST) {
+                struct stat st {};
+                if (::lstat(candidate.constData(), &st) == 0)
+                    continue;
+                if (errno != ENOENT || ::rename(temporary.constData(), candidate.constData()) != 0)
+                    return false;
+                named = true;
+            }
         }
-        if (errno != EEXIST)
-            return -1;
+        if (named) {
+            *path = candidate;
+            return true;
+        }
     }
-    return -1;
+    return false;
 }
 
 // Copies the first `size` bytes of one open file to another, a piece at a time (the old
@@ -391,8 +408,8 @@ bool keepCopy(int document, const QByteArray& target, const struct stat& old, De
                 break;
             folder = QFile::encodeName(data);
         }
-        QByteArray path;
-        Descriptor file(createBackupFile(folder, fileName, &path));
+        QByteArray temporary;
+        Descriptor file(createTemporaryFile(folder, &temporary, 0600));
         if (!file.valid())
             continue;
         if (!giveOwnerAndMode(file.get(), old)) {
@@ -403,9 +420,10 @@ bool keepCopy(int document, const QByteArray& target, const struct stat& old, De
                 ::fchmod(file.get(), 0600);
         }
         const qint64 copied = copyBytes(document, file.get(), -1);
-        if (copied < 0 || !syncHandle(file.get())) {
+        QByteArray path;
+        if (copied < 0 || !syncHandle(file.get()) || !nameBackupCopy(temporary, folder, fileName, &path)) {
             file.close();
-            ::unlink(path.constData());
+            ::unlink(temporary.constData());
             continue;
         }
         Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
