@@ -547,7 +547,13 @@ bool appendToFile(const QString& path, const QByteArray& bytes, int waitMs)
     // Another append that created the file and failed removes it; one that waited for its
     // lock then finds the name gone or another file under it, and starts again.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        // Not blocking: a named pipe without a reader is refused at once instead of hanging.
+        // Anything but a plain file is refused before it is opened: opening a pipe frees a
+        // program waiting on its other end, and opening a device can act on it.
+        struct stat found {};
+        if (::stat(name.constData(), &found) == 0 ? !S_ISREG(found.st_mode) : errno != ENOENT)
+            return false;
+        // Not blocking: a named pipe put in the file's place meanwhile is refused at once
+        // instead of hanging.
         bool created = false;
         // Read too where allowed, for the end-of-file mark; a file that may only be written is
         // appended to as it is.

@@ -80,7 +80,7 @@ WriteHooks& writeHooks();
 // lock is waited for at most waitMs milliseconds; nothing is written when it cannot be had.
 // Whole or nothing: when a write or the sync fails, the file is cut back to its old length (a
 // file the append created is removed) and false is returned. A read-only file and anything
-// but a plain file (a named pipe is refused at once, without waiting for a reader) are refused.
+// but a plain file (a named pipe or a device, refused before it is opened) are refused.
 // A DOS end-of-file mark (Ctrl-Z) that ends the file is the end of its text: the bytes replace it.
 bool appendToFile(const QString& path, const QByteArray& bytes, int waitMs = 5000);
 
