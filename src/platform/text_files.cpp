@@ -17,6 +17,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -701,6 +702,21 @@ std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxSize)
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
+}
+
+bool memoryAvailable(qint64 bytes)
+{
+    if (bytes <= 0)
+        return true;
+    if (quint64(bytes) > quint64(SIZE_MAX))
+        return false;
+    // Mapped without being touched: the address space and the commitment are taken, no page
+    // of memory is used.
+    void* probe = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (probe == MAP_FAILED)
+        return false;
+    ::munmap(probe, size_t(bytes));
+    return true;
 }
 
 std::optional<QString> readReportDocument(const QString& path, bool* allText)

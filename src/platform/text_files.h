@@ -48,6 +48,11 @@ inline constexpr qint64 MaxDocumentFileSize = qint64(256) << 20;
 // hold it. A file that grows while it is read is read as long as it was when opened.
 std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxSize = MaxDocumentFileSize);
 
+// Whether the process can have `bytes` more memory at once now (within its address-space
+// limit and what the system commits to). A window whose widgets end the program when memory
+// runs out asks before it fills them with what a file held.
+bool memoryAvailable(qint64 bytes);
+
 // Writes bytes to a file safely: they go to a temporary file of a short name beside it,
 // which takes the old file's mode, owner and group (only what it lacks is set: on a medium
 // that keeps no owners, exFAT or FAT, it has them already) and replaces it, under the name the
