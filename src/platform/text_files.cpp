@@ -12,10 +12,12 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -205,18 +207,19 @@ QByteArray folderOf(const QByteArray& path)
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
-// A new file of a short, unused name in a folder, open for writing: ".~kc" and six random
-// letters or digits, whatever the length of the name it will replace (a name of 255 bytes,
-// the system's limit, is replaced as any other). -1 when the folder takes no new file.
-int createTemporaryFile(const QByteArray& folder, QByteArray* name)
+// A new file of a short, unused name in a folder, open for writing (and reading): ".~kc" and
+// six random letters or digits, whatever the length of the name it will replace (a name of 255
+// bytes, the system's limit, is replaced as any other). Made with the mode given less the
+// process's umask. -1 when the folder takes no new file.
+int createTemporaryFile(const QByteArray& folder, QByteArray* name, mode_t mode = 0666)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         QByteArray candidate = folder + QByteArrayLiteral("/.~kc");
         for (int i = 0; i < 6; ++i)
             candidate += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-        // 0666 less the process's umask: the mode a new file of the name would have had.
-        const int fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // By default 0666 less the umask: the mode a new file of the name would have had.
+        const int fd = ::open(candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             *name = candidate;
             return fd;
@@ -328,9 +331,11 @@ Replacement replaceWithNewFile(const QByteArray& target, const struct stat* old,
 
 // The copy of a document's old bytes kept while it is written in place: "<name>.kc-backup"
 // (".kc-backup.2" and on where that name is taken, for instance by the copy a save cut off
-// before left), the name shortened where the system's limit of 255 bytes asks for it.
-// Created 0600; -1 when the folder takes no new file.
-int createBackupFile(const QByteArray& folder, const QByteArray& fileName, QByteArray* path)
+// before left), the name shortened where the system's limit of 255 bytes asks for it. The copy
+// is written and synced under a temporary name and only then given this one, never over a file
+// that has it: whatever has the name holds a whole document. false when no name could be given.
+bool nameBackupCopy(const QByteArray& temporary, const QByteArray& folder, const QByteArray& fileName,
+                    QByteArray* path)
 {
     for (int n = 1; n <= 100; ++n) {
         const QByteArray suffix = QByteArrayLiteral(".kc-backup") + (n > 1 ? "." + QByteArray::number(n) : QByteArray());
@@ -338,15 +343,28 @@ int createBackupFile(const QByteArray& folder, const QByteArray& fileName, QByte
         while (keep > 0 && keep < fileName.size() && (static_cast<unsigned char>(fileName[keep]) & 0xC0) == 0x80)
             --keep;  // not inside a UTF-8 character
         const QByteArray candidate = folder + '/' + fileName.left(keep) + suffix;
-        const int fd = ::open(candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            *path = candidate;
-            return fd;
+        bool named = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, candidate.constData(), RENAME_NOREPLACE) == 0;
+        if (!named && errno != EEXIST) {
+            // A file system that cannot rename without replacing: a second name for the file,
+            // else (a medium without hard links, FAT or exFAT) a rename onto a name not there.
+            if (::link(temporary.constData(), candidate.constData()) == 0) {
+                ::unlink(temporary.constData());
+                named = true;
+            } else if (errno != EEXIST) {
+                struct stat st {};
+                if (::lstat(candidate.constData(), &st) == 0)
+                    continue;
+                if (errno != ENOENT || ::rename(temporary.constData(), candidate.constData()) != 0)
+                    return false;
+                named = true;
+            }
         }
-        if (errno != EEXIST)
-            return -1;
+        if (named) {
+            *path = candidate;
+            return true;
+        }
     }
-    return -1;
+    return false;
 }
 
 // Copies the first `size` bytes of one open file to another, a piece at a time (the old
@@ -391,8 +409,8 @@ bool keepCopy(int document, const QByteArray& target, const struct stat& old, De
                 break;
             folder = QFile::encodeName(data);
         }
-        QByteArray path;
-        Descriptor file(createBackupFile(folder, fileName, &path));
+        QByteArray temporary;
+        Descriptor file(createTemporaryFile(folder, &temporary, 0600));
         if (!file.valid())
             continue;
         if (!giveOwnerAndMode(file.get(), old)) {
@@ -403,9 +421,10 @@ bool keepCopy(int document, const QByteArray& target, const struct stat& old, De
                 ::fchmod(file.get(), 0600);
         }
         const qint64 copied = copyBytes(document, file.get(), -1);
-        if (copied < 0 || !syncHandle(file.get())) {
+        QByteArray path;
+        if (copied < 0 || !syncHandle(file.get()) || !nameBackupCopy(temporary, folder, fileName, &path)) {
             file.close();
-            ::unlink(path.constData());
+            ::unlink(temporary.constData());
             continue;
         }
         Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -529,7 +548,13 @@ bool appendToFile(const QString& path, const QByteArray& bytes, int waitMs)
     // Another append that created the file and failed removes it; one that waited for its
     // lock then finds the name gone or another file under it, and starts again.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        // Not blocking: a named pipe without a reader is refused at once instead of hanging.
+        // Anything but a plain file is refused before it is opened: opening a pipe frees a
+        // program waiting on its other end, and opening a device can act on it.
+        struct stat found {};
+        if (::stat(name.constData(), &found) == 0 ? !S_ISREG(found.st_mode) : errno != ENOENT)
+            return false;
+        // Not blocking: a named pipe put in the file's place meanwhile is refused at once
+        // instead of hanging.
         bool created = false;
         // Read too where allowed, for the end-of-file mark; a file that may only be written is
         // appended to as it is.
@@ -677,6 +702,21 @@ std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxSize)
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
+}
+
+bool memoryAvailable(qint64 bytes)
+{
+    if (bytes <= 0)
+        return true;
+    if (quint64(bytes) > quint64(SIZE_MAX))
+        return false;
+    // Mapped without being touched: the address space and the commitment are taken, no page
+    // of memory is used.
+    void* probe = ::mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (probe == MAP_FAILED)
+        return false;
+    ::munmap(probe, size_t(bytes));
+    return true;
 }
 
 std::optional<QString> readReportDocument(const QString& path, bool* allText)

@@ -48,6 +48,11 @@ inline constexpr qint64 MaxDocumentFileSize = qint64(256) << 20;
 // hold it. A file that grows while it is read is read as long as it was when opened.
 std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxSize = MaxDocumentFileSize);
 
+// Whether the process can have `bytes` more memory at once now (within its address-space
+// limit and what the system commits to). A window whose widgets end the program when memory
+// runs out asks before it fills them with what a file held.
+bool memoryAvailable(qint64 bytes);
+
 // Writes bytes to a file safely: they go to a temporary file of a short name beside it,
 // which takes the old file's mode, owner and group (only what it lacks is set: on a medium
 // that keeps no owners, exFAT or FAT, it has them already) and replaces it, under the name the
@@ -80,7 +85,7 @@ WriteHooks& writeHooks();
 // lock is waited for at most waitMs milliseconds; nothing is written when it cannot be had.
 // Whole or nothing: when a write or the sync fails, the file is cut back to its old length (a
 // file the append created is removed) and false is returned. A read-only file and anything
-// but a plain file (a named pipe is refused at once, without waiting for a reader) are refused.
+// but a plain file (a named pipe or a device, refused before it is opened) are refused.
 // A DOS end-of-file mark (Ctrl-Z) that ends the file is the end of its text: the bytes replace it.
 bool appendToFile(const QString& path, const QByteArray& bytes, int waitMs = 5000);
 

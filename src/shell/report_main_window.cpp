@@ -263,6 +263,10 @@ bool ReportMainWindow::readDocument(const QString& path)
             from += 2;
         text = text->mid(from);
     }
+    // The report box ends the program when it runs out of memory: a text it has not the
+    // memory for is refused as a file that cannot be opened.
+    if (!platform::memoryAvailable(ReportTextBox::memoryToHold(*text)))
+        return false;
     settingText_ = true;
     text1_->setText(*text);
     settingText_ = false;

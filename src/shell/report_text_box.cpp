@@ -35,6 +35,14 @@ QString ReportTextBox::toWidgetText(const QString& text)
     return s;
 }
 
+qint64 ReportTextBox::memoryToHold(const QString& text)
+{
+    constexpr qint64 PerLine = 500;
+    constexpr qint64 PerCharacter = 12;
+    const qint64 lines = text.count(QLatin1String("\r\n")) + 1;
+    return PerLine * lines + PerCharacter * qint64(text.size());
+}
+
 QString ReportTextBox::text() const
 {
     const_cast<ReportTextBox*>(this)->flushPendingLines();

@@ -21,6 +21,11 @@ public:
     bool isBlank() const;
 
     static QString toWidgetText(const QString& text);
+    // How much memory setText(text) may take at once, at most: the editor keeps some 500 bytes
+    // for each line (a block of its document) and the text itself several times over while it
+    // is converted and stored. An allocation that fails inside the editor ends the program, so
+    // a text is put in only when that much can be had (platform::memoryAvailable).
+    static qint64 memoryToHold(const QString& text);
     // The screen font of report text: the report box and the calculators' result lists.
     static QFont screenFont();
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -52,6 +53,30 @@ TEST_F(FileReaders, OnlyPlainFilesAreRead)
     EXPECT_FALSE(watchdog.fired()) << "a reader waited for a writer of the pipe";
     EXPECT_EQ(readFileBytes(path(QStringLiteral("to-plain.kvd"))), QByteArray("line\r\n"));
     EXPECT_EQ(readReportDocument(path(QStringLiteral("to-plain.kvd"))), QStringLiteral("line"));
+}
+
+// Nothing that is not a plain file is even opened: opening a pipe frees a program waiting on
+// its other end, and opening a device can act (a serial line, a tape that rewinds, a watchdog).
+// The system reports every opening of the pipe (inotify); the reader, the writer and the sheet
+// append refuse it, directly or through a link, without one.
+TEST_F(FileReaders, ANamedPipeIsRefusedWithoutBeingOpened)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = path(QStringLiteral("pipe.kvd"));
+    ASSERT_TRUE(kc::test::makeFifo(fifo));
+    const QString link = path(QStringLiteral("to-pipe.kvd"));
+    ASSERT_TRUE(QFile::link(fifo, link));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(fifo).constData(), IN_OPEN), 0);
+    for (const QString& refused : {fifo, link}) {
+        EXPECT_EQ(readFileBytes(refused), std::nullopt) << refused.toStdString();
+        EXPECT_FALSE(writeFileAtomically(refused, "x")) << refused.toStdString();
+        EXPECT_FALSE(appendToFile(refused, "x")) << refused.toStdString();
+    }
+    char events[4096];
+    EXPECT_LE(::read(watch, events, sizeof events), 0) << "the pipe was opened";
+    ::close(watch);
 }
 
 // A file larger than the bound is refused before it is read: a 10 GB file holding no data

@@ -19,6 +19,7 @@
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -247,6 +248,58 @@ TEST(InPlaceSave, AKillAtTheFirstChangedByteLosesNothing)
     EXPECT_TRUE(bytes == old || bytes == text || copy == old)
         << "the document is mixed and no whole copy of the old one is left (" << bytes.size() << " bytes, copy "
         << copy.size() << " bytes)";
+}
+
+// A colleague's save in a shared folder killed while it writes the copy of the old bytes, before
+// the document is touched: the size limit the system enforces with a signal (SIGXFSZ, left to
+// end the process) stops the copy half way. The document is whole, and nothing under the
+// copy's name ("r.kvd.kc-backup", ".2", ...) is less than the whole old document: a part copy
+// there would be taken for the document and put back over it. The next save, killed after its
+// first piece of new bytes, leaves the whole old document under the copy's name.
+TEST(InPlaceSave, AKillWhileTheCopyIsWrittenLeavesNoPartCopyUnderItsName)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "becoming a colleague needs root";
+    QTemporaryDir dir;
+    ASSERT_TRUE(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/r.kvd");
+    const QByteArray old = pattern(200000, 'a');
+    ASSERT_TRUE(put(path, old));
+    ASSERT_TRUE(setOwnerAndMode(path, 0, SharedGroup, 0660));
+    ASSERT_TRUE(setOwnerAndMode(folder, 0, SharedGroup, 02770));
+    const auto copies = [&] {
+        QStringList names;
+        for (const QString& name : entriesOf(folder))
+            if (name.startsWith(QStringLiteral("r.kvd.kc-backup")))
+                names << name;
+        return names;
+    };
+
+    const int ended = inChild(true, [&] {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const struct rlimit noCore {0, 0};
+        const struct rlimit half {rlim_t(old.size() / 2), rlim_t(old.size() / 2)};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &half);
+        return writeFileAtomically(path, pattern(50000, 'A'));
+    });
+    ASSERT_EQ(ended, 128 + SIGXFSZ);
+    EXPECT_TRUE(bytesOf(path) == old);
+    for (const QString& name : copies())
+        EXPECT_TRUE(bytesOf(folder + QLatin1Char('/') + name) == old) << qPrintable(name) << " is a part copy";
+
+    EXPECT_EQ(inChild(true,
+                      [&] {
+                          writeHooks().inPlaceWritten = [](const QString&, qint64) { ::kill(::getpid(), SIGKILL); };
+                          return writeFileAtomically(path, pattern(50000, 'A'));
+                      }),
+              128 + SIGKILL);
+    ASSERT_FALSE(copies().isEmpty());
+    for (const QString& name : copies())
+        EXPECT_TRUE(bytesOf(folder + QLatin1Char('/') + name) == old) << qPrintable(name) << " is a part copy";
+    setOwnerAndMode(folder, 0, 0, 0755);
 }
 
 // A document whose old bytes cannot be copied anywhere (its folder and the data folder take no

@@ -19,6 +19,9 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using kc::test::CalculatorDriver;
 using kc::test::Program;
@@ -155,6 +158,67 @@ private slots:
         QCOMPARE(d->messages(), QStringList());
         QCOMPARE(d->main->reportText(), QStringLiteral("line1\r\nline2\x1A" "3"));
         QCOMPARE(d->main->reportFileName(), document);
+    }
+
+    // A document the report box has not the memory for is refused like one too large to read,
+    // and the program goes on: a child process that may map 40 MB more than it has opens a
+    // 3.6 MB report of 400,000 short lines (reading it takes less, the box some 200 MB: each
+    // line is a block of the editor's document), then a short report, which opens.
+    void aDocumentTheBoxHasNoMemoryForIsRefused_data()
+    {
+        QTest::addColumn<Program>("program");
+        QTest::newRow("vanto") << Program::Vanto;
+        QTest::newRow("berel") << Program::Berel;
+    }
+    void aDocumentTheBoxHasNoMemoryForIsRefused()
+    {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        QSKIP("the address sanitizer's allocator ends the program on a failed allocation");
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer's allocator ends the program on a failed allocation");
+#endif
+        QFETCH(Program, program);
+        QByteArray lines;
+        for (int i = 0; i < 400000; ++i)
+            lines += QByteArray::number(1000000 + i) + "\r\n";
+        const QString large = write(QStringLiteral("lines.kvd"), lines);
+        const QString small = write(QStringLiteral("small.kvd"), "    R= 123.456\r\n");
+        QVERIFY(!large.isEmpty() && !small.isEmpty());
+        const pid_t child = ::fork();
+        if (child == 0) {
+            CalculatorDriver driver(program);
+            QFile statm(QStringLiteral("/proc/self/statm"));
+            if (!statm.open(QIODevice::ReadOnly))
+                ::_exit(3);
+            const rlim_t mapped = rlim_t(statm.readAll().split(' ').value(0).toULongLong()) * rlim_t(::sysconf(_SC_PAGESIZE));
+            rlimit limit {};
+            if (::getrlimit(RLIMIT_AS, &limit) != 0)
+                ::_exit(3);
+            limit.rlim_cur = mapped + (rlim_t(40) << 20);
+            if (::setrlimit(RLIMIT_AS, &limit) != 0)
+                ::_exit(3);
+            const auto open = [&](const QString& document) {
+                if (program == Program::Vanto)
+                    static_cast<kc::shell::FrmMain&>(*driver.main).startUp(document);
+                else
+                    static_cast<kc::shell::FrmQljs&>(*driver.main).startUp(document);
+            };
+            open(large);
+            if (driver.messages() != QStringList{kc::shell::ReportMainWindow::openFailedText(large)}
+                || !driver.main->reportText().isEmpty() || !driver.main->reportFileName().isEmpty())
+                ::_exit(1);
+            open(small);
+            ::_exit(driver.messages().size() == 1 && driver.main->reportText() == QStringLiteral("    R= 123.456")
+                        ? 0
+                        : 2);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status), qPrintable(QStringLiteral("the program ended with signal %1").arg(WTERMSIG(status))));
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     void aBookThatIsNoPlainFileOrTooLargeLeavesTheGrid_data()
