@@ -125,7 +125,7 @@ TEST(FlexureDesign, CompressionCountsPassTheCheck)
     in.compressionDiameter = 22;
     for (auto [count, moment, passes] : {std::tuple{1.0, 899.58, false}, std::tuple{2.0, 935.28, true}}) {
         in.compressionCount = count;
-        const auto r = flexureRun(in);
+        const auto r = flexureRunOnAreas(in);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->ultimateMoment, moment) << count;
         EXPECT_EQ(r->passes, passes) << count;
@@ -625,7 +625,7 @@ TEST(FlexureDesign, DesignedCompressionBarsNearTheNeutralAxis)
     } cases[] = {{14.13 / 3.1415926, 73.02, false}, {14.515 / 3.1415926, 75.01, true}, {5, 80.0, true}};
     for (const Case& k : cases) {
         check.tensionCount = k.count;
-        const auto r = flexureRun(check);
+        const auto r = flexureRunOnAreas(check);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->ultimateMoment, k.moment) << k.count;
         EXPECT_EQ(r->passes, k.passes) << k.count;
@@ -679,7 +679,7 @@ TEST(FlexureDesign, DesignsAtALimitDepthWithin2aPassTheirCheck)
         check.compressionCount = (d->compressionArea + 0.005) / barOf20;
         check.tensionDiameter = 20;
         check.tensionCount = (d->tensionArea + 0.005) / barOf20;
-        const auto areas = flexureRun(check);
+        const auto areas = flexureRunOnAreas(check);
         ASSERT_TRUE(areas) << name;
         EXPECT_TRUE(areas->passes) << name << ": Ag " << d->tensionArea << ", MP " << areas->ultimateMoment;
         for (size_t k = 0; k < FlexureDiameterCount; ++k) {
@@ -687,7 +687,7 @@ TEST(FlexureDesign, DesignsAtALimitDepthWithin2aPassTheirCheck)
                 continue;
             check.tensionDiameter = BarDiameters[k];
             check.tensionCount = d->tensionCounts[k];
-            const auto r = flexureRun(check);
+            const auto r = flexureRunOnAreas(check);
             ++countChecks;
             ASSERT_TRUE(r) << name;
             EXPECT_TRUE(r->passes) << name << ": " << d->tensionCounts[k] << " Φ" << BarDiameters[k] << ", MP "
@@ -804,7 +804,7 @@ TEST(FlexureDesign, EveryDesignPassesItsCheck)
         // The listed areas.
         check.tensionDiameter = 20;
         check.tensionCount = (d->tensionArea + 0.005) / barOf20;
-        const auto areas = flexureRun(check);
+        const auto areas = flexureRunOnAreas(check);
         ASSERT_TRUE(areas) << name;
         EXPECT_TRUE(areas->passes) << describe(check, areas->ultimateMoment);
 
@@ -815,7 +815,7 @@ TEST(FlexureDesign, EveryDesignPassesItsCheck)
                 continue;
             check.tensionDiameter = diameter;
             check.tensionCount = d->tensionCounts[k];
-            const auto r = flexureRun(check);
+            const auto r = flexureRunOnAreas(check);
             ++barChecks;
             addendChecks += diameter == 22 || diameter == 24;
             largeBarChecks += diameter >= 28 && in.tensionGrade != QStringLiteral("Ⅱ级");
@@ -835,7 +835,7 @@ TEST(FlexureDesign, EveryDesignPassesItsCheck)
                     continue;
                 bars.compressionDiameter = BarDiameters[k];
                 bars.compressionCount = d->compressionCounts[k];
-                const kc::Result<FlexureResult> r = flexureRun(bars);
+                const kc::Result<FlexureResult> r = flexureRunOnAreas(bars);
                 ++compressionBarChecks;
                 ASSERT_TRUE(r) << name;
                 EXPECT_TRUE(r->passes) << describe(bars, r->ultimateMoment);
@@ -987,7 +987,7 @@ TEST(FlexureDesign, EdgeMembersDesignAndPassTheirCheck)
             FlexureInputs equal = check;
             equal.tensionDiameter = equal.compressionDiameter = 20;
             equal.tensionCount = equal.compressionCount = (d->tensionArea + 0.005) / 3.1415926;
-            const auto r = flexureRun(equal);
+            const auto r = flexureRunOnAreas(equal);
             ASSERT_TRUE(r) << name;
             // About the compression bars: Rg·Ag·(h0 − a')/1250.
             const double rg = in.tensionGrade == QStringLiteral("Ⅰ级")   ? 240
