@@ -373,6 +373,128 @@ TEST(FlexureDesign, CoversOutsideTheSectionAreRefused)
 // given compression bars that alone carry more than the moment takes the moment about them
 // too: 0.41 × 1.14, 20号, a 9, a' 4 cm, M 266, 6 Φ16 or 2 Φ16: 1250·266/(340·101) = 9.68 (case
 // i). Before, both divided by Ra·B1 = 0.
+// Inputs that describe no member are refused with the compute error, in the design and in
+// the check (the tension bars in the check, which alone reads them), before any figure:
+// T B1 60, H1 10, b 30, H 60, a = a' = 4 cm, 25号, Ⅱ级/Ⅱ级, 2 Φ16, M 100, the check 4 Φ20.
+// Bars more than the section's 2100 cm² (1045 Φ16; 1044 still lie within it), the cases of
+// flexure_design_reference.py, case n.
+TEST(FlexureDesign, InputsOutsideTheMemberAreRefused)
+{
+    FlexureInputs member;
+    member.concreteGrade = QStringLiteral("25号");
+    member.tensionGrade = member.compressionGrade = QStringLiteral("Ⅱ级");
+    member.topWidth = 0.6;
+    member.topHeight = 0.1;
+    member.width = 0.3;
+    member.height = 0.6;
+    member.tensionCover = member.compressionCover = 0.04;
+    member.compressionDiameter = 16;
+    member.compressionCount = 2;
+    member.moment = 100;
+    member.tensionDiameter = 20;
+    member.tensionCount = 4;
+    using Change = void (*)(FlexureInputs&);
+    const std::vector<std::pair<const char*, Change>> bothModes = {
+        {"negative compression count", [](FlexureInputs& in) { in.compressionCount = -2; }},
+        {"half a compression bar", [](FlexureInputs& in) { in.compressionCount = 4.5; }},
+        {"compression bars beyond the section", [](FlexureInputs& in) { in.compressionCount = 1045; }},
+        {"a billion compression bars", [](FlexureInputs& in) { in.compressionCount = 1e9; }},
+        {"negative compression diameter", [](FlexureInputs& in) { in.compressionDiameter = -16; }},
+        {"negative diameter of no bars", [](FlexureInputs& in) { in.compressionDiameter = -16, in.compressionCount = 0; }},
+        {"compression bars of no diameter", [](FlexureInputs& in) { in.compressionDiameter = 0; }},
+        {"negative width", [](FlexureInputs& in) { in.width = -0.3; }},
+        {"negative height", [](FlexureInputs& in) { in.height = -0.6; }},
+        {"negative flange width", [](FlexureInputs& in) { in.topWidth = -0.6; }},
+        {"negative flange height", [](FlexureInputs& in) { in.topHeight = -0.1; }},
+        {"negative bottom flange width", [](FlexureInputs& in) { in.bottomWidth = -0.6; }},
+        {"negative bottom flange height", [](FlexureInputs& in) { in.bottomHeight = -0.1; }},
+        {"flange taller than the section", [](FlexureInputs& in) { in.topHeight = 0.61; }},
+        {"bottom flange taller than the section", [](FlexureInputs& in) { in.bottomHeight = 0.61; }},
+        {"flange height without width", [](FlexureInputs& in) { in.topWidth = 0; }},
+        {"bottom flange height without width under a negative moment",
+         [](FlexureInputs& in) { in.bottomHeight = 0.1, in.moment = -100; }},
+    };
+    const std::vector<std::pair<const char*, Change>> checkOnly = {
+        {"negative tension count", [](FlexureInputs& in) { in.tensionCount = -4; }},
+        {"half a tension bar", [](FlexureInputs& in) { in.tensionCount = 4.5; }},
+        {"a billion tension bars", [](FlexureInputs& in) { in.tensionCount = 1e9; }},
+        {"negative tension diameter", [](FlexureInputs& in) { in.tensionDiameter = -20; }},
+        {"tension bars of no diameter", [](FlexureInputs& in) { in.tensionDiameter = 0; }},
+        {"both layers beyond the section", [](FlexureInputs& in) { in.compressionCount = 1044; }},
+    };
+    for (bool check : {false, true}) {
+        FlexureInputs in = member;
+        in.check = check;
+        ASSERT_TRUE(flexureRun(in)) << check;
+        for (const auto& [name, change] : bothModes) {
+            FlexureInputs bad = in;
+            change(bad);
+            EXPECT_EQ(flexureRun(bad).failure(), kc::computeError(DesignComputeErrorMessage)) << name << " " << check;
+        }
+        for (const auto& [name, change] : checkOnly) {
+            FlexureInputs bad = in;
+            change(bad);
+            if (check)
+                EXPECT_EQ(flexureRun(bad).failure(), kc::computeError(DesignComputeErrorMessage)) << name;
+            else  // the design reads no tension bars
+                EXPECT_TRUE(flexureRun(bad)) << name;
+        }
+    }
+    // What has a plain meaning: 1044 Φ16 lie within the section; no compression bars with a
+    // diameter typed; a flange of no height (a hollow slab's); the bottom flange with a height
+    // and no width where the moment does not put it in compression; a whole count however typed.
+    FlexureInputs plain = member;
+    plain.compressionCount = 1044;
+    EXPECT_TRUE(flexureRun(plain));
+    plain = member;
+    plain.compressionCount = 0;
+    EXPECT_TRUE(flexureRun(plain));
+    plain = member;
+    plain.topHeight = 0;
+    EXPECT_TRUE(flexureRun(plain));
+    plain = member;
+    plain.bottomHeight = 0.1;
+    EXPECT_TRUE(flexureRun(plain));
+    plain.moment = -100;
+    plain.bottomWidth = 0.6;
+    EXPECT_TRUE(flexureRun(plain));
+    // A part of a bar stands for an area only where the caller asks so.
+    FlexureInputs areas = member;
+    areas.check = true;
+    areas.tensionCount = 4.5;
+    EXPECT_TRUE(flexureRunOnAreas(areas));
+}
+
+// The check of bars that put the zone past the tension steel: 40 Φ20 at x = 85.08 cm > h0,
+// its moment 632.91 still formed and reported with the deep-zone notice; 60 Φ20 at x = 134.19
+// cm, where the moment formed from it is −283.67 and its magnitude would pass: refused with
+// "截面尺寸需增大2！" (flexure_design_reference.py, case n).
+TEST(FlexureDesign, ZoneWhoseMomentTurnsNegativeIsRefused)
+{
+    FlexureInputs in;
+    in.concreteGrade = QStringLiteral("25号");
+    in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
+    in.check = true;
+    in.topWidth = 0.6;
+    in.topHeight = 0.1;
+    in.width = 0.3;
+    in.height = 0.6;
+    in.tensionCover = in.compressionCover = 0.04;
+    in.compressionDiameter = 16;
+    in.compressionCount = 2;
+    in.moment = 100;
+    in.tensionDiameter = 20;
+    in.tensionCount = 40;
+    const auto deep = flexureRun(in);
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(deep->ultimateMoment, 632.91);
+    EXPECT_TRUE(deep->compressionZoneTooDeep);
+    in.tensionCount = 60;
+    EXPECT_EQ(flexureRun(in).failure(), kc::notice(CompressionZoneTooDeepMessage));
+    in.moment = -100;  // the bottom face (no flange) in compression: deeper still
+    EXPECT_EQ(flexureRun(in).failure(), kc::notice(CompressionZoneTooDeepMessage));
+}
+
 TEST(FlexureDesign, CompressionBarsThatCarryItAllInARectangle)
 {
     FlexureInputs in;
