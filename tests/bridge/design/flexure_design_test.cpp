@@ -458,6 +458,31 @@ TEST(FlexureDesign, InputsOutsideTheMemberAreRefused)
     plain.moment = -100;
     plain.bottomWidth = 0.6;
     EXPECT_TRUE(flexureRun(plain));
+    // 1e308 typed anywhere: no figure (the compute error, or the arithmetic's failure that
+    // the window shows as the compute error); as the moment, the section too small for it.
+    for (double FlexureInputs::*box :
+         {&FlexureInputs::topWidth, &FlexureInputs::topHeight, &FlexureInputs::bottomWidth, &FlexureInputs::bottomHeight,
+          &FlexureInputs::width, &FlexureInputs::height, &FlexureInputs::tensionDiameter, &FlexureInputs::tensionCover,
+          &FlexureInputs::compressionDiameter, &FlexureInputs::compressionCover, &FlexureInputs::tensionCount,
+          &FlexureInputs::compressionCount}) {
+        for (bool check : {false, true}) {
+            FlexureInputs huge = member;
+            huge.check = check;
+            huge.*box = 1e308;
+            try {
+                const auto r = flexureRun(huge);
+                // The tension bars are not read by the design.
+                if (!check && (box == &FlexureInputs::tensionDiameter || box == &FlexureInputs::tensionCount))
+                    EXPECT_TRUE(r);
+                else
+                    EXPECT_EQ(r.failure(), kc::computeError(DesignComputeErrorMessage)) << check;
+            } catch (const kc::CalcError&) {
+            }
+        }
+    }
+    FlexureInputs hugeMoment = member;
+    hugeMoment.moment = 1e308;
+    EXPECT_EQ(flexureRun(hugeMoment).failure(), kc::notice(SectionTooSmallForMomentMessage));
     // A part of a bar stands for an area only where the caller asks so.
     FlexureInputs areas = member;
     areas.check = true;
