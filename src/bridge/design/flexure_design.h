@@ -71,10 +71,10 @@ struct FlexureResult {
 // area (b·H and the flanges' overhangs) → computeError(DesignComputeErrorMessage); M beyond
 // the whole section in compression → notice(SectionTooSmallForMomentMessage); a check whose
 // compression zone reaches so far past the tension steel that the moment formed from it is
-// negative → notice(CompressionZoneTooDeepMessage), with no moment. The moment's sign chooses the
-// compression flange. A rectangle (no top flange) whose compression bars
-// carry more than the moment, or take the whole tension force in the check, has no
-// compression zone in the concrete: the moment is taken about the compression bars.
+// negative → notice(CompressionZoneTooDeepMessage), with no moment. The moment's sign
+// chooses the compression flange. A rectangle (no top flange) whose compression bars carry
+// more than the moment, or take the whole tension force in the check, has no compression
+// zone in the concrete: the moment is taken about the compression bars.
 // A design whose zone is held at ξjg·h0 lists compression counts that keep the check's zone
 // within ξjg·h0 with every tension count it lists; a design, with given compression bars or
 // with none, whose listed tension counts would push the zone beyond it is held there too, its
