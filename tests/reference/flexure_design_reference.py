@@ -359,6 +359,24 @@ def case_m():
         held_for_counts(Ra, Rg, b, h0, ac, M, x)
 
 
+def case_n():
+    """Bars the section cannot take: T B1 60, H1 10, b 30, H 60, a = a' = 4 cm, 25号 (Ra 14.5),
+    Ⅱ级/Ⅱ级, 2 Φ16 given, M 100. The section's area is 30·60 + (60 − 30)·10 = 2100 cm²:
+    1044 Φ16 (2099.09 cm²) lie within it, 1045 (2101.10) do not. The check of 40 Φ20 with the
+    2 Φ16 puts the zone in the web at x = (340·40·π − 14.5·30·10 − 340·2·π·0.64)/(14.5·30)
+    = 85.08 cm, past h0 = 56 but its moment still positive; 60 Φ20 put it at 134.19 cm,
+    where the moment formed from it is negative."""
+    Ra, Rg, b, B1, H1, h0, ac = 14.5, 340.0, 30.0, 60.0, 10.0, 56.0, 4.0
+    agc = 2 * PI * 0.64
+    out = [round(n * PI * 0.64, 2) for n in (1044, 1045)]
+    for n in (40, 60):
+        ag = n * PI
+        x = (Rg * ag - Ra * (B1 - b) * H1 - Rg * agc) / (Ra * b)
+        mu = (Ra * b * x * (h0 - x / 2) + Ra * (B1 - b) * H1 * (h0 - H1 / 2) + Rg * agc * (h0 - ac)) / 1250
+        out += [round(x, 2), half_up(mu, 2)]
+    return out
+
+
 if __name__ == "__main__":
     print("a", case_a())
     print("b", case_b())
@@ -373,3 +391,4 @@ if __name__ == "__main__":
     print("k", case_k())
     print("l", case_l())
     print("m", case_m())
+    print("n", case_n())

@@ -8,6 +8,7 @@
 #include "common/calc_error.h"
 #include "common/number_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -165,6 +166,15 @@ QString padded(const QString& text, int width, int longest)
 
 Result<FlexureResult> flexureRun(const FlexureInputs& in)
 {
+    // A part of a bar is no bar: the counts the run reads are whole.
+    const auto whole = [](double n) { return std::floor(n) == n; };
+    if (!whole(in.compressionCount) || (in.check && !whole(in.tensionCount)))
+        return computeError(DesignComputeErrorMessage);
+    return flexureRunOnAreas(in);
+}
+
+Result<FlexureResult> flexureRunOnAreas(const FlexureInputs& in)
+{
     const auto concrete = sections::concreteGradeByText(in.concreteGrade);
     const double ra = concrete ? concrete->ra : 0;
     const auto tensionGrade = steelGrade(in.tensionGrade);
@@ -193,6 +203,20 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
     // covers that reach the other layer (a + a' ≥ H, no lever arm h0 − a'), are refused.
     if (a < 0 || ac < 0 || reachesLimit(a + ac, h))
         return computeError(DesignComputeErrorMessage);
+    // A section of negative sizes, a flange taller than the section, or bars of a negative
+    // count or diameter, or of none (the tension bars only where the check reads them),
+    // describe no member.
+    if (h < 0 || b < 0 || b1 < 0 || h1 < 0 || b2 < 0 || h2 < 0 || h1 > h || h2 > h
+        || !isBarLayer(in.compressionCount, in.compressionDiameter)
+        || (in.check && !isBarLayer(in.tensionCount, in.tensionDiameter)))
+        return computeError(DesignComputeErrorMessage);
+    // The given steel lies within the section: more of it than the section's own area (the
+    // web's b·H and the flanges' overhangs) is no member either.
+    const double givenTension = in.check ? barsArea(in.tensionCount, in.tensionDiameter) : 0;
+    const double sectionArea =
+        checkedFinite(b * h + std::max(b1 - b, 0.0) * h1 + std::max(b2 - b, 0.0) * h2);
+    if (givenTension + agc > sectionArea)
+        return computeError(DesignComputeErrorMessage);
     // Compression bars of a grade that matches no entry have no strength to count with.
     if (!compressionGrade && agc != 0)
         throw CalcError("compression steel of an unknown grade");
@@ -204,6 +228,10 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
         b1 = b2;
         m = -m;
     }
+    // A compression flange with a height and no width is read two ways (no flange, or no
+    // concrete over its height): refused rather than guessed.
+    if (b1 == 0 && h1 > 0)
+        return computeError(DesignComputeErrorMessage);
     const double flangeArm = checkedFinite((b1 - b) * h1 * (h0 - h1 / 2));
     if (m > checkedFinite(ra * (0.5 * b * h0 * h0 + flangeArm) / MomentDivisor))
         return notice(SectionTooSmallForMomentMessage);
@@ -302,7 +330,7 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
         return r;
     }
 
-    const double ag = barsArea(in.tensionCount, in.tensionDiameter);
+    const double ag = givenTension;
     if (agc == 0)
         ac = 0;
     // Each bar at its own strength, as the design counts it.
@@ -314,11 +342,17 @@ Result<FlexureResult> flexureRun(const FlexureInputs& in)
     if (zone.inWeb) {  // the compression zone in the web
         r.compressionZoneTooDeep = x > xi * h0;
         if (x >= 2 * ac)
-            mu = sign * (ra * b * x * (h0 - x / 2) + ra * flangeArm + rgc * agc * (h0 - ac)) / MomentDivisor;
+            mu = (ra * b * x * (h0 - x / 2) + ra * flangeArm + rgc * agc * (h0 - ac)) / MomentDivisor;
     } else {  // in the top flange
         if (x >= 2 * ac)
-            mu = sign * (ra * b1 * x * (h0 - x / 2) + rgc * agc * (h0 - ac)) / MomentDivisor;
+            mu = (ra * b1 * x * (h0 - x / 2) + rgc * agc * (h0 - ac)) / MomentDivisor;
     }
+    // A zone so far past the tension steel that the moment formed from it turns negative
+    // resists nothing: the section is too small for these bars, and no moment is reported
+    // (its magnitude would pass any moment).
+    if (mu < 0)
+        return notice(CompressionZoneTooDeepMessage);
+    mu *= sign;
     if (x < 2 * ac) {
         // The moment of the tension steel about the compression steel; the ratio takes the
         // flange width when there is one.

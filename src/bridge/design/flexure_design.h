@@ -62,12 +62,19 @@ struct FlexureResult {
     bool compressionZoneTooDeep = false;  // check: x in the web beyond ξjg·h0 (reported, the run goes on)
 };
 
-// The run. Failures as values: b, H, a or M of 0 → inputError(FlexureZeroInputsMessage);
-// a negative cover, or covers that reach the other layer of steel (a + a' ≥ H) →
-// computeError(DesignComputeErrorMessage); M beyond the whole section in compression →
-// notice(SectionTooSmallForMomentMessage). A rectangle (no top flange) whose compression bars
-// carry more than the moment, or take the whole tension force in the check, has no
-// compression zone in the concrete: the moment is taken about the compression bars.
+// The run. Failures as values: a count of bars that is not whole (n' always, n in the check)
+// → computeError(DesignComputeErrorMessage); then b, H, a or M of 0 →
+// inputError(FlexureZeroInputsMessage); a negative cover, or covers that reach the other
+// layer of steel (a + a' ≥ H), a negative size of the section or its flanges, a flange
+// taller than the section, a compression flange with a height and no width, a negative
+// count or diameter of bars, bars of no diameter, or given steel more than the section's
+// area (b·H and the flanges' overhangs) → computeError(DesignComputeErrorMessage); M beyond
+// the whole section in compression → notice(SectionTooSmallForMomentMessage); a check whose
+// compression zone reaches so far past the tension steel that the moment formed from it is
+// negative → notice(CompressionZoneTooDeepMessage), with no moment. The moment's sign
+// chooses the compression flange. A rectangle (no top flange) whose compression bars carry
+// more than the moment, or take the whole tension force in the check, has no compression
+// zone in the concrete: the moment is taken about the compression bars.
 // A design whose zone is held at ξjg·h0 lists compression counts that keep the check's zone
 // within ξjg·h0 with every tension count it lists; a design, with given compression bars or
 // with none, whose listed tension counts would push the zone beyond it is held there too, its
@@ -77,6 +84,11 @@ struct FlexureResult {
 // Throws kc::CalcError where the arithmetic breaks down (Rg = 0, R'g·(h0 − a') = 0 when
 // divided by, the root of a negative number, an overflow).
 Result<FlexureResult> flexureRun(const FlexureInputs& in);
+
+// The same run with counts that may be parts of bars, so that a steel area can be given as
+// bars of one diameter (55.625/π bars of 20 mm for 55.625 cm²); flexureRun is this once its
+// counts are whole.
+Result<FlexureResult> flexureRunOnAreas(const FlexureInputs& in);
 
 // The report block: the empty line, heading and the boxes as typed (Combo1 … Combo3,
 // Text1 … Text13, the caption of Label8), then the design's or the check's result lines.

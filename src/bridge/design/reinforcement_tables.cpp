@@ -21,6 +21,12 @@ std::optional<SteelGrade> steelGrade(const QString& text)
     return std::nullopt;
 }
 
+bool isBarLayer(double count, double diameterMm)
+{
+    return count >= 0 && std::isfinite(count) && diameterMm >= 0 && std::isfinite(diameterMm)
+           && (count == 0 || diameterMm > 0);
+}
+
 double barArea(int diameterMm)
 {
     for (size_t i = 0; i < BarDiameters.size(); ++i)

@@ -42,6 +42,12 @@ inline constexpr std::array<int, 13> BarDiameters = {12, 14, 16, 18, 20, 22, 24,
 inline constexpr std::array<double, 13> BarAreas = {1.131, 1.539, 2.011, 2.545, 3.142, 3.801, 4.524,
                                                     4.909, 6.157, 7.069, 8.043, 9.079, 10.179};
 
+// Whether a typed layer of bars is one: none (0) or more bars of a diameter (mm) that is not
+// negative, and not 0 where there are bars. A negative count or diameter, or bars of no
+// diameter, are not; a diameter typed with no bars is none. Whether the count is whole is
+// the caller's to say (a part of a bar may stand for an area).
+bool isBarLayer(double count, double diameterMm);
+
 // The area of one bar of a diameter of the table, cm²; 0 for any other diameter.
 double barArea(int diameterMm);
 

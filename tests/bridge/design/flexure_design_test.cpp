@@ -125,7 +125,7 @@ TEST(FlexureDesign, CompressionCountsPassTheCheck)
     in.compressionDiameter = 22;
     for (auto [count, moment, passes] : {std::tuple{1.0, 899.58, false}, std::tuple{2.0, 935.28, true}}) {
         in.compressionCount = count;
-        const auto r = flexureRun(in);
+        const auto r = flexureRunOnAreas(in);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->ultimateMoment, moment) << count;
         EXPECT_EQ(r->passes, passes) << count;
@@ -373,6 +373,153 @@ TEST(FlexureDesign, CoversOutsideTheSectionAreRefused)
 // given compression bars that alone carry more than the moment takes the moment about them
 // too: 0.41 × 1.14, 20号, a 9, a' 4 cm, M 266, 6 Φ16 or 2 Φ16: 1250·266/(340·101) = 9.68 (case
 // i). Before, both divided by Ra·B1 = 0.
+// Inputs that describe no member are refused with the compute error, in the design and in
+// the check (the tension bars in the check, which alone reads them), before any figure:
+// T B1 60, H1 10, b 30, H 60, a = a' = 4 cm, 25号, Ⅱ级/Ⅱ级, 2 Φ16, M 100, the check 4 Φ20.
+// Bars more than the section's 2100 cm² (1045 Φ16; 1044 still lie within it), the cases of
+// flexure_design_reference.py, case n.
+TEST(FlexureDesign, InputsOutsideTheMemberAreRefused)
+{
+    FlexureInputs member;
+    member.concreteGrade = QStringLiteral("25号");
+    member.tensionGrade = member.compressionGrade = QStringLiteral("Ⅱ级");
+    member.topWidth = 0.6;
+    member.topHeight = 0.1;
+    member.width = 0.3;
+    member.height = 0.6;
+    member.tensionCover = member.compressionCover = 0.04;
+    member.compressionDiameter = 16;
+    member.compressionCount = 2;
+    member.moment = 100;
+    member.tensionDiameter = 20;
+    member.tensionCount = 4;
+    using Change = void (*)(FlexureInputs&);
+    const std::vector<std::pair<const char*, Change>> bothModes = {
+        {"negative compression count", [](FlexureInputs& in) { in.compressionCount = -2; }},
+        {"half a compression bar", [](FlexureInputs& in) { in.compressionCount = 4.5; }},
+        {"compression bars beyond the section", [](FlexureInputs& in) { in.compressionCount = 1045; }},
+        {"a billion compression bars", [](FlexureInputs& in) { in.compressionCount = 1e9; }},
+        {"negative compression diameter", [](FlexureInputs& in) { in.compressionDiameter = -16; }},
+        {"negative diameter of no bars", [](FlexureInputs& in) { in.compressionDiameter = -16, in.compressionCount = 0; }},
+        {"compression bars of no diameter", [](FlexureInputs& in) { in.compressionDiameter = 0; }},
+        {"negative width", [](FlexureInputs& in) { in.width = -0.3; }},
+        {"negative height", [](FlexureInputs& in) { in.height = -0.6; }},
+        {"negative flange width", [](FlexureInputs& in) { in.topWidth = -0.6; }},
+        {"negative flange height", [](FlexureInputs& in) { in.topHeight = -0.1; }},
+        {"negative bottom flange width", [](FlexureInputs& in) { in.bottomWidth = -0.6; }},
+        {"negative bottom flange height", [](FlexureInputs& in) { in.bottomHeight = -0.1; }},
+        {"flange taller than the section", [](FlexureInputs& in) { in.topHeight = 0.61; }},
+        {"bottom flange taller than the section", [](FlexureInputs& in) { in.bottomHeight = 0.61; }},
+        {"flange height without width", [](FlexureInputs& in) { in.topWidth = 0; }},
+        {"bottom flange height without width under a negative moment",
+         [](FlexureInputs& in) { in.bottomHeight = 0.1, in.moment = -100; }},
+    };
+    const std::vector<std::pair<const char*, Change>> checkOnly = {
+        {"negative tension count", [](FlexureInputs& in) { in.tensionCount = -4; }},
+        {"half a tension bar", [](FlexureInputs& in) { in.tensionCount = 4.5; }},
+        {"a billion tension bars", [](FlexureInputs& in) { in.tensionCount = 1e9; }},
+        {"negative tension diameter", [](FlexureInputs& in) { in.tensionDiameter = -20; }},
+        {"tension bars of no diameter", [](FlexureInputs& in) { in.tensionDiameter = 0; }},
+        {"both layers beyond the section", [](FlexureInputs& in) { in.compressionCount = 1044; }},
+    };
+    for (bool check : {false, true}) {
+        FlexureInputs in = member;
+        in.check = check;
+        ASSERT_TRUE(flexureRun(in)) << check;
+        for (const auto& [name, change] : bothModes) {
+            FlexureInputs bad = in;
+            change(bad);
+            EXPECT_EQ(flexureRun(bad).failure(), kc::computeError(DesignComputeErrorMessage)) << name << " " << check;
+        }
+        for (const auto& [name, change] : checkOnly) {
+            FlexureInputs bad = in;
+            change(bad);
+            if (check)
+                EXPECT_EQ(flexureRun(bad).failure(), kc::computeError(DesignComputeErrorMessage)) << name;
+            else  // the design reads no tension bars
+                EXPECT_TRUE(flexureRun(bad)) << name;
+        }
+    }
+    // What has a plain meaning: 1044 Φ16 lie within the section; no compression bars with a
+    // diameter typed; a flange of no height (a hollow slab's); the bottom flange with a height
+    // and no width where the moment does not put it in compression; a whole count however typed.
+    FlexureInputs plain = member;
+    plain.compressionCount = 1044;
+    EXPECT_TRUE(flexureRun(plain));
+    plain = member;
+    plain.compressionCount = 0;
+    EXPECT_TRUE(flexureRun(plain));
+    plain = member;
+    plain.topHeight = 0;
+    EXPECT_TRUE(flexureRun(plain));
+    plain = member;
+    plain.bottomHeight = 0.1;
+    EXPECT_TRUE(flexureRun(plain));
+    plain.moment = -100;
+    plain.bottomWidth = 0.6;
+    EXPECT_TRUE(flexureRun(plain));
+    // 1e308 typed anywhere: no figure (the compute error, or the arithmetic's failure that
+    // the window shows as the compute error); as the moment, the section too small for it.
+    for (double FlexureInputs::*box :
+         {&FlexureInputs::topWidth, &FlexureInputs::topHeight, &FlexureInputs::bottomWidth, &FlexureInputs::bottomHeight,
+          &FlexureInputs::width, &FlexureInputs::height, &FlexureInputs::tensionDiameter, &FlexureInputs::tensionCover,
+          &FlexureInputs::compressionDiameter, &FlexureInputs::compressionCover, &FlexureInputs::tensionCount,
+          &FlexureInputs::compressionCount}) {
+        for (bool check : {false, true}) {
+            FlexureInputs huge = member;
+            huge.check = check;
+            huge.*box = 1e308;
+            try {
+                const auto r = flexureRun(huge);
+                // The tension bars are not read by the design.
+                if (!check && (box == &FlexureInputs::tensionDiameter || box == &FlexureInputs::tensionCount))
+                    EXPECT_TRUE(r);
+                else
+                    EXPECT_EQ(r.failure(), kc::computeError(DesignComputeErrorMessage)) << check;
+            } catch (const kc::CalcError&) {
+            }
+        }
+    }
+    FlexureInputs hugeMoment = member;
+    hugeMoment.moment = 1e308;
+    EXPECT_EQ(flexureRun(hugeMoment).failure(), kc::notice(SectionTooSmallForMomentMessage));
+    // A part of a bar stands for an area only where the caller asks so.
+    FlexureInputs areas = member;
+    areas.check = true;
+    areas.tensionCount = 4.5;
+    EXPECT_TRUE(flexureRunOnAreas(areas));
+}
+
+// The check of bars that put the zone past the tension steel: 40 Φ20 at x = 85.08 cm > h0,
+// its moment 632.91 still formed and reported with the deep-zone notice; 60 Φ20 at x = 134.19
+// cm, where the moment formed from it is −283.67 and its magnitude would pass: refused with
+// "截面尺寸需增大2！" (flexure_design_reference.py, case n).
+TEST(FlexureDesign, ZoneWhoseMomentTurnsNegativeIsRefused)
+{
+    FlexureInputs in;
+    in.concreteGrade = QStringLiteral("25号");
+    in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
+    in.check = true;
+    in.topWidth = 0.6;
+    in.topHeight = 0.1;
+    in.width = 0.3;
+    in.height = 0.6;
+    in.tensionCover = in.compressionCover = 0.04;
+    in.compressionDiameter = 16;
+    in.compressionCount = 2;
+    in.moment = 100;
+    in.tensionDiameter = 20;
+    in.tensionCount = 40;
+    const auto deep = flexureRun(in);
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(deep->ultimateMoment, 632.91);
+    EXPECT_TRUE(deep->compressionZoneTooDeep);
+    in.tensionCount = 60;
+    EXPECT_EQ(flexureRun(in).failure(), kc::notice(CompressionZoneTooDeepMessage));
+    in.moment = -100;  // the bottom face (no flange) in compression: deeper still
+    EXPECT_EQ(flexureRun(in).failure(), kc::notice(CompressionZoneTooDeepMessage));
+}
+
 TEST(FlexureDesign, CompressionBarsThatCarryItAllInARectangle)
 {
     FlexureInputs in;
@@ -625,7 +772,7 @@ TEST(FlexureDesign, DesignedCompressionBarsNearTheNeutralAxis)
     } cases[] = {{14.13 / 3.1415926, 73.02, false}, {14.515 / 3.1415926, 75.01, true}, {5, 80.0, true}};
     for (const Case& k : cases) {
         check.tensionCount = k.count;
-        const auto r = flexureRun(check);
+        const auto r = flexureRunOnAreas(check);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->ultimateMoment, k.moment) << k.count;
         EXPECT_EQ(r->passes, k.passes) << k.count;
@@ -679,7 +826,7 @@ TEST(FlexureDesign, DesignsAtALimitDepthWithin2aPassTheirCheck)
         check.compressionCount = (d->compressionArea + 0.005) / barOf20;
         check.tensionDiameter = 20;
         check.tensionCount = (d->tensionArea + 0.005) / barOf20;
-        const auto areas = flexureRun(check);
+        const auto areas = flexureRunOnAreas(check);
         ASSERT_TRUE(areas) << name;
         EXPECT_TRUE(areas->passes) << name << ": Ag " << d->tensionArea << ", MP " << areas->ultimateMoment;
         for (size_t k = 0; k < FlexureDiameterCount; ++k) {
@@ -687,7 +834,7 @@ TEST(FlexureDesign, DesignsAtALimitDepthWithin2aPassTheirCheck)
                 continue;
             check.tensionDiameter = BarDiameters[k];
             check.tensionCount = d->tensionCounts[k];
-            const auto r = flexureRun(check);
+            const auto r = flexureRunOnAreas(check);
             ++countChecks;
             ASSERT_TRUE(r) << name;
             EXPECT_TRUE(r->passes) << name << ": " << d->tensionCounts[k] << " Φ" << BarDiameters[k] << ", MP "
@@ -804,7 +951,7 @@ TEST(FlexureDesign, EveryDesignPassesItsCheck)
         // The listed areas.
         check.tensionDiameter = 20;
         check.tensionCount = (d->tensionArea + 0.005) / barOf20;
-        const auto areas = flexureRun(check);
+        const auto areas = flexureRunOnAreas(check);
         ASSERT_TRUE(areas) << name;
         EXPECT_TRUE(areas->passes) << describe(check, areas->ultimateMoment);
 
@@ -815,7 +962,7 @@ TEST(FlexureDesign, EveryDesignPassesItsCheck)
                 continue;
             check.tensionDiameter = diameter;
             check.tensionCount = d->tensionCounts[k];
-            const auto r = flexureRun(check);
+            const auto r = flexureRunOnAreas(check);
             ++barChecks;
             addendChecks += diameter == 22 || diameter == 24;
             largeBarChecks += diameter >= 28 && in.tensionGrade != QStringLiteral("Ⅱ级");
@@ -835,7 +982,7 @@ TEST(FlexureDesign, EveryDesignPassesItsCheck)
                     continue;
                 bars.compressionDiameter = BarDiameters[k];
                 bars.compressionCount = d->compressionCounts[k];
-                const kc::Result<FlexureResult> r = flexureRun(bars);
+                const kc::Result<FlexureResult> r = flexureRunOnAreas(bars);
                 ++compressionBarChecks;
                 ASSERT_TRUE(r) << name;
                 EXPECT_TRUE(r->passes) << describe(bars, r->ultimateMoment);
@@ -987,7 +1134,7 @@ TEST(FlexureDesign, EdgeMembersDesignAndPassTheirCheck)
             FlexureInputs equal = check;
             equal.tensionDiameter = equal.compressionDiameter = 20;
             equal.tensionCount = equal.compressionCount = (d->tensionArea + 0.005) / 3.1415926;
-            const auto r = flexureRun(equal);
+            const auto r = flexureRunOnAreas(equal);
             ASSERT_TRUE(r) << name;
             // About the compression bars: Rg·Ag·(h0 − a')/1250.
             const double rg = in.tensionGrade == QStringLiteral("Ⅰ级")   ? 240

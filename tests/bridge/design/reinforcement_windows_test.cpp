@@ -343,10 +343,10 @@ private slots:
         QCOMPARE(report[29 + 23], QStringLiteral("       通过验算！"));
     }
 
-    // Random members through the window: a design, then the window's own check of bars of
-    // exactly the areas it lists (each with the 0.005 cm² its rounding may have taken off, as
-    // a count of 20 mm bars) and of the given compression bars (any diameter, of the tension
-    // grade or one of their own), and of its 22 and 28 mm tension counts: every design passes.
+    // Random members through the window: a design, then the window's own check of the 20 mm
+    // bars it lists (tension, and compression where designed) with the given compression bars
+    // (any diameter, of the tension grade or one of their own), and of its 22 and 28 mm
+    // tension counts: every design passes.
     void swgjEveryDesignPassesItsCheck()
     {
         kc::test::RandomDraw draw(45);
@@ -355,10 +355,6 @@ private slots:
         const QList<double> ra{8.5, 11, 14.5, 17.5, 23, 28.5, 32.5};
         const QStringList steels{"Ⅰ级", "Ⅱ级", "Ⅲ级", "5号"};
         auto text = [](double x, int decimals) { return QString::number(x, 'f', decimals); };
-        // A count of 20 mm bars whose area is at least the listed area and 0.005 cm².
-        auto barsOf20 = [&text](const QString& area) {
-            return text(std::ceil((area.toDouble() + 0.005) / 3.1415926 * 1e6) / 1e6, 6);
-        };
         int designs = 0;
         for (int member = 0; member < 24; ++member) {
             const int grade = int(draw.index(concretes.size()));
@@ -397,9 +393,11 @@ private slots:
             const double givenArea = given ? d->text("Text13").toDouble() * 3.1415926 * std::pow(d->text("Text9").toDouble() / 20, 2) : 0;
             d->open("jxl");
             d->choose("Option5");
-            d->typeAll({{"Text7", "20"}, {"Text12", barsOf20(Ag)}});
+            // The 20 mm bars listed (a count of bars is whole; the listed areas themselves are
+            // checked in the core's tests).
+            d->typeAll({{"Text7", "20"}, {"Text12", design[25].simplified().section(QLatin1Char(' '), 5, 5)}});
             if (Apg.toDouble() > 0 && std::abs(Apg.toDouble() - givenArea) > 0.006)  // designed compression steel
-                d->typeAll({{"Text9", "20"}, {"Text13", barsOf20(Apg)}});
+                d->typeAll({{"Text9", "20"}, {"Text13", design[28].simplified().section(QLatin1Char(' '), 5, 5)}});
             else if (Apg.toDouble() == 0)
                 d->type("Text13", "0");
             d->clearMessages();
@@ -538,9 +536,9 @@ private slots:
                     QVERIFY2(check.value(23) == QStringLiteral("       通过验算！"), qPrintable(what));
                 }
             }
-            // The listed area on both faces: no concrete in compression, the moment about the
-            // compression bars.
-            const QString equal = text(std::ceil((tension[0].toDouble() + 0.005) / 3.1415926 * 1e6) / 1e6, 6);
+            // The 20 mm tension bars listed on both faces: no concrete in compression, the
+            // moment about the compression bars.
+            const QString equal = tension[5];  // the 20 mm bars listed
             d->open("jxl");
             d->typeAll({{"Text7", "20"}, {"Text12", equal}, {"Text9", "20"}, {"Text13", equal}});
             const QStringList check = run();
@@ -549,6 +547,109 @@ private slots:
                      qPrintable(QStringLiteral("member %1 equal faces: %2").arg(member).arg(check.value(22))));
         }
         QVERIFY(refused >= 5 && designs >= 15 && pairs > 60 && designedPairs > 10);
+    }
+
+    // Slips in what is typed, each refused in the mode that reads the box, with nothing
+    // reported and the window left open: counts that are negative, parts of a bar or more
+    // bars than the section's area holds, negative diameters or bars of none, a negative
+    // width or flange, a flange taller than the section or with a height and no width
+    // (the compute error); and bars so many that the check's compression zone passes the
+    // tension steel far enough to turn its moment negative ("截面尺寸需增大2！"). The member:
+    // T 0.6 × 0.1 flange, web 0.3 × 0.6, a = a' = 0.04, 2 Φ16, M 100; the check 4 Φ20.
+    void swgjSlipsRefused_data()
+    {
+        QTest::addColumn<QString>("modes");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString both = QStringLiteral("Option4 Option5"), check = QStringLiteral("Option5");
+        const QString tooDeep = QStringLiteral("截面尺寸需增大2！");
+        QTest::newRow("negative_compression_count") << both << "Text13" << "-2" << ComputeError;
+        QTest::newRow("half_a_compression_bar") << both << "Text13" << "4.5" << ComputeError;
+        QTest::newRow("a_billion_compression_bars") << both << "Text13" << "1e9" << ComputeError;
+        QTest::newRow("negative_compression_diameter") << both << "Text9" << "-16" << ComputeError;
+        QTest::newRow("compression_bars_of_no_diameter") << both << "Text9" << "0" << ComputeError;
+        QTest::newRow("negative_tension_count") << check << "Text12" << "-4" << ComputeError;
+        QTest::newRow("half_a_tension_bar") << check << "Text12" << "4.5" << ComputeError;
+        QTest::newRow("a_billion_tension_bars") << check << "Text12" << "1e9" << ComputeError;
+        QTest::newRow("negative_tension_diameter") << check << "Text7" << "-20" << ComputeError;
+        QTest::newRow("tension_bars_of_no_diameter") << check << "Text7" << "0" << ComputeError;
+        QTest::newRow("negative_width") << both << "Text5" << "-0.3" << ComputeError;
+        QTest::newRow("negative_flange_width") << both << "Text1" << "-0.6" << ComputeError;
+        QTest::newRow("negative_flange_height") << both << "Text2" << "-0.1" << ComputeError;
+        QTest::newRow("negative_bottom_flange_width") << both << "Text3" << "-0.6" << ComputeError;
+        QTest::newRow("negative_bottom_flange_height") << both << "Text4" << "-0.1" << ComputeError;
+        QTest::newRow("flange_taller_than_the_section") << both << "Text2" << "0.7" << ComputeError;
+        QTest::newRow("flange_height_without_width") << both << "Text1" << "0" << ComputeError;
+        // 60 Φ20: x = (340·188.5 − 14.5·30·10 − 340·4.02)/(14.5·30) = 134 cm, the moment
+        // 14.5·30·134·(56 − 67)/1250 + … = −285 kN·m.
+        QTest::newRow("zone_far_past_the_tension_steel") << check << "Text12" << "60" << tooDeep;
+    }
+
+    void swgjSlipsRefused()
+    {
+        QFETCH(QString, modes);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        for (const QString& mode : modes.split(QLatin1Char(' '))) {
+            d->open("jxl");
+            d->click("Command3");
+            d->choose("Option2");
+            d->choose(mode);
+            d->typeAll({{"Text1", "0.6"}, {"Text2", "0.1"}, {"Text5", "0.3"}, {"Text6", "0.6"}, {"Text8", "0.04"},
+                        {"Text10", "0.04"}, {"Text9", "16"}, {"Text13", "2"}, {"Text11", "100"}, {"Text7", "20"},
+                        {"Text12", "4"}});
+            d->clearMessages();
+            d->click("Command1");
+            QCOMPARE(d->messages(), QStringList{Done});  // the member as it is
+            const QString before = d->report();
+            d->open("jxl");
+            d->type(box, typed);
+            d->clearMessages();
+            d->click("Command1");
+            QCOMPARE(d->messages(), QStringList{message});
+            QCOMPARE(d->messageTitles(), QStringList{message == ComputeError ? ComputeErrorTitle : QStringLiteral("出错啦")});
+            QCOMPARE(d->report(), before);
+            QVERIFY(d->window()->isVisible());
+        }
+    }
+
+    // What has a plain meaning is computed as that: no compression bars typed as 0 are the
+    // design and the check without any (as the empty box), no tension bars check to MP 0 and
+    // fail, a whole count typed "4.0" or "4e0" is 4 bars, and a negative moment puts the
+    // (here empty) bottom flange in compression.
+    void swgjPlainCountsComputed()
+    {
+        auto run = [this](const Changes& changes, bool check = false) {
+            d->open("jxl");
+            d->click("Command3");
+            d->choose("Option2");
+            d->choose(check ? "Option5" : "Option4");
+            d->typeAll({{"Text1", "0.6"}, {"Text2", "0.1"}, {"Text5", "0.3"}, {"Text6", "0.6"}, {"Text8", "0.04"},
+                        {"Text10", "0.04"}, {"Text11", "100"}});
+            d->typeAll(changes);
+            d->clearMessages();
+            const int start = d->reportLines().size();
+            d->click("Command1");
+            return d->reportLines().mid(start);
+        };
+        // The results without the echo of the boxes.
+        QCOMPARE(run({{"Text9", "16"}, {"Text13", "0"}}).mid(20), run({{"Text9", "16"}}).mid(20));
+        QCOMPARE(d->messages(), QStringList{Done});
+        QCOMPARE(run({{"Text7", "20"}, {"Text12", "4"}, {"Text13", "0"}}, true).mid(20),
+                 run({{"Text7", "20"}, {"Text12", "4"}}, true).mid(20));
+        const QStringList none = run({{"Text7", "20"}, {"Text12", "0"}}, true);
+        QCOMPARE(d->messages(), QStringList{Done});
+        QCOMPARE(none.value(22), QStringLiteral("       MP= 0(KN-M)    U= 0"));
+        QCOMPARE(none.value(23), QStringLiteral("       未通过验算！"));
+        const QStringList four = run({{"Text7", "20"}, {"Text12", "4"}, {"Text9", "16"}, {"Text13", "2"}}, true);
+        QCOMPARE(four.size(), 25);
+        for (const char* whole : {"4.0", "4e0"})
+            QCOMPARE(run({{"Text7", "20"}, {"Text12", whole}, {"Text9", "16"}, {"Text13", "2.0"}}, true).mid(20),
+                     four.mid(20));
+        QCOMPARE(run({{"Text11", "-100"}, {"Text9", "16"}, {"Text13", "2"}}).size(), 29);
+        QCOMPARE(d->messages(), QStringList{Done});
     }
 
     // ---- frmjljs ----
