@@ -65,6 +65,12 @@ double crackWidth(const CrackInputs& in, double steelArea, double equivalentDiam
 
 CrackSearch crackCheck(const CrackInputs& in)
 {
+    // The formula holds for a section and bars that are there and a service moment that puts
+    // the bars in tension: a negative size, diameter or flange, or a negative Ms, would give a
+    // width below zero that any count "meets".
+    if (in.diameter < 0 || in.depth < 0 || in.web < 0 || in.flangeThickness < 0 || in.flangeWidth < 0
+        || serviceMoment(in.permanent, in.vehicle, in.trailer) < 0)
+        throw CalcError("a section, bar or moment outside the model");
     const double d = in.diameter;
     const double barArea = checkedFinite(QuarterPi * d * d);
     CrackSearch search;

@@ -63,7 +63,8 @@ struct CrackSearch {
 // The check: for "分散式" the least n ≥ 1 with δ(n·0.7854·d²) ≤ 0.2·k (a width equal to the
 // allowed width ends the search), not found when no count up to MaxCrackBarCount satisfies
 // it (k = 0 with a positive Ms); for a cage or a bundle the width of one bar. Throws
-// kc::CalcError when the arithmetic breaks down (d, h0, Ae or Ms of 0, an overflow).
+// kc::CalcError when the arithmetic breaks down (d, h0, Ae or Ms of 0, an overflow) and for
+// inputs outside the model: a negative d, h0, b, hf or bf, or a negative Ms.
 CrackSearch crackCheck(const CrackInputs& in);
 
 // The lines the check adds to the result list: for a found count the section line

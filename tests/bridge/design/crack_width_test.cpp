@@ -128,18 +128,27 @@ TEST(CrackWidth, SearchBoundAndFailures)
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(crackCheck(never).found);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    // A negative moment gives a negative width: one bar.
-    CrackInputs negative = never;
-    negative.permanent = -500;
-    negative.vehicle = -300;
-    negative.trailer = -400;
-    EXPECT_EQ(crackCheck(negative).result.count, 1);
-
+    // A negative service moment would give a negative width that one bar "meets"; a negative
+    // size, diameter or flange likewise: all are refused, in every arrangement. A permanent
+    // moment below zero under a larger positive live moment is an ordinary member.
+    CrackInputs relieved = example();
+    relieved.permanent = -100;
+    EXPECT_TRUE(crackCheck(relieved).found);
+    EXPECT_GT(crackCheck(relieved).result.width, 0);
     for (auto change : {+[](CrackInputs& in) { in.diameter = 0; }, +[](CrackInputs& in) { in.depth = 0; },
                         +[](CrackInputs& in) { in.web = 0; },
-                        +[](CrackInputs& in) { in.permanent = in.vehicle = in.trailer = 0; }}) {
-        CrackInputs in = example();
-        change(in);
-        EXPECT_THROW(crackCheck(in), kc::CalcError);
+                        +[](CrackInputs& in) { in.permanent = in.vehicle = in.trailer = 0; },
+                        +[](CrackInputs& in) { in.permanent = -500, in.vehicle = -300, in.trailer = -400; },
+                        +[](CrackInputs& in) { in.permanent = -500, in.vehicle = 300, in.trailer = 400; },
+                        +[](CrackInputs& in) { in.diameter = -25; }, +[](CrackInputs& in) { in.depth = -100; },
+                        +[](CrackInputs& in) { in.web = -20; },
+                        +[](CrackInputs& in) { in.flangeThickness = -10, in.flangeWidth = 60; },
+                        +[](CrackInputs& in) { in.flangeThickness = 10, in.flangeWidth = -60; }}) {
+        for (BarArrangement arrangement : {BarArrangement::Dispersed, BarArrangement::Cage, BarArrangement::Bundle}) {
+            CrackInputs in = example();
+            in.arrangement = arrangement;
+            change(in);
+            EXPECT_THROW(crackCheck(in), kc::CalcError);
+        }
     }
 }

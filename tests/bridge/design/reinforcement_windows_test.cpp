@@ -887,6 +887,16 @@ private slots:
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{CrackCheckInputs});
         QCOMPARE(d->list("List3").size(), 1);
+        // A negative service moment or diameter would give a width below zero that one bar
+        // "meets": the same message, nothing added.
+        for (const auto& slip : {std::pair{"Text8", "-25"}, std::pair{"Text1", "-500"}}) {
+            d->clearMessages();
+            d->typeAll(CrackExample);
+            d->type(slip.first, slip.second);
+            d->click("Command1");
+            QCOMPARE(d->messages(), QStringList{CrackCheckInputs});
+            QCOMPARE(d->list("List3").size(), 1);
+        }
     }
 
     // ---- frmsgjdyl ----
