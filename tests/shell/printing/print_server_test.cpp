@@ -181,6 +181,36 @@ private slots:
         QVERIFY(d->ui->fileRequests.isEmpty());
     }
 
+    // A server that takes the document slowly (a long report): the print gives up within a
+    // few seconds in all, with the print-failed message, and the job it had begun is not
+    // left on the server nor printed.
+    void slowServerHoldsNoWindowLong_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("vanto") << QStringLiteral("vanto");
+        QTest::newRow("berel") << QStringLiteral("berel");
+    }
+    void slowServerHoldsNoWindowLong()
+    {
+        QFETCH(QString, program);
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s, true));
+        test::SlowReadingServer slow(s.socket());
+        QVERIFY(slow.isListening());
+        slow.use();
+        auto d = driver(program, test::numberedReport(10000));
+        QElapsedTimer t;
+        t.start();
+        run(*d, QStringLiteral("print"));
+        const double seconds = t.elapsed() / 1000.0;
+        QVERIFY2(seconds < test::timeBound(8), qPrintable(QString::number(seconds)));
+        QCOMPARE(d->messages(), QStringList{PrintFailed});
+        QTRY_COMPARE_WITH_TIMEOUT(s.unfinishedJobs(), QString(), 10000);
+        QVERIFY(s.jobs(1, 2000).isEmpty());
+    }
+
     // A queue that refuses jobs: the print-failed message, nothing printed.
     void refusedJobIsSaid_data() { everyPrintCommand(); }
     void refusedJobIsSaid()
