@@ -298,6 +298,7 @@ void showChoice(QPrinter& printer, const PrintChoice& choice)
     printer.setCopyCount(std::max(1, choice.copies));
     printer.setCollateCopies(choice.collate);
     printer.setPageOrder(choice.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    printer.setPageOrientation(choice.orientation);
     QStringList options;
     for (const auto& [name, value] : choice.serverOptions) {
         if (name == "sides")
@@ -350,6 +351,7 @@ PrintChoice choiceOf(QPrinter& printer)
             choice.serverOptions.append(std::pair(options[i].toUtf8(), options[i + 1].toUtf8()));
     }
     choice.paper = printer.pageLayout().pageSize();
+    choice.orientation = printer.pageLayout().orientation();
     return choice;
 }
 
@@ -522,12 +524,16 @@ SetupOutcome printerSetupDialog(QWidget* parent)
         return SetupOutcome::Cancelled;
     if (!chosen->printer.isEmpty()) {
         keptChoice() = *chosen;
-        keptChoice().paper = QPageSize();  // the report prints on the paper of its page setup
+        // The report prints on the paper and in the orientation of its page setup.
+        keptChoice().paper = QPageSize();
+        keptChoice().orientation = QPageLayout::Portrait;
     }
     return SetupOutcome::Accepted;
 }
 
-PrintOutcome printWithDialog(const std::function<PrintJob(int copies, const QPageSize& paper)>& makeJob, QWidget* parent)
+PrintOutcome printWithDialog(
+    const std::function<PrintJob(int copies, const QPageSize& paper, QPageLayout::Orientation orientation)>& makeJob,
+    QWidget* parent)
 {
     // The printer chosen in the printer-setup dialog is where the dialog starts; gone, the
     // dialog starts on the system's default printer.
@@ -539,7 +545,7 @@ PrintOutcome printWithDialog(const std::function<PrintJob(int copies, const QPag
     case Destination::ServerFailed:
         return PrintOutcome::Failed;
     case Destination::PdfFilePrinter:
-        return printOn(d, makeJob(1, a4), PrintChoice(), 1, parent);  // no dialog: its save dialog asks
+        return printOn(d, makeJob(1, a4, QPageLayout::Portrait), PrintChoice(), 1, parent);  // no dialog: its save dialog asks
     default:
         break;
     }
@@ -562,15 +568,16 @@ PrintOutcome printWithDialog(const std::function<PrintJob(int copies, const QPag
         return PrintOutcome::Cancelled;
     // The copies are drawn in the job; the printer prints it once.
     const QPageSize paper = chosen->paper.isValid() ? chosen->paper : d.paper.isValid() ? d.paper : a4;
-    return printOn(d, makeJob(std::max(1, chosen->copies), paper), *chosen, 1, parent);
+    return printOn(d, makeJob(std::max(1, chosen->copies), paper, chosen->orientation), *chosen, 1, parent);
 }
 
 PrintJob textLinesJob(const QString& documentName, const QStringList& lines, const QString& fontFamily,
-                      double pointSize, const QPageSize& paper)
+                      double pointSize, const QPageSize& paper, QPageLayout::Orientation orientation)
 {
     PrintJob job;
     job.documentName = documentName;
     job.pageSize = paper.isValid() ? paper : QPageSize(QPageSize::A4);
+    job.orientation = orientation;
     job.textLines = lines;
     QFont font(fontFamily);
     font.setPixelSize(std::max(1, int(std::lround(pointSize * 20.0))));  // the painter's unit is the twip
@@ -578,7 +585,9 @@ PrintJob textLinesJob(const QString& documentName, const QStringList& lines, con
     font.setKerning(false);  // blank-padded columns keep their places
     const QFontMetricsF metrics(font);
     const double margin = 1440.0;
-    const QSizeF sheet = job.pageSize.size(QPageSize::Inch) * 1440.0;
+    QSizeF sheet = job.pageSize.size(QPageSize::Inch) * 1440.0;
+    if (orientation == QPageLayout::Landscape)
+        sheet.transpose();
     const double width = sheet.width() - 2 * margin;
     // Long lines wrap at the right margin as a report's lines do.
     QStringList printed;

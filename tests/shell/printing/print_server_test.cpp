@@ -12,7 +12,12 @@
 
 #include "platform/printing.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QPrintDialog>
+#include <QSpinBox>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -360,6 +365,50 @@ private slots:
         for (qsizetype i = (pages.size() - 1) / 2 * 2; i >= 0; i -= 2)
             expected << pages[i] << pages[i];
         QCOMPARE(pageLines(jobs.last()), expected);
+    }
+
+    // The polar sheet through Qt's own print dialog: landscape chosen in the printer's
+    // properties and two copies print the two sheets on landscape pages.
+    void polarSheetPrintsInTheOrientationChosen()
+    {
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s, true));
+        auto& hooks = platform::printHooks();
+        const auto savedDialog = hooks.printDialog;
+        hooks.printDialog = nullptr;
+        bool answered = false;
+        // The dialog's buttons are pressed as a user presses them: its printer's properties,
+        // landscape there, two copies, Print.
+        QTimer::singleShot(200, [&answered] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            QTimer::singleShot(200, [] {
+                QWidget* properties = QApplication::activeModalWidget();
+                if (auto* landscape = properties ? properties->findChild<QAbstractButton*>(QStringLiteral("landscape")) : nullptr)
+                    landscape->click();
+                if (auto* d = qobject_cast<QDialog*>(properties))
+                    d->accept();
+            });
+            if (auto* button = dialog->findChild<QAbstractButton*>(QStringLiteral("properties")))
+                button->click();
+            if (auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies")))
+                copies->setValue(2);
+            answered = true;
+            dialog->accept();
+        });
+        auto d = driver(QStringLiteral("vanto"));
+        run(*d, QStringLiteral("polar"));
+        hooks.printDialog = savedDialog;
+        QVERIFY(answered);
+        QCOMPARE(d->messages(), QStringList());
+        const QStringList jobs = s.jobs(1, 20000);
+        QCOMPARE(jobs.size(), 1);
+        const QString info = test::runTool(QStringLiteral("pdfinfo"), {jobs[0]});
+        QVERIFY2(info.contains(QStringLiteral("842 x 595 pts")), qPrintable(info));
+        QCOMPARE(test::pdfText(jobs[0]).count(QStringLiteral("初始数据")), 2);
     }
 
     // The polar sheet on a queue whose paper is Letter is printed on Letter (the queue passes
