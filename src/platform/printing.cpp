@@ -355,15 +355,32 @@ PrintChoice choiceOf(QPrinter& printer)
     return choice;
 }
 
+// Keeps a widget of Qt's print dialog hidden: the dialog shows its widgets again as it
+// updates them.
+class KeepHidden : public QObject {
+public:
+    explicit KeepHidden(QWidget* widget) : QObject(widget) { widget->hide(); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShowToParent)
+            static_cast<QWidget*>(watched)->hide();
+        return false;
+    }
+};
+
 // Qt's print dialog on the printer a choice names (the system's default when it names none),
-// showing the choice; nothing when cancelled.
-std::optional<PrintChoice> printDialog(QWidget* parent, const PrintChoice& shown)
+// showing the choice; nothing when cancelled. copiesInDocument: the copies are drawn one
+// after another in the document, so there is no collation to offer.
+std::optional<PrintChoice> printDialog(QWidget* parent, const PrintChoice& shown, bool copiesInDocument)
 {
     QPrinter printer(shown.printer.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(shown.printer),
                      QPrinter::HighResolution);
     showChoice(printer, shown);
     QPrintDialog dialog(&printer, parent);
     offerWholeDocumentOnly(dialog);
+    if (copiesInDocument)
+        if (auto* collate = dialog.findChild<QWidget*>(QStringLiteral("collate")))
+            collate->installEventFilter(new KeepHidden(collate));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
@@ -519,7 +536,7 @@ SetupOutcome printerSetupDialog(QWidget* parent)
     else if (printHooks().printerSetup)
         return printHooks().printerSetup(parent) ? SetupOutcome::Accepted : SetupOutcome::Cancelled;
     else
-        chosen = printDialog(parent, shown);
+        chosen = printDialog(parent, shown, false);
     if (!chosen)
         return SetupOutcome::Cancelled;
     if (!chosen->printer.isEmpty()) {
@@ -562,7 +579,7 @@ PrintOutcome printWithDialog(
             chosen->copies = *copies;
         }
     } else {
-        chosen = printDialog(parent, shown);
+        chosen = printDialog(parent, shown, true);
     }
     if (!chosen)
         return PrintOutcome::Cancelled;

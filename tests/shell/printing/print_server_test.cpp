@@ -368,7 +368,8 @@ private slots:
     }
 
     // The polar sheet through Qt's own print dialog: landscape chosen in the printer's
-    // properties and two copies print the two sheets on landscape pages.
+    // properties and two copies print the two sheets on landscape pages. The copies follow
+    // one another in one document, so the dialog offers no collation.
     void polarSheetPrintsInTheOrientationChosen()
     {
         PrivateCupsd s;
@@ -379,9 +380,10 @@ private slots:
         const auto savedDialog = hooks.printDialog;
         hooks.printDialog = nullptr;
         bool answered = false;
+        bool collateOffered = false;
         // The dialog's buttons are pressed as a user presses them: its printer's properties,
         // landscape there, two copies, Print.
-        QTimer::singleShot(200, [&answered] {
+        QTimer::singleShot(200, [&answered, &collateOffered] {
             auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
@@ -396,6 +398,8 @@ private slots:
                 button->click();
             if (auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies")))
                 copies->setValue(2);
+            auto* collate = dialog->findChild<QAbstractButton*>(QStringLiteral("collate"));
+            collateOffered = !collate || !collate->isHidden();
             answered = true;
             dialog->accept();
         });
@@ -403,6 +407,7 @@ private slots:
         run(*d, QStringLiteral("polar"));
         hooks.printDialog = savedDialog;
         QVERIFY(answered);
+        QVERIFY(!collateOffered);
         QCOMPARE(d->messages(), QStringList());
         const QStringList jobs = s.jobs(1, 20000);
         QCOMPARE(jobs.size(), 1);
