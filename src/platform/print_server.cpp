@@ -35,6 +35,7 @@ struct Exchange {
     bool abandoned = false;
     http_t* http = nullptr;
     int cancel = 0;  // read by the library while it connects
+    Clock::time_point cleanUpUntil;  // how long cleaning up after the caller may take
 };
 
 // Asked by the library whenever the server has been silent for a while: go on waiting only
@@ -64,14 +65,18 @@ http_t* openConnection(Exchange& e)
 }
 
 // A connection of its own for cleaning up after the caller stopped waiting (a job begun and
-// not finished): a server that answers at once is told; one that does not, is left.
+// not finished): a server that answers within AnswerMilliseconds is told; one that does
+// not, is left.
 http_t* openCleanUpConnection(Exchange& e)
 {
+    e.cleanUpUntil = Clock::now() + std::chrono::milliseconds(AnswerMilliseconds);
     http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                 AnswerMilliseconds, nullptr);
     if (!http)
         return nullptr;
-    httpSetTimeout(http, 0.5, [](http_t*, void*) { return 0; }, nullptr);
+    httpSetTimeout(
+        http, 0.5,
+        [](http_t*, void* data) { return Clock::now() < static_cast<Exchange*>(data)->cleanUpUntil ? 1 : 0; }, &e);
     const std::lock_guard lock(e.mutex);
     e.http = http;
     return http;
