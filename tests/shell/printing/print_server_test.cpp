@@ -186,9 +186,9 @@ private slots:
         QVERIFY(d->ui->fileRequests.isEmpty());
     }
 
-    // A server that takes the document slowly (a long report): the print gives up within a
-    // few seconds in all, with the print-failed message, and the job it had begun is not
-    // left on the server nor printed.
+    // A server that takes the document slowly (a long report, far more than a socket holds):
+    // the print gives up within a few seconds in all, with the print-failed message, and the
+    // job it had begun is not left on the server nor printed.
     void slowServerHoldsNoWindowLong_data()
     {
         QTest::addColumn<QString>("program");
@@ -205,7 +205,7 @@ private slots:
         test::SlowReadingServer slow(s.socket());
         QVERIFY(slow.isListening());
         slow.use();
-        auto d = driver(program, test::numberedReport(10000));
+        auto d = driver(program, test::numberedReport(20000));
         QElapsedTimer t;
         t.start();
         run(*d, QStringLiteral("print"));
