@@ -33,9 +33,9 @@ struct Exchange {
     std::condition_variable changed;
     bool done = false;
     bool abandoned = false;
-    Clock::time_point lastAnswer = Clock::now();
     http_t* http = nullptr;
     int cancel = 0;  // read by the library while it connects
+    Clock::time_point cleanUpUntil;  // how long cleaning up after the caller may take
 };
 
 // Asked by the library whenever the server has been silent for a while: go on waiting only
@@ -45,13 +45,6 @@ int stillWanted(http_t*, void* data)
     auto* e = static_cast<Exchange*>(data);
     const std::lock_guard lock(e->mutex);
     return e->abandoned ? 0 : 1;
-}
-
-void answered(Exchange& e)
-{
-    const std::lock_guard lock(e.mutex);
-    e.lastAnswer = Clock::now();
-    e.changed.notify_all();
 }
 
 http_t* openConnection(Exchange& e)
@@ -68,8 +61,24 @@ http_t* openConnection(Exchange& e)
         return nullptr;
     }
     e.http = http;
-    e.lastAnswer = Clock::now();
-    e.changed.notify_all();
+    return http;
+}
+
+// A connection of its own for cleaning up after the caller stopped waiting (a job begun and
+// not finished): a server that answers within AnswerMilliseconds is told; one that does
+// not, is left.
+http_t* openCleanUpConnection(Exchange& e)
+{
+    e.cleanUpUntil = Clock::now() + std::chrono::milliseconds(AnswerMilliseconds);
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                AnswerMilliseconds, nullptr);
+    if (!http)
+        return nullptr;
+    httpSetTimeout(
+        http, 0.5,
+        [](http_t*, void* data) { return Clock::now() < static_cast<Exchange*>(data)->cleanUpUntil ? 1 : 0; }, &e);
+    const std::lock_guard lock(e.mutex);
+    e.http = http;
     return http;
 }
 
@@ -82,8 +91,10 @@ void closeConnection(Exchange& e)
     }
 }
 
-// Runs an exchange with the server on a thread of its own and waits for it as long as the
-// server keeps answering within AnswerMilliseconds; nothing when it did not.
+// Runs an exchange with the server on a thread of its own and waits for it at most
+// AnswerMilliseconds in all, however the server answers (a server that answers each request
+// slowly, or takes a document slowly, holds the caller no longer); nothing when it did not
+// end in time.
 template <typename Result>
 std::optional<Result> runBounded(std::function<Result(Exchange&)> work)
 {
@@ -91,6 +102,7 @@ std::optional<Result> runBounded(std::function<Result(Exchange&)> work)
         std::optional<Result> result;
     };
     auto shared = std::make_shared<Shared>();
+    const Clock::time_point limit = Clock::now() + std::chrono::milliseconds(AnswerMilliseconds);
     std::thread worker([shared, work = std::move(work)] {
         // A server that asks for a password is not answered: the library would ask for one
         // on the terminal the program was started from.
@@ -104,14 +116,7 @@ std::optional<Result> runBounded(std::function<Result(Exchange&)> work)
         shared->changed.notify_all();
     });
     std::unique_lock lock(shared->mutex);
-    for (;;) {
-        if (shared->done)
-            break;
-        const Clock::time_point limit = shared->lastAnswer + std::chrono::milliseconds(AnswerMilliseconds);
-        if (Clock::now() >= limit)
-            break;
-        shared->changed.wait_until(lock, limit);
-    }
+    shared->changed.wait_until(lock, limit, [&] { return shared->done; });
     if (shared->done) {
         lock.unlock();
         worker.join();
@@ -184,7 +189,6 @@ PrinterList lookUp(Exchange& e, bool withPaper, const QString& paperOf)
         list.reach = Reach::NoAnswer;
         return list;
     }
-    answered(e);
     list.reach = Reach::Answered;
     QList<const cups_dest_t*> offered;
     for (int i = 0; i < count; ++i) {
@@ -207,10 +211,8 @@ PrinterList lookUp(Exchange& e, bool withPaper, const QString& paperOf)
         const cups_dest_t& dest = *offered[paperFor];
         // The user's own default paper for the printer, else the printer's.
         QPageSize paper = paperOfMedia(cupsGetOption("media", dest.num_options, dest.options));
-        if (!paper.isValid()) {
+        if (!paper.isValid())
             paper = printerDefaultPaper(http, dest.name);
-            answered(e);
-        }
         list.printers[paperFor].paper = paper;
     }
     cupsFreeDests(count, dests);
@@ -252,21 +254,20 @@ Submission submitted(Exchange& e, const QByteArray& printer, const QByteArray& t
             return Submission::NoPrinter;
         return gotAnswer ? Submission::Refused : Submission::NoAnswer;
     }
-    answered(e);
     bool whole = cupsStartDocument(http, printer.constData(), job, title.constData(), CUPS_FORMAT_PDF, 1)
                  == HTTP_STATUS_CONTINUE;
     constexpr qsizetype Chunk = 64 * 1024;
     for (qsizetype at = 0; whole && at < pdf.size(); at += Chunk) {
         whole = cupsWriteRequestData(http, pdf.constData() + at, size_t(std::min(Chunk, pdf.size() - at)))
                 == HTTP_STATUS_CONTINUE;
-        answered(e);
     }
     whole = whole && cupsFinishDocument(http, printer.constData()) == IPP_STATUS_OK;
     if (whole)
         return Submission::Queued;
-    // A job the server holds only part of is not left to print.
+    // A job the server holds only part of is not left to print, nor left waiting for its
+    // document, even when the caller has stopped waiting for it.
     closeConnection(e);
-    if (http_t* again = openConnection(e))
+    if (http_t* again = openCleanUpConnection(e))
         cupsCancelJob2(again, printer.constData(), job, 0);
     return Submission::Refused;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The system's print server (CUPS): the printers it offers and the jobs handed to it. Every
 // exchange with the server runs on a thread of its own and the caller waits for it at most a
-// few seconds without an answer from the server: a server that is stuck cannot hold the
+// few seconds in all: a server that is stuck, or answers or reads slowly, cannot hold the
 // window. The server is the one the system's print configuration names (CUPS_SERVER, the
 // client configuration, else the local one).
 #include <QByteArray>
@@ -12,7 +12,7 @@
 
 namespace kc::platform::printserver {
 
-// How long the server may leave the caller without an answer.
+// How long the caller waits for one exchange with the server (a look-up, a job handed over).
 inline constexpr int AnswerMilliseconds = 3000;
 
 enum class Reach {
@@ -54,7 +54,7 @@ QByteArray mediaName(const QPageSize& paper);
 
 // Hands a whole PDF document to the printer as one job with the given job options
 // ("copies", "collate", "outputorder", "page-set", …). A job the server took only in part is
-// cancelled.
+// cancelled, also when the caller stopped waiting for it.
 Submission submitPdf(const QString& printer, const QString& title, const QByteArray& pdf, const JobOptions& options);
 
 }  // namespace kc::platform::printserver

@@ -298,6 +298,7 @@ void showChoice(QPrinter& printer, const PrintChoice& choice)
     printer.setCopyCount(std::max(1, choice.copies));
     printer.setCollateCopies(choice.collate);
     printer.setPageOrder(choice.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    printer.setPageOrientation(choice.orientation);
     QStringList options;
     for (const auto& [name, value] : choice.serverOptions) {
         if (name == "sides")
@@ -350,18 +351,36 @@ PrintChoice choiceOf(QPrinter& printer)
             choice.serverOptions.append(std::pair(options[i].toUtf8(), options[i + 1].toUtf8()));
     }
     choice.paper = printer.pageLayout().pageSize();
+    choice.orientation = printer.pageLayout().orientation();
     return choice;
 }
 
+// Keeps a widget of Qt's print dialog hidden: the dialog shows its widgets again as it
+// updates them.
+class KeepHidden : public QObject {
+public:
+    explicit KeepHidden(QWidget* widget) : QObject(widget) { widget->hide(); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShowToParent)
+            static_cast<QWidget*>(watched)->hide();
+        return false;
+    }
+};
+
 // Qt's print dialog on the printer a choice names (the system's default when it names none),
-// showing the choice; nothing when cancelled.
-std::optional<PrintChoice> printDialog(QWidget* parent, const PrintChoice& shown)
+// showing the choice; nothing when cancelled. copiesInDocument: the copies are drawn one
+// after another in the document, so there is no collation to offer.
+std::optional<PrintChoice> printDialog(QWidget* parent, const PrintChoice& shown, bool copiesInDocument)
 {
     QPrinter printer(shown.printer.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(shown.printer),
                      QPrinter::HighResolution);
     showChoice(printer, shown);
     QPrintDialog dialog(&printer, parent);
     offerWholeDocumentOnly(dialog);
+    if (copiesInDocument)
+        if (auto* collate = dialog.findChild<QWidget*>(QStringLiteral("collate")))
+            collate->installEventFilter(new KeepHidden(collate));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
@@ -517,17 +536,21 @@ SetupOutcome printerSetupDialog(QWidget* parent)
     else if (printHooks().printerSetup)
         return printHooks().printerSetup(parent) ? SetupOutcome::Accepted : SetupOutcome::Cancelled;
     else
-        chosen = printDialog(parent, shown);
+        chosen = printDialog(parent, shown, false);
     if (!chosen)
         return SetupOutcome::Cancelled;
     if (!chosen->printer.isEmpty()) {
         keptChoice() = *chosen;
-        keptChoice().paper = QPageSize();  // the report prints on the paper of its page setup
+        // The report prints on the paper and in the orientation of its page setup.
+        keptChoice().paper = QPageSize();
+        keptChoice().orientation = QPageLayout::Portrait;
     }
     return SetupOutcome::Accepted;
 }
 
-PrintOutcome printWithDialog(const std::function<PrintJob(int copies, const QPageSize& paper)>& makeJob, QWidget* parent)
+PrintOutcome printWithDialog(
+    const std::function<PrintJob(int copies, const QPageSize& paper, QPageLayout::Orientation orientation)>& makeJob,
+    QWidget* parent)
 {
     // The printer chosen in the printer-setup dialog is where the dialog starts; gone, the
     // dialog starts on the system's default printer.
@@ -539,7 +562,7 @@ PrintOutcome printWithDialog(const std::function<PrintJob(int copies, const QPag
     case Destination::ServerFailed:
         return PrintOutcome::Failed;
     case Destination::PdfFilePrinter:
-        return printOn(d, makeJob(1, a4), PrintChoice(), 1, parent);  // no dialog: its save dialog asks
+        return printOn(d, makeJob(1, a4, QPageLayout::Portrait), PrintChoice(), 1, parent);  // no dialog: its save dialog asks
     default:
         break;
     }
@@ -556,21 +579,22 @@ PrintOutcome printWithDialog(const std::function<PrintJob(int copies, const QPag
             chosen->copies = *copies;
         }
     } else {
-        chosen = printDialog(parent, shown);
+        chosen = printDialog(parent, shown, true);
     }
     if (!chosen)
         return PrintOutcome::Cancelled;
     // The copies are drawn in the job; the printer prints it once.
     const QPageSize paper = chosen->paper.isValid() ? chosen->paper : d.paper.isValid() ? d.paper : a4;
-    return printOn(d, makeJob(std::max(1, chosen->copies), paper), *chosen, 1, parent);
+    return printOn(d, makeJob(std::max(1, chosen->copies), paper, chosen->orientation), *chosen, 1, parent);
 }
 
 PrintJob textLinesJob(const QString& documentName, const QStringList& lines, const QString& fontFamily,
-                      double pointSize, const QPageSize& paper)
+                      double pointSize, const QPageSize& paper, QPageLayout::Orientation orientation)
 {
     PrintJob job;
     job.documentName = documentName;
     job.pageSize = paper.isValid() ? paper : QPageSize(QPageSize::A4);
+    job.orientation = orientation;
     job.textLines = lines;
     QFont font(fontFamily);
     font.setPixelSize(std::max(1, int(std::lround(pointSize * 20.0))));  // the painter's unit is the twip
@@ -578,7 +602,9 @@ PrintJob textLinesJob(const QString& documentName, const QStringList& lines, con
     font.setKerning(false);  // blank-padded columns keep their places
     const QFontMetricsF metrics(font);
     const double margin = 1440.0;
-    const QSizeF sheet = job.pageSize.size(QPageSize::Inch) * 1440.0;
+    QSizeF sheet = job.pageSize.size(QPageSize::Inch) * 1440.0;
+    if (orientation == QPageLayout::Landscape)
+        sheet.transpose();
     const double width = sheet.width() - 2 * margin;
     // Long lines wrap at the right margin as a report's lines do.
     QStringList printed;

@@ -69,6 +69,8 @@ struct PrintChoice {
     QList<std::pair<QByteArray, QByteArray>> serverOptions;
     // The paper chosen in a print dialog; invalid for the printer's own.
     QPageSize paper = QPageSize();
+    // The orientation chosen in a print dialog.
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
 
 // Whether there is a printer to print on: a printer of the system, else the PDF file printer.
@@ -106,13 +108,15 @@ SetupOutcome printerSetupDialog(QWidget* parent);
 // caller's to draw, the printer prints the job once) on the paper the printer prints on
 // (the paper chosen in the dialog, else the printer's own default). The choice holds for this
 // print only: the current printer and the printer-setup dialog's choices stay as they were.
+// The job is laid out in the orientation chosen in the dialog (portrait unless changed).
 // Cancelled when the dialog was cancelled; NoPrinter (and no dialog) when no printer is set
 // up; Failed (and no dialog) when the print server does not answer, and as for
 // printWithoutDialog after it; PrinterGone when the printer chosen in the dialog is gone
 // when the job is handed over. The PDF file printer has no print dialog: one copy on A4, its
 // save dialog at printing lets the user cancel.
-PrintOutcome printWithDialog(const std::function<PrintJob(int copies, const QPageSize& paper)>& makeJob,
-                             QWidget* parent = nullptr);
+PrintOutcome printWithDialog(
+    const std::function<PrintJob(int copies, const QPageSize& paper, QPageLayout::Orientation orientation)>& makeJob,
+    QWidget* parent = nullptr);
 
 // One line of a paragraph wrapped to a width: its text and its advance width.
 struct WrappedLine {
@@ -126,12 +130,13 @@ struct WrappedLine {
 // empty paragraph); every line takes at least one character, so a width of 0 still ends.
 QList<WrappedLine> wrappedLines(const QString& paragraph, const QFont& font, double width);
 
-// A job that prints lines of text one under another on the paper (A4 unless given),
-// portrait, one inch from every edge, in the given family at pointSize, starting a new page
+// A job that prints lines of text one under another on the paper (A4 unless given), in
+// the orientation given (portrait unless given), one inch from every edge, in the given family at pointSize, starting a new page
 // when a page is full. A line wider than the page between the margins wraps as a report's
 // lines do (wrappedLines).
 PrintJob textLinesJob(const QString& documentName, const QStringList& lines,
-                      const QString& fontFamily, double pointSize, const QPageSize& paper = QPageSize(QPageSize::A4));
+                      const QString& fontFamily, double pointSize, const QPageSize& paper = QPageSize(QPageSize::A4),
+                      QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
 struct PrintHooks {
     // Answers whether the system has a printer (ignored while pdfPrinterFile is set).

@@ -76,7 +76,7 @@ struct PdfFilePrinter : HookGuard {
 std::optional<int> copiesDrawn()
 {
     std::optional<int> drawn;
-    printWithDialog([&drawn](int copies, const QPageSize& paper) {
+    printWithDialog([&drawn](int copies, const QPageSize& paper, QPageLayout::Orientation) {
         drawn = copies;
         return textLinesJob(QStringLiteral("sheet"), {QStringLiteral("a")}, QStringLiteral("宋体"), 10.5, paper);
     });

@@ -6,7 +6,8 @@
 //    PDF, through the server's PDF filter (which applies copies, collation, order and page
 //    set) unless made raw.
 //  - StuckServer: a socket that takes connections and never answers, for a given time.
-// Point the process at either with CUPS_SERVER (use()).
+//  - SlowReadingServer: a real server behind a socket that takes what callers send slowly.
+// Point the process at any of them with CUPS_SERVER (use()).
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -135,6 +136,17 @@ public:
         if (!p.waitForFinished(30000))
             return false;
         return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    // The jobs the server holds and has not finished (pending, held or printing).
+    QString unfinishedJobs()
+    {
+        QProcess p;
+        p.start(systemTool(QStringLiteral("lpstat")), {QStringLiteral("-h"), socket(), QStringLiteral("-W"),
+                                                        QStringLiteral("not-completed"), QStringLiteral("-o")});
+        if (!p.waitForFinished(30000))
+            return QStringLiteral("(lpstat did not end)");
+        return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
     }
 
     // Whether no job at all reached the server (its list of jobs, done ones too, while it
@@ -273,6 +285,111 @@ private:
     bool listening_ = false;
     std::atomic<bool> stop_{false};
     std::thread thread_;
+};
+
+// A print server that takes documents slowly: it passes everything between its callers and
+// a real server (upstream, a socket), but once a caller has sent 64 KB on a connection it
+// reads from it only 32 KB a second.
+class SlowReadingServer {
+public:
+    explicit SlowReadingServer(const QString& upstream) : upstream_(QFile::encodeName(upstream))
+    {
+        ::chmod(QFile::encodeName(dir_.path()).constData(), 0755);
+        listener_ = listenOn(QFile::encodeName(socket()));
+        if (listener_ < 0)
+            return;
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                pollfd p{listener_, POLLIN, 0};
+                if (::poll(&p, 1, 100) > 0)
+                    if (const int c = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC); c >= 0)
+                        connections_.emplace_back([this, c] { pass(c); });
+            }
+            for (std::thread& t : connections_)
+                t.join();
+            ::close(listener_);
+        });
+    }
+    ~SlowReadingServer()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+    SlowReadingServer(const SlowReadingServer&) = delete;
+    SlowReadingServer& operator=(const SlowReadingServer&) = delete;
+
+    bool isListening() const { return listener_ >= 0; }
+    QString socket() const { return dir_.filePath(QStringLiteral("slow.sock")); }
+    void use() const { qputenv("CUPS_SERVER", QFile::encodeName(socket())); }
+
+private:
+    static int listenOn(const QByteArray& path)
+    {
+        const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (s < 0 || size_t(path.size()) >= sizeof address.sun_path) {
+            if (s >= 0)
+                ::close(s);
+            return -1;
+        }
+        memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        if (::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(s, 16) != 0) {
+            ::close(s);
+            return -1;
+        }
+        return s;
+    }
+    static bool sendAll(int fd, const char* data, ssize_t size)
+    {
+        while (size > 0) {
+            const ssize_t n = ::send(fd, data, size_t(size), MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            data += n;
+            size -= n;
+        }
+        return true;
+    }
+    void pass(int client)
+    {
+        const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        memcpy(address.sun_path, upstream_.constData(), std::min(size_t(upstream_.size()), sizeof address.sun_path - 1));
+        if (server >= 0 && ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+            std::vector<char> buffer(64 * 1024);
+            qint64 taken = 0;
+            bool open = true;
+            while (open && !stop_) {
+                pollfd p[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
+                if (::poll(p, 2, 100) <= 0)
+                    continue;
+                if (p[0].revents) {
+                    const ssize_t n = ::recv(client, buffer.data(), taken < 64 * 1024 ? buffer.size() : 32 * 1024, 0);
+                    open = n > 0 && sendAll(server, buffer.data(), n);
+                    taken += std::max<ssize_t>(n, 0);
+                    for (int i = 0; open && taken > 64 * 1024 && i < 10 && !stop_; ++i)
+                        QThread::msleep(100);
+                }
+                if (open && p[1].revents) {
+                    const ssize_t n = ::recv(server, buffer.data(), buffer.size(), 0);
+                    open = n > 0 && sendAll(client, buffer.data(), n);
+                }
+            }
+        }
+        if (server >= 0)
+            ::close(server);
+        ::close(client);
+    }
+
+    QTemporaryDir dir_;
+    QByteArray upstream_;
+    int listener_ = -1;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    std::vector<std::thread> connections_;
 };
 
 }  // namespace kc::test

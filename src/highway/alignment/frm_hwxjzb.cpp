@@ -195,11 +195,11 @@ void FrmHwxjzb::printSheet()
 {
     const QStringList sheet = settingOutSheet(stationTexts(), gridRows(), rowStations());
     // The copies chosen follow one another in one document, on the printer's own paper.
-    const auto job = [this, &sheet](int copies, const QPageSize& paper) {
+    const auto job = [this, &sheet](int copies, const QPageSize& paper, QPageLayout::Orientation orientation) {
         QStringList lines;
         for (int i = 0; i < copies; ++i)
             lines += sheet;
-        return platform::textLinesJob(windowTitle(), lines, QStringLiteral("宋体"), 10.5, paper);
+        return platform::textLinesJob(windowTitle(), lines, QStringLiteral("宋体"), 10.5, paper, orientation);
     };
     // A printer that refused the job, a print server that did not answer, or a PDF file that
     // could not be written is said as the main window's print says it; a cancelled dialog

@@ -12,7 +12,12 @@
 
 #include "platform/printing.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QPrintDialog>
+#include <QSpinBox>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -181,6 +186,36 @@ private slots:
         QVERIFY(d->ui->fileRequests.isEmpty());
     }
 
+    // A server that takes the document slowly (a long report, far more than a socket holds):
+    // the print gives up within a few seconds in all, with the print-failed message, and the
+    // job it had begun is not left on the server nor printed.
+    void slowServerHoldsNoWindowLong_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("vanto") << QStringLiteral("vanto");
+        QTest::newRow("berel") << QStringLiteral("berel");
+    }
+    void slowServerHoldsNoWindowLong()
+    {
+        QFETCH(QString, program);
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s, true));
+        test::SlowReadingServer slow(s.socket());
+        QVERIFY(slow.isListening());
+        slow.use();
+        auto d = driver(program, test::numberedReport(20000));
+        QElapsedTimer t;
+        t.start();
+        run(*d, QStringLiteral("print"));
+        const double seconds = t.elapsed() / 1000.0;
+        QVERIFY2(seconds < test::timeBound(8), qPrintable(QString::number(seconds)));
+        QCOMPARE(d->messages(), QStringList{PrintFailed});
+        QTRY_COMPARE_WITH_TIMEOUT(s.unfinishedJobs(), QString(), 10000);
+        QVERIFY(s.jobs(1, 2000).isEmpty());
+    }
+
     // A queue that refuses jobs: the print-failed message, nothing printed.
     void refusedJobIsSaid_data() { everyPrintCommand(); }
     void refusedJobIsSaid()
@@ -330,6 +365,55 @@ private slots:
         for (qsizetype i = (pages.size() - 1) / 2 * 2; i >= 0; i -= 2)
             expected << pages[i] << pages[i];
         QCOMPARE(pageLines(jobs.last()), expected);
+    }
+
+    // The polar sheet through Qt's own print dialog: landscape chosen in the printer's
+    // properties and two copies print the two sheets on landscape pages. The copies follow
+    // one another in one document, so the dialog offers no collation.
+    void polarSheetPrintsInTheOrientationChosen()
+    {
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s, true));
+        auto& hooks = platform::printHooks();
+        const auto savedDialog = hooks.printDialog;
+        hooks.printDialog = nullptr;
+        bool answered = false;
+        bool collateOffered = false;
+        // The dialog's buttons are pressed as a user presses them: its printer's properties,
+        // landscape there, two copies, Print.
+        QTimer::singleShot(200, [&answered, &collateOffered] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            QTimer::singleShot(200, [] {
+                QWidget* properties = QApplication::activeModalWidget();
+                if (auto* landscape = properties ? properties->findChild<QAbstractButton*>(QStringLiteral("landscape")) : nullptr)
+                    landscape->click();
+                if (auto* d = qobject_cast<QDialog*>(properties))
+                    d->accept();
+            });
+            if (auto* button = dialog->findChild<QAbstractButton*>(QStringLiteral("properties")))
+                button->click();
+            if (auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies")))
+                copies->setValue(2);
+            auto* collate = dialog->findChild<QAbstractButton*>(QStringLiteral("collate"));
+            collateOffered = !collate || !collate->isHidden();
+            answered = true;
+            dialog->accept();
+        });
+        auto d = driver(QStringLiteral("vanto"));
+        run(*d, QStringLiteral("polar"));
+        hooks.printDialog = savedDialog;
+        QVERIFY(answered);
+        QVERIFY(!collateOffered);
+        QCOMPARE(d->messages(), QStringList());
+        const QStringList jobs = s.jobs(1, 20000);
+        QCOMPARE(jobs.size(), 1);
+        const QString info = test::runTool(QStringLiteral("pdfinfo"), {jobs[0]});
+        QVERIFY2(info.contains(QStringLiteral("842 x 595 pts")), qPrintable(info));
+        QCOMPARE(test::pdfText(jobs[0]).count(QStringLiteral("初始数据")), 2);
     }
 
     // The polar sheet on a queue whose paper is Letter is printed on Letter (the queue passes
