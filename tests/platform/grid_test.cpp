@@ -407,6 +407,131 @@ private slots:
         QCOMPARE(edits.size(), col == 3 ? 0 : 1);
     }
 
+    // What an input method commits is held to the rule of pasted text: a text of several
+    // lines or tab-separated values (a clipboard history's entry, a phrase of several lines)
+    // never reaches a cell or a box; the cell or box keeps its text and the window says why.
+    // One value with one line end goes in without it. This holds whether the commit opens the
+    // cell's editor, reaches one already open, or ends a composition.
+    void inputMethodCommitIsOneLine_data()
+    {
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("cell");
+        const QStringList hows{"no editor", "editor open", "composed", "box"};
+        for (const QString& how : hows) {
+            const QByteArray h = how.toUtf8();
+            QTest::addRow("%s: two lines", h.constData()) << "1.5\n2.5" << how << "5";
+            QTest::addRow("%s: two values", h.constData()) << "12\t34" << how << "5";
+            QTest::addRow("%s: a paragraph break", h.constData()) << QString("1\u20292") << how << "5";
+            QTest::addRow("%s: one value, its line end", h.constData()) << "1.6\r\n" << how << "1.6";
+            QTest::addRow("%s: full-width figure", h.constData()) << "－３。３" << how << "－３。３";
+        }
+    }
+    void inputMethodCommitIsOneLine()
+    {
+        QFETCH(QString, committed);
+        QFETCH(QString, how);
+        QFETCH(QString, cell);
+        GridWindow w({{"h", "h"}, {"1", "5"}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        w.other->setText(QStringLiteral("5"));
+        QSignalSpy edits(g, &Grid::afterEdit);
+        QStringList said;
+        struct Hook {
+            explicit Hook(QStringList& said)
+            {
+                kc::platform::uiHooks().message = [&said](const kc::platform::MessageRequest& r) {
+                    said << r.text;
+                    return kc::platform::Answer::Ok;
+                };
+            }
+            ~Hook() { kc::platform::uiHooks().message = nullptr; }
+        } hook(said);
+        const bool box = how == QLatin1String("box");
+        const bool refused = cell == QLatin1String("5");
+        {
+            kc::test::ModalMessages modal;
+            if (box) {
+                w.other->setFocus();
+                w.other->selectAll();
+                kc::test::sendInputMethodEvent(w.other, QString(), committed);
+            }
+            else {
+                g->setCurrentCell(1, 1);
+                g->setFocus();
+                QWidget* to = g;
+                if (how == QLatin1String("editor open")) {
+                    QTest::keyClick(g, Qt::Key_F2);
+                    to = openEditor(g);
+                    QVERIFY(to);
+                    static_cast<QLineEdit*>(to)->selectAll();
+                }
+                if (how == QLatin1String("composed"))
+                    kc::test::sendInputMethodEvent(to, QStringLiteral("yi"), QString());
+                kc::test::sendInputMethodEvent(to, QString(), committed);
+                QCoreApplication::processEvents();
+                if (QLineEdit* editor = openEditor(g)) {
+                    QVERIFY(!refused);
+                    QTest::keyClick(editor, Qt::Key_Return);
+                }
+            }
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+            QTest::qWait(20);
+            QCoreApplication::sendPostedEvents();
+        }
+        QCOMPARE(box ? w.other->text() : g->text(1, 1), cell);
+        QCOMPARE(said, refused ? QStringList{kc::platform::PasteOneValueText} : QStringList());
+        QVERIFY(!g->editing());
+        QCOMPARE(edits.size(), box || refused ? 0 : 1);
+    }
+
+    // A cell edit an input method started ends as a typed one does: Esc gives the cell its
+    // text back, Tab commits and moves on; in a grid without rows a commit changes nothing.
+    void inputMethodEditEnds_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("edits");
+        QTest::addColumn<int>("column");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << "5" << 0 << 1;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << "３。" << 1 << 2;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "３。" << 1 << 1;
+    }
+    void inputMethodEditEnds()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, cell);
+        QFETCH(int, edits);
+        QFETCH(int, column);
+        GridWindow w({{"h", "h", "h"}, {"1", "5", "6"}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        QSignalSpy spy(g, &Grid::afterEdit);
+        g->setCurrentCell(1, 1);
+        g->setFocus();
+        kc::test::typeThroughInputMethod(g, QStringLiteral("３。"), kc::test::InputMethodKeys::Commits);
+        QLineEdit* editor = openEditor(g);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("３。"));
+        QTest::keyClick(editor, Qt::Key(key));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(g->text(1, 1), cell);
+        QCOMPARE(spy.size(), edits);
+        QCOMPARE(g->currentColumn(), column);
+
+        auto empty = gridOf({}, 0, 0);
+        empty->setCols(2);
+        empty->setEditable(true);
+        empty->show();
+        QVERIFY(QTest::qWaitForWindowExposed(empty.get()));
+        kc::test::sendInputMethodEvent(empty.get(), QString(), QStringLiteral("５"));
+        QCoreApplication::processEvents();
+        QVERIFY(!empty->editing());
+        QCOMPARE(empty->rows(), 0);
+    }
+
     // Typing in a grid that cannot be edited does not move the cursor to a matching cell.
     void typingDoesNotSearch()
     {
