@@ -102,8 +102,13 @@ protected:
     // Ctrl+Tab and Ctrl+Shift+Tab in the editor commit as Tab does and leave the grid at once.
     bool eventFilter(QObject* editor, QEvent* event) override
     {
-        if (event->type() == QEvent::InputMethod && editor == grid_->editor_)
+        if (event->type() == QEvent::InputMethod && editor == grid_->editor_) {
             grid_->editorTookInput_ = true;
+            if (!static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty())
+                grid_->editorOnlyComposed_ = false;
+        }
+        if (event->type() == QEvent::KeyPress && editor == grid_->editor_)
+            grid_->editorOnlyComposed_ = false;
         if (event->type() != QEvent::KeyPress)
             return QStyledItemDelegate::eventFilter(editor, event);
         const auto* key = static_cast<const QKeyEvent*>(event);
@@ -395,6 +400,8 @@ void Grid::commitData(QWidget* editor)
 {
     // The text goes into the cell the editor was opened on; its notification waits until
     // the editor has closed and the view is at rest.
+    if (editor && editor == editor_ && editorOnlyComposed_)
+        return;  // nothing was committed into it: the cell keeps its text
     Commit commit(this);
     const bool open = editor && editor == editor_ && editing_.isValid();
     const QPersistentModelIndex cell = editing_;
@@ -409,6 +416,7 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
     if (editor && editor == editor_) {
         editor_ = nullptr;
         editing_ = QPersistentModelIndex();
+        editorOnlyComposed_ = false;
     }
     // Tab and Shift+Tab move on without opening the next cell's editor: typing does. Past the
     // last (or before the first) cell that takes typing, and at once for Ctrl+Tab, they move
@@ -660,13 +668,24 @@ void Grid::inputMethodEvent(QInputMethodEvent* event)
     // committed at once (a full-width key, a Chinese punctuation mark, any key of a method
     // that composes nothing) would open the editor without going into it. Whatever the
     // editor was not handed goes to it here, so every committed character reaches the cell.
+    // A composition that opens the editor keeps the focus on the grid until it commits (the
+    // view hands the editor its events); the editor then takes the focus, so the keys after a
+    // commit go into it, also where the view would leave it on the grid (after a composition
+    // was given up by a click on another cell).
+    const bool hadEditor = editor_ && editing_ == currentIndex();
     editorTookInput_ = false;
     QTableWidget::inputMethodEvent(event);
-    if (!editorTookInput_ && !event->commitString().isEmpty() && editor_ && editing_ == currentIndex()) {
+    const bool editorOpen = editor_ && editing_ == currentIndex();
+    if (!hadEditor && editorOpen && event->commitString().isEmpty() && !event->preeditString().isEmpty())
+        editorOnlyComposed_ = true;
+    if (!editorTookInput_ && !event->commitString().isEmpty() && editorOpen) {
         QWidget* editor = editor_;
         QCoreApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, event);
         event->accept();
     }
+    if (!event->commitString().isEmpty() && event->preeditString().isEmpty() && editor_ && editing_ == currentIndex()
+        && hasFocus() && editor_->focusPolicy() != Qt::NoFocus)
+        editor_->setFocus(Qt::OtherFocusReason);
     editorTookInput_ = false;
 }
 

@@ -39,7 +39,8 @@
 // whose window has closed too. Enter commits and stays; Tab and Shift+Tab commit and move
 // to the next or previous cell, where typing starts the next edit. What an input method
 // commits into the grid goes whole into the current cell's editor, which it opens where none
-// was open, as typed keys do.
+// was open, as typed keys do, and which then takes the keys that follow. A composition that
+// opened the editor and ends without a commit (a click on another cell) writes nothing.
 //
 // Tab never keeps the focus in the grid: Tab moves through the cells that take typing, in
 // reading order, and after the last one goes on to the window's next control; Shift+Tab
@@ -374,6 +375,10 @@ private:
     bool deliveryPosted_ = false;
     bool tabLeavesAtOnce_ = false;  // the editor is being closed by Ctrl+Tab or Ctrl+Shift+Tab
     bool editorTookInput_ = false;  // the open editor was handed an input method's event
+    // The open editor was opened by a composition and has been handed nothing else yet: no
+    // committed text, no key. Closed so (a click elsewhere ends the composition), it leaves the
+    // cell as it was.
+    bool editorOnlyComposed_ = false;
     std::deque<Notice> notices_;
     InputWatch* inputWatch_ = nullptr;
 };

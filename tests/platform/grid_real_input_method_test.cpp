@@ -5,7 +5,8 @@
 // In pinyin mode with Chinese punctuation a "." typed first comes back committed as "。",
 // with no composition, while the digits after it stay plain keys: the cell keeps both. A
 // composed syllable, full-width keys and an entry of the clipboard's history are committed
-// too; an entry of several lines is refused as a paste is.
+// too; an entry of several lines is refused as a paste is. A composition given up by a click on
+// another cell writes nothing.
 #include "platform/grid.h"
 #include "platform/paste.h"
 #include "platform/ui.h"
@@ -68,9 +69,9 @@ private slots:
             QSKIP("needs the X server and fcitx5 that real_input_method.sh starts");
     }
 
-    // Each step is xdotool's "type" of a text or "key" of a key name, sent to a cell that holds
-    // "7" and has no editor open; what the cell holds after Enter (where an editor is still
-    // open).
+    // Each step is xdotool's "type" of a text, "key" of a key name or "click" on a cell (row,
+    // column), or a text copied to the clipboard; the keys go to a cell that holds "7" and has
+    // no editor open. What the cell holds after Enter (where an editor is still open).
     void keysTypedIntoACellWithoutAnEditor_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -82,6 +83,7 @@ private slots:
         QTest::newRow("composed, then committed, then digits") << QStringList{"type:yi", "key:space", "type:5"} << QStringLiteral("一5") << QString();
         QTest::newRow("full-width digits") << QStringList{"key:shift+space", "type:-3.3", "key:shift+space"} << QStringLiteral("－３。３") << QString();
         QTest::newRow("composition cancelled, then digits") << QStringList{"type:yi", "key:Escape", "type:5"} << "5" << QString();
+        QTest::newRow("composition given up by a click on another cell") << QStringList{"type:yi", "click:1,2"} << "7" << QString();
         QTest::newRow("committed, then Esc") << QStringList{"type:.5", "key:Escape"} << "7" << QString();
         QTest::newRow("committed, then Tab") << QStringList{"type:.5", "key:Tab"} << QStringLiteral("。5") << QString();
         // The clipboard's history (Ctrl+;, then the entry's number) commits a copied text.
@@ -123,6 +125,16 @@ private slots:
             if (step.startsWith(QLatin1String("clipboard:"))) {
                 QGuiApplication::clipboard()->setText(step.mid(10));
                 QTest::qWait(500);  // the input method takes the new text into its history
+                continue;
+            }
+            if (step.startsWith(QLatin1String("click:"))) {
+                const QStringList rc = step.mid(6).split(QLatin1Char(','));
+                const QPoint at = g.viewport()->mapToGlobal(
+                    g.visualRect(g.model()->index(rc[0].toInt(), rc[1].toInt())).center());
+                QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                        QString::number(at.y()), QStringLiteral("click"),
+                                                        QStringLiteral("1")}));
+                QTest::qWait(300);
                 continue;
             }
             const bool type = step.startsWith(QLatin1String("type:"));

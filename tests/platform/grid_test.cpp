@@ -532,6 +532,41 @@ private slots:
         QCOMPARE(empty->rows(), 0);
     }
 
+    // A composition started in a cell opens its editor; given up by a click on another cell
+    // (the method then drops it), it writes nothing: the cell keeps its text and no edit is
+    // reported. The next cell typed through the method takes every character, also the plain
+    // keys after a committed first one.
+    void aCompositionGivenUpWritesNothing()
+    {
+        GridWindow w({{"h", "h", "h"}, {"1", "5", "6"}, {"2", "8", "9"}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        QSignalSpy edits(g, &Grid::afterEdit);
+        g->setCurrentCell(1, 1);
+        g->setFocus();
+        kc::test::sendInputMethodEvent(g, QStringLiteral("yi"), QString());
+        QCoreApplication::processEvents();
+        QVERIFY(g->editing());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          g->visualRect(g->model()->index(2, 2)).center());
+        kc::test::sendInputMethodEvent(QApplication::focusWidget(), QString(), QString());
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!g->editing());
+        QCOMPARE(g->text(1, 1), QStringLiteral("5"));
+        QCOMPARE(edits.size(), 0);
+        QCOMPARE(g->currentRow(), 2);
+        QCOMPARE(g->currentColumn(), 2);
+        kc::test::typeThroughInputMethod(g, QStringLiteral("。5"), kc::test::InputMethodKeys::FirstCommitted);
+        QLineEdit* editor = openEditor(g);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(cellsOf(g), (Cells{{"h", "h", "h"}, {"1", "5", "6"}, {"2", "8", "。5"}}));
+        QCOMPARE(edits.size(), 1);
+    }
+
     // Typing in a grid that cannot be edited does not move the cursor to a matching cell.
     void typingDoesNotSearch()
     {
