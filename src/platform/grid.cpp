@@ -676,8 +676,9 @@ void Grid::inputMethodEvent(QInputMethodEvent* event)
     editorTookInput_ = false;
     QTableWidget::inputMethodEvent(event);
     const bool editorOpen = editor_ && editing_ == currentIndex();
-    if (!hadEditor && editorOpen && event->commitString().isEmpty() && !event->preeditString().isEmpty())
-        editorOnlyComposed_ = true;
+    if (!hadEditor && editorOpen && qobject_cast<QLineEdit*>(editor_.data()) && event->commitString().isEmpty()
+        && !event->preeditString().isEmpty())
+        editorOnlyComposed_ = true;  // (a drop-down list takes no composition; a pick commits)
     if (!editorTookInput_ && !event->commitString().isEmpty() && editorOpen) {
         QWidget* editor = editor_;
         QCoreApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, event);

@@ -567,6 +567,29 @@ private slots:
         QCOMPARE(edits.size(), 1);
     }
 
+    // A composition started on a cell edited by a drop-down list opens the list; an item then
+    // picked is committed as ever.
+    void aPickAfterACompositionCommits()
+    {
+        GridWindow w({{"h", "h"}, {"1", "左偏"}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        g->setColumnDropDown(1, {QStringLiteral("左偏"), QStringLiteral("右偏")});
+        QSignalSpy edits(g, &Grid::afterEdit);
+        g->setCurrentCell(1, 1);
+        g->setFocus();
+        kc::test::sendInputMethodEvent(g, QStringLiteral("you"), QString());
+        QCoreApplication::processEvents();
+        auto* combo = g->viewport()->findChild<QComboBox*>();
+        QVERIFY(combo);
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(g->text(1, 1), QStringLiteral("右偏"));
+        QCOMPARE(edits.size(), 1);
+    }
+
     // Typing in a grid that cannot be edited does not move the cursor to a matching cell.
     void typingDoesNotSearch()
     {
