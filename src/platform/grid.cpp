@@ -392,6 +392,9 @@ bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
     if (editing) {
         editing_ = index;
         watchInput();  // input elsewhere ends the edit (inputArrives)
+        // A cell scrolled away, or under the fixed columns or rows, comes into view with its
+        // editor: what is typed or committed into it is seen as it is typed.
+        scrollTo(index);
     }
     return editing;
 }

@@ -590,6 +590,47 @@ private slots:
         QCOMPARE(edits.size(), 1);
     }
 
+    // The current cell scrolled under the fixed column or out of view: the editor that typing
+    // or an input method's commit opens on it is wholly in view beside the fixed cells.
+    void anEditorOpensInView_data()
+    {
+        QTest::addColumn<bool>("inputMethod");
+        QTest::addColumn<bool>("scrolledAway");
+        QTest::newRow("commit, cell under the fixed column") << true << false;
+        QTest::newRow("commit, cell scrolled away") << true << true;
+        QTest::newRow("key, cell under the fixed column") << false << false;
+        QTest::newRow("key, cell scrolled away") << false << true;
+    }
+    void anEditorOpensInView()
+    {
+        QFETCH(bool, inputMethod);
+        QFETCH(bool, scrolledAway);
+        GridWindow w({{"h", "a", "b", "c", "d", "e", "f", "g", "h"}, {"1", "5", "6", "7", "8", "9", "10", "11", "12"}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        for (int c = 0; c < 9; ++c)
+            g->setColWidthTwips(c, 1500);
+        g->setCurrentCell(1, 4);
+        g->setFocus();
+        QCoreApplication::processEvents();
+        QScrollBar* bar = g->horizontalScrollBar();
+        bar->setValue(scrolledAway ? bar->maximum()
+                                   : bar->value() + g->columnViewportPosition(4) - g->columnWidth(0) + g->columnWidth(4) / 2);
+        QCoreApplication::processEvents();
+        QVERIFY(g->visualRect(g->model()->index(1, 4)).left() < g->columnWidth(0));
+        if (inputMethod)
+            kc::test::sendInputMethodEvent(g, QString(), QStringLiteral("５"));
+        else
+            QTest::keyClicks(g, QStringLiteral("5"));
+        QCoreApplication::processEvents();
+        QLineEdit* editor = openEditor(g);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), inputMethod ? QStringLiteral("５") : QStringLiteral("5"));
+        const QRect shown = editor->geometry();
+        QVERIFY2(shown.left() >= g->columnWidth(0) && shown.right() < g->viewport()->width(),
+                 qPrintable(QStringLiteral("the editor lies at %1..%2").arg(shown.left()).arg(shown.right())));
+    }
+
     // Typing in a grid that cannot be edited does not move the cursor to a matching cell.
     void typingDoesNotSearch()
     {
