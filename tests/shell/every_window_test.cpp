@@ -440,8 +440,8 @@ private slots:
     }
 
     // Enter on any button that has the focus presses that button and no other, whatever the
-    // window does with Enter in its boxes. The buttons' commands are cut off, so that one
-    // opening of the window tries every button.
+    // window does with Enter in its boxes, on every page of its tabs. The buttons' commands
+    // are cut off, so that one opening of the window tries every button.
     void enterOnAFocusedButtonPressesIt_data() { windowRows(); }
     void enterOnAFocusedButtonPressesIt()
     {
@@ -451,38 +451,53 @@ private slots:
         kc::framework::FormWindow* w = d.open(menuItem);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QList<QAbstractButton*> buttons;
         QList<QAbstractButton*> pressed;
-        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-            if (!(qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) || !b->isVisible()
-                || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus))
-                continue;
-            QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
-            connect(b, &QAbstractButton::clicked, b, [b, &pressed] { pressed << b; });
-            buttons << b;
-        }
-        if (buttons.isEmpty())
-            QSKIP("no button takes the focus");
-        QStringList wrong;
-        for (QAbstractButton* b : std::as_const(buttons)) {
-            if (!w->isVisible()) {
-                wrong << QStringLiteral("the window closed before Enter on ") + widgetName(b);
-                break;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) {
+                QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+                connect(b, &QAbstractButton::clicked, b, [b, &pressed] { pressed << b; });
             }
-            b->setFocus(Qt::TabFocusReason);
-            QCOMPARE(widgetName(QApplication::focusWidget()), widgetName(b));
-            pressed.clear();
-            QTest::keyClick(b, Qt::Key_Return);
-            if (pressed != QList<QAbstractButton*>{b})
-                wrong << QStringLiteral("Enter on %1 pressed [%2]")
-                             .arg(widgetName(b))
-                             .arg([&] {
-                                 QStringList names;
-                                 for (QAbstractButton* p : std::as_const(pressed))
-                                     names << widgetName(p);
-                                 return names.join(QStringLiteral(", "));
-                             }());
-        }
+        QSet<QAbstractButton*> tried;
+        QStringList wrong;
+        // The buttons in view: on the page each tab shows in turn.
+        const auto tryButtons = [&] {
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+                if (!(qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) || !b->isVisible()
+                    || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus) || tried.contains(b))
+                    continue;
+                tried << b;
+                if (!w->isVisible()) {
+                    wrong << QStringLiteral("the window closed before Enter on ") + widgetName(b);
+                    return;
+                }
+                b->setFocus(Qt::TabFocusReason);
+                if (QApplication::focusWidget() != b) {
+                    wrong << widgetName(b) + QStringLiteral(" takes no focus");
+                    continue;
+                }
+                pressed.clear();
+                QTest::keyClick(b, Qt::Key_Return);
+                if (pressed != QList<QAbstractButton*>{b})
+                    wrong << QStringLiteral("Enter on %1 pressed [%2]")
+                                 .arg(widgetName(b))
+                                 .arg([&] {
+                                     QStringList names;
+                                     for (QAbstractButton* p : std::as_const(pressed))
+                                         names << widgetName(p);
+                                     return names.join(QStringLiteral(", "));
+                                 }());
+            }
+        };
+        tryButtons();
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count() && w->isVisible(); ++i)
+                if (tabs->isVisible() && tabs->isTabEnabled(i)) {
+                    tabs->setCurrentIndex(i);
+                    QCoreApplication::processEvents();
+                    tryButtons();
+                }
+        if (tried.isEmpty())
+            QSKIP("no button takes the focus");
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
