@@ -386,7 +386,9 @@ void Grid::setEditable(bool on)
 
 bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    if (!editable_ || !index.isValid() || isFixedCell(index.row(), index.column()) || colReadOnly(index.column()))
+    // Only a cell that takes typing opens an editor: never a hidden one, whose editor would
+    // take what is typed out of sight.
+    if (!index.isValid() || !takesTyping(index.row(), index.column()))
         return false;
     const bool editing = QTableWidget::edit(index, trigger, event);
     if (editing) {

@@ -631,6 +631,28 @@ private slots:
                  qPrintable(QStringLiteral("the editor lies at %1..%2").arg(shown.left()).arg(shown.right())));
     }
 
+    // A current cell whose column the program has hidden opens no editor: neither a key nor
+    // an input method's commit goes into it out of sight.
+    void aHiddenCellTakesNoTyping()
+    {
+        GridWindow w({{"h", "h", "h"}, {"1", "5", "6"}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        QSignalSpy edits(g, &Grid::afterEdit);
+        g->setCurrentCell(1, 2);
+        g->setColWidthTwips(2, 0);
+        g->setFocus();
+        QTest::keyClicks(g, QStringLiteral("7"));
+        kc::test::sendInputMethodEvent(g, QString(), QStringLiteral("８"));
+        QCoreApplication::processEvents();
+        QVERIFY(!g->editing());
+        QTest::keyClick(g, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(g->text(1, 2), QStringLiteral("6"));
+        QCOMPARE(edits.size(), 0);
+    }
+
     // Typing in a grid that cannot be edited does not move the cursor to a matching cell.
     void typingDoesNotSearch()
     {
