@@ -101,7 +101,8 @@ public:
     // ---- editing ----
     // false: nothing can be edited; true: the non-fixed cells are edited by keyboard
     // (typing starts an edit, F2 opens one) and mouse (double click, or a click on the
-    // current cell).
+    // current cell), those of hidden rows and columns never; the editor's cell comes into
+    // view beside the fixed cells.
     void setEditable(bool on);
     bool editable() const { return editable_; }
     // Settles an edit in progress: an open editor whose text the user has changed writes it
