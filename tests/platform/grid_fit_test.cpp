@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 using kc::platform::Grid;
@@ -323,6 +324,36 @@ private slots:
         }
         for (int c = 0; c < Cols; ++c)
             QCOMPARE(g->columnWidth(c), need[size_t(c)]);
+    }
+
+    // Texts written within nested Batches are measured when the outer one ends, also where an
+    // exception leaves them early; a grid deleted within a Batch leaves it nothing to do.
+    void aBatchIsMeasuredHoweverItEnds()
+    {
+        auto g = gridWithFont(3, 2, 9);
+        g->setColWidthTwips(1, 15);
+        const QString figure = QStringLiteral("-3486597.127");
+        const int need = g->textWidthNeeded(figure, g->font(), 1);
+        try {
+            const Grid::Batch outer(g.get());
+            {
+                const Grid::Batch inner(g.get());
+                g->setText(1, 1, figure);
+            }
+            QVERIFY(g->columnWidth(1) < need);
+            throw std::runtime_error("the computation failed");
+        } catch (const std::runtime_error&) {
+        }
+        QCOMPARE(g->columnWidth(1), need);
+
+        auto* gone = new Grid;
+        {
+            const Grid::Batch batch(gone);
+            gone->setRows(1);
+            gone->setCols(1);
+            gone->setText(0, 0, figure);
+            delete gone;
+        }
     }
 
     // Heights, widths and texts given in random orders, heights of one line and of several,
