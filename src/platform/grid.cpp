@@ -69,6 +69,13 @@ protected:
         if (items.isEmpty()) {
             QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
             grid_->editor_ = editor;
+            // Whatever the user puts into it (a key, a commit, a paste or a drop) is an edit; a
+            // composition alone is not.
+            if (auto* line = qobject_cast<QLineEdit*>(editor))
+                QObject::connect(line, &QLineEdit::textEdited, grid_, [grid = grid_, line] {
+                    if (grid->editor_ == line)
+                        grid->editorOnlyComposed_ = false;
+                });
             return editor;
         }
         auto* combo = new QComboBox(parent);
@@ -102,13 +109,8 @@ protected:
     // Ctrl+Tab and Ctrl+Shift+Tab in the editor commit as Tab does and leave the grid at once.
     bool eventFilter(QObject* editor, QEvent* event) override
     {
-        if (event->type() == QEvent::InputMethod && editor == grid_->editor_) {
+        if (event->type() == QEvent::InputMethod && editor == grid_->editor_)
             grid_->editorTookInput_ = true;
-            if (!static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty())
-                grid_->editorOnlyComposed_ = false;
-        }
-        if (event->type() == QEvent::KeyPress && editor == grid_->editor_)
-            grid_->editorOnlyComposed_ = false;
         if (event->type() != QEvent::KeyPress)
             return QStyledItemDelegate::eventFilter(editor, event);
         const auto* key = static_cast<const QKeyEvent*>(event);

@@ -535,7 +535,7 @@ private slots:
     // A composition started in a cell opens its editor; given up by a click on another cell
     // (the method then drops it), it writes nothing: the cell keeps its text and no edit is
     // reported. The next cell typed through the method takes every character, also the plain
-    // keys after a committed first one.
+    // keys after a committed first one. A text put into the editor otherwise is an edit.
     void aCompositionGivenUpWritesNothing()
     {
         GridWindow w({{"h", "h", "h"}, {"1", "5", "6"}, {"2", "8", "9"}});
@@ -565,6 +565,22 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCOMPARE(cellsOf(g), (Cells{{"h", "h", "h"}, {"1", "5", "6"}, {"2", "8", "。5"}}));
         QCOMPARE(edits.size(), 1);
+
+        // A text put into the editor beside the composition (a paste from its menu) is an edit:
+        // the click on another cell commits it.
+        g->setCurrentCell(1, 2);
+        g->setFocus();
+        kc::test::sendInputMethodEvent(g, QStringLiteral("yi"), QString());
+        QCoreApplication::processEvents();
+        editor = openEditor(g);
+        QVERIFY(editor);
+        editor->insert(QStringLiteral("3.5"));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          g->visualRect(g->model()->index(2, 1)).center());
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(g->text(1, 2), QStringLiteral("3.5"));
+        QCOMPARE(edits.size(), 2);
     }
 
     // A composition started on a cell edited by a drop-down list opens the list; an item then
