@@ -69,6 +69,13 @@ protected:
         if (items.isEmpty()) {
             QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
             grid_->editor_ = editor;
+            // Whatever the user puts into it (a key, a commit, a paste or a drop) is an edit; a
+            // composition alone is not.
+            if (auto* line = qobject_cast<QLineEdit*>(editor))
+                QObject::connect(line, &QLineEdit::textEdited, grid_, [grid = grid_, line] {
+                    if (grid->editor_ == line)
+                        grid->editorOnlyComposed_ = false;
+                });
             return editor;
         }
         auto* combo = new QComboBox(parent);
@@ -381,12 +388,17 @@ void Grid::setEditable(bool on)
 
 bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    if (!editable_ || !index.isValid() || isFixedCell(index.row(), index.column()) || colReadOnly(index.column()))
+    // Only a cell that takes typing opens an editor: never a hidden one, whose editor would
+    // take what is typed out of sight.
+    if (!index.isValid() || !takesTyping(index.row(), index.column()))
         return false;
     const bool editing = QTableWidget::edit(index, trigger, event);
     if (editing) {
         editing_ = index;
         watchInput();  // input elsewhere ends the edit (inputArrives)
+        // A cell scrolled away, or under the fixed columns or rows, comes into view with its
+        // editor: what is typed or committed into it is seen as it is typed.
+        scrollTo(index);
     }
     return editing;
 }
@@ -395,6 +407,8 @@ void Grid::commitData(QWidget* editor)
 {
     // The text goes into the cell the editor was opened on; its notification waits until
     // the editor has closed and the view is at rest.
+    if (editor && editor == editor_ && editorOnlyComposed_)
+        return;  // nothing was committed into it: the cell keeps its text
     Commit commit(this);
     const bool open = editor && editor == editor_ && editing_.isValid();
     const QPersistentModelIndex cell = editing_;
@@ -409,6 +423,7 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
     if (editor && editor == editor_) {
         editor_ = nullptr;
         editing_ = QPersistentModelIndex();
+        editorOnlyComposed_ = false;
     }
     // Tab and Shift+Tab move on without opening the next cell's editor: typing does. Past the
     // last (or before the first) cell that takes typing, and at once for Ctrl+Tab, they move
@@ -660,13 +675,25 @@ void Grid::inputMethodEvent(QInputMethodEvent* event)
     // committed at once (a full-width key, a Chinese punctuation mark, any key of a method
     // that composes nothing) would open the editor without going into it. Whatever the
     // editor was not handed goes to it here, so every committed character reaches the cell.
+    // A composition that opens the editor keeps the focus on the grid until it commits (the
+    // view hands the editor its events); the editor then takes the focus, so the keys after a
+    // commit go into it, also where the view would leave it on the grid (after a composition
+    // was given up by a click on another cell).
+    const bool hadEditor = editor_ && editing_ == currentIndex();
     editorTookInput_ = false;
     QTableWidget::inputMethodEvent(event);
-    if (!editorTookInput_ && !event->commitString().isEmpty() && editor_ && editing_ == currentIndex()) {
+    const bool editorOpen = editor_ && editing_ == currentIndex();
+    if (!hadEditor && editorOpen && qobject_cast<QLineEdit*>(editor_.data()) && event->commitString().isEmpty()
+        && !event->preeditString().isEmpty())
+        editorOnlyComposed_ = true;  // (a drop-down list takes no composition; a pick commits)
+    if (!editorTookInput_ && !event->commitString().isEmpty() && editorOpen) {
         QWidget* editor = editor_;
         QCoreApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, event);
         event->accept();
     }
+    if (!event->commitString().isEmpty() && event->preeditString().isEmpty() && editor_ && editing_ == currentIndex()
+        && hasFocus() && editor_->focusPolicy() != Qt::NoFocus)
+        editor_->setFocus(Qt::OtherFocusReason);
     editorTookInput_ = false;
 }
 

@@ -39,7 +39,8 @@
 // whose window has closed too. Enter commits and stays; Tab and Shift+Tab commit and move
 // to the next or previous cell, where typing starts the next edit. What an input method
 // commits into the grid goes whole into the current cell's editor, which it opens where none
-// was open, as typed keys do.
+// was open, as typed keys do, and which then takes the keys that follow. A composition that
+// opened the editor and ends without a commit (a click on another cell) writes nothing.
 //
 // Tab never keeps the focus in the grid: Tab moves through the cells that take typing, in
 // reading order, and after the last one goes on to the window's next control; Shift+Tab
@@ -100,7 +101,8 @@ public:
     // ---- editing ----
     // false: nothing can be edited; true: the non-fixed cells are edited by keyboard
     // (typing starts an edit, F2 opens one) and mouse (double click, or a click on the
-    // current cell).
+    // current cell), those of hidden rows and columns never; the editor's cell comes into
+    // view beside the fixed cells.
     void setEditable(bool on);
     bool editable() const { return editable_; }
     // Settles an edit in progress: an open editor whose text the user has changed writes it
@@ -374,6 +376,10 @@ private:
     bool deliveryPosted_ = false;
     bool tabLeavesAtOnce_ = false;  // the editor is being closed by Ctrl+Tab or Ctrl+Shift+Tab
     bool editorTookInput_ = false;  // the open editor was handed an input method's event
+    // The open editor was opened by a composition and has been handed nothing else yet: no
+    // committed text, no key. Closed so (a click elsewhere ends the composition), it leaves the
+    // cell as it was.
+    bool editorOnlyComposed_ = false;
     std::deque<Notice> notices_;
     InputWatch* inputWatch_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -93,6 +94,8 @@ protected:
             return drop(watched, static_cast<QDropEvent*>(event));
         case QEvent::MouseButtonRelease:
             return selectionPaste(watched, static_cast<QMouseEvent*>(event));
+        case QEvent::InputMethod:
+            return inputMethod(watched, static_cast<QInputMethodEvent*>(event));
         default:
             return false;
         }
@@ -107,6 +110,27 @@ private:
         if (!box || box->isReadOnly() || !box->isEnabled())
             return false;
         return pasteInto(box, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    }
+
+    // A text an input method commits into a box (a clipboard history's entry, a phrase of
+    // several lines): the same rule. The composition ends either way; the box or the cell
+    // editor it reaches is handed the commit without its line end, or refuses it.
+    static bool inputMethod(QObject* watched, QInputMethodEvent* event)
+    {
+        const QString committed = event->commitString();
+        QLineEdit* box = boxOf(watched);
+        if (committed.isEmpty() || !box || box->isReadOnly() || !box->isEnabled())
+            return false;
+        const std::optional<QString> text = oneLinePasteText(committed);
+        if (text && *text == committed)
+            return false;
+        QInputMethodEvent again(event->preeditString(), event->attributes());
+        if (text)
+            again.setCommitString(*text, event->replacementStart(), event->replacementLength());
+        QCoreApplication::sendEvent(watched, &again);
+        if (!text)
+            refuse(box);
+        return true;
     }
 
     // A text dropped onto a box: the same rule. A refused drop changes nothing; its message

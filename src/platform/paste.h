@@ -11,8 +11,9 @@
 // The rule holds for every line edit of the application once installOneLinePaste() ran:
 // the boxes of the windows, the edit boxes of drop-down lists and the grids' cell editors,
 // for the paste keys (Ctrl+V, Shift+Insert), the context menu's paste, a dropped text and
-// the middle button's paste of the selection. Typing, input methods and the program's own
-// texts are left alone.
+// the middle button's paste of the selection, and for a text an input method commits (its
+// clipboard history, a phrase of several lines). Typed keys and the program's own texts are
+// left alone.
 #include <QString>
 #include <optional>
 

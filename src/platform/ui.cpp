@@ -1,5 +1,6 @@
 #include "ui.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <map>
 
@@ -153,13 +155,26 @@ private:
 // The font chooser set into the font dialog as one of its parts is still a dialog of its
 // own: Esc would close the chooser alone (leaving 颜色, 确定 and 取消 in an empty dialog), and
 // Enter would be taken by it or its lists and do nothing. Both keys, in whichever of its parts
-// has the focus, are the whole dialog's: Esc is 取消, Enter is 确定.
+// has the focus, are the whole dialog's: Esc is 取消, Enter is 确定. A list of the chooser
+// without a current item (the list of sizes, for a size it does not hold) that the focus
+// reaches by Tab would make its first item current and choose it (a typed 27 points would
+// become 6): it takes the focus choosing nothing.
 class ChooserKeys : public QObject {
 public:
     explicit ChooserKeys(QDialog* dialog) : QObject(dialog), dialog_(dialog) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::FocusIn && !focusing_) {
+            auto* list = qobject_cast<QAbstractItemView*>(watched);
+            if (list && !list->currentIndex().isValid()) {
+                const QSignalBlocker quiet(list);
+                focusing_ = true;
+                QCoreApplication::sendEvent(list, event);
+                focusing_ = false;
+                return true;
+            }
+        }
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<const QKeyEvent*>(event);
             if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -178,6 +193,7 @@ public:
 
 private:
     QDialog* dialog_;
+    bool focusing_ = false;
 };
 
 }  // namespace

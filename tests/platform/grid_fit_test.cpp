@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPalette>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 using kc::platform::Grid;
@@ -258,6 +260,100 @@ private slots:
         QVERIFY(cellByCell.size() > Cols);
         for (int c = 0; c < Cols; ++c)
             QCOMPARE(batched->columnWidth(c), oneByOne->columnWidth(c));
+    }
+
+    // A long table written within a Batch comes to the widths its texts need measured one by
+    // one, in the faces of Chinese desktops and the default one, at 9 to 12 points and at a
+    // larger desktop size: figures with signs, points, degrees, minutes and seconds, an
+    // exponent, full-width digits, a unit after them; no figure is cut, none given room it
+    // does not need.
+    void aLongBatchNeedsWhatItsTextsNeed_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pointSize");
+        for (const char* family : {"", "Noto Sans CJK SC", "WenQuanYi Zen Hei", "AR PL UMing CN", "DejaVu Sans"})
+            for (int size : {9, 10, 11, 12, 15})
+                QTest::addRow("%s %d pt", *family ? family : "default", size) << QString::fromLatin1(family) << size;
+    }
+    void aLongBatchNeedsWhatItsTextsNeed()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, pointSize);
+        if (!family.isEmpty() && !QFontInfo(QFont(family)).exactMatch())
+            QSKIP("the face is not installed");
+        constexpr int Rows = 1000, Cols = 3;
+        auto g = gridWithFont(Rows, Cols, pointSize);
+        if (!family.isEmpty()) {
+            QFont f = g->font();
+            f.setFamily(family);
+            g->setFont(f);
+        }
+        for (int c = 0; c < Cols; ++c)
+            g->setColWidthTwips(c, 15);
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> digit(0, 9);
+        const auto digits = [&](int n) {
+            QString d;
+            for (int i = 0; i < n; ++i)
+                d += QChar(u'0' + digit(random));
+            return d;
+        };
+        const auto fullWidth = [](QString t) {
+            for (QChar& c : t)
+                if (c.isDigit())
+                    c = QChar(c.unicode() - u'0' + 0xFF10);
+            return t;
+        };
+        std::vector<int> need(Cols, px(*g, 15));
+        {
+            const Grid::Batch batch(g.get());
+            for (int r = 0; r < Rows; ++r) {
+                const QString figure = digits(1 + r % 7) + u'.' + digits(3);
+                const QStringList texts = {
+                    r % 3 == 0 ? u'-' + figure : r % 3 == 1 ? u'+' + figure : figure,
+                    QStringLiteral("%1°%2′%3″").arg(digits(1 + r % 3), digits(2), digits(2) + u'.' + digits(1)),
+                    r % 4 == 0 ? figure + QStringLiteral("E-0") + digits(1)
+                    : r % 4 == 1 ? fullWidth(figure)
+                    : r % 4 == 2 ? QStringLiteral("−") + figure
+                                 : figure + QStringLiteral("米")};
+                for (int c = 0; c < Cols; ++c) {
+                    g->setText(r, c, texts[c]);
+                    need[size_t(c)] = std::max(need[size_t(c)], g->textWidthNeeded(texts[c], g->font(), 1));
+                }
+            }
+        }
+        for (int c = 0; c < Cols; ++c)
+            QCOMPARE(g->columnWidth(c), need[size_t(c)]);
+    }
+
+    // Texts written within nested Batches are measured when the outer one ends, also where an
+    // exception leaves them early; a grid deleted within a Batch leaves it nothing to do.
+    void aBatchIsMeasuredHoweverItEnds()
+    {
+        auto g = gridWithFont(3, 2, 9);
+        g->setColWidthTwips(1, 15);
+        const QString figure = QStringLiteral("-3486597.127");
+        const int need = g->textWidthNeeded(figure, g->font(), 1);
+        try {
+            const Grid::Batch outer(g.get());
+            {
+                const Grid::Batch inner(g.get());
+                g->setText(1, 1, figure);
+            }
+            QVERIFY(g->columnWidth(1) < need);
+            throw std::runtime_error("the computation failed");
+        } catch (const std::runtime_error&) {
+        }
+        QCOMPARE(g->columnWidth(1), need);
+
+        auto* gone = new Grid;
+        {
+            const Grid::Batch batch(gone);
+            gone->setRows(1);
+            gone->setCols(1);
+            gone->setText(0, 0, figure);
+            delete gone;
+        }
     }
 
     // Heights, widths and texts given in random orders, heights of one line and of several,

@@ -407,6 +407,268 @@ private slots:
         QCOMPARE(edits.size(), col == 3 ? 0 : 1);
     }
 
+    // What an input method commits is held to the rule of pasted text: a text of several
+    // lines or tab-separated values (a clipboard history's entry, a phrase of several lines)
+    // never reaches a cell or a box; the cell or box keeps its text and the window says why.
+    // One value with one line end goes in without it. This holds whether the commit opens the
+    // cell's editor, reaches one already open, or ends a composition.
+    void inputMethodCommitIsOneLine_data()
+    {
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("cell");
+        const QStringList hows{"no editor", "editor open", "composed", "box"};
+        for (const QString& how : hows) {
+            const QByteArray h = how.toUtf8();
+            QTest::addRow("%s: two lines", h.constData()) << "1.5\n2.5" << how << "5";
+            QTest::addRow("%s: two values", h.constData()) << "12\t34" << how << "5";
+            QTest::addRow("%s: a paragraph break", h.constData()) << QString("1\u20292") << how << "5";
+            QTest::addRow("%s: one value, its line end", h.constData()) << "1.6\r\n" << how << "1.6";
+            QTest::addRow("%s: full-width figure", h.constData()) << "－３。３" << how << "－３。３";
+        }
+    }
+    void inputMethodCommitIsOneLine()
+    {
+        QFETCH(QString, committed);
+        QFETCH(QString, how);
+        QFETCH(QString, cell);
+        GridWindow w({{"h", "h"}, {"1", "5"}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        w.other->setText(QStringLiteral("5"));
+        QSignalSpy edits(g, &Grid::afterEdit);
+        QStringList said;
+        struct Hook {
+            explicit Hook(QStringList& said)
+            {
+                kc::platform::uiHooks().message = [&said](const kc::platform::MessageRequest& r) {
+                    said << r.text;
+                    return kc::platform::Answer::Ok;
+                };
+            }
+            ~Hook() { kc::platform::uiHooks().message = nullptr; }
+        } hook(said);
+        const bool box = how == QLatin1String("box");
+        const bool refused = cell == QLatin1String("5");
+        {
+            kc::test::ModalMessages modal;
+            if (box) {
+                w.other->setFocus();
+                w.other->selectAll();
+                kc::test::sendInputMethodEvent(w.other, QString(), committed);
+            }
+            else {
+                g->setCurrentCell(1, 1);
+                g->setFocus();
+                QWidget* to = g;
+                if (how == QLatin1String("editor open")) {
+                    QTest::keyClick(g, Qt::Key_F2);
+                    to = openEditor(g);
+                    QVERIFY(to);
+                    static_cast<QLineEdit*>(to)->selectAll();
+                }
+                if (how == QLatin1String("composed"))
+                    kc::test::sendInputMethodEvent(to, QStringLiteral("yi"), QString());
+                kc::test::sendInputMethodEvent(to, QString(), committed);
+                QCoreApplication::processEvents();
+                if (QLineEdit* editor = openEditor(g)) {
+                    QVERIFY(!refused);
+                    QTest::keyClick(editor, Qt::Key_Return);
+                }
+            }
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+            QTest::qWait(20);
+            QCoreApplication::sendPostedEvents();
+        }
+        QCOMPARE(box ? w.other->text() : g->text(1, 1), cell);
+        QCOMPARE(said, refused ? QStringList{kc::platform::PasteOneValueText} : QStringList());
+        QVERIFY(!g->editing());
+        QCOMPARE(edits.size(), box || refused ? 0 : 1);
+    }
+
+    // A cell edit an input method started ends as a typed one does: Esc gives the cell its
+    // text back, Tab commits and moves on; in a grid without rows a commit changes nothing.
+    void inputMethodEditEnds_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("edits");
+        QTest::addColumn<int>("column");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << "5" << 0 << 1;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << "３。" << 1 << 2;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "３。" << 1 << 1;
+    }
+    void inputMethodEditEnds()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, cell);
+        QFETCH(int, edits);
+        QFETCH(int, column);
+        GridWindow w({{"h", "h", "h"}, {"1", "5", "6"}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        QSignalSpy spy(g, &Grid::afterEdit);
+        g->setCurrentCell(1, 1);
+        g->setFocus();
+        kc::test::typeThroughInputMethod(g, QStringLiteral("３。"), kc::test::InputMethodKeys::Commits);
+        QLineEdit* editor = openEditor(g);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("３。"));
+        QTest::keyClick(editor, Qt::Key(key));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(g->text(1, 1), cell);
+        QCOMPARE(spy.size(), edits);
+        QCOMPARE(g->currentColumn(), column);
+
+        auto empty = gridOf({}, 0, 0);
+        empty->setCols(2);
+        empty->setEditable(true);
+        empty->show();
+        QVERIFY(QTest::qWaitForWindowExposed(empty.get()));
+        kc::test::sendInputMethodEvent(empty.get(), QString(), QStringLiteral("５"));
+        QCoreApplication::processEvents();
+        QVERIFY(!empty->editing());
+        QCOMPARE(empty->rows(), 0);
+    }
+
+    // A composition started in a cell opens its editor; given up by a click on another cell
+    // (the method then drops it), it writes nothing: the cell keeps its text and no edit is
+    // reported. The next cell typed through the method takes every character, also the plain
+    // keys after a committed first one. A text put into the editor otherwise is an edit.
+    void aCompositionGivenUpWritesNothing()
+    {
+        GridWindow w({{"h", "h", "h"}, {"1", "5", "6"}, {"2", "8", "9"}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        QSignalSpy edits(g, &Grid::afterEdit);
+        g->setCurrentCell(1, 1);
+        g->setFocus();
+        kc::test::sendInputMethodEvent(g, QStringLiteral("yi"), QString());
+        QCoreApplication::processEvents();
+        QVERIFY(g->editing());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          g->visualRect(g->model()->index(2, 2)).center());
+        kc::test::sendInputMethodEvent(QApplication::focusWidget(), QString(), QString());
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!g->editing());
+        QCOMPARE(g->text(1, 1), QStringLiteral("5"));
+        QCOMPARE(edits.size(), 0);
+        QCOMPARE(g->currentRow(), 2);
+        QCOMPARE(g->currentColumn(), 2);
+        kc::test::typeThroughInputMethod(g, QStringLiteral("。5"), kc::test::InputMethodKeys::FirstCommitted);
+        QLineEdit* editor = openEditor(g);
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(cellsOf(g), (Cells{{"h", "h", "h"}, {"1", "5", "6"}, {"2", "8", "。5"}}));
+        QCOMPARE(edits.size(), 1);
+
+        // A text put into the editor beside the composition (a paste from its menu) is an edit:
+        // the click on another cell commits it.
+        g->setCurrentCell(1, 2);
+        g->setFocus();
+        kc::test::sendInputMethodEvent(g, QStringLiteral("yi"), QString());
+        QCoreApplication::processEvents();
+        editor = openEditor(g);
+        QVERIFY(editor);
+        editor->insert(QStringLiteral("3.5"));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          g->visualRect(g->model()->index(2, 1)).center());
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(g->text(1, 2), QStringLiteral("3.5"));
+        QCOMPARE(edits.size(), 2);
+    }
+
+    // A composition started on a cell edited by a drop-down list opens the list; an item then
+    // picked is committed as ever.
+    void aPickAfterACompositionCommits()
+    {
+        GridWindow w({{"h", "h"}, {"1", "左偏"}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        g->setColumnDropDown(1, {QStringLiteral("左偏"), QStringLiteral("右偏")});
+        QSignalSpy edits(g, &Grid::afterEdit);
+        g->setCurrentCell(1, 1);
+        g->setFocus();
+        kc::test::sendInputMethodEvent(g, QStringLiteral("you"), QString());
+        QCoreApplication::processEvents();
+        auto* combo = g->viewport()->findChild<QComboBox*>();
+        QVERIFY(combo);
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(g->text(1, 1), QStringLiteral("右偏"));
+        QCOMPARE(edits.size(), 1);
+    }
+
+    // The current cell scrolled under the fixed column or out of view: the editor that typing
+    // or an input method's commit opens on it is wholly in view beside the fixed cells.
+    void anEditorOpensInView_data()
+    {
+        QTest::addColumn<bool>("inputMethod");
+        QTest::addColumn<bool>("scrolledAway");
+        QTest::newRow("commit, cell under the fixed column") << true << false;
+        QTest::newRow("commit, cell scrolled away") << true << true;
+        QTest::newRow("key, cell under the fixed column") << false << false;
+        QTest::newRow("key, cell scrolled away") << false << true;
+    }
+    void anEditorOpensInView()
+    {
+        QFETCH(bool, inputMethod);
+        QFETCH(bool, scrolledAway);
+        GridWindow w({{"h", "a", "b", "c", "d", "e", "f", "g", "h"}, {"1", "5", "6", "7", "8", "9", "10", "11", "12"}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        for (int c = 0; c < 9; ++c)
+            g->setColWidthTwips(c, 1500);
+        g->setCurrentCell(1, 4);
+        g->setFocus();
+        QCoreApplication::processEvents();
+        QScrollBar* bar = g->horizontalScrollBar();
+        bar->setValue(scrolledAway ? bar->maximum()
+                                   : bar->value() + g->columnViewportPosition(4) - g->columnWidth(0) + g->columnWidth(4) / 2);
+        QCoreApplication::processEvents();
+        QVERIFY(g->visualRect(g->model()->index(1, 4)).left() < g->columnWidth(0));
+        if (inputMethod)
+            kc::test::sendInputMethodEvent(g, QString(), QStringLiteral("５"));
+        else
+            QTest::keyClicks(g, QStringLiteral("5"));
+        QCoreApplication::processEvents();
+        QLineEdit* editor = openEditor(g);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), inputMethod ? QStringLiteral("５") : QStringLiteral("5"));
+        const QRect shown = editor->geometry();
+        QVERIFY2(shown.left() >= g->columnWidth(0) && shown.right() < g->viewport()->width(),
+                 qPrintable(QStringLiteral("the editor lies at %1..%2").arg(shown.left()).arg(shown.right())));
+    }
+
+    // A current cell whose column the program has hidden opens no editor: neither a key nor
+    // an input method's commit goes into it out of sight.
+    void aHiddenCellTakesNoTyping()
+    {
+        GridWindow w({{"h", "h", "h"}, {"1", "5", "6"}});
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        Grid* g = w.grid;
+        QSignalSpy edits(g, &Grid::afterEdit);
+        g->setCurrentCell(1, 2);
+        g->setColWidthTwips(2, 0);
+        g->setFocus();
+        QTest::keyClicks(g, QStringLiteral("7"));
+        kc::test::sendInputMethodEvent(g, QString(), QStringLiteral("８"));
+        QCoreApplication::processEvents();
+        QVERIFY(!g->editing());
+        QTest::keyClick(g, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(g->text(1, 2), QStringLiteral("6"));
+        QCOMPARE(edits.size(), 0);
+    }
+
     // Typing in a grid that cannot be edited does not move the cursor to a matching cell.
     void typingDoesNotSearch()
     {

@@ -1,5 +1,6 @@
 // Pasting into one-line boxes, offscreen: the rule for a pasted text, and every way a text
-// is pasted (the paste keys, the context menu, the edit box of a drop-down list).
+// is pasted (the paste keys, the context menu, an input method's commit, the edit box of a
+// drop-down list).
 #include "platform/paste.h"
 #include "platform/ui.h"
 
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -94,6 +96,10 @@ private slots:
         QTest::newRow("box_ctrl_v") << false << int(Qt::Key_V) << int(Qt::ControlModifier);
         QTest::newRow("box_shift_insert") << false << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
         QTest::newRow("list_ctrl_v") << true << int(Qt::Key_V) << int(Qt::ControlModifier);
+        // An input method's commit of the text (its clipboard history), Key_unknown standing
+        // for it.
+        QTest::newRow("box_input_method") << false << int(Qt::Key_unknown) << 0;
+        QTest::newRow("list_input_method") << true << int(Qt::Key_unknown) << 0;
     }
     void pasteKeys()
     {
@@ -108,7 +114,13 @@ private slots:
             QGuiApplication::clipboard()->setText(text);
             target->setFocus();
             box->selectAll();
-            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            if (key == Qt::Key_unknown) {
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QCoreApplication::sendEvent(target, &commit);
+            }
+            else
+                QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         };
         paste(QStringLiteral("142.5\n85"));
         QCOMPARE(box->text(), before);

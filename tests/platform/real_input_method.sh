@@ -44,6 +44,10 @@ Layout=
 0=Default
 PROFILE
 
+# Full-width mode (where its module is installed) comes on and off with Shift+Space.
+mkdir -p "$XDG_CONFIG_HOME/fcitx5/conf"
+printf '[Hotkey]\n0=Shift+space\n' >"$XDG_CONFIG_HOME/fcitx5/conf/fullwidth.conf"
+
 # A free display number, chosen by the server itself.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)

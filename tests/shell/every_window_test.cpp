@@ -13,6 +13,9 @@
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
+#include "platform/paste.h"
+
+#include "input_method.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -437,8 +440,8 @@ private slots:
     }
 
     // Enter on any button that has the focus presses that button and no other, whatever the
-    // window does with Enter in its boxes. The buttons' commands are cut off, so that one
-    // opening of the window tries every button.
+    // window does with Enter in its boxes, on every page of its tabs. The buttons' commands
+    // are cut off, so that one opening of the window tries every button.
     void enterOnAFocusedButtonPressesIt_data() { windowRows(); }
     void enterOnAFocusedButtonPressesIt()
     {
@@ -448,38 +451,53 @@ private slots:
         kc::framework::FormWindow* w = d.open(menuItem);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QList<QAbstractButton*> buttons;
         QList<QAbstractButton*> pressed;
-        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-            if (!(qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) || !b->isVisible()
-                || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus))
-                continue;
-            QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
-            connect(b, &QAbstractButton::clicked, b, [b, &pressed] { pressed << b; });
-            buttons << b;
-        }
-        if (buttons.isEmpty())
-            QSKIP("no button takes the focus");
-        QStringList wrong;
-        for (QAbstractButton* b : std::as_const(buttons)) {
-            if (!w->isVisible()) {
-                wrong << QStringLiteral("the window closed before Enter on ") + widgetName(b);
-                break;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) {
+                QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+                connect(b, &QAbstractButton::clicked, b, [b, &pressed] { pressed << b; });
             }
-            b->setFocus(Qt::TabFocusReason);
-            QCOMPARE(widgetName(QApplication::focusWidget()), widgetName(b));
-            pressed.clear();
-            QTest::keyClick(b, Qt::Key_Return);
-            if (pressed != QList<QAbstractButton*>{b})
-                wrong << QStringLiteral("Enter on %1 pressed [%2]")
-                             .arg(widgetName(b))
-                             .arg([&] {
-                                 QStringList names;
-                                 for (QAbstractButton* p : std::as_const(pressed))
-                                     names << widgetName(p);
-                                 return names.join(QStringLiteral(", "));
-                             }());
-        }
+        QSet<QAbstractButton*> tried;
+        QStringList wrong;
+        // The buttons in view: on the page each tab shows in turn.
+        const auto tryButtons = [&] {
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+                if (!(qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) || !b->isVisible()
+                    || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus) || tried.contains(b))
+                    continue;
+                tried << b;
+                if (!w->isVisible()) {
+                    wrong << QStringLiteral("the window closed before Enter on ") + widgetName(b);
+                    return;
+                }
+                b->setFocus(Qt::TabFocusReason);
+                if (QApplication::focusWidget() != b) {
+                    wrong << widgetName(b) + QStringLiteral(" takes no focus");
+                    continue;
+                }
+                pressed.clear();
+                QTest::keyClick(b, Qt::Key_Return);
+                if (pressed != QList<QAbstractButton*>{b})
+                    wrong << QStringLiteral("Enter on %1 pressed [%2]")
+                                 .arg(widgetName(b))
+                                 .arg([&] {
+                                     QStringList names;
+                                     for (QAbstractButton* p : std::as_const(pressed))
+                                         names << widgetName(p);
+                                     return names.join(QStringLiteral(", "));
+                                 }());
+            }
+        };
+        tryButtons();
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count() && w->isVisible(); ++i)
+                if (tabs->isVisible() && tabs->isTabEnabled(i)) {
+                    tabs->setCurrentIndex(i);
+                    QCoreApplication::processEvents();
+                    tryButtons();
+                }
+        if (tried.isEmpty())
+            QSKIP("no button takes the focus");
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
@@ -582,6 +600,76 @@ private slots:
                 problems << QStringLiteral("computed: ") + p;
         problems.removeDuplicates();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // In every grid a user types in, an input method's text reaches a cell that has no editor
+    // open and is ended as typed keys are: Esc gives the cell its text back and leaves the
+    // window open; a commit of several lines is refused with the paste message, the cell
+    // keeping its text.
+    void inputMethodInEveryGrid_data() { windowRows(); }
+    void inputMethodInEveryGrid()
+    {
+        QFETCH(Program, program);
+        QFETCH(QString, menuItem);
+        CalculatorDriver d(program);
+        kc::framework::FormWindow* w = d.open(menuItem);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        // The first cell of a grid that a user types figures in.
+        const auto typingCell = [](const kc::platform::Grid* g) -> std::pair<int, int> {
+            if (g->isVisible() && g->editable())
+                for (int r = g->fixedRows(); r < g->rows(); ++r)
+                    for (int c = g->fixedCols(); c < g->cols(); ++c)
+                        if (!g->colReadOnly(c) && !g->isColumnHidden(c) && g->columnWidth(c) > 0
+                            && g->rowHeight(r) > 0 && g->dropDownFor(r, c).isEmpty())
+                            return {r, c};
+            return {-1, -1};
+        };
+        // A grid whose rows come from a count box gets them from the typical figures.
+        const QList<kc::platform::Grid*> grids = w->findChildren<kc::platform::Grid*>();
+        if (std::none_of(grids.begin(), grids.end(), [&](auto* g) { return typingCell(g).first >= 0; })) {
+            typeTypicalFigures(w);
+            QCoreApplication::processEvents();
+            d.clearMessages();
+        }
+        QStringList wrong;
+        bool tried = false;
+        for (kc::platform::Grid* g : grids) {
+            const auto [row, col] = typingCell(g);
+            if (row < 0)
+                continue;
+            tried = true;
+            const QString name = widgetName(g);
+            const QString old = g->text(row, col);
+            g->setCurrentCell(row, col);
+            g->setFocus();
+            kc::test::sendInputMethodEvent(g, QString(), QStringLiteral("５"));
+            QCoreApplication::processEvents();
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (!g->editing() || !editor || editor->text() != QStringLiteral("５")) {
+                wrong << name + QStringLiteral(": the commit did not reach an open editor");
+                continue;
+            }
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            if (!w->isVisible()) {
+                wrong << name + QStringLiteral(": Esc in the cell closed the window");
+                break;
+            }
+            if (g->editing() || g->text(row, col) != old)
+                wrong << name + QStringLiteral(": Esc left \"%1\" in the cell").arg(g->text(row, col));
+            d.clearMessages();
+            g->setFocus();
+            kc::test::sendInputMethodEvent(g, QString(), QStringLiteral("1.5\n2.5"));
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+            if (g->editing() || g->text(row, col) != old || d.messages() != QStringList{kc::platform::PasteOneValueText})
+                wrong << name + QStringLiteral(": a commit of two lines left \"%1\", said [%2]")
+                                    .arg(g->text(row, col), d.messages().join(QStringLiteral(", ")));
+        }
+        if (!tried)
+            QSKIP("no grid to type in");
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 };
 

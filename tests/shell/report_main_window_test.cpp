@@ -187,6 +187,71 @@ private slots:
         QCOMPARE(d.main->reportBox()->font().pointSize(), 36);
     }
 
+    // With the keyboard alone: a size the list of sizes does not hold typed into the size box
+    // and Enter there, or Tab on through the dialog's parts to 确定 and Enter, give the report
+    // that size; Esc after typing one keeps the report's font. The dialog opened again (on the
+    // report's font, of a size the list does not hold) works as before: Tab onto a list picks
+    // nothing.
+    void keyboardAloneInTheFontDialog_data()
+    {
+        QTest::addColumn<Program>("program");
+        QTest::addColumn<QString>("ending");
+        for (const auto& [name, program] : {std::pair{"vanto", Program::Vanto}, std::pair{"berel", Program::Berel}})
+            for (const char* ending : {"Enter", "Tab to 确定, Enter", "Esc"})
+                QTest::addRow("%s %s", name, ending) << program << QString::fromUtf8(ending);
+    }
+    void keyboardAloneInTheFontDialog()
+    {
+        QFETCH(Program, program);
+        QFETCH(QString, ending);
+        CalculatorDriver d(program);
+        kc::platform::uiHooks().fontDialog = nullptr;
+        QVERIFY(QTest::qWaitForWindowActive(d.main.get()));
+        const QFont before = d.main->reportBox()->font();
+        QVERIFY(before.pointSize() != 27);
+        for (int round = 0; round < 2; ++round) {
+            QString problem;
+            bool stayedOpen = false;
+            withFontDialog(
+                *d.main,
+                [&](QDialog* dialog) {
+                    QWidget* box = partOf(dialog, QStringLiteral("size box"));
+                    if (!box) {
+                        problem = QStringLiteral("no size box");
+                        return;
+                    }
+                    box->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(box, QStringLiteral("27"));
+                    if (ending == QStringLiteral("Esc")) {
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                        return;
+                    }
+                    if (ending != QStringLiteral("Enter")) {
+                        for (int i = 0; i < 20; ++i) {
+                            auto* b = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+                            if (b && b->text() == QStringLiteral("确定"))
+                                break;
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                        }
+                        auto* ok = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+                        if (!ok || ok->text() != QStringLiteral("确定")) {
+                            problem = QStringLiteral("Tab never reaches 确定");
+                            return;
+                        }
+                    }
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                },
+                &stayedOpen, &problem);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QVERIFY2(!stayedOpen, "the dialog stayed open");
+            if (ending == QStringLiteral("Esc"))
+                QCOMPARE(d.main->reportBox()->font(), before);
+            else
+                QCOMPARE(d.main->reportBox()->font().pointSize(), 27);
+        }
+    }
+
     void clockShowsTheCurrentTime_data() { bothPrograms(); }
 
     // Over a little more than two seconds the time panel always shows the current time in the
