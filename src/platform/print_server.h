@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPageSize>
 #include <QString>
+#include <memory>
 #include <utility>
 
 namespace kc::platform::printserver {
@@ -56,5 +57,25 @@ QByteArray mediaName(const QPageSize& paper);
 // ("copies", "collate", "outputorder", "page-set", …). A job the server took only in part is
 // cancelled, also when the caller stopped waiting for it.
 Submission submitPdf(const QString& printer, const QString& title, const QByteArray& pdf, const JobOptions& options);
+
+// While it lives, what the print server library asks on the thread that made it (Qt's print
+// dialog asks on the window's thread, with the library's own waits of a minute a request)
+// goes through a relay that gives the server AnswerMilliseconds of waiting in all: once they
+// are spent, every request made there fails at once. The exchanges of this file, each on a
+// thread of its own, still reach the server directly.
+class ThreadServerLimit {
+public:
+    ThreadServerLimit();
+    ~ThreadServerLimit();
+    ThreadServerLimit(const ThreadServerLimit&) = delete;
+    ThreadServerLimit& operator=(const ThreadServerLimit&) = delete;
+
+    // Whether the server's time is spent: an answer it was waited for did not come in time.
+    bool spent() const;
+
+private:
+    struct Relay;
+    std::unique_ptr<Relay> relay_;
+};
 
 }  // namespace kc::platform::printserver
