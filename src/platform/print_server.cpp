@@ -348,9 +348,9 @@ struct ThreadServerLimit::Relay {
 
 namespace {
 
-// Sends all of a buffer to a socket whose reader may be slow; while waiting, `waited` (when
-// given) grows, and the sending gives up once it reaches `budget`, or the relay stops.
-bool sendAll(int fd, const char* data, size_t size, const std::atomic<bool>& stop, Clock::duration* waited,
+// Sends all of a buffer to a socket whose reader may be slow; while waiting, `waited` grows,
+// and the sending gives up once it reaches `budget`, or the relay stops.
+bool sendAll(int fd, const char* data, size_t size, const std::atomic<bool>& stop, Clock::duration& waited,
              Clock::duration budget)
 {
     while (size > 0) {
@@ -362,13 +362,12 @@ bool sendAll(int fd, const char* data, size_t size, const std::atomic<bool>& sto
         }
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
             return false;
-        if (stop || (waited && *waited >= budget))
+        if (stop || waited >= budget)
             return false;
         pollfd p{fd, POLLOUT, 0};
         const Clock::time_point before = Clock::now();
         ::poll(&p, 1, 50);
-        if (waited)
-            *waited += Clock::now() - before;
+        waited += Clock::now() - before;
     }
     return true;
 }
@@ -442,7 +441,7 @@ void ThreadServerLimit::Relay::run()
                 const ssize_t n = ::recv(l.client, buffer.data(), buffer.size(), MSG_DONTWAIT);
                 if (n > 0) {
                     l.awaiting = true;
-                    open = sendAll(l.server, buffer.data(), size_t(n), stop, &waited, budget);
+                    open = sendAll(l.server, buffer.data(), size_t(n), stop, waited, budget);
                 } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
                     open = false;
                 }
@@ -451,7 +450,9 @@ void ThreadServerLimit::Relay::run()
                 const ssize_t n = ::recv(l.server, buffer.data(), buffer.size(), MSG_DONTWAIT);
                 if (n > 0) {
                     l.awaiting = false;
-                    open = sendAll(l.client, buffer.data(), size_t(n), stop, nullptr, budget);
+                    // A client that does not take its answer holds the relay as a server that
+                    // does not answer does.
+                    open = sendAll(l.client, buffer.data(), size_t(n), stop, waited, budget);
                 } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
                     open = false;
                 }

@@ -7,7 +7,10 @@
 //    set) unless made raw.
 //  - StuckServer: a socket that takes connections and never answers, for a given time.
 //  - SlowReadingServer: a real server behind a socket that takes what callers send slowly.
-// Point the process at any of them with CUPS_SERVER (use()).
+// Point the process at any of them with use(): CUPS_SERVER, and the print library's server of
+// the calling thread (the window's) forgotten, so that it reads CUPS_SERVER again.
+#include <cups/cups.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,6 +32,13 @@
 #include <vector>
 
 namespace kc::test {
+
+// Makes a socket the process's print server.
+inline void useServer(const QString& socket)
+{
+    qputenv("CUPS_SERVER", QFile::encodeName(socket));
+    cupsSetServer(nullptr);
+}
 
 inline QString systemTool(const QString& name)
 {
@@ -105,7 +115,7 @@ public:
     QString whyNot() const { return whyNot_; }
     QString socket() const { return dir_.filePath(QStringLiteral("cups.sock")); }
     QString outFolder() const { return dir_.filePath(QStringLiteral("out")); }
-    void use() const { qputenv("CUPS_SERVER", QFile::encodeName(socket())); }
+    void use() const { useServer(socket()); }
 
     void stop()
     {
@@ -277,7 +287,7 @@ public:
 
     bool isListening() const { return listening_; }
     QString socket() const { return dir_.filePath(QStringLiteral("stuck.sock")); }
-    void use() const { qputenv("CUPS_SERVER", QFile::encodeName(socket())); }
+    void use() const { useServer(socket()); }
 
 private:
     QTemporaryDir dir_;
@@ -354,7 +364,7 @@ public:
 
     bool isListening() const { return listener_ >= 0; }
     QString socket() const { return dir_.filePath(QStringLiteral("slow.sock")); }
-    void use() const { qputenv("CUPS_SERVER", QFile::encodeName(socket())); }
+    void use() const { useServer(socket()); }
 
 private:
     static int listenOn(const QByteArray& path)
