@@ -2,7 +2,8 @@
 // The system's print server (CUPS): the printers it offers and the jobs handed to it. Every
 // exchange with the server runs on a thread of its own and the caller waits for it at most a
 // few seconds in all: a server that is stuck, or answers or reads slowly, cannot hold the
-// window. The server is the one the system's print configuration names (CUPS_SERVER, the
+// window. What the print library asks on the window's thread for Qt's print dialog is
+// limited so too (ThreadServerLimit). The server is the one the system's print configuration names (CUPS_SERVER, the
 // client configuration, else the local one).
 #include <QByteArray>
 #include <QList>
