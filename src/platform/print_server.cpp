@@ -1,11 +1,15 @@
 #include "print_server.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <cups/cups.h>
 #include <cups/pwg.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -15,8 +19,14 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace kc::platform::printserver {
 
@@ -300,6 +310,231 @@ Submission submitPdf(const QString& printer, const QString& title, const QByteAr
     const std::optional<Submission> outcome = runBounded<Submission>(
         [name, jobTitle, pdf, options](Exchange& e) { return submitted(e, name, jobTitle, pdf, options); });
     return outcome.value_or(Submission::NoAnswer);
+}
+
+// The relay: a socket in a private folder, and a thread passing bytes both ways between the
+// library's connections to it and the server. The time a caller waits on the server (from
+// its request until the server's first bytes back) counts; once it reaches
+// AnswerMilliseconds in all, the relay lets its callers go: it tells each connection that
+// nothing more comes (the library then fails the request at once), reads and drops what
+// they still send, and does so with every later connection.
+struct ThreadServerLimit::Relay {
+    QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/kc-print-XXXXXX")};  // the owner's only
+    QByteArray socketPath;
+    QByteArray server;  // the server's name, or its socket's path
+    int port = 0;
+    int listener = -1;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> spent{false};
+    std::thread thread;
+
+    bool listen()
+    {
+        if (!dir.isValid())
+            return false;
+        socketPath = QFile::encodeName(dir.filePath(QStringLiteral("s")));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(socketPath.size()) >= sizeof address.sun_path)
+            return false;
+        memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+        listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        return listener >= 0 && ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+               && ::listen(listener, 16) == 0;
+    }
+
+    void run();
+};
+
+namespace {
+
+// Sends all of a buffer to a socket whose reader may be slow; while waiting, `waited` grows,
+// and the sending gives up once it reaches `budget`, or the relay stops.
+bool sendAll(int fd, const char* data, size_t size, const std::atomic<bool>& stop, Clock::duration& waited,
+             Clock::duration budget)
+{
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            data += n;
+            size -= size_t(n);
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        if (stop || waited >= budget)
+            return false;
+        pollfd p{fd, POLLOUT, 0};
+        const Clock::time_point before = Clock::now();
+        ::poll(&p, 1, 50);
+        waited += Clock::now() - before;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ThreadServerLimit::Relay::run()
+{
+    struct Link {
+        int client;
+        int server;
+        bool awaiting;  // the client sent a request and the server has not yet answered
+    };
+    std::vector<Link> links;
+    std::vector<int> leaving;  // connections told that nothing more comes
+    http_addrlist_t* addresses = nullptr;
+    bool resolved = false;
+    Clock::duration waited{};
+    const Clock::duration budget = std::chrono::milliseconds(AnswerMilliseconds);
+    const auto left = [&] {
+        return int(std::max<qint64>(1, std::chrono::duration_cast<std::chrono::milliseconds>(budget - waited).count()));
+    };
+    std::vector<char> buffer(64 * 1024);
+    const auto letGo = [&](int client) {
+        ::shutdown(client, SHUT_WR);
+        leaving.push_back(client);
+    };
+    const auto spend = [&] {
+        for (const Link& l : links) {
+            ::close(l.server);
+            letGo(l.client);
+        }
+        links.clear();
+        spent = true;
+    };
+    while (!stop) {
+        std::vector<pollfd> fds{{listener, POLLIN, 0}};
+        bool awaiting = false;
+        for (const Link& l : links) {
+            fds.push_back({l.client, POLLIN, 0});
+            fds.push_back({l.server, POLLIN, 0});
+            awaiting = awaiting || l.awaiting;
+        }
+        for (const int c : leaving)
+            fds.push_back({c, POLLIN, 0});
+        const Clock::time_point before = Clock::now();
+        const int ready = ::poll(fds.data(), nfds_t(fds.size()), awaiting ? std::min(50, left()) : 50);
+        if (awaiting)
+            waited += Clock::now() - before;
+        if (!spent && waited >= budget)
+            spend();
+        if (ready <= 0 || fds.size() != 1 + 2 * links.size() + leaving.size())
+            continue;
+        std::vector<int> stillLeaving;
+        for (size_t i = 0; i < leaving.size(); ++i) {
+            if (fds[1 + 2 * links.size() + i].revents) {
+                const ssize_t n = ::recv(leaving[i], buffer.data(), buffer.size(), MSG_DONTWAIT);
+                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                    ::close(leaving[i]);
+                    continue;
+                }
+            }
+            stillLeaving.push_back(leaving[i]);
+        }
+        leaving.swap(stillLeaving);
+        std::vector<Link> kept;
+        for (size_t i = 0; i < links.size(); ++i) {
+            Link l = links[i];
+            bool open = true;
+            if (fds[1 + 2 * i].revents) {
+                const ssize_t n = ::recv(l.client, buffer.data(), buffer.size(), MSG_DONTWAIT);
+                if (n > 0) {
+                    l.awaiting = true;
+                    open = sendAll(l.server, buffer.data(), size_t(n), stop, waited, budget);
+                } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                    open = false;
+                }
+            }
+            if (open && fds[2 + 2 * i].revents) {
+                const ssize_t n = ::recv(l.server, buffer.data(), buffer.size(), MSG_DONTWAIT);
+                if (n > 0) {
+                    l.awaiting = false;
+                    // A client that does not take its answer holds the relay as a server that
+                    // does not answer does.
+                    open = sendAll(l.client, buffer.data(), size_t(n), stop, waited, budget);
+                } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                    open = false;
+                }
+            }
+            if (open) {
+                kept.push_back(l);
+            } else {
+                ::close(l.server);
+                letGo(l.client);
+            }
+        }
+        links.swap(kept);
+        if (!spent && waited >= budget)
+            spend();
+        if (!(fds[0].revents & POLLIN))
+            continue;
+        const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            continue;
+        if (spent) {
+            letGo(client);
+            continue;
+        }
+        // Reaching the server is waiting on it too.
+        const Clock::time_point connecting = Clock::now();
+        if (!resolved) {
+            addresses = httpAddrGetList(server.constData(), AF_UNSPEC, QByteArray::number(port).constData());
+            resolved = true;
+        }
+        int upstream = -1;
+        if (addresses && !httpAddrConnect2(addresses, &upstream, left(), nullptr))
+            upstream = -1;
+        waited += Clock::now() - connecting;
+        if (upstream < 0) {
+            letGo(client);
+            if (waited >= budget)
+                spend();
+            continue;
+        }
+        ::fcntl(upstream, F_SETFD, FD_CLOEXEC);
+        links.push_back({client, upstream, false});
+    }
+    for (const Link& l : links) {
+        ::close(l.server);
+        ::close(l.client);
+    }
+    for (const int c : leaving)
+        ::close(c);
+    httpAddrFreeList(addresses);
+}
+
+ThreadServerLimit::ThreadServerLimit() : relay_(std::make_unique<Relay>())
+{
+    if (!relay_->listen()) {
+        if (relay_->listener >= 0)
+            ::close(relay_->listener);
+        relay_.reset();
+        return;
+    }
+    relay_->server = cupsServer();
+    relay_->port = ippPort();
+    relay_->thread = std::thread([relay = relay_.get()] { relay->run(); });
+    // The thread's later requests (its default connection included, which this closes) go
+    // to the relay.
+    cupsSetServer(relay_->socketPath.constData());
+}
+
+ThreadServerLimit::~ThreadServerLimit()
+{
+    if (!relay_)
+        return;
+    // Back to the server the system's configuration names (this also closes the thread's
+    // connection to the relay).
+    cupsSetServer(nullptr);
+    relay_->stop = true;
+    relay_->thread.join();
+    ::close(relay_->listener);
+}
+
+bool ThreadServerLimit::spent() const
+{
+    return relay_ && relay_->spent;
 }
 
 }  // namespace kc::platform::printserver

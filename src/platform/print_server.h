@@ -2,12 +2,14 @@
 // The system's print server (CUPS): the printers it offers and the jobs handed to it. Every
 // exchange with the server runs on a thread of its own and the caller waits for it at most a
 // few seconds in all: a server that is stuck, or answers or reads slowly, cannot hold the
-// window. The server is the one the system's print configuration names (CUPS_SERVER, the
+// window. What the print library asks on the window's thread for Qt's print dialog is
+// limited so too (ThreadServerLimit). The server is the one the system's print configuration names (CUPS_SERVER, the
 // client configuration, else the local one).
 #include <QByteArray>
 #include <QList>
 #include <QPageSize>
 #include <QString>
+#include <memory>
 #include <utility>
 
 namespace kc::platform::printserver {
@@ -56,5 +58,25 @@ QByteArray mediaName(const QPageSize& paper);
 // ("copies", "collate", "outputorder", "page-set", …). A job the server took only in part is
 // cancelled, also when the caller stopped waiting for it.
 Submission submitPdf(const QString& printer, const QString& title, const QByteArray& pdf, const JobOptions& options);
+
+// While it lives, what the print server library asks on the thread that made it (Qt's print
+// dialog asks on the window's thread, with the library's own waits of a minute a request)
+// goes through a relay that gives the server AnswerMilliseconds of waiting in all: once they
+// are spent, every request made there fails at once. The exchanges of this file, each on a
+// thread of its own, still reach the server directly.
+class ThreadServerLimit {
+public:
+    ThreadServerLimit();
+    ~ThreadServerLimit();
+    ThreadServerLimit(const ThreadServerLimit&) = delete;
+    ThreadServerLimit& operator=(const ThreadServerLimit&) = delete;
+
+    // Whether the server's time is spent: an answer it was waited for did not come in time.
+    bool spent() const;
+
+private:
+    struct Relay;
+    std::unique_ptr<Relay> relay_;
+};
 
 }  // namespace kc::platform::printserver

@@ -369,10 +369,18 @@ public:
 };
 
 // Qt's print dialog on the printer a choice names (the system's default when it names none),
-// showing the choice; nothing when cancelled. copiesInDocument: the copies are drawn one
-// after another in the document, so there is no collation to offer.
-std::optional<PrintChoice> printDialog(QWidget* parent, const PrintChoice& shown, bool copiesInDocument)
+// showing the choice; nothing when cancelled, or when the print server did not answer
+// (serverSilent). copiesInDocument: the copies are drawn one after another in the document,
+// so there is no collation to offer.
+std::optional<PrintChoice> printDialog(QWidget* parent, const PrintChoice& shown, bool copiesInDocument,
+                                       bool& serverSilent)
 {
+    // Qt's dialog asks the print server on this thread, for its printers, their options and
+    // the chosen one's paper: the server has a few seconds in all for those questions. One
+    // that has not answered in them is a failed print: the dialog is not shown (it would
+    // offer printers it knows nothing of), or its OK fails the print.
+    serverSilent = false;
+    const printserver::ThreadServerLimit limit;
     QPrinter printer(shown.printer.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(shown.printer),
                      QPrinter::HighResolution);
     showChoice(printer, shown);
@@ -381,16 +389,21 @@ std::optional<PrintChoice> printDialog(QWidget* parent, const PrintChoice& shown
     if (copiesInDocument)
         if (auto* collate = dialog.findChild<QWidget*>(QStringLiteral("collate")))
             collate->installEventFilter(new KeepHidden(collate));
-    if (dialog.exec() != QDialog::Accepted)
+    serverSilent = limit.spent();
+    if (serverSilent || dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
-        return shown;
-    PrintChoice chosen = choiceOf(printer);
-    // The paper left as the dialog's printer offered it is the printer's own, which the print
-    // server knows better (the user's own default for the printer included).
-    if (chosen.printer == shown.printer && shown.paper.isValid()
-        && chosen.paper.isEquivalentTo(QPrinterInfo::printerInfo(chosen.printer).defaultPageSize()))
-        chosen.paper = shown.paper;
+    PrintChoice chosen = shown;
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
+        chosen = choiceOf(printer);
+        // The paper left as the dialog's printer offered it is the printer's own, which the
+        // print server knows better (the user's own default for the printer included).
+        if (chosen.printer == shown.printer && shown.paper.isValid()
+            && chosen.paper.isEquivalentTo(QPrinterInfo::printerInfo(chosen.printer).defaultPageSize()))
+            chosen.paper = shown.paper;
+    }
+    serverSilent = limit.spent();
+    if (serverSilent)
+        return std::nullopt;
     return chosen;
 }
 
@@ -535,8 +548,8 @@ SetupOutcome printerSetupDialog(QWidget* parent)
         chosen = printHooks().printerSetupChoice(parent, shown);
     else if (printHooks().printerSetup)
         return printHooks().printerSetup(parent) ? SetupOutcome::Accepted : SetupOutcome::Cancelled;
-    else
-        chosen = printDialog(parent, shown, false);
+    else if (bool serverSilent = false; !(chosen = printDialog(parent, shown, false, serverSilent)) && serverSilent)
+        return SetupOutcome::Failed;
     if (!chosen)
         return SetupOutcome::Cancelled;
     if (!chosen->printer.isEmpty()) {
@@ -578,8 +591,8 @@ PrintOutcome printWithDialog(
             chosen = shown;
             chosen->copies = *copies;
         }
-    } else {
-        chosen = printDialog(parent, shown, true);
+    } else if (bool serverSilent = false; !(chosen = printDialog(parent, shown, true, serverSilent)) && serverSilent) {
+        return PrintOutcome::Failed;
     }
     if (!chosen)
         return PrintOutcome::Cancelled;

@@ -10,7 +10,8 @@
 // A system printer is one of the print server's (print_server.h). A job goes to it only
 // whole: the document is drawn as a PDF in memory, checked complete, and then handed to the
 // server with the options chosen in the dialog. The server is asked nothing on the window's
-// thread and is given a few seconds to answer; one that does not answer is a failed print.
+// thread but by Qt's print dialog, and is given a few seconds to answer (the dialog's
+// questions a few seconds in all); one that does not answer is a failed print.
 //
 // Tests answer the service through kc::platform::printHooks(): they can make the current
 // printer a PDF file, see every job sent to it, say whether a printer is set up and
@@ -53,7 +54,8 @@ enum class PrintOutcome { Printed, NoPrinter, Failed, Cancelled, PrinterGone };
 inline const QString PrintFailedText = QStringLiteral("打印时出错，文件未能打印。");
 // What every print command says when the printer chosen is no longer there.
 inline const QString PrinterGoneText = QStringLiteral("所选的打印机已不存在或无法连接，文件未能打印。");
-// Failed: the print server did not answer; the dialog was not shown.
+// Failed: the print server did not answer; the dialog was not shown, or what was chosen in
+// it is not kept.
 enum class SetupOutcome { Accepted, Cancelled, NoPrinter, Failed };
 
 // How the printer prints a job: chosen in the printer-setup dialog for the report's later
@@ -110,10 +112,11 @@ SetupOutcome printerSetupDialog(QWidget* parent);
 // print only: the current printer and the printer-setup dialog's choices stay as they were.
 // The job is laid out in the orientation chosen in the dialog (portrait unless changed).
 // Cancelled when the dialog was cancelled; NoPrinter (and no dialog) when no printer is set
-// up; Failed (and no dialog) when the print server does not answer, and as for
-// printWithoutDialog after it; PrinterGone when the printer chosen in the dialog is gone
-// when the job is handed over. The PDF file printer has no print dialog: one copy on A4, its
-// save dialog at printing lets the user cancel.
+// up; Failed (and no dialog, or nothing printed after it) when the print server does not
+// answer, before or while the dialog is shown, and as for printWithoutDialog after it;
+// PrinterGone when the printer chosen in the dialog is gone when the job is handed over. The
+// PDF file printer has no print dialog: one copy on A4, its save dialog at printing lets the
+// user cancel.
 PrintOutcome printWithDialog(
     const std::function<PrintJob(int copies, const QPageSize& paper, QPageLayout::Orientation orientation)>& makeJob,
     QWidget* parent = nullptr);

@@ -7,7 +7,10 @@
 //    set) unless made raw.
 //  - StuckServer: a socket that takes connections and never answers, for a given time.
 //  - SlowReadingServer: a real server behind a socket that takes what callers send slowly.
-// Point the process at any of them with CUPS_SERVER (use()).
+// Point the process at any of them with use(): CUPS_SERVER, and the print library's server of
+// the calling thread (the window's) forgotten, so that it reads CUPS_SERVER again.
+#include <cups/cups.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,6 +32,13 @@
 #include <vector>
 
 namespace kc::test {
+
+// Makes a socket the process's print server.
+inline void useServer(const QString& socket)
+{
+    qputenv("CUPS_SERVER", QFile::encodeName(socket));
+    cupsSetServer(nullptr);
+}
 
 inline QString systemTool(const QString& name)
 {
@@ -105,7 +115,7 @@ public:
     QString whyNot() const { return whyNot_; }
     QString socket() const { return dir_.filePath(QStringLiteral("cups.sock")); }
     QString outFolder() const { return dir_.filePath(QStringLiteral("out")); }
-    void use() const { qputenv("CUPS_SERVER", QFile::encodeName(socket())); }
+    void use() const { useServer(socket()); }
 
     void stop()
     {
@@ -277,7 +287,7 @@ public:
 
     bool isListening() const { return listening_; }
     QString socket() const { return dir_.filePath(QStringLiteral("stuck.sock")); }
-    void use() const { qputenv("CUPS_SERVER", QFile::encodeName(socket())); }
+    void use() const { useServer(socket()); }
 
 private:
     QTemporaryDir dir_;
@@ -289,26 +299,59 @@ private:
 
 // A print server that takes documents slowly: it passes everything between its callers and
 // a real server (upstream, a socket), but once a caller has sent 64 KB on a connection it
-// reads from it only 32 KB a second.
+// reads from it only 32 KB a second. Given answerDelayMs, it also holds each request that
+// long before passing it on (a server that answers every request slowly). After
+// answerOnly(n), it passes n more connections on and then stops answering: later
+// connections are taken and never answered for `silentSeconds`, after which the server ends
+// (closes them all and every later one at once).
 class SlowReadingServer {
 public:
-    explicit SlowReadingServer(const QString& upstream) : upstream_(QFile::encodeName(upstream))
+    explicit SlowReadingServer(const QString& upstream, int answerDelayMs = 0)
+        : upstream_(QFile::encodeName(upstream)), answerDelayMs_(answerDelayMs)
     {
         ::chmod(QFile::encodeName(dir_.path()).constData(), 0755);
         listener_ = listenOn(QFile::encodeName(socket()));
         if (listener_ < 0)
             return;
         thread_ = std::thread([this] {
+            std::vector<int> held;
+            QElapsedTimer silent;
             while (!stop_) {
+                if (silent.isValid() && silent.elapsed() > silentSeconds_ * 1000) {
+                    for (int c : held)
+                        ::close(c);
+                    held.clear();
+                }
                 pollfd p{listener_, POLLIN, 0};
-                if (::poll(&p, 1, 100) > 0)
-                    if (const int c = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC); c >= 0)
-                        connections_.emplace_back([this, c] { pass(c); });
+                if (::poll(&p, 1, 100) <= 0)
+                    continue;
+                const int c = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+                if (c < 0)
+                    continue;
+                if (answered_ == 0) {
+                    if (!silent.isValid())
+                        silent.start();
+                    if (silent.elapsed() > silentSeconds_ * 1000)
+                        ::close(c);
+                    else
+                        held.push_back(c);
+                    continue;
+                }
+                if (answered_ > 0)
+                    --answered_;
+                connections_.emplace_back([this, c] { pass(c); });
             }
             for (std::thread& t : connections_)
                 t.join();
+            for (int c : held)
+                ::close(c);
             ::close(listener_);
         });
+    }
+    void answerOnly(int connections, int silentSeconds = 20)
+    {
+        silentSeconds_ = silentSeconds;
+        answered_ = connections;
     }
     ~SlowReadingServer()
     {
@@ -321,7 +364,7 @@ public:
 
     bool isListening() const { return listener_ >= 0; }
     QString socket() const { return dir_.filePath(QStringLiteral("slow.sock")); }
-    void use() const { qputenv("CUPS_SERVER", QFile::encodeName(socket())); }
+    void use() const { useServer(socket()); }
 
 private:
     static int listenOn(const QByteArray& path)
@@ -362,12 +405,16 @@ private:
             std::vector<char> buffer(64 * 1024);
             qint64 taken = 0;
             bool open = true;
+            bool newRequest = true;  // what the client sends next begins a request
             while (open && !stop_) {
                 pollfd p[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
                 if (::poll(p, 2, 100) <= 0)
                     continue;
                 if (p[0].revents) {
                     const ssize_t n = ::recv(client, buffer.data(), taken < 64 * 1024 ? buffer.size() : 32 * 1024, 0);
+                    for (int waited = 0; n > 0 && newRequest && waited < answerDelayMs_ && !stop_; waited += 50)
+                        QThread::msleep(50);
+                    newRequest = false;
                     open = n > 0 && sendAll(server, buffer.data(), n);
                     taken += std::max<ssize_t>(n, 0);
                     for (int i = 0; open && taken > 64 * 1024 && i < 10 && !stop_; ++i)
@@ -375,6 +422,7 @@ private:
                 }
                 if (open && p[1].revents) {
                     const ssize_t n = ::recv(server, buffer.data(), buffer.size(), 0);
+                    newRequest = true;
                     open = n > 0 && sendAll(client, buffer.data(), n);
                 }
             }
@@ -386,6 +434,9 @@ private:
 
     QTemporaryDir dir_;
     QByteArray upstream_;
+    int answerDelayMs_ = 0;
+    std::atomic<int> answered_{-1};  // connections still passed on; -1: all
+    std::atomic<int> silentSeconds_{20};
     int listener_ = -1;
     std::atomic<bool> stop_{false};
     std::thread thread_;

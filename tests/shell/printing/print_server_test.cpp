@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 using namespace kc;
@@ -36,8 +37,13 @@ const QString PrinterGone = QStringLiteral("所选的打印机已不存在或无
 
 // Runs one print command of a program: "print" (the main window's Print), "printAll" and
 // "setup" (the preview's 打印全部 and 打印机设置), "polar" (the polar sheet's print).
-void run(CalculatorDriver& d, const QString& command)
+// justBefore runs once the command's window is open, just before the command is given.
+void run(CalculatorDriver& d, const QString& command, const std::function<void()>& justBefore = {})
 {
+    const auto before = [&justBefore] {
+        if (justBefore)
+            justBefore();
+    };
     const bool vanto = d.mainWindow().objectName() == QLatin1String("frmMain");
     auto trigger = [](QObject* window, const QString& name) {
         auto* action = window->findChild<QAction*>(name);
@@ -45,6 +51,7 @@ void run(CalculatorDriver& d, const QString& command)
         action->trigger();
     };
     if (command == QLatin1String("print")) {
+        before();
         trigger(&d.mainWindow(), vanto ? QStringLiteral("mnuFilePrint") : QStringLiteral("dayin"));
     } else if (command == QLatin1String("polar")) {
         QVERIFY(d.open(QStringLiteral("hwxjzb")));
@@ -52,12 +59,14 @@ void run(CalculatorDriver& d, const QString& command)
                    {QStringLiteral("Text2"), QStringLiteral("2000")},
                    {QStringLiteral("Text3"), QStringLiteral("1100")},
                    {QStringLiteral("Text4"), QStringLiteral("2000")}});
+        before();
         d.click(QStringLiteral("Command3"));
         d.window()->close();
     } else {
         framework::FormWindow* preview =
             d.mainWindow().openWindow(vanto ? QStringLiteral("mnuFilePrintPreview") : QStringLiteral("yulan"));
         QVERIFY(preview);
+        before();
         trigger(preview, command == QLatin1String("printAll") ? QStringLiteral("menudyqd") : QStringLiteral("menudyjsz"));
         preview->close();
     }
@@ -214,6 +223,90 @@ private slots:
         QCOMPARE(d->messages(), QStringList{PrintFailed});
         QTRY_COMPARE_WITH_TIMEOUT(s.unfinishedJobs(), QString(), 10000);
         QVERIFY(s.jobs(1, 2000).isEmpty());
+    }
+
+    // Qt's own print dialog (打印机设置, the polar sheet's 打  印) on a server that answers every
+    // request slowly, on one that answers the look-up of its printers and then stops
+    // answering, and on one that stops answering while the dialog is open: the window is held
+    // a few seconds in all (the dialog's buttons are pressed at once: its printer's
+    // properties, then OK). The slow server gets the print, or it fails with the message; the
+    // silent ones' prints fail with the message, nothing queued.
+    void dialogOnASlowOrSilentServerHoldsNoWindowLong_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("manner");
+        for (const char* manner : {"slow", "silent_after_lookup", "silent_in_dialog"}) {
+            const QString m = QString::fromLatin1(manner);
+            QTest::addRow("vanto_setup_%s", manner) << QStringLiteral("vanto") << QStringLiteral("setup") << m;
+            QTest::addRow("berel_setup_%s", manner) << QStringLiteral("berel") << QStringLiteral("setup") << m;
+            QTest::addRow("vanto_polar_%s", manner) << QStringLiteral("vanto") << QStringLiteral("polar") << m;
+        }
+    }
+    void dialogOnASlowOrSilentServerHoldsNoWindowLong()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, command);
+        QFETCH(QString, manner);
+        const bool silent = manner != QLatin1String("slow");
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s));
+        test::SlowReadingServer server(s.socket(), silent ? 0 : 700);
+        QVERIFY(server.isListening());
+        server.use();
+        auto& hooks = platform::printHooks();
+        const auto savedDialog = hooks.printDialog;
+        const auto savedSetup = hooks.printerSetupChoice;
+        hooks.printDialog = nullptr;
+        hooks.printerSetupChoice = nullptr;
+        // Qt's dialog and its printer's properties are answered as soon as they show (each by
+        // a timer of its own: a timer does not fire again while its handler runs).
+        int dialogs = 0;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                ++dialogs;
+                if (manner == QLatin1String("silent_in_dialog"))
+                    server.answerOnly(0);
+                if (auto* button = dialog->findChild<QAbstractButton*>(QStringLiteral("properties")))
+                    button->click();
+                dialog->accept();
+            }
+        });
+        QTimer answerProperties;
+        QObject::connect(&answerProperties, &QTimer::timeout, [] {
+            auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (properties && properties->findChild<QAbstractButton*>(QStringLiteral("landscape")))
+                properties->accept();
+        });
+        answer.start(20);
+        answerProperties.start(20);
+        auto d = driver(program);
+        QElapsedTimer t;
+        run(*d, command, [&] {
+            if (manner == QLatin1String("silent_after_lookup"))
+                server.answerOnly(1);  // the look-up before the dialog
+            t.start();
+        });
+        const double seconds = t.elapsed() / 1000.0;
+        answer.stop();
+        answerProperties.stop();
+        hooks.printDialog = savedDialog;
+        hooks.printerSetupChoice = savedSetup;
+        QVERIFY2(seconds < test::timeBound(8), qPrintable(QString::number(seconds)));
+        QVERIFY(d->ui->fileRequests.isEmpty());
+        if (!silent && command == QLatin1String("setup") && d->messages().isEmpty() && dialogs > 0)
+            return;  // the printer chosen; nothing to print
+        if (silent || !d->messages().isEmpty()) {
+            QCOMPARE(d->messages(), QStringList{PrintFailed});
+            QVERIFY(s.receivedNoJob());
+        } else {
+            const QStringList jobs = s.jobs(1, 20000);
+            QCOMPARE(jobs.size(), 1);
+            QVERIFY(wholePdf(jobs[0]));
+        }
     }
 
     // A queue that refuses jobs: the print-failed message, nothing printed.
