@@ -1,5 +1,7 @@
 #include "print_server.h"
 
+#include "http_answer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -314,7 +317,10 @@ Submission submitPdf(const QString& printer, const QString& title, const QByteAr
 
 // The relay: a socket in a private folder, and a thread passing bytes both ways between the
 // library's connections to it and the server. The time a caller waits on the server (from
-// its request until the server's first bytes back) counts; once it reaches
+// its request until the server's answer to it is complete, read as HTTP far enough to tell
+// where it ends) counts; while a connection sits idle between answers nothing does. Where the
+// server's answers cannot be followed, a connection's waiting ends with the server's first
+// bytes back. Once the waiting reaches
 // AnswerMilliseconds in all, the relay lets its callers go: it tells each connection that
 // nothing more comes (the library then fails the request at once), reads and drops what
 // they still send, and does so with every later connection.
@@ -379,7 +385,8 @@ void ThreadServerLimit::Relay::run()
     struct Link {
         int client;
         int server;
-        bool awaiting;  // the client sent a request and the server has not yet answered
+        bool awaiting;  // the client sent a request and the server's answer is not complete
+        HttpAnswerReader answer;
     };
     std::vector<Link> links;
     std::vector<int> leaving;  // connections told that nothing more comes
@@ -440,6 +447,12 @@ void ThreadServerLimit::Relay::run()
             if (fds[1 + 2 * i].revents) {
                 const ssize_t n = ::recv(l.client, buffer.data(), buffer.size(), MSG_DONTWAIT);
                 if (n > 0) {
+                    // A request begins: an answer to a HEAD request has no body (what could
+                    // be the start of one is taken as one: its answer then ends sooner).
+                    if (!l.awaiting
+                        && std::string_view(buffer.data(), size_t(n)).substr(0, 5)
+                               == std::string_view("HEAD ").substr(0, std::min<size_t>(5, size_t(n))))
+                        l.answer.expectHeadAnswer();
                     l.awaiting = true;
                     open = sendAll(l.server, buffer.data(), size_t(n), stop, waited, budget);
                 } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
@@ -449,7 +462,10 @@ void ThreadServerLimit::Relay::run()
             if (open && fds[2 + 2 * i].revents) {
                 const ssize_t n = ::recv(l.server, buffer.data(), buffer.size(), MSG_DONTWAIT);
                 if (n > 0) {
-                    l.awaiting = false;
+                    const int complete = l.answer.complete();
+                    l.answer.read(buffer.data(), size_t(n));
+                    if (l.answer.lost() || (l.answer.complete() > complete && !l.answer.midAnswer()))
+                        l.awaiting = false;
                     // A client that does not take its answer holds the relay as a server that
                     // does not answer does.
                     open = sendAll(l.client, buffer.data(), size_t(n), stop, waited, budget);
@@ -493,7 +509,7 @@ void ThreadServerLimit::Relay::run()
             continue;
         }
         ::fcntl(upstream, F_SETFD, FD_CLOEXEC);
-        links.push_back({client, upstream, false});
+        links.push_back({client, upstream, false, {}});
     }
     for (const Link& l : links) {
         ::close(l.server);

@@ -61,8 +61,9 @@ Submission submitPdf(const QString& printer, const QString& title, const QByteAr
 
 // While it lives, what the print server library asks on the thread that made it (Qt's print
 // dialog asks on the window's thread, with the library's own waits of a minute a request)
-// goes through a relay that gives the server AnswerMilliseconds of waiting in all: once they
-// are spent, every request made there fails at once. The exchanges of this file, each on a
+// goes through a relay that gives the server AnswerMilliseconds of waiting in all (from each
+// request until the server's answer to it is complete, a stop in the middle of an answer
+// included): once they are spent, every request made there fails at once. The exchanges of this file, each on a
 // thread of its own, still reach the server directly.
 class ThreadServerLimit {
 public:

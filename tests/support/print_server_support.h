@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <atomic>
 #include <poll.h>
+#include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -303,7 +304,10 @@ private:
 // long before passing it on (a server that answers every request slowly). After
 // answerOnly(n), it passes n more connections on and then stops answering: later
 // connections are taken and never answered for `silentSeconds`, after which the server ends
-// (closes them all and every later one at once).
+// (closes them all and every later one at once). After stallNextAnswer(), the next answer
+// the real server gives is passed on only in part (its status line, its headers and part of
+// its body), and then nothing more on that connection for `seconds`, after which it is
+// closed.
 class SlowReadingServer {
 public:
     explicit SlowReadingServer(const QString& upstream, int answerDelayMs = 0)
@@ -352,6 +356,11 @@ public:
     {
         silentSeconds_ = silentSeconds;
         answered_ = connections;
+    }
+    void stallNextAnswer(int seconds = 15)
+    {
+        stallSeconds_ = seconds;
+        stallArmed_ = true;
     }
     ~SlowReadingServer()
     {
@@ -406,6 +415,8 @@ private:
             qint64 taken = 0;
             bool open = true;
             bool newRequest = true;  // what the client sends next begins a request
+            bool stalling = false;   // this answer is passed on only in part
+            std::string answer;      // what the server answered so far, when stalling
             while (open && !stop_) {
                 pollfd p[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
                 if (::poll(p, 2, 100) <= 0)
@@ -422,7 +433,23 @@ private:
                 }
                 if (open && p[1].revents) {
                     const ssize_t n = ::recv(server, buffer.data(), buffer.size(), 0);
+                    if (n > 0 && !newRequest && stallArmed_.exchange(false))
+                        stalling = true;
                     newRequest = true;
+                    if (stalling && n > 0) {
+                        answer.append(buffer.data(), size_t(n));
+                        const size_t headers = answer.find("\r\n\r\n");
+                        if (headers != std::string::npos && answer.size() > headers + 4) {
+                            const size_t body = answer.size() - headers - 4;
+                            sendAll(client, answer.data(), ssize_t(headers + 4 + std::max<size_t>(1, body / 2)));
+                            QElapsedTimer held;
+                            held.start();
+                            while (!stop_ && held.elapsed() < stallSeconds_ * 1000)
+                                QThread::msleep(50);
+                            open = false;
+                        }
+                        continue;
+                    }
                     open = n > 0 && sendAll(client, buffer.data(), n);
                 }
             }
@@ -437,6 +464,8 @@ private:
     int answerDelayMs_ = 0;
     std::atomic<int> answered_{-1};  // connections still passed on; -1: all
     std::atomic<int> silentSeconds_{20};
+    std::atomic<bool> stallArmed_{false};
+    std::atomic<int> stallSeconds_{15};
     int listener_ = -1;
     std::atomic<bool> stop_{false};
     std::thread thread_;

@@ -227,16 +227,19 @@ private slots:
 
     // Qt's own print dialog (打印机设置, the polar sheet's 打  印) on a server that answers every
     // request slowly, on one that answers the look-up of its printers and then stops
-    // answering, and on one that stops answering while the dialog is open: the window is held
-    // a few seconds in all (the dialog's buttons are pressed at once: its printer's
-    // properties, then OK). The slow server gets the print, or it fails with the message; the
-    // silent ones' prints fail with the message, nothing queued.
+    // answering, on one that stops answering while the dialog is open, and on one that stops
+    // in the middle of an answer to the dialog: the window is held a few seconds in all (the
+    // dialog's buttons are pressed at once: its printer's properties, then OK). The slow
+    // server gets the print, or it fails with the message; the silent and stalled ones'
+    // prints fail with the message, nothing queued. A healthy server with the dialog left open
+    // a while before OK gets the print: time the dialog sits idle is not waiting on it.
     void dialogOnASlowOrSilentServerHoldsNoWindowLong_data()
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("manner");
-        for (const char* manner : {"slow", "silent_after_lookup", "silent_in_dialog"}) {
+        for (const char* manner :
+             {"slow", "silent_after_lookup", "silent_in_dialog", "stalled_in_dialog", "idle_in_dialog"}) {
             const QString m = QString::fromLatin1(manner);
             QTest::addRow("vanto_setup_%s", manner) << QStringLiteral("vanto") << QStringLiteral("setup") << m;
             QTest::addRow("berel_setup_%s", manner) << QStringLiteral("berel") << QStringLiteral("setup") << m;
@@ -248,12 +251,13 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, command);
         QFETCH(QString, manner);
-        const bool silent = manner != QLatin1String("slow");
+        const bool silent = manner != QLatin1String("slow") && manner != QLatin1String("idle_in_dialog");
+        constexpr int IdleMs = 5000;
         PrivateCupsd s;
         if (!s.isRunning())
             QSKIP(qPrintable(s.whyNot()));
         QVERIFY(prepare(s));
-        test::SlowReadingServer server(s.socket(), silent ? 0 : 700);
+        test::SlowReadingServer server(s.socket(), manner == QLatin1String("slow") ? 700 : 0);
         QVERIFY(server.isListening());
         server.use();
         auto& hooks = platform::printHooks();
@@ -265,11 +269,21 @@ private slots:
         // a timer of its own: a timer does not fire again while its handler runs).
         int dialogs = 0;
         QTimer answer;
+        QElapsedTimer shown;
         QObject::connect(&answer, &QTimer::timeout, [&] {
             if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                if (manner == QLatin1String("idle_in_dialog")) {
+                    if (!shown.isValid())
+                        shown.start();
+                    if (shown.elapsed() < IdleMs)
+                        return;
+                    shown.invalidate();
+                }
                 ++dialogs;
                 if (manner == QLatin1String("silent_in_dialog"))
                     server.answerOnly(0);
+                if (manner == QLatin1String("stalled_in_dialog"))
+                    server.stallNextAnswer();
                 if (auto* button = dialog->findChild<QAbstractButton*>(QStringLiteral("properties")))
                     button->click();
                 dialog->accept();
@@ -295,8 +309,12 @@ private slots:
         answerProperties.stop();
         hooks.printDialog = savedDialog;
         hooks.printerSetupChoice = savedSetup;
-        QVERIFY2(seconds < test::timeBound(8), qPrintable(QString::number(seconds)));
+        const double idle = manner == QLatin1String("idle_in_dialog") ? IdleMs / 1000.0 : 0;
+        QVERIFY2(seconds < idle + test::timeBound(8), qPrintable(QString::number(seconds)));
         QVERIFY(d->ui->fileRequests.isEmpty());
+        // A healthy server prints however long the dialog was open.
+        if (manner == QLatin1String("idle_in_dialog"))
+            QCOMPARE(d->messages(), QStringList{});
         if (!silent && command == QLatin1String("setup") && d->messages().isEmpty() && dialogs > 0)
             return;  // the printer chosen; nothing to print
         if (silent || !d->messages().isEmpty()) {
