@@ -178,18 +178,18 @@ void solveSShaped(ExactClothoidResult& r, double R1, double R2, double D)
     r.A = A;
     r.dp = sh.dp;
     r.dq = sh.dq;
-    // τ, listed in the egg-shaped case only: the heading at right angles to the line of
-    // centres, which here runs across the inflection point, so that τ stays within a quarter
-    // turn either side.
+    // τ, which this case does not list: the heading at right angles to the line of centres,
+    // which here runs across the inflection point, so that τ stays within a quarter turn
+    // either side.
     const double across = (R1 - R2) + sh.dp;
     r.tau = checkedFinite(std::atan2(sh.dq, -across) * 180.0 / kc::ShortPi);
     r.gamma1 = checkedFinite(r.tau - 90.0 * (a * a) / kc::ShortPi);
     r.gamma2 = checkedFinite(90.0 * (b * b) / kc::ShortPi - r.tau);
     // ε: the sine −Δq/((R2 + D) − R1), with the centre distance reached in place of the one
-    // wanted (they agree once the fit has settled), so that it never leaves [−1, 1].
-    const double side = (R2 + D) - R1 > 0 ? 1.0 : -1.0;
-    r.s = checkedDiv(-sh.dq * side, std::hypot(sh.dq, across));
-    r.epsilon = checkedFinite(std::atan2(-sh.dq * side, std::fabs(across)) * 180.0 / kc::ShortPi);
+    // wanted (they agree once the fit has settled), so that it never leaves [−1, 1]; with R1
+    // negative, (R2 + D) − R1 is always positive.
+    r.s = checkedDiv(-sh.dq, std::hypot(sh.dq, across));
+    r.epsilon = checkedFinite(std::atan2(-sh.dq, std::fabs(across)) * 180.0 / kc::ShortPi);
 }
 
 // ---- the egg-shaped case: the middle spiral found by its turn -------------------------------

@@ -87,7 +87,7 @@ struct ExactClothoidResult {
 // Δp solved for A⁴ and the rest taken from the previous pass. Secant steps on the centre
 // distance then finish the fit (see ClothoidFitPrecision); passes counts the fixed point's.
 // Egg-shaped: the same condition solved for the turn u of the middle spiral between the
-// circles, u ≤ EggTurnBound: the turn is scanned in sixteenths of the bound, and the first
+// circles, u ≤ EggTurnBound: the turn is scanned in EggTurnScanSteps steps, and the first
 // step that reaches the distance is closed to the last place (A² = 2u·R1²·R2²/((R1 − R2)·(R1 + R2)));
 // passes counts the spirals tried. D = 0 lists A and every angle as 0.
 // Angles: τ, the heading at right angles to the centre line, by atan2 of −Δq and

@@ -306,6 +306,14 @@ void expectPasses(const ExactClothoidResult& r, const ClothoidExample& c)
         EXPECT_LE(r.passes, EggTurnScanSteps + MaxEggRootSteps);
 }
 
+// The example solved: its passes and the lines it lists.
+void expectListed(const ClothoidExample& c)
+{
+    const ExactClothoidResult r = solveExactClothoid(c.in);
+    expectPasses(r, c);
+    expectLines(r.lines, c.expected);
+}
+
 const ClothoidExample clothoidCases[] = {
     {"egg_shaped", {600, 300, 2, ClothoidCase::EggShaped}, 0, lines({
         "",
@@ -386,9 +394,7 @@ class ClothoidExamples : public ::testing::TestWithParam<ClothoidExample> {};
 
 TEST_P(ClothoidExamples, ListsTheLines)
 {
-    const ExactClothoidResult r = solveExactClothoid(GetParam().in);
-    expectPasses(r, GetParam());
-    expectLines(r.lines, GetParam().expected);
+    expectListed(GetParam());
 }
 
 // The clothoid of the parameter found, integrated numerically: the centres of its osculating
@@ -622,9 +628,7 @@ class LongClothoids : public ::testing::TestWithParam<ClothoidExample> {};
 
 TEST_P(LongClothoids, ListsTheGeometrysFigures)
 {
-    const ExactClothoidResult r = solveExactClothoid(GetParam().in);
-    expectPasses(r, GetParam());
-    expectLines(r.lines, GetParam().expected);
+    expectListed(GetParam());
 }
 
 TEST_P(LongClothoids, ClothoidJoinsTheCirclesAtTheirDistance)
@@ -727,9 +731,7 @@ class NearlyEqualRadii : public ::testing::TestWithParam<ClothoidExample> {};
 
 TEST_P(NearlyEqualRadii, ListsTheExactParameter)
 {
-    const ExactClothoidResult r = solveExactClothoid(GetParam().in);
-    expectPasses(r, GetParam());
-    expectLines(r.lines, GetParam().expected);
+    expectListed(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, NearlyEqualRadii, ::testing::ValuesIn(nearlyEqualCases),
