@@ -187,13 +187,6 @@ constexpr int UnverifiedRaiseLimit = 8;
 // The doublings of the least area of a member whose force the design's walk cannot place.
 constexpr int AreaDoublingLimit = 12;
 
-// The area, cm² uncut, that the design shows: the area found, raised where this window's
-// check of it (the cut area typed as the given area) would find it short of N. The design
-// accepts a capacity up to 0.1 % below N, and the check, iterating on its own steps, may
-// find one a little lower still; the shown area must pass the check it will be put to.
-// Where the check of an area cannot run (its iteration steps back and forth across its
-// tolerance to its cap) or finds no capacity, the area is raised by 0.1 % and checked again,
-// a few times at most; a design no check passes is refused (kc::CalcError), never shown.
 // This window's check of an area as the design shows it (cut to 3 decimals, typed as the
 // given area); none where the check cannot run.
 std::optional<CircleCheck> checkOfArea(const CircleInputs& in, double As)
@@ -209,6 +202,13 @@ std::optional<CircleCheck> checkOfArea(const CircleInputs& in, double As)
     return std::nullopt;
 }
 
+// The area, cm² uncut, that the design shows: the area found, raised where this window's
+// check of it (the cut area typed as the given area) would find it short of N. The design
+// accepts a capacity up to 0.1 % below N, and the check, iterating on its own steps, may
+// find one a little lower still; the shown area must pass the check it will be put to.
+// Where the check of an area cannot run (its iteration steps back and forth across its
+// tolerance to its cap) or finds no capacity, the area is raised by 0.1 % and checked again,
+// a few times at most; a design no check passes is refused (kc::CalcError), never shown.
 double areaPassingItsCheck(const CircleInputs& in, double As)
 {
     int unverified = 0;

@@ -72,6 +72,21 @@ QStringList designLines(const QStringList& sheet) { return sheet.mid(20); }
 
 const QString Labels = QStringLiteral("  D=12   D=14   D=16   D=18   D=20   D=22   D=24   D=25   D=28   D=30   D=32   D=34");
 
+// A section of Ⅱ级 steel on both faces, designed for a moment (kN·m); sizes and covers in m.
+FlexureInputs rectangle(const QString& concrete, double width, double height, double cover, double compressionCover,
+                        double moment)
+{
+    FlexureInputs in;
+    in.concreteGrade = concrete;
+    in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
+    in.width = width;
+    in.height = height;
+    in.tensionCover = cover;
+    in.compressionCover = compressionCover;
+    in.moment = moment;
+    return in;
+}
+
 }  // namespace
 
 TEST(FlexureDesign, MinimumRatioTable)
@@ -335,16 +350,9 @@ TEST(FlexureDesign, RefusalsAndFailures)
 // design and no check.
 TEST(FlexureDesign, CoversOutsideTheSectionAreRefused)
 {
-    FlexureInputs in;
-    in.concreteGrade = QStringLiteral("25号");
-    in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
-    in.width = 0.3;
-    in.height = 0.6;
-    in.tensionCover = 0.04;
-    in.compressionCover = 0.04;
+    FlexureInputs in = rectangle(QStringLiteral("25号"), 0.3, 0.6, 0.04, 0.04, 100);
     in.compressionDiameter = 16;
     in.compressionCount = 2;
-    in.moment = 100;
     const auto d = flexureRun(in);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->tensionArea, 7.07);
@@ -522,16 +530,10 @@ TEST(FlexureDesign, ZoneWhoseMomentTurnsNegativeIsRefused)
 
 TEST(FlexureDesign, CompressionBarsThatCarryItAllInARectangle)
 {
-    FlexureInputs in;
-    in.concreteGrade = QStringLiteral("25号");
-    in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
+    FlexureInputs in = rectangle(QStringLiteral("25号"), 0.3, 0.6, 0.04, 0.04, 100);
     in.check = true;
-    in.width = 0.3;
-    in.height = 0.6;
-    in.tensionCover = in.compressionCover = 0.04;
     in.tensionDiameter = in.compressionDiameter = 20;
     in.tensionCount = 4;
-    in.moment = 100;
     for (double compressionCount : {4.0, 6.0}) {
         in.compressionCount = compressionCount;
         const auto r = flexureRun(in);
@@ -576,13 +578,7 @@ TEST(FlexureDesign, CompressionBarsThatCarryItAllInARectangle)
 // warning (3 Φ14 gave x 28.92, the warning, then MP 581.09).
 TEST(FlexureDesign, CountsAtTheLimitDepthKeepTheZoneWithinIt)
 {
-    FlexureInputs in;
-    in.concreteGrade = QStringLiteral("20号");
-    in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
-    in.width = in.height = 0.56;
-    in.tensionCover = 0.05;
-    in.compressionCover = 0.03;
-    in.moment = 567;
+    const FlexureInputs in = rectangle(QStringLiteral("20号"), 0.56, 0.56, 0.05, 0.03, 567);
     const auto d = flexureRun(in);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->tensionArea, 55.1);
@@ -609,15 +605,9 @@ TEST(FlexureDesign, CountsAtTheLimitDepthKeepTheZoneWithinIt)
 // designed in place of the given bars (flexure_design_reference.py, case k).
 TEST(FlexureDesign, GivenBarsReplacedWhereListedCountsPassTheLimit)
 {
-    FlexureInputs in;
-    in.concreteGrade = QStringLiteral("20号");
-    in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
-    in.width = in.height = 0.56;
-    in.tensionCover = 0.05;
-    in.compressionCover = 0.03;
+    FlexureInputs in = rectangle(QStringLiteral("20号"), 0.56, 0.56, 0.05, 0.03, 550);
     in.compressionDiameter = 16;
     in.compressionCount = 2;
-    in.moment = 550;
     const auto d = flexureRun(in);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->tensionArea, 52.72);
@@ -651,14 +641,8 @@ TEST(FlexureDesign, CompressionSteelDesignedWhereListedCountsPassTheLimit)
          {5, 4, 3, 2, 2, 2, 0, 1, 1, 0, 1, 1}},
     };
     for (const Case& k : cases) {
-        FlexureInputs in;
-        in.concreteGrade = QString::fromUtf8(k.concrete);
-        in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
-        in.width = k.width;
-        in.height = k.height;
-        in.tensionCover = k.cover;
-        in.compressionCover = k.compressionCover;
-        in.moment = k.moment;
+        const FlexureInputs in =
+            rectangle(QString::fromUtf8(k.concrete), k.width, k.height, k.cover, k.compressionCover, k.moment);
         const auto d = flexureRun(in);
         ASSERT_TRUE(d) << k.moment;
         EXPECT_EQ(d->tensionArea, k.tensionArea) << k.moment;
@@ -746,14 +730,7 @@ TEST(FlexureDesign, CompressionBarsNearTheNeutralAxis)
 // 14.13 cm², checks at 73.02 < 75 with the designed A'g as one bar of 14 mm.
 TEST(FlexureDesign, DesignedCompressionBarsNearTheNeutralAxis)
 {
-    FlexureInputs in;
-    in.concreteGrade = QStringLiteral("25号");
-    in.tensionGrade = in.compressionGrade = QStringLiteral("Ⅱ级");
-    in.width = 0.2;
-    in.height = 0.3;
-    in.tensionCover = 0.03;
-    in.compressionCover = 0.08;
-    in.moment = 75;
+    const FlexureInputs in = rectangle(QStringLiteral("25号"), 0.2, 0.3, 0.03, 0.08, 75);
     const auto d = flexureRun(in);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->compressionArea, 1.46);

@@ -17,6 +17,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <array>
 #include <cmath>
@@ -57,6 +58,23 @@ CircleResult compute(const CircleInputs& in)
     const Result<CircleResult> r = circleCompute(in);
     EXPECT_TRUE(r.ok());
     return r.ok() ? r.value() : CircleResult{};
+}
+
+// This calculator's check of a design's area (the area shown, typed as the given area); none
+// where the check finds a section to enlarge. A check that throws is a failure of the member
+// named.
+std::optional<CircleCheck> checkOfDesign(const CircleInputs& in, const CircleDesign& design, const std::string& name)
+{
+    CircleInputs given = in;
+    given.Ag = design.As;
+    try {
+        const Result<CircleResult> r = circleCompute(given);
+        if (r.ok())
+            return r.value().check;
+    } catch (const kc::CalcError& e) {
+        ADD_FAILURE() << name << ": the check of " << design.As << " cm² fails: " << e.what();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -320,16 +338,7 @@ TEST(CircularEccentric, EveryDesignPassesItsOwnCheck)
         if (!design)
             continue;
         ++designed;
-        CircleInputs given = in;
-        given.Ag = design->As;
-        std::optional<CircleCheck> check;
-        try {
-            const Result<CircleResult> r = circleCompute(given);
-            if (r.ok())
-                check = r.value().check;
-        } catch (const kc::CalcError& e) {
-            ADD_FAILURE() << member.str() << ": the check of " << design->As << " cm² fails: " << e.what();
-        }
+        const std::optional<CircleCheck> check = checkOfDesign(in, *design, member.str());
         ASSERT_TRUE(check.has_value()) << member.str();
         EXPECT_TRUE(check->passes) << member.str() << ": As " << design->As << " Nq " << check->Nq;
         // The bars it lists, of each diameter, make up at least the area shown.
@@ -450,16 +459,7 @@ TEST(CircularEccentric, AxialColumnsDesignAndPassTheirCheck)
         ASSERT_TRUE(design.has_value()) << name.str();
         ++designed;
         atTheCentre += in.M == 0;
-        CircleInputs given = in;
-        given.Ag = design->As;
-        std::optional<CircleCheck> check;
-        try {
-            const Result<CircleResult> r = circleCompute(given);
-            if (r.ok())
-                check = r.value().check;
-        } catch (const kc::CalcError& e) {
-            ADD_FAILURE() << name.str() << ": the check of " << design->As << " cm² fails: " << e.what();
-        }
+        const std::optional<CircleCheck> check = checkOfDesign(in, *design, name.str());
         ASSERT_TRUE(check.has_value()) << name.str();
         EXPECT_TRUE(check->passes) << name.str() << ": As " << design->As << " Nq " << check->Nq;
         EXPECT_GE(design->As, floorDecimalsForTest(0.001 * Pi * in.d * in.d * 10000)) << name.str();
