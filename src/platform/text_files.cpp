@@ -199,6 +199,14 @@ QByteArray linkTarget(const QByteArray& path)
     return current;
 }
 
+// Puts a folder's entries (a name just given or removed) on the disk; false when the folder
+// cannot be opened or synced.
+bool syncFolder(const QByteArray& folder)
+{
+    Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return directory.valid() && syncHandle(directory.get());
+}
+
 QByteArray folderOf(const QByteArray& path)
 {
     const qsizetype slash = path.lastIndexOf('/');
@@ -323,9 +331,7 @@ Replacement replaceWithNewFile(const QByteArray& target, const struct stat* old,
         return cannot;
     }
     // The new name itself on the disk.
-    Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.valid())
-        syncHandle(directory.get());
+    syncFolder(folder);
     return Replacement::Done;
 }
 
@@ -427,8 +433,7 @@ bool keepCopy(int document, const QByteArray& target, const struct stat& old, De
             ::unlink(temporary.constData());
             continue;
         }
-        Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!directory.valid() || !syncHandle(directory.get())) {
+        if (!syncFolder(folder)) {
             file.close();
             ::unlink(path.constData());
             continue;
