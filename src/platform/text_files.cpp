@@ -680,11 +680,14 @@ std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxSize)
     // device may never end. The size is known before a byte is read. The file is opened
     // without waiting, so that a pipe put in its place meanwhile is opened at once, and is
     // checked again once open.
+    const auto readable = [maxSize](const struct stat& found) {
+        return S_ISREG(found.st_mode) && found.st_size <= maxSize;
+    };
     struct stat st {};
-    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxSize)
+    if (::stat(name.constData(), &st) != 0 || !readable(st))
         return std::nullopt;
     Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.valid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxSize)
+    if (!file.valid() || ::fstat(file.get(), &st) != 0 || !readable(st))
         return std::nullopt;
     try {
         // At most the bytes the file had when it was opened; fewer when it was cut meanwhile.
