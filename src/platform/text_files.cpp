@@ -199,6 +199,14 @@ QByteArray linkTarget(const QByteArray& path)
     return current;
 }
 
+// Puts a folder's entries (a name just given or removed) on the disk; false when the folder
+// cannot be opened or synced.
+bool syncFolder(const QByteArray& folder)
+{
+    Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return directory.valid() && syncHandle(directory.get());
+}
+
 QByteArray folderOf(const QByteArray& path)
 {
     const qsizetype slash = path.lastIndexOf('/');
@@ -323,9 +331,7 @@ Replacement replaceWithNewFile(const QByteArray& target, const struct stat* old,
         return cannot;
     }
     // The new name itself on the disk.
-    Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.valid())
-        syncHandle(directory.get());
+    syncFolder(folder);
     return Replacement::Done;
 }
 
@@ -427,8 +433,7 @@ bool keepCopy(int document, const QByteArray& target, const struct stat& old, De
             ::unlink(temporary.constData());
             continue;
         }
-        Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!directory.valid() || !syncHandle(directory.get())) {
+        if (!syncFolder(folder)) {
             file.close();
             ::unlink(path.constData());
             continue;
@@ -675,11 +680,14 @@ std::optional<QByteArray> readFileBytes(const QString& path, qint64 maxSize)
     // device may never end. The size is known before a byte is read. The file is opened
     // without waiting, so that a pipe put in its place meanwhile is opened at once, and is
     // checked again once open.
+    const auto readable = [maxSize](const struct stat& found) {
+        return S_ISREG(found.st_mode) && found.st_size <= maxSize;
+    };
     struct stat st {};
-    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxSize)
+    if (::stat(name.constData(), &st) != 0 || !readable(st))
         return std::nullopt;
     Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.valid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxSize)
+    if (!file.valid() || ::fstat(file.get(), &st) != 0 || !readable(st))
         return std::nullopt;
     try {
         // At most the bytes the file had when it was opened; fewer when it was cut meanwhile.

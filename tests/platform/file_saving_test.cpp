@@ -101,6 +101,19 @@ int inChild(bool colleague, const std::function<bool()>& step)
     return endOf(startChild(colleague, step));
 }
 
+// "r.kvd" holding `old` in a group's shared folder (set-group-ID) "shared" in dir, the folder
+// and the document root's and the group's: a document a colleague saves in place. Its path;
+// empty when it could not be made so.
+QString sharedDocument(const QTemporaryDir& dir, const QByteArray& old)
+{
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    const QString path = folder + QStringLiteral("/r.kvd");
+    const bool made = ::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0 && QDir().mkpath(folder)
+                      && put(path, old) && setOwnerAndMode(path, 0, SharedGroup, 0660)
+                      && setOwnerAndMode(folder, 0, SharedGroup, 02770);
+    return made ? path : QString();
+}
+
 }  // namespace
 
 // ---- a save written in place, killed while it writes ----
@@ -221,15 +234,11 @@ TEST(InPlaceSave, AKillAtTheFirstChangedByteLosesNothing)
     if (::geteuid() != 0)
         GTEST_SKIP() << "becoming a colleague needs root";
     QTemporaryDir dir;
-    ASSERT_TRUE(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
-    const QString folder = dir.filePath(QStringLiteral("shared"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString path = folder + QStringLiteral("/r.kvd");
     const QByteArray old = pattern(16 << 20, 'a');
     const QByteArray text = pattern(12 << 20, 'A');
-    ASSERT_TRUE(put(path, old));
-    ASSERT_TRUE(setOwnerAndMode(path, 0, SharedGroup, 0660));
-    ASSERT_TRUE(setOwnerAndMode(folder, 0, SharedGroup, 02770));
+    const QString path = sharedDocument(dir, old);
+    ASSERT_FALSE(path.isEmpty());
+    const QString folder = dir.filePath(QStringLiteral("shared"));
     QFile watched(path);
     ASSERT_TRUE(watched.open(QIODevice::ReadOnly));
     const pid_t child = startChild(true, [&] { return writeFileAtomically(path, text); });
@@ -261,14 +270,10 @@ TEST(InPlaceSave, AKillWhileTheCopyIsWrittenLeavesNoPartCopyUnderItsName)
     if (::geteuid() != 0)
         GTEST_SKIP() << "becoming a colleague needs root";
     QTemporaryDir dir;
-    ASSERT_TRUE(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
-    const QString folder = dir.filePath(QStringLiteral("shared"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString path = folder + QStringLiteral("/r.kvd");
     const QByteArray old = pattern(200000, 'a');
-    ASSERT_TRUE(put(path, old));
-    ASSERT_TRUE(setOwnerAndMode(path, 0, SharedGroup, 0660));
-    ASSERT_TRUE(setOwnerAndMode(folder, 0, SharedGroup, 02770));
+    const QString path = sharedDocument(dir, old);
+    ASSERT_FALSE(path.isEmpty());
+    const QString folder = dir.filePath(QStringLiteral("shared"));
     const auto copies = [&] {
         QStringList names;
         for (const QString& name : entriesOf(folder))

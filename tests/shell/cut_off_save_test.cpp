@@ -5,10 +5,9 @@
 // and saves; the child is killed right after the first piece of the new bytes is written. The
 // document is then a mixture, and a whole copy of the old document is found where the README
 // says: "<name>.kc-backup" beside it, or in the user's data folder.
+#include "document_windows.h"
 #include "scripted_ui.h"
 #include "platform/text_files.h"
-#include "shell/berel/frm_qljs.h"
-#include "shell/frm_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,8 +24,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using kc::shell::FrmMain;
-using kc::shell::FrmQljs;
 using kc::shell::ReportMainWindow;
 using kc::test::ScriptedUi;
 
@@ -105,21 +102,12 @@ private slots:
                 ::_exit(3);
             qputenv("XDG_DATA_HOME", QFile::encodeName(data));
             ScriptedUi ui;
-            std::unique_ptr<ReportMainWindow> window;
-            if (vanto) {
-                auto* w = new FrmMain;
-                window.reset(w);
-                w->startUp(path);
-            } else {
-                auto* w = new FrmQljs;
-                window.reset(w);
-                w->startUp(path);
-            }
+            const std::unique_ptr<ReportMainWindow> window = kc::test::startMainWindow(vanto, path);
             if (!ui.messageTexts().isEmpty())
                 ::_exit(4);
             window->setReportText(text);
             kc::platform::writeHooks().inPlaceWritten = [](const QString&, qint64) { ::kill(::getpid(), SIGKILL); };
-            window->findChild<QAction*>(vanto ? QStringLiteral("mnuFileSave") : QStringLiteral("baoc"))->trigger();
+            window->findChild<QAction*>(kc::test::saveMenuItem(vanto))->trigger();
             ::_exit(5);  // the save ended without being written in place
         }
         int status = 0;

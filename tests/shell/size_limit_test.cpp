@@ -7,9 +7,8 @@
 //
 // Run as root, the test first becomes an unprivileged user, so that a folder without write
 // permission truly takes no new file.
+#include "document_windows.h"
 #include "scripted_ui.h"
-#include "shell/berel/frm_qljs.h"
-#include "shell/frm_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,8 +24,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-using kc::shell::FrmMain;
-using kc::shell::FrmQljs;
 using kc::shell::ReportMainWindow;
 using kc::test::ScriptedUi;
 
@@ -95,24 +92,14 @@ private slots:
             QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
         ScriptedUi ui;
-        std::unique_ptr<ReportMainWindow> window;
-        if (vanto) {
-            auto* w = new FrmMain;
-            window.reset(w);
-            w->startUp(path);
-        } else {
-            auto* w = new FrmQljs;
-            window.reset(w);
-            w->startUp(path);
-        }
+        const std::unique_ptr<ReportMainWindow> window = kc::test::startMainWindow(vanto, path);
         QCOMPARE(ui.messageTexts(), QStringList());
         // A report that grows past the limit.
         const qsizetype wanted = qsizetype(fileSizeLimit()) + 4096;
         for (int i = 0; window->reportText().size() < wanted; ++i)  // at least a byte a character
             window->appendReportLine(QStringLiteral("    加桩 K1+%1  X= 3245678.123  Y= 512345.678").arg(i, 3, 10, QLatin1Char('0')));
         QVERIFY(window->reportDirty());
-        const QString saveAction = vanto ? QStringLiteral("mnuFileSave") : QStringLiteral("baoc");
-        window->findChild<QAction*>(saveAction)->trigger();
+        window->findChild<QAction*>(kc::test::saveMenuItem(vanto))->trigger();
 
         QCOMPARE(ui.messageTexts(), QStringList{SaveFailedText});
         QCOMPARE(bytesOf(path), old);
@@ -121,7 +108,7 @@ private slots:
 
         // What fits is saved, in the same way.
         window->setReportText(QStringLiteral("计算"));
-        window->findChild<QAction*>(saveAction)->trigger();
+        window->findChild<QAction*>(kc::test::saveMenuItem(vanto))->trigger();
         QCOMPARE(ui.messageTexts(), QStringList{SaveFailedText});
         QCOMPARE(bytesOf(path), QByteArray("\xBC\xC6\xCB\xE3\r\n"));
         QVERIFY(!window->reportDirty());

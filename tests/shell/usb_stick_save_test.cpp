@@ -4,9 +4,8 @@
 // saves: the save goes by a new file and a rename (the file's inode changes; a save written in
 // place would keep it), and the document keeps the name it has on the stick.
 #include "exfat_medium.h"
+#include "document_windows.h"
 #include "scripted_ui.h"
-#include "shell/berel/frm_qljs.h"
-#include "shell/frm_main.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,8 +19,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using kc::shell::FrmMain;
-using kc::shell::FrmQljs;
 using kc::shell::ReportMainWindow;
 using kc::test::ScriptedUi;
 
@@ -67,19 +64,10 @@ private slots:
                     || ::setresuid(user, user, user) != 0))
                 ::_exit(3);
             ScriptedUi ui;
-            std::unique_ptr<ReportMainWindow> window;
             const bool vanto = program == QLatin1String("vanto");
-            if (vanto) {
-                auto* w = new FrmMain;
-                window.reset(w);
-                w->startUp(typedPath);
-            } else {
-                auto* w = new FrmQljs;
-                window.reset(w);
-                w->startUp(typedPath);
-            }
+            const std::unique_ptr<ReportMainWindow> window = kc::test::startMainWindow(vanto, typedPath);
             window->setReportText(QStringLiteral("    R= 600"));
-            window->findChild<QAction*>(vanto ? QStringLiteral("mnuFileSave") : QStringLiteral("baoc"))->trigger();
+            window->findChild<QAction*>(kc::test::saveMenuItem(vanto))->trigger();
             ::_exit(ui.messageTexts().isEmpty() && !window->reportDirty() ? 0 : 4);
         }
         int status = -1;
