@@ -695,7 +695,6 @@ void Grid::inputMethodEvent(QInputMethodEvent* event)
     if (!event->commitString().isEmpty() && event->preeditString().isEmpty() && editorOnCurrentCell() && hasFocus()
         && editor_->focusPolicy() != Qt::NoFocus)
         editor_->setFocus(Qt::OtherFocusReason);
-    editorTookInput_ = false;
 }
 
 void Grid::focusInEvent(QFocusEvent* event)
