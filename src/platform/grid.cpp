@@ -679,10 +679,11 @@ void Grid::inputMethodEvent(QInputMethodEvent* event)
     // view hands the editor its events); the editor then takes the focus, so the keys after a
     // commit go into it, also where the view would leave it on the grid (after a composition
     // was given up by a click on another cell).
-    const bool hadEditor = editor_ && editing_ == currentIndex();
+    const auto editorOnCurrentCell = [this] { return editor_ && editing_ == currentIndex(); };
+    const bool hadEditor = editorOnCurrentCell();
     editorTookInput_ = false;
     QTableWidget::inputMethodEvent(event);
-    const bool editorOpen = editor_ && editing_ == currentIndex();
+    const bool editorOpen = editorOnCurrentCell();
     if (!hadEditor && editorOpen && qobject_cast<QLineEdit*>(editor_.data()) && event->commitString().isEmpty()
         && !event->preeditString().isEmpty())
         editorOnlyComposed_ = true;  // (a drop-down list takes no composition; a pick commits)
@@ -691,10 +692,9 @@ void Grid::inputMethodEvent(QInputMethodEvent* event)
         QCoreApplication::sendEvent(editor->focusProxy() ? editor->focusProxy() : editor, event);
         event->accept();
     }
-    if (!event->commitString().isEmpty() && event->preeditString().isEmpty() && editor_ && editing_ == currentIndex()
-        && hasFocus() && editor_->focusPolicy() != Qt::NoFocus)
+    if (!event->commitString().isEmpty() && event->preeditString().isEmpty() && editorOnCurrentCell() && hasFocus()
+        && editor_->focusPolicy() != Qt::NoFocus)
         editor_->setFocus(Qt::OtherFocusReason);
-    editorTookInput_ = false;
 }
 
 void Grid::focusInEvent(QFocusEvent* event)

@@ -40,6 +40,12 @@ QLineEdit* boxOf(QObject* watched)
     return nullptr;
 }
 
+// A box the user can put text into: neither read-only nor disabled.
+bool takesText(const QLineEdit* box)
+{
+    return box && !box->isReadOnly() && box->isEnabled();
+}
+
 // The item view whose cell editor the box is (a line edit on a view's viewport), or nullptr.
 QAbstractItemView* viewEditedBy(QLineEdit* box)
 {
@@ -107,7 +113,7 @@ private:
         if (!event->matches(QKeySequence::Paste))
             return false;
         QLineEdit* box = boxOf(watched);
-        if (!box || box->isReadOnly() || !box->isEnabled())
+        if (!takesText(box))
             return false;
         return pasteInto(box, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
     }
@@ -119,7 +125,7 @@ private:
     {
         const QString committed = event->commitString();
         QLineEdit* box = boxOf(watched);
-        if (committed.isEmpty() || !box || box->isReadOnly() || !box->isEnabled())
+        if (committed.isEmpty() || !takesText(box))
             return false;
         const std::optional<QString> text = oneLinePasteText(committed);
         if (text && *text == committed)
@@ -138,7 +144,7 @@ private:
     static bool drop(QObject* watched, QDropEvent* event)
     {
         auto* box = qobject_cast<QLineEdit*>(watched);
-        if (!box || box->isReadOnly() || !box->isEnabled() || !event->mimeData() || !event->mimeData()->hasText())
+        if (!takesText(box) || !event->mimeData() || !event->mimeData()->hasText())
             return false;
         const QString dropped = event->mimeData()->text();
         const std::optional<QString> text = oneLinePasteText(dropped);
@@ -170,7 +176,7 @@ private:
         if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
             return false;
         auto* box = qobject_cast<QLineEdit*>(watched);
-        if (!box || box->isReadOnly() || !box->isEnabled() || !box->rect().contains(event->position().toPoint()))
+        if (!takesText(box) || !box->rect().contains(event->position().toPoint()))
             return false;
         return pasteInto(box, QGuiApplication::clipboard()->text(QClipboard::Selection));
     }

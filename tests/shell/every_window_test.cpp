@@ -451,9 +451,12 @@ private slots:
         kc::framework::FormWindow* w = d.open(menuItem);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
+        const auto pushOrToolButton = [](QAbstractButton* b) {
+            return qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b);
+        };
         QList<QAbstractButton*> pressed;
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-            if (qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) {
+            if (pushOrToolButton(b)) {
                 QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
                 connect(b, &QAbstractButton::clicked, b, [b, &pressed] { pressed << b; });
             }
@@ -462,8 +465,8 @@ private slots:
         // The buttons in view: on the page each tab shows in turn.
         const auto tryButtons = [&] {
             for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-                if (!(qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) || !b->isVisible()
-                    || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus) || tried.contains(b))
+                if (!pushOrToolButton(b) || !b->isVisible() || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus)
+                    || tried.contains(b))
                     continue;
                 tried << b;
                 if (!w->isVisible()) {

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <initializer_list>
 
 using kc::test::CalculatorDriver;
 using kc::test::Program;
@@ -103,16 +104,20 @@ private:
         QTest::newRow("vanto") << Program::Vanto;
         QTest::newRow("berel") << Program::Berel;
     }
-
-private slots:
-    void escCancelsTheFontDialog_data()
+    // Both programs with each of `values`, in the column `column`.
+    void bothProgramsWith(const char* column, std::initializer_list<const char*> values)
     {
         QTest::addColumn<Program>("program");
-        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>(column);
         for (const auto& [name, program] : {std::pair{"vanto", Program::Vanto}, std::pair{"berel", Program::Berel}})
-            for (const char* part : {"opening", "faces", "sizes", "size box", "colours"})
-                QTest::addRow("%s %s", name, part) << program << QString::fromLatin1(part);
+            for (const char* value : values)
+                QTest::addRow("%s %s", name, value) << program << QString::fromUtf8(value);
     }
+    // The parts of the font dialog the focus can be in.
+    void fontDialogParts() { bothProgramsWith("part", {"opening", "faces", "sizes", "size box", "colours"}); }
+
+private slots:
+    void escCancelsTheFontDialog_data() { fontDialogParts(); }
 
     // Esc with the focus anywhere in the font dialog cancels it as 取消 does: the dialog
     // closes, and the size chosen in it before does not reach the report.
@@ -148,14 +153,7 @@ private slots:
         QCOMPARE(d.main->reportBox()->font(), before);
     }
 
-    void enterConfirmsTheFontDialog_data()
-    {
-        QTest::addColumn<Program>("program");
-        QTest::addColumn<QString>("part");
-        for (const auto& [name, program] : {std::pair{"vanto", Program::Vanto}, std::pair{"berel", Program::Berel}})
-            for (const char* part : {"opening", "faces", "sizes", "size box", "colours"})
-                QTest::addRow("%s %s", name, part) << program << QString::fromLatin1(part);
-    }
+    void enterConfirmsTheFontDialog_data() { fontDialogParts(); }
 
     // Enter with the focus in the font dialog does what 确定 does: the size chosen in it
     // becomes the report's.
@@ -192,14 +190,7 @@ private slots:
     // that size; Esc after typing one keeps the report's font. The dialog opened again (on the
     // report's font, of a size the list does not hold) works as before: Tab onto a list picks
     // nothing.
-    void keyboardAloneInTheFontDialog_data()
-    {
-        QTest::addColumn<Program>("program");
-        QTest::addColumn<QString>("ending");
-        for (const auto& [name, program] : {std::pair{"vanto", Program::Vanto}, std::pair{"berel", Program::Berel}})
-            for (const char* ending : {"Enter", "Tab to 确定, Enter", "Esc"})
-                QTest::addRow("%s %s", name, ending) << program << QString::fromUtf8(ending);
-    }
+    void keyboardAloneInTheFontDialog_data() { bothProgramsWith("ending", {"Enter", "Tab to 确定, Enter", "Esc"}); }
     void keyboardAloneInTheFontDialog()
     {
         QFETCH(Program, program);
