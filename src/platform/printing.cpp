@@ -255,17 +255,17 @@ printserver::JobOptions jobOptions(const PrintJob& job, const PrintChoice& choic
 {
     printserver::JobOptions options = choice.serverOptions;
     if (const QByteArray media = printserver::mediaName(job.pageSize); !media.isEmpty())
-        options.append(std::pair<QByteArray, QByteArray>("media", media));
+        options.emplaceBack("media", media);
     if (copies > 1) {
-        options.append(std::pair<QByteArray, QByteArray>("copies", QByteArray::number(copies)));
-        options.append(std::pair<QByteArray, QByteArray>("collate", choice.collate ? "true" : "false"));
+        options.emplaceBack("copies", QByteArray::number(copies));
+        options.emplaceBack("collate", choice.collate ? "true" : "false");
     }
     if (choice.reverse)
-        options.append(std::pair<QByteArray, QByteArray>("outputorder", "reverse"));
+        options.emplaceBack("outputorder", "reverse");
     if (choice.pageSet == PrintChoice::OddPages)
-        options.append(std::pair<QByteArray, QByteArray>("page-set", "odd"));
+        options.emplaceBack("page-set", "odd");
     else if (choice.pageSet == PrintChoice::EvenPages)
-        options.append(std::pair<QByteArray, QByteArray>("page-set", "even"));
+        options.emplaceBack("page-set", "even");
     return options;
 }
 
@@ -327,19 +327,19 @@ PrintChoice choiceOf(QPrinter& printer)
     choice.reverse = printer.pageOrder() == QPrinter::LastPageFirst;
     switch (printer.duplex()) {
     case QPrinter::DuplexNone:
-        choice.serverOptions.append(std::pair<QByteArray, QByteArray>("sides", "one-sided"));
+        choice.serverOptions.emplaceBack("sides", "one-sided");
         break;
     case QPrinter::DuplexLongSide:
-        choice.serverOptions.append(std::pair<QByteArray, QByteArray>("sides", "two-sided-long-edge"));
+        choice.serverOptions.emplaceBack("sides", "two-sided-long-edge");
         break;
     case QPrinter::DuplexShortSide:
-        choice.serverOptions.append(std::pair<QByteArray, QByteArray>("sides", "two-sided-short-edge"));
+        choice.serverOptions.emplaceBack("sides", "two-sided-short-edge");
         break;
     case QPrinter::DuplexAuto:
         break;  // the printer's own
     }
     if (printer.colorMode() == QPrinter::GrayScale)
-        choice.serverOptions.append(std::pair<QByteArray, QByteArray>("print-color-mode", "monochrome"));
+        choice.serverOptions.emplaceBack("print-color-mode", "monochrome");
     const QStringList options =
         printer.printEngine() ? printer.printEngine()->property(ServerOptionsProperty).toStringList() : QStringList();
     for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
@@ -348,7 +348,7 @@ PrintChoice choiceOf(QPrinter& printer)
                              : options[i + 1] == QLatin1String("even") ? PrintChoice::EvenPages
                                                                        : PrintChoice::AllPages;
         else
-            choice.serverOptions.append(std::pair(options[i].toUtf8(), options[i + 1].toUtf8()));
+            choice.serverOptions.emplaceBack(options[i].toUtf8(), options[i + 1].toUtf8());
     }
     choice.paper = printer.pageLayout().pageSize();
     choice.orientation = printer.pageLayout().orientation();
