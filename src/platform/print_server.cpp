@@ -161,14 +161,21 @@ QPageSize paperOfMedia(const char* media)
                      QPageSize::FuzzyMatch);
 }
 
-// The printer's own default paper, asked of the server.
-QPageSize printerDefaultPaper(http_t* http, const char* printer)
+// A request about a printer of the server, naming it by its URI.
+ipp_t* printerRequest(ipp_op_t operation, const char* printer)
 {
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
                      printer);
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ipp_t* request = ippNewRequest(operation);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    return request;
+}
+
+// The printer's own default paper, asked of the server.
+QPageSize printerDefaultPaper(http_t* http, const char* printer)
+{
+    ipp_t* request = printerRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, printer);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "media-default");
     ipp_t* response = cupsDoRequest(http, request, "/");
     QPageSize paper;
@@ -241,11 +248,7 @@ Submission submitted(Exchange& e, const QByteArray& printer, const QByteArray& t
     // Create-Job asked directly (not through cupsCreateJob, which looks the printer up on its
     // own first and reports a missing printer as an error of its own), so that the server's
     // answer tells a missing printer from a refusal.
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     printer.constData());
-    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ipp_t* request = printerRequest(IPP_OP_CREATE_JOB, printer.constData());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
     cups_option_t* jobOptions = nullptr;
