@@ -249,6 +249,20 @@ std::optional<QByteArray> wholePdf(const PrintJob& job)
     return pdf.data();
 }
 
+// The print server's value of the job option "page-set" for a page set; none for all pages.
+const char* pageSetValue(PrintChoice::PageSet pages)
+{
+    switch (pages) {
+    case PrintChoice::OddPages:
+        return "odd";
+    case PrintChoice::EvenPages:
+        return "even";
+    case PrintChoice::AllPages:
+        break;
+    }
+    return nullptr;
+}
+
 // The print server's job options for a job with a choice, printed `copies` times: on the
 // job's paper (the printer turns landscape pages itself).
 printserver::JobOptions jobOptions(const PrintJob& job, const PrintChoice& choice, int copies)
@@ -262,10 +276,8 @@ printserver::JobOptions jobOptions(const PrintJob& job, const PrintChoice& choic
     }
     if (choice.reverse)
         options.emplaceBack("outputorder", "reverse");
-    if (choice.pageSet == PrintChoice::OddPages)
-        options.emplaceBack("page-set", "odd");
-    else if (choice.pageSet == PrintChoice::EvenPages)
-        options.emplaceBack("page-set", "even");
+    if (const char* pages = pageSetValue(choice.pageSet))
+        options.emplaceBack("page-set", pages);
     return options;
 }
 
@@ -310,9 +322,8 @@ void showChoice(QPrinter& printer, const PrintChoice& choice)
         else
             options << QString::fromUtf8(name) << QString::fromUtf8(value);
     }
-    if (choice.pageSet != PrintChoice::AllPages)
-        options << QStringLiteral("page-set")
-                << (choice.pageSet == PrintChoice::OddPages ? QStringLiteral("odd") : QStringLiteral("even"));
+    if (const char* pages = pageSetValue(choice.pageSet))
+        options << QStringLiteral("page-set") << QString::fromLatin1(pages);
     if (!options.isEmpty() && printer.printEngine())
         printer.printEngine()->setProperty(ServerOptionsProperty, options);
 }
