@@ -497,6 +497,13 @@ static QString withPdfSuffix(const QString& path)
 
 namespace {
 
+// Lets the tests see a job before it goes to the current printer.
+void showToTests(const PrintJob& job)
+{
+    if (printHooks().jobSent)
+        printHooks().jobSent(job);
+}
+
 // Prints the job on a destination, `copies` times by the printer, with the choice given.
 PrintOutcome printOn(const Destination& d, const PrintJob& job, const PrintChoice& choice, int copies, QWidget* parent)
 {
@@ -515,19 +522,16 @@ PrintOutcome printOn(const Destination& d, const PrintJob& job, const PrintChoic
             return PrintOutcome::Cancelled;
         const QString file = withPdfSuffix(*path);
         lastPdfDirectory() = QFileInfo(file).absolutePath();
-        if (printHooks().jobSent)
-            printHooks().jobSent(job);
+        showToTests(job);
         return printToPdfFile(job, file) ? PrintOutcome::Printed : PrintOutcome::Failed;
     }
     case Destination::TestPdfFile:
-        if (printHooks().jobSent)
-            printHooks().jobSent(job);
+        showToTests(job);
         return printToPdfFile(job, printHooks().pdfPrinterFile) ? PrintOutcome::Printed : PrintOutcome::Failed;
     case Destination::SystemPrinter:
         break;
     }
-    if (printHooks().jobSent)
-        printHooks().jobSent(job);
+    showToTests(job);
     return submit(job, choice.printer.isEmpty() ? d.printer : choice.printer, choice, copies);
 }
 
