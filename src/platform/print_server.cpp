@@ -357,6 +357,13 @@ struct ThreadServerLimit::Relay {
 
 namespace {
 
+// Whether a socket call that failed only could not go on at once (nothing to read yet, no
+// room to write yet, or interrupted): the socket itself is still good.
+bool onlyNotNow()
+{
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+}
+
 // Sends all of a buffer to a socket whose reader may be slow; while waiting, `waited` grows,
 // and the sending gives up once it reaches `budget`, or the relay stops.
 bool sendAll(int fd, const char* data, size_t size, const std::atomic<bool>& stop, Clock::duration& waited,
@@ -369,7 +376,7 @@ bool sendAll(int fd, const char* data, size_t size, const std::atomic<bool>& sto
             size -= size_t(n);
             continue;
         }
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+        if (n < 0 && !onlyNotNow())
             return false;
         if (stop || waited >= budget)
             return false;
@@ -435,7 +442,7 @@ void ThreadServerLimit::Relay::run()
         for (size_t i = 0; i < leaving.size(); ++i) {
             if (fds[1 + 2 * links.size() + i].revents) {
                 const ssize_t n = ::recv(leaving[i], buffer.data(), buffer.size(), MSG_DONTWAIT);
-                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                if (n == 0 || (n < 0 && !onlyNotNow())) {
                     ::close(leaving[i]);
                     continue;
                 }
@@ -458,7 +465,7 @@ void ThreadServerLimit::Relay::run()
                         l.answer.expectHeadAnswer();
                     l.awaiting = true;
                     open = sendAll(l.server, buffer.data(), size_t(n), stop, waited, budget);
-                } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                } else if (n == 0 || !onlyNotNow()) {
                     open = false;
                 }
             }
@@ -472,7 +479,7 @@ void ThreadServerLimit::Relay::run()
                     // A client that does not take its answer holds the relay as a server that
                     // does not answer does.
                     open = sendAll(l.client, buffer.data(), size_t(n), stop, waited, budget);
-                } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                } else if (n == 0 || !onlyNotNow()) {
                     open = false;
                 }
             }
