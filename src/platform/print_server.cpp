@@ -161,14 +161,21 @@ QPageSize paperOfMedia(const char* media)
                      QPageSize::FuzzyMatch);
 }
 
-// The printer's own default paper, asked of the server.
-QPageSize printerDefaultPaper(http_t* http, const char* printer)
+// A request about a printer of the server, naming it by its URI.
+ipp_t* printerRequest(ipp_op_t operation, const char* printer)
 {
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
                      printer);
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ipp_t* request = ippNewRequest(operation);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    return request;
+}
+
+// The printer's own default paper, asked of the server.
+QPageSize printerDefaultPaper(http_t* http, const char* printer)
+{
+    ipp_t* request = printerRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, printer);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "media-default");
     ipp_t* response = cupsDoRequest(http, request, "/");
     QPageSize paper;
@@ -241,11 +248,7 @@ Submission submitted(Exchange& e, const QByteArray& printer, const QByteArray& t
     // Create-Job asked directly (not through cupsCreateJob, which looks the printer up on its
     // own first and reports a missing printer as an error of its own), so that the server's
     // answer tells a missing printer from a refusal.
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     printer.constData());
-    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ipp_t* request = printerRequest(IPP_OP_CREATE_JOB, printer.constData());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
     cups_option_t* jobOptions = nullptr;
@@ -354,6 +357,13 @@ struct ThreadServerLimit::Relay {
 
 namespace {
 
+// Whether a socket call that failed only could not go on at once (nothing to read yet, no
+// room to write yet, or interrupted): the socket itself is still good.
+bool onlyNotNow()
+{
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+}
+
 // Sends all of a buffer to a socket whose reader may be slow; while waiting, `waited` grows,
 // and the sending gives up once it reaches `budget`, or the relay stops.
 bool sendAll(int fd, const char* data, size_t size, const std::atomic<bool>& stop, Clock::duration& waited,
@@ -366,7 +376,7 @@ bool sendAll(int fd, const char* data, size_t size, const std::atomic<bool>& sto
             size -= size_t(n);
             continue;
         }
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+        if (n < 0 && !onlyNotNow())
             return false;
         if (stop || waited >= budget)
             return false;
@@ -432,7 +442,7 @@ void ThreadServerLimit::Relay::run()
         for (size_t i = 0; i < leaving.size(); ++i) {
             if (fds[1 + 2 * links.size() + i].revents) {
                 const ssize_t n = ::recv(leaving[i], buffer.data(), buffer.size(), MSG_DONTWAIT);
-                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                if (n == 0 || (n < 0 && !onlyNotNow())) {
                     ::close(leaving[i]);
                     continue;
                 }
@@ -455,7 +465,7 @@ void ThreadServerLimit::Relay::run()
                         l.answer.expectHeadAnswer();
                     l.awaiting = true;
                     open = sendAll(l.server, buffer.data(), size_t(n), stop, waited, budget);
-                } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                } else if (n == 0 || !onlyNotNow()) {
                     open = false;
                 }
             }
@@ -469,7 +479,7 @@ void ThreadServerLimit::Relay::run()
                     // A client that does not take its answer holds the relay as a server that
                     // does not answer does.
                     open = sendAll(l.client, buffer.data(), size_t(n), stop, waited, budget);
-                } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                } else if (n == 0 || !onlyNotNow()) {
                     open = false;
                 }
             }

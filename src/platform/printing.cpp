@@ -249,23 +249,35 @@ std::optional<QByteArray> wholePdf(const PrintJob& job)
     return pdf.data();
 }
 
+// The print server's value of the job option "page-set" for a page set; none for all pages.
+const char* pageSetValue(PrintChoice::PageSet pages)
+{
+    switch (pages) {
+    case PrintChoice::OddPages:
+        return "odd";
+    case PrintChoice::EvenPages:
+        return "even";
+    case PrintChoice::AllPages:
+        break;
+    }
+    return nullptr;
+}
+
 // The print server's job options for a job with a choice, printed `copies` times: on the
 // job's paper (the printer turns landscape pages itself).
 printserver::JobOptions jobOptions(const PrintJob& job, const PrintChoice& choice, int copies)
 {
     printserver::JobOptions options = choice.serverOptions;
     if (const QByteArray media = printserver::mediaName(job.pageSize); !media.isEmpty())
-        options.append(std::pair<QByteArray, QByteArray>("media", media));
+        options.emplaceBack("media", media);
     if (copies > 1) {
-        options.append(std::pair<QByteArray, QByteArray>("copies", QByteArray::number(copies)));
-        options.append(std::pair<QByteArray, QByteArray>("collate", choice.collate ? "true" : "false"));
+        options.emplaceBack("copies", QByteArray::number(copies));
+        options.emplaceBack("collate", choice.collate ? "true" : "false");
     }
     if (choice.reverse)
-        options.append(std::pair<QByteArray, QByteArray>("outputorder", "reverse"));
-    if (choice.pageSet == PrintChoice::OddPages)
-        options.append(std::pair<QByteArray, QByteArray>("page-set", "odd"));
-    else if (choice.pageSet == PrintChoice::EvenPages)
-        options.append(std::pair<QByteArray, QByteArray>("page-set", "even"));
+        options.emplaceBack("outputorder", "reverse");
+    if (const char* pages = pageSetValue(choice.pageSet))
+        options.emplaceBack("page-set", pages);
     return options;
 }
 
@@ -310,9 +322,8 @@ void showChoice(QPrinter& printer, const PrintChoice& choice)
         else
             options << QString::fromUtf8(name) << QString::fromUtf8(value);
     }
-    if (choice.pageSet != PrintChoice::AllPages)
-        options << QStringLiteral("page-set")
-                << (choice.pageSet == PrintChoice::OddPages ? QStringLiteral("odd") : QStringLiteral("even"));
+    if (const char* pages = pageSetValue(choice.pageSet))
+        options << QStringLiteral("page-set") << QString::fromLatin1(pages);
     if (!options.isEmpty() && printer.printEngine())
         printer.printEngine()->setProperty(ServerOptionsProperty, options);
 }
@@ -327,19 +338,19 @@ PrintChoice choiceOf(QPrinter& printer)
     choice.reverse = printer.pageOrder() == QPrinter::LastPageFirst;
     switch (printer.duplex()) {
     case QPrinter::DuplexNone:
-        choice.serverOptions.append(std::pair<QByteArray, QByteArray>("sides", "one-sided"));
+        choice.serverOptions.emplaceBack("sides", "one-sided");
         break;
     case QPrinter::DuplexLongSide:
-        choice.serverOptions.append(std::pair<QByteArray, QByteArray>("sides", "two-sided-long-edge"));
+        choice.serverOptions.emplaceBack("sides", "two-sided-long-edge");
         break;
     case QPrinter::DuplexShortSide:
-        choice.serverOptions.append(std::pair<QByteArray, QByteArray>("sides", "two-sided-short-edge"));
+        choice.serverOptions.emplaceBack("sides", "two-sided-short-edge");
         break;
     case QPrinter::DuplexAuto:
         break;  // the printer's own
     }
     if (printer.colorMode() == QPrinter::GrayScale)
-        choice.serverOptions.append(std::pair<QByteArray, QByteArray>("print-color-mode", "monochrome"));
+        choice.serverOptions.emplaceBack("print-color-mode", "monochrome");
     const QStringList options =
         printer.printEngine() ? printer.printEngine()->property(ServerOptionsProperty).toStringList() : QStringList();
     for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
@@ -348,7 +359,7 @@ PrintChoice choiceOf(QPrinter& printer)
                              : options[i + 1] == QLatin1String("even") ? PrintChoice::EvenPages
                                                                        : PrintChoice::AllPages;
         else
-            choice.serverOptions.append(std::pair(options[i].toUtf8(), options[i + 1].toUtf8()));
+            choice.serverOptions.emplaceBack(options[i].toUtf8(), options[i + 1].toUtf8());
     }
     choice.paper = printer.pageLayout().pageSize();
     choice.orientation = printer.pageLayout().orientation();
@@ -486,6 +497,13 @@ static QString withPdfSuffix(const QString& path)
 
 namespace {
 
+// Lets the tests see a job before it goes to the current printer.
+void showToTests(const PrintJob& job)
+{
+    if (printHooks().jobSent)
+        printHooks().jobSent(job);
+}
+
 // Prints the job on a destination, `copies` times by the printer, with the choice given.
 PrintOutcome printOn(const Destination& d, const PrintJob& job, const PrintChoice& choice, int copies, QWidget* parent)
 {
@@ -504,19 +522,16 @@ PrintOutcome printOn(const Destination& d, const PrintJob& job, const PrintChoic
             return PrintOutcome::Cancelled;
         const QString file = withPdfSuffix(*path);
         lastPdfDirectory() = QFileInfo(file).absolutePath();
-        if (printHooks().jobSent)
-            printHooks().jobSent(job);
+        showToTests(job);
         return printToPdfFile(job, file) ? PrintOutcome::Printed : PrintOutcome::Failed;
     }
     case Destination::TestPdfFile:
-        if (printHooks().jobSent)
-            printHooks().jobSent(job);
+        showToTests(job);
         return printToPdfFile(job, printHooks().pdfPrinterFile) ? PrintOutcome::Printed : PrintOutcome::Failed;
     case Destination::SystemPrinter:
         break;
     }
-    if (printHooks().jobSent)
-        printHooks().jobSent(job);
+    showToTests(job);
     return submit(job, choice.printer.isEmpty() ? d.printer : choice.printer, choice, copies);
 }
 

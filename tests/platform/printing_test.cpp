@@ -83,6 +83,19 @@ std::optional<int> copiesDrawn()
     return drawn;
 }
 
+// Acts on the dialog of the type once it is the modal window (looked for at once, then
+// every 20 ms), from the event loop of the call that opens it.
+template <typename Dialog>
+void whenModal(std::function<void(Dialog*)> act, int delay = 0)
+{
+    QTimer::singleShot(delay, [act = std::move(act)] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget()))
+            act(dialog);
+        else
+            whenModal<Dialog>(act, 20);
+    });
+}
+
 }  // namespace
 
 class PrintingTest : public QObject {
@@ -295,22 +308,12 @@ private slots:
                                path));
         const QByteArray earlier = bytesOf(path);
         QString question;
-        std::function<void()> answer = [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                QTimer::singleShot(20, answer);
-                return;
-            }
+        const auto answer = [&](QMessageBox* box) {
             question = box->text();
             box->button(QMessageBox::No)->click();
         };
         bool focused = false;
-        std::function<void()> type = [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                QTimer::singleShot(20, type);
-                return;
-            }
+        whenModal<QFileDialog>([&](QFileDialog* dialog) {
             dialog->setDirectory(dir.path());
             dialog->activateWindow();
             (void)QTest::qWaitForWindowActive(dialog);
@@ -318,12 +321,11 @@ private slots:
             name->setFocus();
             name->setText(QStringLiteral("放样表"));
             focused = name->hasFocus();
-            QTimer::singleShot(0, answer);
+            whenModal<QMessageBox>(answer);
             QTest::keyClick(name, Qt::Key_Return);
             if (dialog->isVisible())  // the question was answered No
                 dialog->reject();
-        };
-        QTimer::singleShot(0, type);
+        });
         const PrintOutcome outcome =
             printWithoutDialog(textLinesJob(QStringLiteral("sheet"), {QStringLiteral("later sheet")}, QStringLiteral("宋体"), 10.5));
         QVERIFY2(focused, "the name box did not have the focus");
@@ -383,12 +385,7 @@ private slots:
         QVERIFY(server.admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("kcq")}));
 
         bool answered = false;
-        std::function<void()> choose = [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                QTimer::singleShot(20, choose);
-                return;
-            }
+        whenModal<QPrintDialog>([&](QPrintDialog* dialog) {
             auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
             auto* collate = dialog->findChild<QCheckBox*>(QStringLiteral("collate"));
             auto* reverse = dialog->findChild<QCheckBox*>(QStringLiteral("reverse"));
@@ -403,8 +400,7 @@ private slots:
             } else {
                 dialog->reject();
             }
-        };
-        QTimer::singleShot(0, choose);
+        });
         QCOMPARE(printerSetupDialog(nullptr), SetupOutcome::Accepted);
         QVERIFY2(answered, "the dialog lacks its copies, collation, order or page set");
 

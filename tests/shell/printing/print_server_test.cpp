@@ -79,6 +79,14 @@ std::unique_ptr<CalculatorDriver> driver(const QString& program, const QString& 
     return d;
 }
 
+// Both programs, one row each.
+void bothPrograms()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("vanto") << QStringLiteral("vanto");
+    QTest::newRow("berel") << QStringLiteral("berel");
+}
+
 // Every print command of both programs (the polar sheet is vanto's).
 void everyPrintCommand()
 {
@@ -198,12 +206,7 @@ private slots:
     // A server that takes the document slowly (a long report, far more than a socket holds):
     // the print gives up within a few seconds in all, with the print-failed message, and the
     // job it had begun is not left on the server nor printed.
-    void slowServerHoldsNoWindowLong_data()
-    {
-        QTest::addColumn<QString>("program");
-        QTest::newRow("vanto") << QStringLiteral("vanto");
-        QTest::newRow("berel") << QStringLiteral("berel");
-    }
+    void slowServerHoldsNoWindowLong_data() { bothPrograms(); }
     void slowServerHoldsNoWindowLong()
     {
         QFETCH(QString, program);
@@ -347,12 +350,7 @@ private slots:
 
     // Under a file-size limit far below the document's size: the queue gets the whole
     // document, or nothing and the print-failed message; never a cut document.
-    void onlyWholeDocumentsAreQueued_data()
-    {
-        QTest::addColumn<QString>("program");
-        QTest::newRow("vanto") << QStringLiteral("vanto");
-        QTest::newRow("berel") << QStringLiteral("berel");
-    }
+    void onlyWholeDocumentsAreQueued_data() { bothPrograms(); }
     void onlyWholeDocumentsAreQueued()
     {
         QFETCH(QString, program);
@@ -435,12 +433,7 @@ private slots:
     // 逐份打印 off, 反向打印 and 页面组 odd, two copies, chosen in 打印机设置: the report's
     // odd pages, last first, each page twice. A polar sheet printed in between leaves the
     // setup's copies to the report.
-    void setupOptionsAreHonoured_data()
-    {
-        QTest::addColumn<QString>("program");
-        QTest::newRow("vanto") << QStringLiteral("vanto");
-        QTest::newRow("berel") << QStringLiteral("berel");
-    }
+    void setupOptionsAreHonoured_data() { bothPrograms(); }
     void setupOptionsAreHonoured()
     {
         QFETCH(QString, program);
