@@ -93,15 +93,16 @@ void registerDocumentType(const DocumentType& type)
                        "</mime-info>\n")
             .arg(mime, type.description, ext);
     writeFileAtomically(mimeDir + QLatin1Char('/') + type.program + QStringLiteral(".xml"), mimeXml.toUtf8());
+    // A folder the system cannot name as it is (a name that is not UTF-8: a desktop entry is a
+    // UTF-8 file) gets no entry, which would name another program or none.
+    const QString dir = programDirectory();
+    if (!QFileInfo(dir).isAbsolute() || !QFileInfo(dir).isDir())
+        return;
     // The program of the document type in the directory of the running program, whatever
     // name the running file has. GLib looks up the first word of the command line before it
     // turns "%%" back into "%", so a program in a folder named with "%" would never be found
     // were its path the first word: the path is handed to the shell, which starts it.
-    const QString exe = programDirectory() + QLatin1Char('/') + type.program;
-    // A folder name that is not UTF-8 (its bytes read as U+FFFD) cannot be written in a desktop
-    // entry, a UTF-8 file: no entry is written that would name another program or none.
-    if (exe.contains(QChar::ReplacementCharacter))
-        return;
+    const QString exe = dir + QLatin1Char('/') + type.program;
     const QString command = execArguments({QStringLiteral("sh"), QStringLiteral("-c"),
                                            QStringLiteral("exec \"$0\" \"$@\""), exe})
                             + QStringLiteral(" %f");
