@@ -200,16 +200,19 @@ private:
 
 static std::optional<QString> fileDialog(QWidget* parent, FileRequest::Kind kind,
                                          const QString& initialDirectory, const QString& filter,
-                                         const QString& proposedName, const QString& defaultSuffix = QString())
+                                         const QString& proposedName, const QString& defaultSuffix = QString(),
+                                         bool appends = false)
 {
     if (uiHooks().fileDialog)
-        return uiHooks().fileDialog(FileRequest{kind, initialDirectory, filter, proposedName});
+        return uiHooks().fileDialog(FileRequest{kind, initialDirectory, filter, proposedName, appends});
     const QString qtFilter = qtNameFilters(filter);
     // The dialogs start in the folder with the proposed name in their name box.
     QString start = initialDirectory;
     if (!proposedName.isEmpty())
         start = QDir(initialDirectory).filePath(proposedName);
-    const QFileDialog::Options options = QFileDialog::HideNameFilterDetails;
+    QFileDialog::Options options = QFileDialog::HideNameFilterDetails;
+    if (appends)
+        options |= QFileDialog::DontConfirmOverwrite;
     if (kind == FileRequest::Save && !defaultSuffix.isEmpty()) {
         // The suffix is added before the dialog accepts the name, so that its question
         // about replacing an existing file names the file that will be written.
@@ -241,6 +244,12 @@ std::optional<QString> saveFileName(QWidget* parent, const QString& initialDirec
                                     const QString& defaultSuffix)
 {
     return fileDialog(parent, FileRequest::Save, initialDirectory, filter, proposedName, defaultSuffix);
+}
+
+std::optional<QString> appendFileName(QWidget* parent, const QString& initialDirectory,
+                                      const QString& filter, const QString& proposedName)
+{
+    return fileDialog(parent, FileRequest::Save, initialDirectory, filter, proposedName, QString(), true);
 }
 
 bool installQtTranslations()

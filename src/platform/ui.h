@@ -46,6 +46,7 @@ struct FileRequest {
     QString initialDirectory;
     QString filter;  // "desc|pattern|desc|pattern…", as the programs write it
     QString proposedName;  // the file name the dialog proposes ("" for none)
+    bool appends = false;  // a save to a file the program appends to: no replace question
 };
 
 // The open and save file dialogs; nothing when cancelled. A proposed name is shown in the
@@ -57,6 +58,10 @@ std::optional<QString> openFileName(QWidget* parent, const QString& initialDirec
 std::optional<QString> saveFileName(QWidget* parent, const QString& initialDirectory,
                                     const QString& filter, const QString& proposedName = QString(),
                                     const QString& defaultSuffix = QString());
+// The save dialog for a file the program appends to: an existing file is chosen without the
+// question whether it is to be replaced, as nothing of it is.
+std::optional<QString> appendFileName(QWidget* parent, const QString& initialDirectory,
+                                      const QString& filter, const QString& proposedName = QString());
 
 // "desc|pattern|…" as a Qt name filter list ("desc (pattern);;…"). The file dialogs show
 // each description alone, as the program writes it, and filter by its pattern.

@@ -2,6 +2,7 @@
 // as the program writes it, while the dialog still filters by its pattern. The real
 // (non-native, offscreen) file dialog is inspected while it runs and then cancelled.
 #include "platform/ui.h"
+#include "real_save_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 using namespace kc::platform;
+using kc::test::ChosenName;
+using kc::test::chooseInSaveDialog;
 
 namespace {
 
@@ -167,51 +170,49 @@ private slots:
             QFile old(dir.filePath(QStringLiteral("old.pdf")));
             QVERIFY(old.open(QIODevice::WriteOnly));
         }
-        QString question;
-        std::function<void()> answer;
-        answer = [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                QTimer::singleShot(20, answer);
-                return;
-            }
-            question = box->text();
-            box->button(QMessageBox::No)->click();  // keep the old file
-        };
-        bool focused = true;
-        std::function<void()> type;
-        type = [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                QTimer::singleShot(20, type);
-                return;
-            }
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (asked)
-                QTimer::singleShot(0, answer);
-            if (enter) {
-                dialog->activateWindow();
-                (void)QTest::qWaitForWindowActive(dialog);
-                name->setFocus();
-                name->setText(typed);  // as typed, without the completer's list in the way
-                focused = name->hasFocus();
-                QTest::keyClick(name, Qt::Key_Return);
-            } else {
-                name->setText(typed);
-                QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);  // as the Save button does
-            }
-            if (dialog->isVisible())  // the replace question was answered No
-                dialog->reject();
-        };
-        QTimer::singleShot(0, type);
-        const std::optional<QString> result =
-            saveFileName(nullptr, dir.path(), QStringLiteral("PDF(*.pdf)|*.pdf"), QString(), QStringLiteral("pdf"));
-        QVERIFY2(focused, "the name box did not have the focus");
-        QVERIFY2(asked ? question.contains(QStringLiteral("old.pdf")) : question.isEmpty(), qPrintable(question));
+        const ChosenName chosen = chooseInSaveDialog(typed, enter, [&] {
+            return saveFileName(nullptr, dir.path(), QStringLiteral("PDF(*.pdf)|*.pdf"), QString(), QStringLiteral("pdf"));
+        });
+        QVERIFY2(chosen.focused, "the name box did not have the focus");
+        QVERIFY2(asked ? chosen.question.contains(QStringLiteral("old.pdf")) : chosen.question.isEmpty(),
+                 qPrintable(chosen.question));
         if (written.isEmpty())
-            QCOMPARE(result, std::optional<QString>());
+            QCOMPARE(chosen.result, std::optional<QString>());
         else
-            QCOMPARE(result, std::optional<QString>(dir.filePath(written)));
+            QCOMPARE(chosen.result, std::optional<QString>(dir.filePath(written)));
+    }
+
+    // A file the program appends to is chosen without a question about replacing it; a file the
+    // program replaces is still asked about.
+    void onlyAFileToBeReplacedIsAskedAbout_data()
+    {
+        QTest::addColumn<bool>("appends");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("appended, button") << true << false;
+        QTest::newRow("appended, enter") << true << true;
+        QTest::newRow("replaced, button") << false << false;
+    }
+    void onlyAFileToBeReplacedIsAskedAbout()
+    {
+        QFETCH(bool, appends);
+        QFETCH(bool, enter);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("放样.txt"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+        }
+        const QString filter = QStringLiteral("text files(*.txt)|*.txt|all files(*.*)|*.*");
+        const ChosenName chosen = chooseInSaveDialog(QStringLiteral("放样.txt"), enter, [&] {
+            return appends ? appendFileName(nullptr, dir.path(), filter) : saveFileName(nullptr, dir.path(), filter);
+        });
+        if (appends) {
+            QCOMPARE(chosen.question, QString());
+            QCOMPARE(chosen.result, std::optional<QString>(path));
+        } else {
+            QVERIFY2(chosen.question.contains(QStringLiteral("放样.txt")), qPrintable(chosen.question));
+            QCOMPARE(chosen.result, std::optional<QString>());
+        }
     }
 };
 

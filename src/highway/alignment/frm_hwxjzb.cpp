@@ -180,7 +180,8 @@ void FrmHwxjzb::computePoint()
 
 void FrmHwxjzb::saveSheet()
 {
-    const std::optional<QString> path = platform::saveFileName(this, QString(), SaveFilter, lastSavePath_);
+    // The sheet is added to the end of an existing file: the dialog asks nothing about replacing it.
+    const std::optional<QString> path = platform::appendFileName(this, QString(), SaveFilter, lastSavePath_);
     if (!path || path->isEmpty())
         return;
     lastSavePath_ = *path;

@@ -1,10 +1,11 @@
 // The polar setting-out window driven as a user does: points computed into the grid, the
-// setting-out sheet saved (scripted file dialog) and printed (print hooks), the report block
-// on closing. Expected values are the calculator's worked examples and hand calculations
-// beside them (the "-0°" row: tests/reference/alignment_reference.py).
+// setting-out sheet saved (scripted file dialog, and once the real one) and printed (print
+// hooks), the report block on closing. Expected values are the calculator's worked examples
+// and hand calculations beside them (the "-0°" row: tests/reference/alignment_reference.py).
 #include "alignment_examples.h"
 #include "calculator_driver.h"
 #include "full_disk.h"
+#include "real_save_dialog.h"
 
 #include "platform/grid.h"
 #include "platform/printing.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
 
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -276,6 +278,7 @@ private slots:
         d->click("Command2");  // before any compute
         QCOMPARE(d->ui->fileRequests.size(), 1);
         QCOMPARE(d->ui->fileRequests[0].kind, kc::platform::FileRequest::Save);
+        QVERIFY(d->ui->fileRequests[0].appends);
         QCOMPARE(d->ui->fileRequests[0].filter, QStringLiteral("text files(*.txt)|*.txt|all files(*.*)|*.*"));
         const QString before = fileText(sheetHead() << Blank23);
         QCOMPARE(kc::platform::decodeLocal(fileBytes(path)), before);
@@ -291,6 +294,36 @@ private slots:
         // Saving changes neither the boxes nor the grid.
         QCOMPARE(grid()->rows(), 3);
         QCOMPARE(d->text("Text1"), QStringLiteral("1000"));
+        QCOMPARE(d->messages(), QStringList());
+    }
+
+    // The real save dialog (not a scripted answer) given the name of the morning's sheet file:
+    // it asks nothing about replacing it, and the sheet is added to the file's end. Were the
+    // replace question asked, it is answered 否, as a careful engineer would.
+    void anExistingSheetFileIsAppendedToWithoutAReplaceQuestion()
+    {
+        openWithOnePoint();
+        const QString path = dir.filePath(QStringLiteral("早上的放样.txt"));
+        const QByteArray morning = kc::platform::encodeLocal(fileText(sheetWithOnePoint()));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(morning), morning.size());
+        }
+        // The real dialog, not the scripted answer.
+        auto& hooks = kc::platform::uiHooks();
+        const auto scripted = std::exchange(hooks.fileDialog, nullptr);
+        const kc::test::ChosenName chosen = kc::test::chooseInSaveDialog(
+            QFileInfo(path).fileName(), false,
+            [this] {
+                d->click("Command2");
+                return std::optional<QString>();
+            },
+            dir.path());
+        hooks.fileDialog = scripted;
+        QVERIFY2(chosen.shown, "no save dialog came");
+        QCOMPARE(chosen.question, QString());
+        QVERIFY(fileBytes(path) == morning + morning);
         QCOMPARE(d->messages(), QStringList());
     }
 
