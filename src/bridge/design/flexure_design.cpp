@@ -210,8 +210,10 @@ Result<FlexureResult> flexureRunOnAreas(const FlexureInputs& in)
         return computeError(DesignComputeErrorMessage);
     const double flangeArm = checkedFinite((b1 - b) * h1 * (h0 - h1 / 2));
     // The concrete alone over the whole effective depth bounds the moment of a design and of a
-    // check without compression bars; a check's compression bars may carry more.
-    if ((!in.check || agc == 0) && m > checkedFinite(ra * (0.5 * b * h0 * h0 + flangeArm) / MomentDivisor))
+    // check without compression bars; a check's compression bars may carry more. A concrete
+    // grade that matches none (Ra = 0) carries nothing: the bound ends every run.
+    if ((!in.check || agc == 0 || ra == 0)
+        && m > checkedFinite(ra * (0.5 * b * h0 * h0 + flangeArm) / MomentDivisor))
         return notice(SectionTooSmallForMomentMessage);
     const double limitDepth = xi * h0;
 

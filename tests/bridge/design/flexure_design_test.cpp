@@ -552,6 +552,9 @@ TEST(FlexureDesign, RefusalsAndFailures)
     FlexureInputs noConcrete = tee();
     noConcrete.concreteGrade = QStringLiteral("25");
     EXPECT_EQ(flexureRun(noConcrete).failure(), kc::notice(SectionTooSmallForMomentMessage));
+    FlexureInputs noConcreteCheck = rectangleCheck();  // with compression bars
+    noConcreteCheck.concreteGrade = QStringLiteral("25");
+    EXPECT_EQ(flexureRun(noConcreteCheck).failure(), kc::notice(SectionTooSmallForMomentMessage));
     // A tension grade matching nothing: Rg = 0.
     FlexureInputs noSteel = tee();
     noSteel.tensionGrade = QStringLiteral("Ⅱ级 ");
