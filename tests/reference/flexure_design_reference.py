@@ -20,7 +20,7 @@ def bar_strength(strength, d):
 def counts(area, strength, tension, need=None):
     """The table's rule on the listed area; with `need` (the unrounded area the design asks
     for at `strength`), a count whose bars (π·(d/20)² each, at the bar's strength) carry less
-    than need·strength is raised to the fewest that carry it."""
+    than need·strength is raised to the fewest that carry it. Nothing else raises a count."""
     out = []
     for d, a in AREAS:
         k = 0.9 if (not tension or d in (22, 24)) else 1.0
@@ -35,25 +35,105 @@ def counts(area, strength, tension, need=None):
     return out
 
 
-def within_limit(tension, compression, Ra, b, B1, H1, limit, Rg):
-    """Compression steel designed at the limit depth: each compression count raised to the
-    fewest bars that keep the check's zone in the web, x = (Rg·n·a_t − Ra·(B1 − b)·H1 −
-    R'g·n'·a_c)/(Ra·b), within the limit with every tension count listed (bars at the check's
-    π·(d/20)² and their grade's strength, 320 MPa for Ⅱ级 28 mm and more; R'g = Rg)."""
-    def depth(nt, dt, nc, dc):
-        ft = bar_strength(Rg, dt) * nt * PI * (dt / 20) ** 2
-        fc = bar_strength(Rg, dc) * nc * PI * (dc / 20) ** 2
-        if ft <= fc + Ra * B1 * H1:
-            return 0.0  # in the flange: no limit
-        return (ft - Ra * (B1 - b) * H1 - fc) / (Ra * b)
+def check(Ra, Rg, xi, b, h0, B1, H1, nt, dt, nc=0, dc=0, ac=0.0, Rgc=None):
+    """The check of nt bars of dt mm in tension and nc of dc mm in compression at the cover ac
+    (Ⅱ级 28 mm and more at 320). The zone of the forces, in the web or in the flange; beyond
+    ξjg·h0 it is held there (the steel past that point does not yield). Where it is not less than
+    2a': concrete and compression steel; within 2a': the tension steel about the compression
+    steel, and where the zone is held, no more than the concrete at the limit and the compression
+    steel carry. Compression bars never lower the strength: the larger of the moments with and
+    without them. Returns (Mu unrounded, zone beyond the limit)."""
+    rg, rgc = bar_strength(Rg, dt), bar_strength(Rg if Rgc is None else Rgc, dc)
+    ag, agc = nt * PI * (dt / 20) ** 2, nc * PI * (dc / 20) ** 2
+    limit = xi * h0
 
-    raised = []
-    for (dc, _), nc in zip(AREAS, compression):
-        if nc:
-            while any(depth(nt, dt, nc, dc) > limit for (dt, _), nt in zip(AREAS, tension) if nt):
-                nc += 1
-        raised.append(nc)
-    return raised
+    def part(agc, ac):
+        if rg * ag > Ra * B1 * H1 + rgc * agc:
+            w, fl = b, Ra * (B1 - b) * H1 * (h0 - H1 / 2)
+            x = (rg * ag - Ra * (B1 - b) * H1 - rgc * agc) / (Ra * b)
+        else:
+            w, fl = B1, 0.0
+            t = rg * ag - rgc * agc
+            x = t / (Ra * B1) if B1 else (0.0 if t == 0 else -1.0)
+        beyond = x > limit
+        x = min(x, limit)
+
+        def held(x):
+            return (Ra * w * x * (h0 - x / 2) + fl + rgc * agc * (h0 - ac)) / 1250
+
+        if x >= 2 * ac:
+            return held(x), beyond
+        mu = rg * ag * (h0 - ac) / 1250
+        return (min(mu, held(x)) if beyond else mu), beyond
+
+    mu, beyond = part(agc, ac if agc else 0.0)
+    if agc:
+        mu = max(mu, part(0.0, 0.0)[0])
+    return mu, beyond
+
+
+def design(Ra, Rg, xi, b, h0, B1, H1, M, agc=0.0, ac=0.0, rc=None, Rgc=None):
+    """The design's Ag and A'g (unrounded, before the minimum ratio) and the strength of the
+    compression steel: the steps of the flexural design (the flange, the web, the zone held at
+    ξjg·h0 with A'g designed; moments about the compression steel where the zone lies within
+    2a'), with the given compression bars and without them: the smaller Ag holds."""
+    Rgc = Rg if Rgc is None else Rgc
+    rc = Rgc if rc is None else rc
+    limit = xi * h0
+    fl = (B1 - b) * H1 * (h0 - H1 / 2)
+    about = 1250 * M / (Rg * (h0 - ac))
+
+    def one(agc, rc):
+        steel = rc * agc * (h0 - ac)
+        if M < (Ra * B1 * H1 * (h0 - H1 / 2) + steel) / 1250:
+            if B1 == 0:
+                return about, agc, rc, False
+            x = h0 - math.sqrt(h0 * h0 - 2500 * (M - steel / 1250) / (Ra * B1))
+            return ((Ra * B1 * x + rc * agc) / Rg if agc == 0 or x >= 2 * ac else about), agc, rc, False
+        x = h0 - math.sqrt(h0 * h0 - 2500 * (M - Ra * fl / 1250 - steel / 1250) / (Ra * b))
+        if x > limit:
+            x = limit
+            agc = max(0.0, (1250 * M - Ra * (b * x * (h0 - x / 2) + fl)) / (Rgc * (h0 - ac)))
+            ag = (Ra * ((B1 - b) * H1 + b * x) + Rgc * agc) / Rg if agc == 0 or x >= 2 * ac else about
+            return ag, agc, Rgc, True
+        return ((Ra * b * x + Ra * (B1 - b) * H1 + rc * agc) / Rg if agc == 0 or x >= 2 * ac else about), \
+            agc, rc, False
+
+    d = one(agc, rc)
+    if agc:
+        bare = one(0.0, Rgc)
+        if bare[0] < d[0]:
+            d = bare if bare[3] else (bare[0],) + d[1:]
+    return d[0], d[1], d[2]
+
+
+def all_pass(Ra, Rg, xi, b, h0, B1, H1, M, ac, rows, given=None):
+    """Every pair of a tension count and a compression count listed (or the given compression
+    bars (n, d), or none) through the check: (pairs, pairs past the limit); each passes."""
+    _, tension, agc, compression = rows
+    if given is not None:
+        pairs_c = [given]
+    elif agc == 0:
+        pairs_c = [(0, 0)]
+    else:
+        pairs_c = [(n, d) for (d, _), n in zip(AREAS, compression) if n]
+    total = beyond_count = 0
+    for (dt, _), nt in zip(AREAS, tension):
+        for nc, dc in pairs_c:
+            if nt:
+                mu, beyond = check(Ra, Rg, xi, b, h0, B1, H1, nt, dt, nc, dc, ac)
+                assert half_up(mu, 2) >= M, (nt, dt, nc, dc, mu)
+                total += 1
+                beyond_count += beyond
+    return total, beyond_count
+
+
+def listed(ag, agc, rc, Rg=340.0, Rgc=340.0):
+    """The design's two rows: the areas rounded half up and the counts, each the fewest bars that
+    carry the area listed (or the unrounded area asked for, where that is more) at the strength
+    the design takes it at."""
+    return half_up(ag, 2), counts(half_up(ag, 2), Rg, True, max(ag, half_up(ag, 2))), half_up(agc, 2), \
+        counts(half_up(agc, 2), Rgc, False, max(agc, half_up(agc, 2)) * rc / Rgc)
 
 
 def case_a():
@@ -68,9 +148,8 @@ def case_a():
     ag = (Ra * ((B1 - b) * H1 + b * x) + Rg * agc) / Rg
     # balance: the steel's force equals the concrete's and the compression steel's
     assert abs(Rg * ag - (Ra * (b * x + (B1 - b) * H1) + Rg * agc)) < 1e-9
-    tension = counts(half_up(ag, 2), 340, True, ag)
-    return half_up(ag, 2), half_up(agc, 2), tension, counts(half_up(agc, 2), 340, False, agc), \
-        within_limit(tension, counts(half_up(agc, 2), 340, False, agc), Ra, b, B1, H1, x, Rg)
+    assert max(abs(u - v) for u, v in zip((ag, agc), design(Ra, Rg, 0.55, b, h0, B1, H1, M, ac=ac))) < 1e-9
+    return listed(ag, agc, Rg), all_pass(Ra, Rg, 0.55, b, h0, B1, H1, M, ac, listed(ag, agc, Rg))
 
 
 def case_b():
@@ -101,30 +180,35 @@ def case_c():
     ag = half_up(1250 * M / (Rg * (h0 - ac)), 2)
     n20 = math.floor(ag / 3.142 + 1)
 
-    def check(n):
+    def about(n):
         a = n * PI
         xc = (Rg * a - Rg * agc) / (Ra * b)
         assert xc < 2 * ac
         return half_up(Rg * a * (h0 - ac) / 1250, 2)
 
-    return x, old, ag, n20, check(n20), check(17)
+    # Without the compression bars the zone is 13.03 cm and Ag = Ra·b·x/Rg = 52.89 cm², less than
+    # the 54.09 the bars would ask for: that design holds, the bars listed as given. 17 Φ20
+    # (53.41 cm²) then carry 23·60·13.16·(74 − 6.58)/1250 = 979.7 without the compression bars
+    # and pass; 16 Φ20 fail.
+    new_ag, new_agc, rc = design(Ra, Rg, 0.55, b, h0, 0, 0, M, agc, ac, Rg)
+    rows = listed(new_ag, new_agc, rc)
+    full = [half_up(check(Ra, Rg, 0.55, b, h0, 0, 0, n, 20, 4, 25, ac)[0], 2) for n in (18, 17, 16)]
+    return x, old, ag, n20, about(n20), about(17), rows[0], rows[1][4], rows[2], full, \
+        all_pass(Ra, Rg, 0.55, b, h0, 0, 0, M, ac, rows, given=(4, 25))
 
 
 def case_d():
-    """The check of case a's compression counts of 22 mm: 1 bar (3.801 cm² of the table, so the
-    rule Int(3.85/3.801 + 0.9) = 1) against 2, with tension steel of the listed 55.62 cm² and
-    the 0.005 its rounding may have taken off. x beyond ξjg·h0 in the web (reported)."""
+    """The check of case a's tee with tension steel of the listed 55.62 cm² (and the 0.005 its
+    rounding may have taken off) and 1 or 2 bars of 22 mm in compression: the zone of the forces
+    with 1 bar lies beyond ξjg·h0 = 40.7 cm (the note), and is held there: the concrete at 40.7 cm
+    and the compression bar. 1 bar (the table's rule Int(3.85/3.801 + 0.9)) carries less than
+    the 3.8474 cm² designed and falls short; 2 bars (the count listed) carry the moment."""
     Ra, Rg, h0, ac, b, B1, H1 = 14.5, 340.0, 74.0, 4.0, 20.0, 60.0, 10.0
-    ag = 55.625
-
-    def check(n):
-        agc = n * PI * (22 / 20) ** 2
-        x = (Rg * ag - Ra * (B1 - b) * H1 - Rg * agc) / (Ra * b)
-        assert x >= 2 * ac
-        return half_up((Ra * b * x * (h0 - x / 2) + Ra * (B1 - b) * H1 * (h0 - H1 / 2)
-                        + Rg * agc * (h0 - ac)) / 1250, 2)
-
-    return check(1), check(2)
+    out = []
+    for n in (1, 2):
+        mu, beyond = check(Ra, Rg, 0.55, b, h0, B1, H1, 55.625 / PI, 20, n, 22, ac)
+        out.append((half_up(mu, 2), beyond))
+    return out
 
 
 def case_e():
@@ -167,7 +251,7 @@ def case_f():
     old = (Ra * b * x + Rg * agc) / Rg
     ag = 1250 * M / (Rg * (h0 - ac))
 
-    def check(area, agc_bars):
+    def by_hand(area, agc_bars):
         xc = (Rg * area - Rg * agc_bars) / (Ra * b)
         if xc < 2 * ac:
             return half_up(Rg * area * (h0 - ac) / 1250, 2)
@@ -175,9 +259,16 @@ def case_f():
 
     tension = counts(half_up(ag, 2), 340, True, ag)
     n20 = tension[4]
-    n14 = within_limit(tension, counts(half_up(agc, 2), 340, False, agc), Ra, b, 0, 0, x, Rg)[1]
-    return half_up(agc, 2), half_up(old, 2), check(old, PI * 0.7 ** 2), half_up(ag, 2), \
-        check(half_up(ag, 2) + 0.005, PI * 0.7 ** 2), n20, check(n20 * PI, PI * 0.7 ** 2), n14
+    # The zone of the 5 Φ20 listed with 1 Φ14 lies past ξjg·h0: held there, the section carries
+    # no more than the concrete at 14.85 cm and the bar, 75.4 (not the 80.0 of the tension steel
+    # about the bar); the areas 14.13 and 14.515 as before.
+    held = [(half_up(m, 2), beyond) for m, beyond in
+            (check(Ra, Rg, 0.55, b, h0, 0, 0, n, 20, 1, 14, ac) for n in (14.13 / PI, 14.515 / PI, 5))]
+    rows = listed(ag, agc, Rg)
+    assert max(abs(u - v) for u, v in zip((ag, agc), design(Ra, Rg, 0.55, b, h0, 0, 0, M, ac=ac))) < 1e-9
+    n14 = (rows[3][1], all_pass(Ra, Rg, 0.55, b, h0, 0, 0, M, ac, rows))
+    return half_up(agc, 2), half_up(old, 2), by_hand(old, PI * 0.7 ** 2), half_up(ag, 2), \
+        by_hand(half_up(ag, 2) + 0.005, PI * 0.7 ** 2), n20, by_hand(n20 * PI, PI * 0.7 ** 2), n14, held
 
 
 def case_g():
@@ -193,7 +284,9 @@ def case_g():
     x = h0 - math.sqrt(h0 * h0 - 2500 * mw / (Ra * b))
     assert 0 < x < 2 * ac
     refused = [c for c in (56.0, 60.0, 70.0) if a + c >= h]
-    return round(x, 3), half_up(1250 * M / (Rg * (h0 - ac)), 2), refused
+    # Without the bars: x = 2.34 cm, Ag = Ra·b·x/Rg = 6.9 cm² < 7.07: that design holds.
+    return round(x, 3), half_up(1250 * M / (Rg * (h0 - ac)), 2), refused, \
+        half_up(design(Ra, Rg, 0.55, b, h0, 0, 0, M, agc, ac, Rg)[0], 2)
 
 
 def case_h():
@@ -221,142 +314,61 @@ def case_i():
             x = h0 - math.sqrt(h0 * h0 - 2500 * (M - steel) / (Ra * b))
             assert x < 2 * ac
         out.append((n, round(steel, 2)))
-    return out, half_up(1250 * M / (Rg * (h0 - ac)), 2)
+    # Without the bars the concrete carries it at x = 2.62 cm: Ag = Ra·b·x/Rg = 9.65 cm² < 9.68.
+    return out, half_up(1250 * M / (Rg * (h0 - ac)), 2), \
+        [half_up(design(Ra, Rg, 0.55, b, h0, 0, 0, M, n * PI * 0.64, ac, Rg)[0], 2) for n in (6, 2, 20)]
 
 
 def case_j():
     """Compression steel designed at ξjg·h0 and the counts listed: square b = H = 56 cm, a 5,
     a' 3 cm, 20号 (Ra 11), Ⅱ级/Ⅱ级 (ξjg 0.55), M 567. h0 = 51, x = 28.05 cm.
     A'g = (1250·M − Ra·b·x·(h0 − x/2))/(R'g·(h0 − a')) and Ag = (Ra·b·x + R'g·A'g)/Rg.
-    The listed tension counts carry more than Ag; the check then finds
-    x = (Rg·n·a_t − R'g·n'·a_c)/(Ra·b) beyond ξjg·h0 unless the compression bars take the
-    difference (within_limit); and the check of 15 Φ22 with those Φ14 bars."""
+    The counts are the fewest bars that carry the areas listed; 15 Φ22 with 3 Φ14 (the count
+    listed) put the zone of the forces at 28.92 cm, past 28.05: the note, and the zone held at
+    28.05 with the compression bars carries the moment."""
     Ra, Rg, b, h0, ac, M = 11.0, 340.0, 56.0, 51.0, 3.0, 567.0
-    x = 0.55 * h0
-    agc = (1250 * M - Ra * b * x * (h0 - x / 2)) / (Rg * (h0 - ac))
-    ag = (Ra * b * x + Rg * agc) / Rg
-    tension = counts(half_up(ag, 2), 340, True, ag)
-    compression = counts(half_up(agc, 2), 340, False, agc)
-
-    def depth(nt, dt, nc, dc):
-        return (bar_strength(Rg, dt) * nt * PI * (dt / 20) ** 2
-                - bar_strength(Rg, dc) * nc * PI * (dc / 20) ** 2) / (Ra * b)
-
-    raised = within_limit(tension, compression, Ra, b, 0, 0, x, Rg)
-    xt = depth(15, 22, raised[1], 14)
-    mu = (Ra * b * xt * (h0 - xt / 2) + Rg * raised[1] * PI * 0.7 ** 2 * (h0 - ac)) / 1250
-    old = depth(15, 22, 3, 14)
-    return half_up(ag, 2), half_up(agc, 2), tension, compression, raised, round(old, 3), round(xt, 3), \
-        half_up(mu, 2)
+    ag, agc, rc = design(Ra, Rg, 0.55, b, h0, 0, 0, M, ac=ac)
+    rows = listed(ag, agc, rc)
+    mu, beyond = check(Ra, Rg, 0.55, b, h0, 0, 0, 15, 22, rows[3][1], 14, ac)
+    return rows, all_pass(Ra, Rg, 0.55, b, h0, 0, 0, M, ac, rows), rows[3][1], beyond, half_up(mu, 2)
 
 
 def case_k():
     """Given compression bars and a zone just within the limit: square b = H = 56 cm, a 5,
-    a' 3 cm, 20号 (Ra 11), Ⅱ级/Ⅱ级, 2 bars of 16 mm given (A'g = 2·π·0.8² at 340), M 550.
-    h0 = 51, ξjg·h0 = 28.05. The bars carry R'g·A'g·(h0 − a')/1250 = 52.50; the concrete the
-    rest: x = h0 − √(h0² − 2500·(M − 52.50)/(Ra·b)) < ξjg·h0, Ag = (Ra·b·x + R'g·A'g)/Rg.
-    The tension counts listed carry more; the largest force among them, T (bars at the check's
-    π·(d/20)² and their strength), leaves x = (T − R'g·A'g)/(Ra·b) beyond ξjg·h0. So the zone
-    is held at the limit for them: A'g = (T − Ra·b·ξjg·h0)/R'g, designed in place of the
-    given bars, and its counts keep every listed pair within the limit (within_limit)."""
+    a' 3 cm, 20号 (Ra 11), Ⅱ级/Ⅱ级, 2 bars of 16 mm given, M 550. h0 = 51, ξjg·h0 = 28.05.
+    The bars carry R'g·A'g·(h0 − a')/1250 = 52.50; the concrete the rest at x = 26.88 cm within
+    the limit: Ag = (Ra·b·x + R'g·A'g)/Rg, and the given bars listed as they are (no steel
+    designed for the coarser counts, whose zone the check holds at the limit)."""
     Ra, Rg, b, h0, ac, M = 11.0, 340.0, 56.0, 51.0, 3.0, 550.0
     given = 2 * PI * 0.8 ** 2
-    steel = Rg * given * (h0 - ac) / 1250
-    x = h0 - math.sqrt(h0 * h0 - 2500 * (M - steel) / (Ra * b))
-    limit = 0.55 * h0
-    assert 2 * ac <= x < limit
-    ag = (Ra * b * x + Rg * given) / Rg
-    tension = counts(half_up(ag, 2), 340, True, ag)
-    forces = [bar_strength(Rg, d) * n * PI * (d / 20) ** 2 for (d, _), n in zip(AREAS, tension) if n]
-    T = max(forces)
-    assert (T - Rg * given) / (Ra * b) > limit
-    agc = (T - Ra * b * limit) / Rg
-    compression = within_limit(tension, counts(half_up(agc, 2), 340, False, agc), Ra, b, 0, 0, limit, Rg)
-    return round(x, 3), half_up(ag, 2), tension, round(T / Rg, 3), half_up(agc, 2), compression
-
-
-def rectangle_check(Ra, b, h0, ac, limit, Rg, nt, dt, nc, dc):
-    """The check of a rectangle (no flange) with nt bars of dt mm in tension and nc of dc mm
-    in compression, Ⅱ级 on both faces: the zone x = (Rg·Ag − R'g·A'g)/(Ra·b), the warning when
-    it passes the limit, Mu with the concrete and the compression steel where x ≥ 2a' and
-    about the compression steel, Rg·Ag·(h0 − a')/1250, where it is not; a' counts as 0 when
-    there are no compression bars. Returns (x, beyond the limit, Mu)."""
-    ag, agc = nt * PI * (dt / 20) ** 2, nc * PI * (dc / 20) ** 2
-    rg, rgc = bar_strength(Rg, dt), bar_strength(Rg, dc)
-    if agc == 0:
-        ac = 0.0
-    x = (rg * ag - rgc * agc) / (Ra * b)
-    assert x > 0
-    if x >= 2 * ac:
-        mu = (Ra * b * x * (h0 - x / 2) + rgc * agc * (h0 - ac)) / 1250
-    else:
-        mu = rg * ag * (h0 - ac) / 1250
-    return x, x > limit, half_up(mu, 2)
-
-
-def held_for_counts(Ra, Rg, b, h0, ac, M, x):
-    """A rectangle without compression bars whose design zone x lies within the limit: Ag
-    from the zone. Where a tension count listed (the largest force T among them) would put the
-    check's zone beyond ξjg·h0, the zone is held at the limit for it: A'g = (T − Ra·b·ξjg·h0)/R'g,
-    its counts raised to keep every listed pair within the limit (within_limit). Where the most
-    compression steel listed would lift the zone of Ag within 2a', the check takes the moment
-    about the compression steel: Ag = 1250·M/(Rg·(h0 − a')) then, and A'g and its counts anew.
-    Every pair listed is checked (rectangle_check): within the limit and passing."""
-    limit = 0.55 * h0
-    assert x < limit
-    ag = Ra * b * x / Rg
-
-    def compression_for(tension):
-        T = max(bar_strength(Rg, d) * n * PI * (d / 20) ** 2 for (d, _), n in zip(AREAS, tension) if n)
-        agc = (T - Ra * b * limit) / Rg
-        return T, agc, within_limit(tension, counts(half_up(agc, 2), 340, False, agc), Ra, b, 0, 0, limit, Rg)
-
-    plain = counts(half_up(ag, 2), 340, True, ag)
-    T, agc, compression = compression_for(plain)
-    assert T / (Ra * b) > limit
-    most = max([bar_strength(Rg, d) * n * PI * (d / 20) ** 2 for (d, _), n in zip(AREAS, compression)]
-               + [(half_up(agc, 2) + 0.005) * Rg])
-    about = 1250 * M / (Rg * (h0 - ac))
-    raised = ag < about and (Rg * ag - most) / (Ra * b) < 2 * ac
-    if raised:
-        ag = about
-        plain = counts(half_up(ag, 2), 340, True, ag)
-        T, agc, compression = compression_for(plain)
-    for (dt, _), nt in zip(AREAS, plain):
-        for (dc, _), nc in zip(AREAS, compression):
-            if nt and nc:
-                xc, beyond, mu = rectangle_check(Ra, b, h0, ac, limit, Rg, nt, dt, nc, dc)
-                assert not beyond and mu >= M, (nt, dt, nc, dc, xc, mu)
-    return raised, half_up(ag, 2), plain, round(T / Rg, 3), half_up(agc, 2), compression
+    ag, agc, rc = design(Ra, Rg, 0.55, b, h0, 0, 0, M, given, ac, 340.0)
+    rows = listed(ag, agc, rc)
+    return rows, all_pass(Ra, Rg, 0.55, b, h0, 0, 0, M, ac, rows, given=(2, 16))
 
 
 def case_l():
     """No compression bars and a zone just within the limit: square b = H = 56 cm, a 5, a' 3 cm,
-    20号 (Ra 11), Ⅱ级/Ⅱ级 (ξjg 0.55), M 505. h0 = 51, ξjg·h0 = 28.05; the concrete at the limit
-    carries 11·56·28.05·36.975/1250 = 511.11 > 505, so x = h0 − √(h0² − 2500·M/(Ra·b)) < 28.05
-    and Ag = Ra·b·x/Rg. 15 bars of 22 mm (the count listed) would leave the check's zone at
-    340·15·3.801/(11·56) beyond it, warned before the pass (rectangle_check); the zone is held at
-    the limit for the largest count listed (held_for_counts)."""
+    20号 (Ra 11), Ⅱ级/Ⅱ级 (ξjg 0.55), M 505. h0 = 51; x = h0 − √(h0² − 2500·M/(Ra·b)) = 27.52
+    < 28.05, Ag = Ra·b·x/Rg, no compression steel. 14 Φ22 (the count listed) put the check's zone
+    at 340·14·3.801/(11·56) = 29.37 cm: the note, and the zone held at 28.05 carries
+    11·56·28.05·(51 − 14.025)/1250 = 511.11 ≥ 505."""
     Ra, Rg, b, h0, ac, M = 11.0, 340.0, 56.0, 51.0, 3.0, 505.0
-    x = h0 - math.sqrt(h0 * h0 - 2500 * M / (Ra * b))
-    plain = counts(half_up(Ra * b * x / Rg, 2), 340, True, Ra * b * x / Rg)
-    return round(x, 3), rectangle_check(Ra, b, h0, ac, 0.55 * h0, Rg, plain[5], 22, 0, 0), \
-        held_for_counts(Ra, Rg, b, h0, ac, M, x)
+    ag, agc, rc = design(Ra, Rg, 0.55, b, h0, 0, 0, M, ac=ac)
+    rows = listed(ag, agc, rc)
+    mu, beyond = check(Ra, Rg, 0.55, b, h0, 0, 0, rows[1][5], 22)
+    return rows, all_pass(Ra, Rg, 0.55, b, h0, 0, 0, M, ac, rows), rows[1][5], beyond, half_up(mu, 2)
 
 
 def case_m():
-    """No compression bars, a zone well within the limit but coarse bars beyond it, and the
-    compression steel so designed lifting the zone of Ag within 2a': rectangle b 30, H 34,
-    a 4, a' 7 cm, 15号 (Ra 8.5), Ⅱ级/Ⅱ级, M 55. h0 = 30, ξjg·h0 = 16.5, 2a' = 14. The zone
-    x = h0 − √(h0² − 2500·M/(Ra·b)) lies below 2a'; 2 bars of 32 mm (the count listed, 320
-    MPa) leave the check's zone at 2·π·1.6²·320/(8.5·30) = 20.2 beyond the limit (warned, then
-    passed); held at the limit for them, the compression steel lifts the zone of Ag within 2a',
-    where the check takes moments about it: Ag = 1250·M/(Rg·(h0 − a')) (held_for_counts)."""
+    """No compression bars, a zone well within the limit but coarse bars beyond it: rectangle
+    b 30, H 34, a 4, a' 7 cm, 15号 (Ra 8.5), Ⅱ级/Ⅱ级, M 55. h0 = 30, ξjg·h0 = 16.5. x = 11.01,
+    Ag = Ra·b·x/Rg; 2 Φ32 (320 MPa) put the check's zone at 20.19 cm: the note, and the zone held
+    at 16.5 carries 8.5·30·16.5·21.75/1250 = 73.21 ≥ 55."""
     Ra, Rg, b, h0, ac, M = 8.5, 340.0, 30.0, 30.0, 7.0, 55.0
-    x = h0 - math.sqrt(h0 * h0 - 2500 * M / (Ra * b))
-    plain = counts(half_up(Ra * b * x / Rg, 2), 340, True, Ra * b * x / Rg)
-    return round(x, 3), plain[10], rectangle_check(Ra, b, h0, ac, 0.55 * h0, Rg, plain[10], 32, 0, 0), \
-        held_for_counts(Ra, Rg, b, h0, ac, M, x)
+    ag, agc, rc = design(Ra, Rg, 0.55, b, h0, 0, 0, M, ac=ac)
+    rows = listed(ag, agc, rc)
+    mu, beyond = check(Ra, Rg, 0.55, b, h0, 0, 0, rows[1][10], 32)
+    return rows, all_pass(Ra, Rg, 0.55, b, h0, 0, 0, M, ac, rows), rows[1][10], beyond, half_up(mu, 2)
 
 
 def case_n():
@@ -374,7 +386,70 @@ def case_n():
         x = (Rg * ag - Ra * (B1 - b) * H1 - Rg * agc) / (Ra * b)
         mu = (Ra * b * x * (h0 - x / 2) + Ra * (B1 - b) * H1 * (h0 - H1 / 2) + Rg * agc * (h0 - ac)) / 1250
         out += [round(x, 2), half_up(mu, 2)]
+    # Both zones lie beyond ξjg·h0 = 30.8 cm: held there, with the note, the section carries the
+    # concrete at 30.8 cm, the flange and the compression bars, whatever more tension steel.
+    out += [half_up(check(Ra, Rg, 0.55, b, h0, B1, H1, n, 20, 2, 16, ac)[0], 2) for n in (40, 60)]
     return out
+
+
+def case_o():
+    """An over-reinforced check: rectangle 30 × 50, a 5 cm, 25号, Ⅱ级, 10 Φ25 (49.09 cm²), no
+    compression bars, M 320. x = 340·49.09/(14.5·30) = 38.37 cm beyond ξjg·h0 = 24.75: held there,
+    14.5·30·24.75·(45 − 12.375)/1250 = 281.0 < 320 (the force-balanced zone gave 344.69)."""
+    Ra, Rg, b, h0 = 14.5, 340.0, 30.0, 45.0
+    ag = 10 * PI * 1.25 ** 2
+    x = Rg * ag / (Ra * b)
+    balanced = Ra * b * x * (h0 - x / 2) / 1250
+    held = Ra * b * 24.75 * (h0 - 24.75 / 2) / 1250
+    mu, beyond = check(Ra, Rg, 0.55, b, h0, 0, 0, 10, 25)
+    assert beyond and abs(mu - held) < 1e-9
+    # A flange as deep as the limit: T B1 60, H1 40, web 20, H 60, a 5 cm, 25号, Ⅱ级, 20 Φ25
+    # (98.17 cm²): 340·98.17 = 33,379 < 14.5·60·40 = 34,800, the flange case, x = 38.36 cm
+    # beyond ξjg·h0 = 30.25: held, 14.5·60·30.25·(55 − 15.125)/1250 = 839.53 (balanced 956.43).
+    ft = check(14.5, Rg, 0.55, 20.0, 55.0, 60.0, 40.0, 20, 25)
+    xf = Rg * 20 * PI * 1.25 ** 2 / (14.5 * 60)
+    return round(x, 2), half_up(balanced, 2), half_up(held, 2), round(xf, 2), \
+        half_up(14.5 * 60 * xf * (55 - xf / 2) / 1250, 2), half_up(ft[0], 2), ft[1]
+
+
+def case_p():
+    """Compression bars never lower the strength: slab b 100, H 69, a 3 cm, 25号, Ⅱ级/Ⅱ级,
+    M 760. h0 = 66. Without compression bars x = 10.81 cm, Ag 46.11. With 2 Φ25 at a' 4 cm the
+    bars help (45.15); at a' 40 cm and 65.9 cm the moment about them asked for 107.47 and
+    27,941.18 cm²: now the bare section's 46.11. The check of 15 Φ20 with and without 2 Φ25 at
+    a' 65.9: 775.15 both (about the bars alone it was 1.28).
+    A slab 100 × 20, a 4, a' 8 cm, 40号, M 172: x = 7.69 ≤ 8.8 cm, Ag 52.03 and no compression
+    steel; 7 Φ34 (the count listed) put the zone at 8.84 cm: the note, and 187.83 ≥ 172."""
+    Ra, Rg, b, h0, M = 14.5, 340.0, 100.0, 66.0, 760.0
+    two25 = 2 * PI * 1.25 ** 2
+    areas = [half_up(design(Ra, Rg, 0.55, b, h0, 0, 0, M, agc, ac, Rg)[0], 2)
+             for agc, ac in ((0.0, 0.0), (two25, 4.0), (two25, 40.0), (two25, 65.9))]
+    old = [half_up(1250 * M / (Rg * (h0 - ac)), 2) for ac in (40.0, 65.9)]
+    checks = [half_up(check(Ra, Rg, 0.55, b, h0, 0, 0, 15, 20, nc, 25, 65.9)[0], 2) for nc in (0, 2)]
+    about = half_up(Rg * 15 * PI * (h0 - 65.9) / 1250, 2)
+    ag, agc, rc = design(23.0, Rg, 0.55, 100.0, 16.0, 0, 0, 172.0, ac=8.0)
+    rows = listed(ag, agc, rc)
+    slab = check(23.0, Rg, 0.55, 100.0, 16.0, 0, 0, rows[1][11], 34)
+    return areas, old, checks, about, rows, all_pass(23.0, Rg, 0.55, 100.0, 16.0, 0, 0, 172.0, 8.0, rows), \
+        half_up(slab[0], 2), slab[1]
+
+
+def case_q():
+    """Counts that say what the areas say: 0.16 cm² in compression is 1 Φ12 (Int(0.16/1.131 +
+    0.9)); 12.17 cm² is 11 Φ12 and 7 Φ16 (6 by the rule, 6·π·0.8² = 12.06 < 12.17)."""
+    return counts(0.16, 340, False, 0.16)[0], counts(12.17, 340, False, 12.17)[:3]
+
+
+def case_r():
+    """Bars on both faces above the concrete-alone bound: rectangle 40 × 40, a = a' 5 cm, 25号,
+    Ⅱ级/Ⅱ级, 8 Φ25 on both faces. The bound 14.5·40·35²/2/1250 = 284.20. The bars take the whole
+    force (x = 0 < 2a'): 340·39.27·30/1250 = 320.44; without the compression bars the zone
+    23.02 cm is held at 19.25: 226.65."""
+    Ra, Rg, b, h0, ac = 14.5, 340.0, 40.0, 35.0, 5.0
+    bound = Ra * b * h0 * h0 / 2 / 1250
+    mu = check(Ra, Rg, 0.55, b, h0, 0, 0, 8, 25, 8, 25, ac)
+    bare = check(Ra, Rg, 0.55, b, h0, 0, 0, 8, 25)
+    return half_up(bound, 2), half_up(mu[0], 2), half_up(bare[0], 2), bare[1]
 
 
 if __name__ == "__main__":
@@ -392,3 +467,7 @@ if __name__ == "__main__":
     print("l", case_l())
     print("m", case_m())
     print("n", case_n())
+    print("o", case_o())
+    print("p", case_p())
+    print("q", case_q())
+    print("r", case_r())

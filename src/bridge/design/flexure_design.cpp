@@ -41,9 +41,9 @@ double barsArea(double count, double diameter)
 // k = 0.9 for the compression steel and for the 22 and 24 mm tension bars, 1 otherwise; bars
 // weaker than their grade (Ⅱ级 28, 32 and 34 mm) on strength/bar strength of the area, 3.4/3.2;
 // 340 MPa and more gives no 24 and 30 mm bars. A count whose bars, at the check's own bar area
-// and strength, would carry less than `force` (the unrounded area the design asks for times
-// the strength it takes it at, MPa·cm²) is raised to the fewest bars that carry it, so that
-// every count listed passes the check.
+// and strength, would carry less than `force` (the area listed, or the unrounded area the
+// design asks for where that is more, times the strength it takes it at, MPa·cm²) is raised to
+// the fewest bars that carry it.
 FlexureCounts flexureCounts(double listed, double force, double strength, bool tension)
 {
     FlexureCounts counts{};
@@ -99,62 +99,38 @@ CheckZone checkZone(double ag, double rg, double agc, double rgc, double ra, dou
     return {checkedDiv(unbalanced, ra * b1), false};
 }
 
-// Raises each compression count of a design whose compression zone is held at ξjg·h0 until,
-// with each tension count listed, the check's zone stays within ξjg·h0: tension counts
-// raised above the designed area push the zone deeper, and the compression bars take the
-// difference.
-void keepZonesWithinLimit(FlexureCounts& compression, const FlexureCounts& tension, double rg, double rgc,
-                          double ra, double b, double b1, double h1, double limitDepth)
-{
-    for (int k = 0; k < FlexureDiameterCount; ++k) {
-        double& count = compression[static_cast<size_t>(k)];
-        if (count == 0)
-            continue;  // no bars of this diameter for this grade, or none designed
-        const int diameter = BarDiameters[static_cast<size_t>(k)];
-        for (int j = 0; j < FlexureDiameterCount; ++j) {
-            const double n = tension[static_cast<size_t>(j)];
-            if (n == 0)
-                continue;
-            const int tensionDiameter = BarDiameters[static_cast<size_t>(j)];
-            auto tooDeep = [&] {
-                const CheckZone z = checkZone(barsArea(n, tensionDiameter), barStrength(rg, tensionDiameter),
-                                              barsArea(count, diameter), barStrength(rgc, diameter), ra, b, b1, h1);
-                return z.inWeb && z.x > limitDepth;
-            };
-            while (tooDeep())
-                count += 1;
-        }
-    }
-}
+// The moment (kN·m, before its sign) the check finds for Ag of tension steel at Rg and A'g of
+// compression steel at R'g at the cover a', and the zone it uses. A zone beyond ξjg·h0 (in the
+// web or in the top flange) is held at ξjg·h0: the steel past that point does not yield, and
+// the section carries what its concrete at that depth and its compression bars carry. Where
+// the zone lies within 2a', the moment is that of the tension steel about the compression
+// steel; with the zone held at its limit, no more than the section carries at that limit.
+struct CheckMoment {
+    double moment = 0;
+    double x = 0;         // the zone used, within ξjg·h0
+    bool beyond = false;  // the zone of the forces beyond ξjg·h0
+};
 
-// The largest force (MPa·cm²) among the counts listed for one layer of steel of the grade
-// strength given, each bar at the check's area and strength.
-double largestForce(const FlexureCounts& counts, double strength)
+CheckMoment checkMoment(double ag, double rg, double agc, double rgc, double ac, double ra, double b, double b1,
+                        double h1, double h0, double limitDepth)
 {
-    double largest = 0;
-    for (int k = 0; k < FlexureDiameterCount; ++k) {
-        const int diameter = BarDiameters[static_cast<size_t>(k)];
-        largest = std::max(largest,
-                           barsArea(counts[static_cast<size_t>(k)], diameter) * barStrength(strength, diameter));
+    const CheckZone zone = checkZone(ag, rg, agc, rgc, ra, b, b1, h1);
+    CheckMoment r;
+    r.beyond = zone.x > limitDepth;
+    r.x = std::min(zone.x, limitDepth);
+    const double width = zone.inWeb ? b : b1;
+    const double flange = zone.inWeb ? ra * (b1 - b) * h1 * (h0 - h1 / 2) : 0;
+    const auto heldAt = [&](double x) {
+        return checkedFinite((ra * width * x * (h0 - x / 2) + flange + rgc * agc * (h0 - ac)) / MomentDivisor);
+    };
+    if (r.x >= 2 * ac) {
+        r.moment = heldAt(r.x);
+    } else {
+        r.moment = checkedFinite(rg * ag * (h0 - ac) / MomentDivisor);
+        if (r.beyond)
+            r.moment = std::min(r.moment, heldAt(r.x));
     }
-    return largest;
-}
-
-// Whether a tension count listed, checked with A'g of compression steel at R'g, puts the
-// check's zone in the web beyond the limit depth.
-bool listedCountBeyondLimit(const FlexureCounts& tension, double rg, double agc, double rgc, double ra, double b,
-                            double b1, double h1, double limitDepth)
-{
-    for (int k = 0; k < FlexureDiameterCount; ++k) {
-        const double n = tension[static_cast<size_t>(k)];
-        if (n == 0)
-            continue;
-        const int diameter = BarDiameters[static_cast<size_t>(k)];
-        const CheckZone z = checkZone(barsArea(n, diameter), barStrength(rg, diameter), agc, rgc, ra, b, b1, h1);
-        if (z.inWeb && z.x > limitDepth)
-            return true;
-    }
-    return false;
+    return r;
 }
 
 QString padded(const QString& text, int width, int longest)
@@ -233,8 +209,13 @@ Result<FlexureResult> flexureRunOnAreas(const FlexureInputs& in)
     if (b1 == 0 && h1 > 0)
         return computeError(DesignComputeErrorMessage);
     const double flangeArm = checkedFinite((b1 - b) * h1 * (h0 - h1 / 2));
-    if (m > checkedFinite(ra * (0.5 * b * h0 * h0 + flangeArm) / MomentDivisor))
+    // The concrete alone over the whole effective depth bounds the moment of a design and of a
+    // check without compression bars; a check's compression bars may carry more. A concrete
+    // grade that matches none (Ra = 0) carries nothing: the bound ends every run.
+    if ((!in.check || agc == 0 || ra == 0)
+        && m > checkedFinite(ra * (0.5 * b * h0 * h0 + flangeArm) / MomentDivisor))
         return notice(SectionTooSmallForMomentMessage);
+    const double limitDepth = xi * h0;
 
     FlexureResult r;
     r.check = in.check;
@@ -245,88 +226,79 @@ Result<FlexureResult> flexureRunOnAreas(const FlexureInputs& in)
     r.moment = m;
 
     if (!in.check) {
-        // The compression steel's strength: the given bars', or the grade's when designed.
-        double rc = rgcGiven;
-        const double compressionSteelMoment = checkedFinite(rc * agc * (h0 - ac));
-        const double mf = checkedFinite((ra * b1 * h1 * (h0 - h1 / 2) + compressionSteelMoment) / MomentDivisor);
-        double ag = 0;
-        bool atLimitDepth = false;
-        if (m < mf && ra * b1 == 0) {
-            // No top flange: the given compression bars alone carry more than the moment, so
-            // the zone has no depth (x < 0 < 2a'); moments about the compression bars.
-            ag = aboutCompressionSteel(m, rg, h0, ac);
-        } else if (m < mf) {  // the compression zone within the top flange, width B1
-            const double x = zoneDepth(h0, m - compressionSteelMoment / MomentDivisor, ra * b1);
-            ag = agc == 0 || x >= 2 * ac ? checkedDiv(ra * b1 * x + rc * agc, rg) : aboutCompressionSteel(m, rg, h0, ac);
-        } else {  // the compression zone reaches into the web
-            const double mw = m - ra * flangeArm / MomentDivisor - compressionSteelMoment / MomentDivisor;
-            double x = zoneDepth(h0, mw, ra * b);
-            if (x > xi * h0) {  // held at its limit; the compression steel designed
-                x = xi * h0;
-                atLimitDepth = true;
-                rc = rgc;
-                agc = checkedDiv(MomentDivisor * m - ra * (b * x * (h0 - x / 2) + flangeArm), rc * (h0 - ac));
-                if (agc <= 0)
-                    agc = 0;
-                // A limit depth within 2a' (a shallow section, a deep cover) leaves the designed
-                // bars too close to the neutral axis, as given ones: moments about them.
-                ag = agc == 0 || x >= 2 * ac ? checkedDiv(ra * ((b1 - b) * h1 + b * x) + rc * agc, rg)
-                                             : aboutCompressionSteel(m, rg, h0, ac);
-            } else if (agc == 0 || x >= 2 * ac) {
-                ag = checkedDiv(ra * b * x + ra * (b1 - b) * h1 + rc * agc, rg);
-            } else {
-                ag = aboutCompressionSteel(m, rg, h0, ac);
+        // The tension steel for compression steel of A'g at R'g (the given bars, or none), and
+        // the compression steel designed where the zone is held at ξjg·h0.
+        struct Design {
+            double ag = 0, agc = 0, rc = 0;
+            bool atLimitDepth = false;
+        };
+        const auto design = [&](double givenArea, double givenStrength) {
+            Design d{0, givenArea, givenStrength, false};
+            const double compressionSteelMoment = checkedFinite(d.rc * d.agc * (h0 - ac));
+            const double mf =
+                checkedFinite((ra * b1 * h1 * (h0 - h1 / 2) + compressionSteelMoment) / MomentDivisor);
+            if (m < mf && ra * b1 == 0) {
+                // No top flange: the given compression bars alone carry more than the moment, so
+                // the zone has no depth (x < 0 < 2a'); moments about the compression bars.
+                d.ag = aboutCompressionSteel(m, rg, h0, ac);
+            } else if (m < mf) {  // the compression zone within the top flange, width B1
+                const double x = zoneDepth(h0, m - compressionSteelMoment / MomentDivisor, ra * b1);
+                d.ag = d.agc == 0 || x >= 2 * ac ? checkedDiv(ra * b1 * x + d.rc * d.agc, rg)
+                                                 : aboutCompressionSteel(m, rg, h0, ac);
+            } else {  // the compression zone reaches into the web
+                const double mw = m - ra * flangeArm / MomentDivisor - compressionSteelMoment / MomentDivisor;
+                double x = zoneDepth(h0, mw, ra * b);
+                if (x > limitDepth) {  // held at its limit; the compression steel designed
+                    x = limitDepth;
+                    d.atLimitDepth = true;
+                    d.rc = rgc;
+                    d.agc = checkedDiv(MomentDivisor * m - ra * (b * x * (h0 - x / 2) + flangeArm), d.rc * (h0 - ac));
+                    if (d.agc <= 0)
+                        d.agc = 0;
+                    // A limit depth within 2a' (a shallow section, a deep cover) leaves the
+                    // designed bars too close to the neutral axis, as given ones: moments about them.
+                    d.ag = d.agc == 0 || x >= 2 * ac ? checkedDiv(ra * ((b1 - b) * h1 + b * x) + d.rc * d.agc, rg)
+                                                     : aboutCompressionSteel(m, rg, h0, ac);
+                } else if (d.agc == 0 || x >= 2 * ac) {
+                    d.ag = checkedDiv(ra * b * x + ra * (b1 - b) * h1 + d.rc * d.agc, rg);
+                } else {
+                    d.ag = aboutCompressionSteel(m, rg, h0, ac);
+                }
+            }
+            return d;
+        };
+        Design chosen = design(agc, rgcGiven);
+        // Compression bars never cost tension steel: where the section without them needs less,
+        // that design holds (the given bars stay listed unless it designs compression steel).
+        if (agc != 0) {
+            const Design bare = design(0, rgc);
+            if (bare.ag < chosen.ag) {
+                chosen.ag = bare.ag;
+                if (bare.atLimitDepth)
+                    chosen = bare;
             }
         }
+        double ag = chosen.ag;
         if (checkedDiv(ag, b * h0) < muMin)
             ag = muMin * b * h0;
-        const auto listTension = [&] {
-            r.tensionArea = roundHalfUp(checkedFinite(ag), 2);
-            r.tensionCounts = flexureCounts(r.tensionArea, ag * rg, rg, true);
-        };
-        listTension();
-        // The tension counts listed carry more than Ag. Where one of them would push the check's
-        // zone beyond ξjg·h0 although the design's zone (with the given compression bars, or
-        // with none) was within it, the zone is held at the limit for them: compression steel
-        // is designed to take the largest excess, in place of the given bars' area, as at the
-        // limit depth.
-        const bool heldForCounts =
-            !atLimitDepth && listedCountBeyondLimit(r.tensionCounts, rg, agc, rc, ra, b, b1, h1, xi * h0);
-        if (heldForCounts) {
-            rc = rgc;
-            atLimitDepth = true;
+        // Each count is the fewest bars of its diameter that carry the area listed beside it
+        // (and the unrounded area the design asks for).
+        r.tensionArea = roundHalfUp(checkedFinite(ag), 2);
+        r.tensionCounts = flexureCounts(r.tensionArea, std::max(ag, r.tensionArea) * rg, rg, true);
+        r.compressionArea = roundHalfUp(chosen.agc, 2);
+        r.compressionCounts = flexureCounts(r.compressionArea,
+                                            checkedFinite(std::max(chosen.agc, r.compressionArea) * chosen.rc), rgc,
+                                            false);
+        // Steel the section cannot hold (compression steel next to the tension steel asks for
+        // ever more of both) is no design: the check would refuse the bars listed.
+        double mostTension = 0, mostCompression = agc;
+        for (int k = 0; k < FlexureDiameterCount; ++k) {
+            const auto i = static_cast<size_t>(k);
+            mostTension = std::max(mostTension, barsArea(r.tensionCounts[i], BarDiameters[i]));
+            mostCompression = std::max(mostCompression, barsArea(r.compressionCounts[i], BarDiameters[i]));
         }
-        const double designedOrGiven = agc;
-        bool tensionRaised = false;
-        const auto listCompression = [&] {
-            if (heldForCounts || tensionRaised)
-                agc = std::max(designedOrGiven, checkedDiv(largestForce(r.tensionCounts, rg)
-                                                               - ra * ((b1 - b) * h1 + b * xi * h0),
-                                                           rc));
-            r.compressionArea = roundHalfUp(agc, 2);
-            r.compressionCounts = flexureCounts(r.compressionArea, checkedFinite(agc * rc), rgc, false);
-            if (atLimitDepth)
-                keepZonesWithinLimit(r.compressionCounts, r.tensionCounts, rg, rgc, ra, b, b1, h1, xi * h0);
-        };
-        listCompression();
-        // The compression steel listed (bars rounded up, counts raised for the largest tension
-        // counts) lifts the zone of the smaller tension steel listed, the area Ag the most.
-        // Where the most of it (a count, or the listed A'g read up to half a unit of its last
-        // digit more) would lift the zone of Ag within 2a', the check takes the moment about the
-        // compression steel: the tension steel is raised to carry that moment, and the
-        // compression steel to hold the zone of its counts at the limit. A zone that stays at
-        // 2a' or deeper gives the check no less moment with more compression steel.
-        if (atLimitDepth) {
-            const double aboutIt = aboutCompressionSteel(m, rg, h0, ac);
-            const double mostCompression =
-                std::max(largestForce(r.compressionCounts, rgc), (r.compressionArea + 0.005) * rc);
-            if (ag < aboutIt && checkZone(ag * rg, 1, mostCompression, 1, ra, b, b1, h1).x < 2 * ac) {
-                ag = aboutIt;
-                tensionRaised = true;
-                listTension();
-                listCompression();
-            }
-        }
+        if (mostTension + mostCompression > sectionArea)
+            return computeError(DesignComputeErrorMessage);
         return r;
     }
 
@@ -336,31 +308,20 @@ Result<FlexureResult> flexureRunOnAreas(const FlexureInputs& in)
     // Each bar at its own strength, as the design counts it.
     rg = barStrength(rg, in.tensionDiameter);
     rgc = rgcGiven;
-    const CheckZone zone = checkZone(ag, rg, agc, rgc, ra, b, b1, h1);
-    const double x = zone.x;
-    double mu = 0;
-    if (zone.inWeb) {  // the compression zone in the web
-        r.compressionZoneTooDeep = x > xi * h0;
-        if (x >= 2 * ac)
-            mu = (ra * b * x * (h0 - x / 2) + ra * flangeArm + rgc * agc * (h0 - ac)) / MomentDivisor;
-    } else {  // in the top flange
-        if (x >= 2 * ac)
-            mu = (ra * b1 * x * (h0 - x / 2) + rgc * agc * (h0 - ac)) / MomentDivisor;
-    }
-    // A zone so far past the tension steel that the moment formed from it turns negative
-    // resists nothing: the section is too small for these bars, and no moment is reported
-    // (its magnitude would pass any moment).
+    const CheckMoment withBars = checkMoment(ag, rg, agc, rgc, ac, ra, b, b1, h1, h0, limitDepth);
+    r.compressionZoneTooDeep = withBars.beyond;
+    // Compression bars never lower the strength: the section without them carries at least this.
+    const double mu =
+        agc == 0 ? withBars.moment
+                 : std::max(withBars.moment, checkMoment(ag, rg, 0, rgc, 0, ra, b, b1, h1, h0, limitDepth).moment);
+    // A moment formed negative (a flange narrower than the web) resists nothing: the section is
+    // too small for these bars, and no moment is reported (its magnitude would pass any moment).
     if (mu < 0)
         return notice(CompressionZoneTooDeepMessage);
-    mu *= sign;
-    if (x < 2 * ac) {
-        // The moment of the tension steel about the compression steel; the ratio takes the
-        // flange width when there is one.
-        if (b1 != 0)
-            b = b1;
-        mu = sign * rg * ag * (h0 - ac) / MomentDivisor;
-    }
-    r.ultimateMoment = roundHalfUp(checkedFinite(mu), 2);
+    // The ratio takes the flange width where the zone lies within 2a' and there is a flange.
+    if (withBars.x < 2 * ac && b1 != 0)
+        b = b1;
+    r.ultimateMoment = roundHalfUp(checkedFinite(sign * mu), 2);
     r.steelRatio = checkedDiv(ag, b * h0);
     r.passes = reachesLimit(std::abs(r.ultimateMoment), m);
     return r;

@@ -75,12 +75,11 @@ struct FlexureResult {
 // chooses the compression flange. A rectangle (no top flange) whose compression bars carry
 // more than the moment, or take the whole tension force in the check, has no compression
 // zone in the concrete: the moment is taken about the compression bars.
-// A design whose zone is held at ξjg·h0 lists compression counts that keep the check's zone
-// within ξjg·h0 with every tension count it lists; a design, with given compression bars or
-// with none, whose listed tension counts would push the zone beyond it is held there too, its
-// compression steel designed (in place of the given bars). Where the compression steel so
-// listed would lift the zone of the tension steel listed within 2a', the tension steel carries
-// the moment about the compression steel.
+// The check holds a zone beyond ξjg·h0 at ξjg·h0 (compressionZoneTooDeep still says so), and
+// counts the larger of the moments with and without the compression bars; the bound of the
+// concrete alone ends a check only where there are no compression bars. The design lists no
+// more tension steel than the section without compression bars needs, and each count is the
+// fewest bars of its diameter that carry the area listed beside it.
 // Throws kc::CalcError where the arithmetic breaks down (Rg = 0, R'g·(h0 − a') = 0 when
 // divided by, the root of a negative number, an overflow).
 Result<FlexureResult> flexureRun(const FlexureInputs& in);

@@ -2,7 +2,9 @@
 // compression steel is designed at ξjg·h0; a check with compression bars), the check and
 // design that invert each other, and the edge cases: the minimum ratio, the negative
 // moment, the grades' bar counts, the 320 MPa of large bars, the refusals and failures.
-// The derivations are in tests/reference/flexure_design_reference.py.
+// The derivations are in tests/reference/flexure_design_reference.py; the batches judge each
+// design and check against the reference below, written from the rules of the calculation and
+// independent of the core.
 #include "bridge/design/design_messages.h"
 #include "bridge/design/flexure_design.h"
 #include "bridge/design/reinforcement_tables.h"
@@ -87,6 +89,235 @@ FlexureInputs rectangle(const QString& concrete, double width, double height, do
     return in;
 }
 
+
+// An independent reference of the calculation, written from its rules (and not from the
+// core): the grades, the check with the zone held at ξjg·h0 and the larger of the moments with
+// and without the compression bars, the design with and without the given compression bars,
+// and the bar counts. Lengths in cm, areas in cm², strengths in MPa, moments in kN·m.
+namespace reference {
+
+constexpr double Pi = 3.1415926;
+
+double concreteRa(const QString& grade)
+{
+    const QHash<QString, double> ra = {{"15号", 8.5}, {"20号", 11},   {"25号", 14.5}, {"30号", 17.5},
+                                       {"40号", 23},  {"50号", 28.5}, {"60号", 32.5}};
+    return ra.value(grade, 0);
+}
+
+std::pair<double, double> steel(const QString& grade)  // strength, ξjg
+{
+    if (grade == QStringLiteral("Ⅰ级"))
+        return {240, 0.65};
+    if (grade == QStringLiteral("Ⅱ级"))
+        return {340, 0.55};
+    if (grade == QStringLiteral("Ⅲ级"))
+        return {380, 0.55};
+    if (grade == QStringLiteral("5号"))
+        return {280, 0.6};
+    return {0, 0};
+}
+
+// One bar's strength: Ⅱ级 bars of 28 mm and more carry 320 MPa.
+double bar(double strength, double diameter) { return strength == 340 && diameter >= 28 ? 320 : strength; }
+double bars(double count, double diameter) { return count * Pi * (diameter / 20) * (diameter / 20); }
+
+struct Section {
+    double ra = 0, rg = 0, rgc = 0, xi = 0, b = 0, h0 = 0, b1 = 0, h1 = 0, ac = 0, m = 0;
+};
+
+// The member as the run sees it: the flange of the compressed face, |M|.
+Section section(const FlexureInputs& in)
+{
+    Section s;
+    s.ra = concreteRa(in.concreteGrade);
+    std::tie(s.rg, s.xi) = steel(in.tensionGrade);
+    s.rgc = steel(in.compressionGrade).first;
+    s.b = 100 * in.width;
+    s.h0 = 100 * (in.height - in.tensionCover);
+    const bool top = in.moment > 0;
+    s.b1 = 100 * (top ? in.topWidth : in.bottomWidth);
+    s.h1 = 100 * (top ? in.topHeight : in.bottomHeight);
+    s.ac = 100 * in.compressionCover;
+    s.m = std::abs(in.moment);
+    return s;
+}
+
+struct Check {
+    double moment = 0;  // unrounded, without sign
+    bool beyond = false;
+};
+
+Check check(const Section& s, double nt, double dt, double nc, double dc)
+{
+    const double rg = bar(s.rg, dt), ag = bars(nt, dt);
+    const double limit = s.xi * s.h0;
+    auto part = [&](double agc, double rgc, double ac) {
+        double x, width, flange;
+        if (rg * ag > s.ra * s.b1 * s.h1 + rgc * agc) {
+            width = s.b;
+            flange = s.ra * (s.b1 - s.b) * s.h1 * (s.h0 - s.h1 / 2);
+            x = (rg * ag - s.ra * (s.b1 - s.b) * s.h1 - rgc * agc) / (s.ra * s.b);
+        } else {
+            width = s.b1;
+            flange = 0;
+            const double rest = rg * ag - rgc * agc;
+            x = s.b1 != 0 ? rest / (s.ra * s.b1) : rest == 0 ? 0.0 : -1.0;
+        }
+        Check c;
+        c.beyond = x > limit;
+        x = std::min(x, limit);
+        const double held = (s.ra * width * x * (s.h0 - x / 2) + flange + rgc * agc * (s.h0 - ac)) / 1250;
+        if (x >= 2 * ac)
+            c.moment = held;
+        else
+            c.moment = c.beyond ? std::min(rg * ag * (s.h0 - ac) / 1250, held) : rg * ag * (s.h0 - ac) / 1250;
+        return c;
+    };
+    const double agc = bars(nc, dc);
+    Check c = part(agc, bar(s.rgc, dc), agc == 0 ? 0 : s.ac);
+    if (agc != 0)
+        c.moment = std::max(c.moment, part(0, 0, 0).moment);
+    return c;
+}
+
+struct Design {
+    double ag = 0, agc = 0, rc = 0;
+    bool designed = false;  // the compression steel designed at ξjg·h0 (in place of given bars)
+};
+
+// The design for the given compression steel (area and strength; none: 0), before rounding,
+// with the minimum ratio.
+Design design(const Section& s, double given, double givenStrength)
+{
+    const double h0 = s.h0, ac = s.ac, m = s.m, b = s.b, b1 = s.b1, h1 = s.h1, ra = s.ra, rg = s.rg;
+    const double limit = s.xi * h0;
+    const double flange = (b1 - b) * h1 * (h0 - h1 / 2);
+    const double about = 1250 * m / (rg * (h0 - ac));
+    struct One {
+        Design d;
+        bool held = false;
+    };
+    auto one = [&](double agc, double rc) {
+        One o{{0, agc, rc}, false};
+        const double steelMoment = rc * agc * (h0 - ac);
+        if (m < (ra * b1 * h1 * (h0 - h1 / 2) + steelMoment) / 1250) {
+            if (b1 == 0) {
+                o.d.ag = about;
+                return o;
+            }
+            const double x = h0 - std::sqrt(h0 * h0 - 2500 * (m - steelMoment / 1250) / (ra * b1));
+            o.d.ag = agc == 0 || x >= 2 * ac ? (ra * b1 * x + rc * agc) / rg : about;
+            return o;
+        }
+        double x = h0 - std::sqrt(h0 * h0 - 2500 * (m - ra * flange / 1250 - steelMoment / 1250) / (ra * b));
+        if (x > limit) {
+            x = limit;
+            o.held = o.d.designed = true;
+            o.d.rc = s.rgc;
+            o.d.agc = std::max(0.0, (1250 * m - ra * (b * x * (h0 - x / 2) + flange)) / (s.rgc * (h0 - ac)));
+            o.d.ag = o.d.agc == 0 || x >= 2 * ac ? (ra * ((b1 - b) * h1 + b * x) + s.rgc * o.d.agc) / rg : about;
+            return o;
+        }
+        o.d.ag = agc == 0 || x >= 2 * ac ? (ra * b * x + ra * (b1 - b) * h1 + rc * agc) / rg : about;
+        return o;
+    };
+    One chosen = one(given, givenStrength);
+    if (given != 0) {
+        const One bare = one(0, s.rgc);
+        if (bare.d.ag < chosen.d.ag) {
+            if (bare.held)
+                chosen = bare;
+            else
+                chosen.d.ag = bare.d.ag;
+        }
+    }
+    const bool gradeOne = rg == 240;
+    const double minimum = ra <= 11 ? (gradeOne ? 0.0015 : 0.001) : ra <= 23 ? (gradeOne ? 0.002 : 0.0015)
+                                                                             : (gradeOne ? 0.0025 : 0.002);
+    chosen.d.ag = std::max(chosen.d.ag, minimum * b * h0);
+    return chosen.d;
+}
+
+// The counts of one row: the table's rule on the area listed, raised to the fewest bars of the
+// check's area and strength that carry `need` cm² at `strength`.
+FlexureCounts counts(double listed, double need, double strength, bool tension)
+{
+    const double table[] = {1.131, 1.539, 2.011, 2.545, 3.142, 3.801, 4.524, 4.909, 6.157, 7.069, 8.043, 9.079};
+    const double diameters[] = {12, 14, 16, 18, 20, 22, 24, 25, 28, 30, 32, 34};
+    FlexureCounts out{};
+    for (size_t k = 0; k < 12; ++k) {
+        const double d = diameters[k];
+        if (strength >= 340 && (d == 24 || d == 30))
+            continue;
+        const double addend = tension && d != 22 && d != 24 ? 1 : 0.9;
+        const double area = strength == 340 && d >= 28 ? listed * 3.4 / 3.2 : listed;
+        const double rule = std::floor(area / table[k] + addend);
+        const double fewest = std::ceil(need * strength / (bars(1, d) * bar(strength, d)) - 1e-9);
+        out[k] = std::max(rule, fewest);
+    }
+    return out;
+}
+
+}  // namespace reference
+
+// Judges a design and the window's own check of every pair it lists against the reference:
+// the areas and counts listed, and for each tension count with each compression count listed
+// (or the given bars, or none) the check's moment, its note and its verdict, which passes.
+// Returns the number of pairs checked and, through pastTheLimit, of those whose zone was held.
+int judgeDesign(const FlexureInputs& in, const FlexureResult& d, const std::string& name, int& pastTheLimit)
+{
+    const reference::Section s = reference::section(in);
+    const double given = reference::bars(in.compressionCount, in.compressionDiameter);
+    const reference::Design want = reference::design(s, given, reference::bar(s.rgc, in.compressionDiameter));
+    EXPECT_NEAR(d.tensionArea, roundHalfUpForTest(want.ag), 0.0101) << name;
+    EXPECT_NEAR(d.compressionArea, roundHalfUpForTest(want.agc), 0.0101) << name;
+    EXPECT_EQ(d.tensionCounts, reference::counts(d.tensionArea, std::max(want.ag, d.tensionArea), s.rg, true))
+        << name;
+    if (want.agc != 0)
+        EXPECT_EQ(d.compressionCounts, reference::counts(d.compressionArea,
+                                                         std::max(want.agc, d.compressionArea) * want.rc / s.rgc,
+                                                         s.rgc, false))
+            << name;
+    std::vector<std::pair<double, double>> compression;
+    if (want.designed && want.agc != 0) {
+        for (size_t k = 0; k < FlexureDiameterCount; ++k)
+            if (d.compressionCounts[k] != 0)
+                compression.emplace_back(d.compressionCounts[k], BarDiameters[k]);
+    } else {
+        compression.emplace_back(want.designed ? 0 : in.compressionCount, in.compressionDiameter);
+    }
+    FlexureInputs check = in;
+    check.check = true;
+    int pairs = 0;
+    for (size_t t = 0; t < FlexureDiameterCount; ++t) {
+        if (d.tensionCounts[t] == 0)
+            continue;
+        for (const auto& [count, diameter] : compression) {
+            check.tensionDiameter = BarDiameters[t];
+            check.tensionCount = d.tensionCounts[t];
+            check.compressionCount = count;
+            check.compressionDiameter = diameter;
+            const std::string what = name + ": " + std::to_string(int(check.tensionCount)) + " Φ"
+                                      + std::to_string(BarDiameters[t]) + " + " + std::to_string(int(count)) + " Φ"
+                                      + std::to_string(int(diameter));
+            const auto r = flexureRun(check);
+            ++pairs;
+            if (!r) {
+                ADD_FAILURE() << what << ": refused";
+                continue;
+            }
+            const reference::Check ref = reference::check(s, check.tensionCount, BarDiameters[t], count, diameter);
+            EXPECT_NEAR(std::abs(r->ultimateMoment), ref.moment, 0.0051) << what;
+            EXPECT_EQ(r->compressionZoneTooDeep, ref.beyond) << what;
+            EXPECT_GE(roundHalfUpForTest(ref.moment), s.m) << what << " (reference)";
+            EXPECT_TRUE(r->passes) << what << ", MP " << r->ultimateMoment;
+            pastTheLimit += r->compressionZoneTooDeep;
+        }
+    }
+    return pairs;
+}
+
 }  // namespace
 
 TEST(FlexureDesign, MinimumRatioTable)
@@ -108,9 +339,9 @@ TEST(FlexureDesign, TeeInTheWebWithDesignedCompressionSteel)
     // Ag = (14.5·(400 + 814) + 340·3.8474)/340 = 55.6176 → 55.62 cm².
     // One bar of 22 mm (3.801 cm², so the rule Int(3.85/3.801 + 0.9) gives 1) carries less
     // than the 3.8474 cm² asked for and fails the check (CompressionCountsPassTheCheck): the
-    // count is raised to 2. The tension counts listed carry up to 7 Φ34 (59.8 cm² at
-    // 320 MPa): each compression count is raised until the check's zone stays within
-    // ξjg·h0 with every one of them. flexure_design_reference.py, case a.
+    // count is 2, the fewest that carry it. Each count is the fewest bars that carry the area
+    // beside it and no more (a coarser tension count whose zone passes ξjg·h0 is held there by
+    // the check). flexure_design_reference.py, case a.
     const auto r = flexureRun(tee());
     ASSERT_TRUE(r);
     EXPECT_EQ(r->tensionArea, 55.62);
@@ -125,11 +356,12 @@ TEST(FlexureDesign, TeeInTheWebWithDesignedCompressionSteel)
                                  "        55.62       50     37     28     22     18     15     0      12     10     0      8      7",
                                  "",
                                  "       AGZ(CM*CM)  D=12   D=14   D=16   D=18   D=20   D=22   D=24   D=25   D=28   D=30   D=32   D=34",
-                                 "        3.85        8      6      5      4      3      3      0      2      2      0      2      2"}));
+                                 "        3.85        4      3      2      2      2      2      0      1      1      0      1      1"}));
 }
-
 // The check of the compression counts of the tee above with tension steel of the listed
 // 55.62 cm² (and the 0.005 its rounding may have taken off, as a fraction of 20 mm bars):
+// 1 Φ22 leaves the zone of the forces past ξjg·h0, held there: MP 899.12 < 900; 2 Φ22 give
+// 935.28. flexure_design_reference.py, case d.
 // 1 Φ22 gives MP 899.58 < 900, 2 Φ22 give 935.28. flexure_design_reference.py, case d.
 TEST(FlexureDesign, CompressionCountsPassTheCheck)
 {
@@ -138,12 +370,13 @@ TEST(FlexureDesign, CompressionCountsPassTheCheck)
     in.tensionDiameter = 20;
     in.tensionCount = 55.625 / 3.1415926;
     in.compressionDiameter = 22;
-    for (auto [count, moment, passes] : {std::tuple{1.0, 899.58, false}, std::tuple{2.0, 935.28, true}}) {
+    for (auto [count, moment, passes] : {std::tuple{1.0, 899.12, false}, std::tuple{2.0, 935.28, true}}) {
         in.compressionCount = count;
         const auto r = flexureRunOnAreas(in);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->ultimateMoment, moment) << count;
         EXPECT_EQ(r->passes, passes) << count;
+        EXPECT_EQ(r->compressionZoneTooDeep, !passes) << count;
     }
 }
 
@@ -319,6 +552,9 @@ TEST(FlexureDesign, RefusalsAndFailures)
     FlexureInputs noConcrete = tee();
     noConcrete.concreteGrade = QStringLiteral("25");
     EXPECT_EQ(flexureRun(noConcrete).failure(), kc::notice(SectionTooSmallForMomentMessage));
+    FlexureInputs noConcreteCheck = rectangleCheck();  // with compression bars
+    noConcreteCheck.concreteGrade = QStringLiteral("25");
+    EXPECT_EQ(flexureRun(noConcreteCheck).failure(), kc::notice(SectionTooSmallForMomentMessage));
     // A tension grade matching nothing: Rg = 0.
     FlexureInputs noSteel = tee();
     noSteel.tensionGrade = QStringLiteral("Ⅱ级 ");
@@ -345,8 +581,8 @@ TEST(FlexureDesign, RefusalsAndFailures)
 
 // Covers are refused with the compute error, in the design and in the check, where a layer
 // of steel lies outside the section or reaches the other one (a + a' ≥ H): rectangle 30 × 60,
-// 25号, Ⅱ级/Ⅱ级, a 4 cm, 2 Φ16 given, M 100 designs 7.07 cm² with a' 4 cm
-// (flexure_design_reference.py, case g); with a' 56, 60 or 70 cm, or a negative cover, no
+// 25号, Ⅱ级/Ⅱ级, a 4 cm, 2 Φ16 given, M 100 designs 6.9 cm² with a' 4 cm, the section without
+// the bars needing less than 7.07 about them (flexure_design_reference.py, case g); with a' 56, 60 or 70 cm, or a negative cover, no
 // design and no check.
 TEST(FlexureDesign, CoversOutsideTheSectionAreRefused)
 {
@@ -355,7 +591,7 @@ TEST(FlexureDesign, CoversOutsideTheSectionAreRefused)
     in.compressionCount = 2;
     const auto d = flexureRun(in);
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->tensionArea, 7.07);
+    EXPECT_EQ(d->tensionArea, 6.9);
     FlexureInputs check = in;
     check.check = true;
     check.tensionDiameter = 20;
@@ -378,9 +614,10 @@ TEST(FlexureDesign, CoversOutsideTheSectionAreRefused)
 // the whole tension force, no concrete is in compression (x ≤ 0 < 2a'), and the moment is taken
 // about the compression bars: 0.3 × 0.6, a = a' 4 cm, 25号, Ⅱ级, 4 Φ20 on both faces (and 6 on
 // the compression face), M 100: Mu = 340·12.566·52/1250 = 177.74 (case h). The design with
-// given compression bars that alone carry more than the moment takes the moment about them
-// too: 0.41 × 1.14, 20号, a 9, a' 4 cm, M 266, 6 Φ16 or 2 Φ16: 1250·266/(340·101) = 9.68 (case
-// i). Before, both divided by Ra·B1 = 0.
+// given compression bars that alone carry more than the moment would take the moment about
+// them, 1250·266/(340·101) = 9.68, but the section without them needs 9.65 and that holds:
+// 0.41 × 1.14, 20号, a 9, a' 4 cm, M 266, 6 Φ16 or 2 Φ16 (case i). Before, both divided by
+// Ra·B1 = 0.
 // Inputs that describe no member are refused with the compute error, in the design and in
 // the check (the tension bars in the check, which alone reads them), before any figure:
 // T B1 60, H1 10, b 30, H 60, a = a' = 4 cm, 25号, Ⅱ级/Ⅱ级, 2 Φ16, M 100, the check 4 Φ20.
@@ -406,6 +643,8 @@ TEST(FlexureDesign, InputsOutsideTheMemberAreRefused)
         {"negative compression count", [](FlexureInputs& in) { in.compressionCount = -2; }},
         {"half a compression bar", [](FlexureInputs& in) { in.compressionCount = 4.5; }},
         {"compression bars beyond the section", [](FlexureInputs& in) { in.compressionCount = 1045; }},
+        // The check's 4 Φ20 with them; the design's tension bars listed with them.
+        {"both layers beyond the section", [](FlexureInputs& in) { in.compressionCount = 1044; }},
         {"a billion compression bars", [](FlexureInputs& in) { in.compressionCount = 1e9; }},
         {"negative compression diameter", [](FlexureInputs& in) { in.compressionDiameter = -16; }},
         {"negative diameter of no bars", [](FlexureInputs& in) { in.compressionDiameter = -16, in.compressionCount = 0; }},
@@ -428,7 +667,6 @@ TEST(FlexureDesign, InputsOutsideTheMemberAreRefused)
         {"a billion tension bars", [](FlexureInputs& in) { in.tensionCount = 1e9; }},
         {"negative tension diameter", [](FlexureInputs& in) { in.tensionDiameter = -20; }},
         {"tension bars of no diameter", [](FlexureInputs& in) { in.tensionDiameter = 0; }},
-        {"both layers beyond the section", [](FlexureInputs& in) { in.compressionCount = 1044; }},
     };
     for (bool check : {false, true}) {
         FlexureInputs in = member;
@@ -448,11 +686,14 @@ TEST(FlexureDesign, InputsOutsideTheMemberAreRefused)
                 EXPECT_TRUE(flexureRun(bad)) << name;
         }
     }
-    // What has a plain meaning: 1044 Φ16 lie within the section; no compression bars with a
-    // diameter typed; a flange of no height (a hollow slab's); the bottom flange with a height
-    // and no width where the moment does not put it in compression; a whole count however typed.
+    // What has a plain meaning: 1044 Φ16 lie within the section (checked with no tension bars);
+    // no compression bars with a diameter typed; a flange of no height (a hollow slab's); the
+    // bottom flange with a height and no width where the moment does not put it in compression;
+    // a whole count however typed.
     FlexureInputs plain = member;
     plain.compressionCount = 1044;
+    plain.check = true;
+    plain.tensionCount = 0;
     EXPECT_TRUE(flexureRun(plain));
     plain = member;
     plain.compressionCount = 0;
@@ -498,11 +739,13 @@ TEST(FlexureDesign, InputsOutsideTheMemberAreRefused)
     EXPECT_TRUE(flexureRunOnAreas(areas));
 }
 
-// The check of bars that put the zone past the tension steel: 40 Φ20 at x = 85.08 cm > h0,
-// its moment 632.91 still formed and reported with the deep-zone notice; 60 Φ20 at x = 134.19
-// cm, where the moment formed from it is −283.67 and its magnitude would pass: refused with
-// "截面尺寸需增大2！" (flexure_design_reference.py, case n).
-TEST(FlexureDesign, ZoneWhoseMomentTurnsNegativeIsRefused)
+// The check of bars that put the zone of the forces past ξjg·h0 = 30.8 cm, and past the tension
+// steel: T B1 60, H1 10, web 30, H 60, a = a' 4 cm, 25号, Ⅱ级/Ⅱ级, 2 Φ16 in compression. 40 Φ20
+// balance at x = 85.08 cm and 60 Φ20 at 134.19 cm (where the moment formed from it even turned
+// negative): both are held at 30.8 cm with the note, and carry what the concrete there, the
+// flange and the compression bars carry, 669.52, however many more bars; the bottom face in
+// compression (no flange) 492.04 (flexure_design_reference.py, case n).
+TEST(FlexureDesign, ZoneFarPastTheLimitIsHeldThere)
 {
     FlexureInputs in;
     in.concreteGrade = QStringLiteral("25号");
@@ -517,15 +760,135 @@ TEST(FlexureDesign, ZoneWhoseMomentTurnsNegativeIsRefused)
     in.compressionCount = 2;
     in.moment = 100;
     in.tensionDiameter = 20;
-    in.tensionCount = 40;
-    const auto deep = flexureRun(in);
-    ASSERT_TRUE(deep);
-    EXPECT_EQ(deep->ultimateMoment, 632.91);
-    EXPECT_TRUE(deep->compressionZoneTooDeep);
-    in.tensionCount = 60;
-    EXPECT_EQ(flexureRun(in).failure(), kc::notice(CompressionZoneTooDeepMessage));
-    in.moment = -100;  // the bottom face (no flange) in compression: deeper still
-    EXPECT_EQ(flexureRun(in).failure(), kc::notice(CompressionZoneTooDeepMessage));
+    for (double count : {40.0, 60.0}) {
+        in.tensionCount = count;
+        const auto r = flexureRun(in);
+        ASSERT_TRUE(r) << count;
+        EXPECT_EQ(r->ultimateMoment, 669.52) << count;
+        EXPECT_TRUE(r->compressionZoneTooDeep) << count;
+        EXPECT_TRUE(r->passes) << count;
+    }
+    in.moment = -100;  // the bottom face (no flange) in compression
+    const auto r = flexureRun(in);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->ultimateMoment, -492.04);
+    EXPECT_TRUE(r->compressionZoneTooDeep);
+}
+
+// An over-reinforced section is never passed on steel that does not yield: the zone of the
+// forces beyond ξjg·h0 is held there, the note is given and the check goes on
+// (flexure_design_reference.py, case o).
+// - Rectangle 30 × 50, a 5 cm, 25号, Ⅱ级, 10 Φ25, no compression bars: x = 38.37 cm beyond
+//   24.75; held, 14.5·30·24.75·(45 − 12.375)/1250 = 281.0 (the balanced zone gave 344.69): M 320
+//   fails, M 280 passes.
+// - In the top flange: T B1 60, H1 40, web 20, H 60, a 5, 20 Φ25: x = 38.37 cm within the
+//   flange but beyond 30.25; held, 839.53 (balanced 956.43).
+TEST(FlexureDesign, OverReinforcedCheckHeldAtTheLimit)
+{
+    FlexureInputs in = rectangle(QStringLiteral("25号"), 0.3, 0.5, 0.05, 0, 320);
+    in.check = true;
+    in.tensionDiameter = 25;
+    in.tensionCount = 10;
+    for (auto [moment, passes] : {std::pair{320.0, false}, std::pair{280.0, true}}) {
+        in.moment = moment;
+        const auto r = flexureRun(in);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->ultimateMoment, 281.0);
+        EXPECT_TRUE(r->compressionZoneTooDeep);
+        EXPECT_EQ(r->passes, passes) << moment;
+    }
+    FlexureInputs flange = in;
+    flange.topWidth = 0.6;
+    flange.topHeight = 0.4;
+    flange.width = 0.2;
+    flange.height = 0.6;
+    flange.tensionCount = 20;
+    flange.moment = 900;
+    const auto f = flexureRun(flange);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->ultimateMoment, 839.53);
+    EXPECT_TRUE(f->compressionZoneTooDeep);
+    EXPECT_FALSE(f->passes);
+}
+
+// Compression bars never lower the strength (flexure_design_reference.py, case p). Slab
+// 100 × 69, a 3 cm, 25号, Ⅱ级/Ⅱ级, M 760: without compression bars Ag 46.11; 2 Φ25 at a' 4 cm
+// help (45.15); at a' 40 and 65.9 cm the moment about them asked for 107.47 and 27,941.18 cm²,
+// now the bare section's 46.11. The check of 15 Φ20 passes at 775.15 with those bars at 65.9 cm
+// as without them (about the bars alone it was 1.28). Slab 100 × 20, a 4, a' 8 cm, 40号,
+// M 172: x = 7.69 within 8.8 cm, Ag 52.03 and no compression steel (it listed 79.04 and
+// 25.92); its 7 Φ34 put the zone at 8.84 cm: the note, and 187.83 passes.
+TEST(FlexureDesign, CompressionBarsNeverLowerTheStrength)
+{
+    FlexureInputs slab = rectangle(QStringLiteral("25号"), 1.0, 0.69, 0.03, 0.04, 760);
+    EXPECT_EQ(flexureRun(slab)->tensionArea, 46.11);
+    slab.compressionDiameter = 25;
+    slab.compressionCount = 2;
+    for (auto [cover, area] : {std::pair{0.04, 45.15}, std::pair{0.40, 46.11}, std::pair{0.659, 46.11}}) {
+        slab.compressionCover = cover;
+        const auto d = flexureRun(slab);
+        ASSERT_TRUE(d) << cover;
+        EXPECT_EQ(d->tensionArea, area) << cover;
+        EXPECT_EQ(d->compressionArea, 9.82) << cover;  // the given bars, listed as they are
+    }
+    FlexureInputs check = slab;
+    check.check = true;
+    check.tensionDiameter = 20;
+    check.tensionCount = 15;
+    for (double count : {0.0, 2.0}) {
+        check.compressionCount = count;
+        const auto r = flexureRun(check);
+        ASSERT_TRUE(r) << count;
+        EXPECT_EQ(r->ultimateMoment, 775.15) << count;
+        EXPECT_TRUE(r->passes) << count;
+    }
+
+    FlexureInputs shallow = rectangle(QStringLiteral("40号"), 1.0, 0.2, 0.04, 0.08, 172);
+    const auto d = flexureRun(shallow);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->tensionArea, 52.03);
+    EXPECT_EQ(d->tensionCounts, (FlexureCounts{47, 34, 26, 21, 17, 14, 0, 11, 9, 0, 7, 7}));
+    EXPECT_EQ(d->compressionArea, 0);
+    EXPECT_EQ(d->compressionCounts, FlexureCounts{});
+    shallow.check = true;
+    shallow.tensionDiameter = 34;
+    shallow.tensionCount = 7;
+    const auto r = flexureRun(shallow);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->ultimateMoment, 187.83);
+    EXPECT_TRUE(r->compressionZoneTooDeep);
+    EXPECT_TRUE(r->passes);
+}
+
+// Bars on both faces above the bound of the concrete alone: rectangle 40 × 40, a = a' 5 cm,
+// 25号, Ⅱ级/Ⅱ级, 8 Φ25 on both faces. The bound is 284.20; the bars take the whole force and
+// carry 340·39.27·30/1250 = 320.44: M 300 passes, M 330 fails, neither is refused. Without the
+// compression bars the bound still refuses M 300 (flexure_design_reference.py, case r).
+TEST(FlexureDesign, BothFacesAboveTheConcreteBound)
+{
+    FlexureInputs in = rectangle(QStringLiteral("25号"), 0.4, 0.4, 0.05, 0.05, 300);
+    in.check = true;
+    in.tensionDiameter = in.compressionDiameter = 25;
+    in.tensionCount = in.compressionCount = 8;
+    for (auto [moment, passes] :
+         {std::pair{280.0, true}, std::pair{300.0, true}, std::pair{330.0, false}, std::pair{-300.0, true}}) {
+        in.moment = moment;
+        const auto r = flexureRun(in);
+        ASSERT_TRUE(r) << moment;
+        EXPECT_EQ(std::abs(r->ultimateMoment), 320.44) << moment;
+        EXPECT_EQ(r->passes, passes) << moment;
+    }
+    in.compressionCount = 0;
+    in.moment = 300;
+    EXPECT_EQ(flexureRun(in).failure(), kc::notice(SectionTooSmallForMomentMessage));
+    in.moment = 280;
+    EXPECT_EQ(flexureRun(in)->ultimateMoment, 226.65);
+    // The design keeps the bound.
+    FlexureInputs design = in;
+    design.check = false;
+    design.compressionCount = 8;
+    design.moment = 300;
+    EXPECT_EQ(flexureRun(design).failure(), kc::notice(SectionTooSmallForMomentMessage));
 }
 
 TEST(FlexureDesign, CompressionBarsThatCarryItAllInARectangle)
@@ -558,8 +921,8 @@ TEST(FlexureDesign, CompressionBarsThatCarryItAllInARectangle)
         given.compressionCount = count;
         const auto d = flexureRun(given);
         ASSERT_TRUE(d) << count;
-        EXPECT_EQ(d->tensionArea, 9.68) << count;
-        EXPECT_EQ(d->tensionCounts[2], 5) << count;  // 16 mm: Int(9.68/2.011 + 1)
+        EXPECT_EQ(d->tensionArea, 9.65) << count;
+        EXPECT_EQ(d->tensionCounts[2], 5) << count;  // 16 mm: Int(9.65/2.011 + 1)
         FlexureInputs check = given;
         check.check = true;
         check.tensionDiameter = 16;
@@ -570,110 +933,94 @@ TEST(FlexureDesign, CompressionBarsThatCarryItAllInARectangle)
     }
 }
 
-// A design whose zone is held at ξjg·h0 lists compression counts that keep the check's zone
-// within ξjg·h0 with every tension count it lists: 0.56 × 0.56, 20号, Ⅱ级/Ⅱ级, a 5, a' 3 cm,
-// M 567 designs AGL 55.1 and AGZ 4.28; the tension counts raise the force, so the compression
-// counts are raised with them (case j: 9, 7, 5, 4, 4, 3, 0, 2, 2, 0, 2, 2, against the table's
-// 4, 3, 3, …). The check of 15 Φ22 with the 7 Φ14 listed: x 25.52 cm ≤ 28.05, MP 621.66, no
-// warning (3 Φ14 gave x 28.92, the warning, then MP 581.09).
-TEST(FlexureDesign, CountsAtTheLimitDepthKeepTheZoneWithinIt)
-{
-    const FlexureInputs in = rectangle(QStringLiteral("20号"), 0.56, 0.56, 0.05, 0.03, 567);
-    const auto d = flexureRun(in);
-    ASSERT_TRUE(d);
-    EXPECT_EQ(d->tensionArea, 55.1);
-    EXPECT_EQ(d->compressionArea, 4.28);
-    EXPECT_EQ(d->tensionCounts, (FlexureCounts{49, 36, 28, 22, 18, 15, 0, 12, 10, 0, 8, 7}));
-    EXPECT_EQ(d->compressionCounts, (FlexureCounts{9, 7, 5, 4, 4, 3, 0, 2, 2, 0, 2, 2}));
-    FlexureInputs check = in;
-    check.check = true;
-    check.tensionDiameter = 22;
-    check.tensionCount = 15;
-    check.compressionDiameter = 14;
-    check.compressionCount = 7;
-    const auto c = flexureRun(check);
-    ASSERT_TRUE(c);
-    EXPECT_FALSE(c->compressionZoneTooDeep);
-    EXPECT_EQ(c->ultimateMoment, 621.66);
-    EXPECT_TRUE(c->passes);
-}
-
-// Given compression bars and a zone just within ξjg·h0 (x 26.88 < 28.05 cm): 0.56 × 0.56,
-// 20号, Ⅱ级, a 5, a' 3 cm, 2 Φ16 given, M 550 designs Ag 52.72. The tension counts listed carry
-// up to 7 Φ34 (59.82 cm² at 340 MPa), which with the given bars would leave the zone beyond
-// ξjg·h0: the zone is held there for them, A'g = (340·59.816 − 11·56·28.05)/340 = 9.0 cm²
-// designed in place of the given bars (flexure_design_reference.py, case k).
-TEST(FlexureDesign, GivenBarsReplacedWhereListedCountsPassTheLimit)
-{
-    FlexureInputs in = rectangle(QStringLiteral("20号"), 0.56, 0.56, 0.05, 0.03, 550);
-    in.compressionDiameter = 16;
-    in.compressionCount = 2;
-    const auto d = flexureRun(in);
-    ASSERT_TRUE(d);
-    EXPECT_EQ(d->tensionArea, 52.72);
-    EXPECT_EQ(d->tensionCounts, (FlexureCounts{47, 35, 27, 21, 17, 14, 0, 11, 10, 0, 7, 7}));
-    EXPECT_EQ(d->compressionArea, 9.0);
-    EXPECT_EQ(d->compressionCounts, (FlexureCounts{8, 6, 5, 4, 3, 3, 0, 2, 2, 0, 2, 2}));
-}
-
-// No compression bars, and a tension count listed that would push the check's zone beyond
-// ξjg·h0 (flexure_design_reference.py, cases l and m; Ⅱ级/Ⅱ级, a' 3 and 7 cm):
-// - 0.56 × 0.56, 20号, a 5, M 505: x = 27.52 < 28.05 cm designs Ag 49.85, and 14 Φ22 would
-//   leave the zone at 29.37 cm (warned, then passed). Held at the limit for the largest force
-//   listed, 11 Φ25 (53.996 cm² at 340 MPa): A'g = (340·53.996 − 11·56·28.05)/340 = 3.18 cm².
-// - 0.30 × 0.34, 15号, a 4, M 55: x = 11.01 cm, well within 16.5, but 2 Φ32 would leave it at
-//   20.19 cm. The compression steel held for them lifts the zone of Ag within 2a' = 14 cm, where
-//   the check takes moments about it: Ag = 1250·55/(340·23) = 8.79 cm², then A'g 4.72.
-// Every pair listed passes the check without the warning.
-TEST(FlexureDesign, CompressionSteelDesignedWhereListedCountsPassTheLimit)
+// Each count listed is the fewest bars of its diameter that carry the area beside it; no steel
+// is added for the sake of the coarser counts. A count whose zone the rounding puts past ξjg·h0
+// gets the note in the check, which holds the zone there and still carries the moment. Square
+// 56 × 56, a 5, a' 3 cm, 20号, Ⅱ级/Ⅱ级 (ξjg·h0 = 28.05 cm), and 30 × 34, a 4, a' 7 cm, 15号
+// (flexure_design_reference.py, cases j, k, l and m):
+// - M 567: the zone held at the limit, A'g 4.28 designed: 4 Φ12 … (it listed 9, 7, 5, 4, …);
+//   15 Φ22 with 3 Φ14 put the zone at 28.92 cm: the note, and MP 571.4 passes;
+// - M 550 with 2 Φ16 given: x = 26.88 cm within the limit, the given bars listed as they are
+//   (it designed 9.0 cm² in their place for the coarser counts);
+// - M 505 and the 30 × 34 under M 55: no compression steel (it designed 3.18 and 4.72 cm², and
+//   raised the 30 × 34's Ag to 8.79); 14 Φ22 and 2 Φ32 pass at 511.11 and 73.21 with the note.
+// Every pair listed (tension count by compression count, the given bars, or none) passes; the
+// number of pairs past the limit is the reference's.
+TEST(FlexureDesign, ListedCountsAreTheFewestThatCarryTheArea)
 {
     struct Case {
         const char* concrete;
-        double width, height, cover, compressionCover, moment;
+        double width, height, cover, compressionCover, moment, givenCount, givenDiameter;
         double tensionArea;
         FlexureCounts tension;
         double compressionArea;
         FlexureCounts compression;
+        int pairsPastTheLimit;
+        double barsPastTheLimit[4];  // tension n, d, compression n, d
+        double momentPastTheLimit;
     } cases[] = {
-        {"20号", 0.56, 0.56, 0.05, 0.03, 505, 49.85, {45, 33, 25, 20, 16, 14, 0, 11, 9, 0, 7, 6}, 3.18,
-         {3, 3, 2, 2, 2, 1, 0, 1, 1, 0, 1, 1}},
-        {"15号", 0.30, 0.34, 0.04, 0.07, 55, 8.79, {8, 6, 5, 4, 3, 3, 0, 2, 2, 0, 2, 2}, 4.72,
-         {5, 4, 3, 2, 2, 2, 0, 1, 1, 0, 1, 1}},
+        {"20号", 0.56, 0.56, 0.05, 0.03, 567, 0, 0, 55.1, {49, 36, 28, 22, 18, 15, 0, 12, 10, 0, 8, 7}, 4.28,
+         {4, 3, 3, 2, 2, 2, 0, 1, 1, 0, 1, 1}, 56, {15, 22, 3, 14}, 571.4},
+        {"20号", 0.56, 0.56, 0.05, 0.03, 550, 2, 16, 52.72, {47, 35, 27, 21, 17, 14, 0, 11, 10, 0, 7, 7}, 4.02,
+         {4, 3, 2, 2, 2, 2, 0, 1, 1, 0, 1, 1}, 2, {0, 0, 0, 0}, 0},
+        {"20号", 0.56, 0.56, 0.05, 0.03, 505, 0, 0, 49.85, {45, 33, 25, 20, 16, 14, 0, 11, 9, 0, 7, 6}, 0, {}, 7,
+         {14, 22, 0, 0}, 511.11},
+        {"15号", 0.30, 0.34, 0.04, 0.07, 55, 0, 0, 8.25, {8, 6, 5, 4, 3, 3, 0, 2, 2, 0, 2, 1}, 0, {}, 1,
+         {2, 32, 0, 0}, 73.21},
     };
     for (const Case& k : cases) {
-        const FlexureInputs in =
+        FlexureInputs in =
             rectangle(QString::fromUtf8(k.concrete), k.width, k.height, k.cover, k.compressionCover, k.moment);
+        in.compressionCount = k.givenCount;
+        in.compressionDiameter = k.givenDiameter;
         const auto d = flexureRun(in);
         ASSERT_TRUE(d) << k.moment;
         EXPECT_EQ(d->tensionArea, k.tensionArea) << k.moment;
         EXPECT_EQ(d->tensionCounts, k.tension) << k.moment;
         EXPECT_EQ(d->compressionArea, k.compressionArea) << k.moment;
         EXPECT_EQ(d->compressionCounts, k.compression) << k.moment;
+        std::vector<std::pair<double, double>> compression;
+        if (k.givenCount != 0)
+            compression.emplace_back(k.givenCount, k.givenDiameter);
+        for (size_t c = 0; c < FlexureDiameterCount; ++c)
+            if (k.givenCount == 0 && d->compressionCounts[c] != 0)
+                compression.emplace_back(d->compressionCounts[c], BarDiameters[c]);
+        if (compression.empty())
+            compression.emplace_back(0, 0);
         FlexureInputs check = in;
         check.check = true;
+        int pastTheLimit = 0;
         for (size_t t = 0; t < FlexureDiameterCount; ++t) {
-            for (size_t c = 0; c < FlexureDiameterCount; ++c) {
-                if (d->tensionCounts[t] == 0 || d->compressionCounts[c] == 0)
-                    continue;
+            if (d->tensionCounts[t] == 0)
+                continue;
+            for (const auto& [count, diameter] : compression) {
                 check.tensionDiameter = BarDiameters[t];
                 check.tensionCount = d->tensionCounts[t];
-                check.compressionDiameter = BarDiameters[c];
-                check.compressionCount = d->compressionCounts[c];
+                check.compressionDiameter = diameter;
+                check.compressionCount = count;
                 const auto r = flexureRun(check);
                 ASSERT_TRUE(r);
-                EXPECT_TRUE(r->passes && !r->compressionZoneTooDeep)
-                    << k.moment << ": " << check.tensionCount << " Φ" << BarDiameters[t] << " + "
-                    << check.compressionCount << " Φ" << BarDiameters[c] << ", MP " << r->ultimateMoment;
+                EXPECT_TRUE(r->passes) << k.moment << ": " << check.tensionCount << " Φ" << BarDiameters[t] << " + "
+                                       << count << " Φ" << diameter << ", MP " << r->ultimateMoment;
+                pastTheLimit += r->compressionZoneTooDeep;
+                if (check.tensionCount == k.barsPastTheLimit[0] && check.tensionDiameter == k.barsPastTheLimit[1]
+                    && count == k.barsPastTheLimit[2] && (count == 0 || diameter == k.barsPastTheLimit[3])) {
+                    EXPECT_TRUE(r->compressionZoneTooDeep) << k.moment;
+                    EXPECT_EQ(r->ultimateMoment, k.momentPastTheLimit) << k.moment;
+                }
             }
         }
+        EXPECT_EQ(pastTheLimit, k.pairsPastTheLimit) << k.moment;
     }
 }
 
 // Given compression bars too close to the neutral axis (x < 2a') do not reach their strength:
-// the tension steel takes the moment about them, as the check counts it. 40号, Ⅱ级/Ⅱ级,
-// rectangle 60 × 80 cm, a 6, a' 8 cm, 4 Φ25 in compression, M 971: x = 8.004 < 16 cm, so
-// Ag = 1250·971/(340·66) = 54.09 cm², not 52.12; the 18 Φ20 listed pass the check (MP
-// 1015.16), the 17 Φ20 that 52.12 gave do not (958.76). flexure_design_reference.py, case c.
+// the tension steel takes the moment about them, 1250·971/(340·66) = 54.09 cm², and the
+// section without them needs less: 40号, Ⅱ级/Ⅱ级, rectangle 60 × 80 cm, a 6, a' 8 cm, 4 Φ25 in
+// compression, M 971: x = 8.004 < 16 cm with the bars, 13.03 cm without, Ag 52.9, the bars
+// listed as given. The check counts the larger moment: 17 Φ20 (the count listed) carry 979.4
+// without the bars and pass (about the bars 958.76), 16 Φ20 fail (927.08), 18 Φ20 carry 1031.06
+// (1015.16 about the bars). flexure_design_reference.py, case c.
 TEST(FlexureDesign, CompressionBarsNearTheNeutralAxis)
 {
     FlexureInputs in;
@@ -689,13 +1036,14 @@ TEST(FlexureDesign, CompressionBarsNearTheNeutralAxis)
     in.compressionCount = 4;
     const auto d = flexureRun(in);
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->tensionArea, 54.09);
+    EXPECT_EQ(d->tensionArea, 52.9);
     EXPECT_EQ(d->compressionArea, 19.63);
-    EXPECT_EQ(d->tensionCounts[4], 18);  // 20 mm
+    EXPECT_EQ(d->tensionCounts[4], 17);  // 20 mm
     FlexureInputs check = in;
     check.check = true;
     check.tensionDiameter = 20;
-    for (auto [count, moment, passes] : {std::tuple{18.0, 1015.16, true}, std::tuple{17.0, 958.76, false}}) {
+    for (auto [count, moment, passes] :
+         {std::tuple{18.0, 1031.06, true}, std::tuple{17.0, 979.4, true}, std::tuple{16.0, 927.08, false}}) {
         check.tensionCount = count;
         const auto r = flexureRun(check);
         ASSERT_TRUE(r);
@@ -704,8 +1052,8 @@ TEST(FlexureDesign, CompressionBarsNearTheNeutralAxis)
     }
     // The same in the flange case: a T of 200 × 15 cm on a 30 cm web, M 300, 2 Φ20 given at
     // a' 6 cm: x = 0.3 cm < 12 cm. The moment about the compression bars asks for
-    // 1250·300/(340·(74 − 6)) = 16.22 cm² (the smaller 16.16 without the compression bars
-    // would fail the check).
+    // 1250·300/(340·(74 − 6)) = 16.22 cm²; without the bars the flange carries it at
+    // x = 1.769 cm with 14.5·200·1.769/340 = 15.08 cm², and that holds.
     FlexureInputs tee;
     tee.concreteGrade = QStringLiteral("25号");
     tee.tensionGrade = tee.compressionGrade = QStringLiteral("Ⅱ级");
@@ -720,14 +1068,16 @@ TEST(FlexureDesign, CompressionBarsNearTheNeutralAxis)
     tee.moment = 300;
     const auto t = flexureRun(tee);
     ASSERT_TRUE(t);
-    EXPECT_EQ(t->tensionArea, 16.22);
+    EXPECT_EQ(t->tensionArea, 15.08);
 }
 
 // Compression bars designed at the limit depth ξjg·h0 where that depth lies within 2a' (a
 // shallow section, a deep cover) are as close to the neutral axis as given ones: the tension
 // steel takes the moment about them. 25号, Ⅱ级/Ⅱ级, 20 × 30 cm, a 3, a' 8 cm, M 75:
 // ξjg·h0 = 14.85 < 16 (tests/reference/flexure_design_reference.py, case f). The Part's Ag,
-// 14.13 cm², checks at 73.02 < 75 with the designed A'g as one bar of 14 mm.
+// 14.13 cm², checks at 73.02 < 75 with the designed A'g as one bar of 14 mm (the count listed).
+// The 5 Φ20 listed put the zone of the forces past 14.85 cm: held there, the section carries the
+// concrete at that depth and the bar, 75.4, not the 80.0 of the tension steel about the bar.
 TEST(FlexureDesign, DesignedCompressionBarsNearTheNeutralAxis)
 {
     const FlexureInputs in = rectangle(QStringLiteral("25号"), 0.2, 0.3, 0.03, 0.08, 75);
@@ -736,7 +1086,7 @@ TEST(FlexureDesign, DesignedCompressionBarsNearTheNeutralAxis)
     EXPECT_EQ(d->compressionArea, 1.46);
     EXPECT_EQ(d->tensionArea, 14.51);
     EXPECT_EQ(d->tensionCounts[4], 5);      // 20 mm
-    EXPECT_EQ(d->compressionCounts[1], 4);  // 14 mm: the zone within ξjg·h0 with 3 Φ28 (case f)
+    EXPECT_EQ(d->compressionCounts[1], 1);  // 14 mm: 1.539 cm² carry the 1.46
     FlexureInputs check = in;
     check.check = true;
     check.compressionDiameter = 14;
@@ -746,7 +1096,7 @@ TEST(FlexureDesign, DesignedCompressionBarsNearTheNeutralAxis)
         double count;  // of 20 mm bars
         double moment;
         bool passes;
-    } cases[] = {{14.13 / 3.1415926, 73.02, false}, {14.515 / 3.1415926, 75.01, true}, {5, 80.0, true}};
+    } cases[] = {{14.13 / 3.1415926, 73.02, false}, {14.515 / 3.1415926, 75.01, true}, {5, 75.4, true}};
     for (const Case& k : cases) {
         check.tensionCount = k.count;
         const auto r = flexureRunOnAreas(check);
@@ -982,19 +1332,17 @@ TEST(FlexureDesign, EveryDesignPassesItsCheck)
 // modes, nothing computed), a moment of 0 (refused with the input message), rectangles with
 // given compression bars from a few to more than the tension steel needs, equal bars on both
 // faces, either sign, moments up to the whole section. Every other member is designed (no
-// failure of the arithmetic), and every pair of a tension count and a compression count it
-// lists (or the given bars it keeps) passes the check with the zone within ξjg·h0 (no
-// warning): where compression steel is designed (at ξjg·h0, or for the tension counts whose
-// bars would push the zone beyond it, in place of given bars or where none were needed).
+// failure of the arithmetic) as the reference designs it, and every pair of a tension count
+// and a compression count it lists (or the given bars it keeps) passes the check, with the
+// reference's moment and note (a count whose zone passes ξjg·h0 is held there and passes).
 TEST(FlexureDesign, EdgeMembersDesignAndPassTheirCheck)
 {
     kc::test::RandomDraw draw(20261215);
     const std::array<const char*, 7> concretes = {"15号", "20号", "25号", "30号", "40号", "50号", "60号"};
     const std::array<double, 7> concreteRa = {8.5, 11, 14.5, 17.5, 23, 28.5, 32.5};
     const std::array<const char*, 4> steels = {"Ⅰ级", "Ⅱ级", "Ⅲ级", "5号"};
-    const std::array<double, 4> limitRatios = {0.65, 0.55, 0.55, 0.6};
     const std::array<double, 12> diameters = {12, 14, 16, 18, 20, 22, 24, 25, 28, 30, 32, 34};
-    int refusedCovers = 0, designs = 0, atLimit = 0, heldForItsBars = 0, heldWithoutBars = 0, givenBars = 0;
+    int refusedCovers = 0, designs = 0, atLimit = 0, pastTheLimit = 0, givenBars = 0;
     int equalFaces = 0, pairChecks = 0;
     for (int member = 0; member < 400; ++member) {
         FlexureInputs in;
@@ -1063,49 +1411,14 @@ TEST(FlexureDesign, EdgeMembersDesignAndPassTheirCheck)
         const auto d = flexureRun(in);  // throws on a failure of the arithmetic: the test fails
         ASSERT_TRUE(d) << name;
         ++designs;
-        const double givenArea = in.compressionCount * 3.1415926 * std::pow(in.compressionDiameter / 20, 2);
-        const bool designedCompression = in.compressionCount == 0 || d->compressionArea != roundHalfUpForTest(givenArea);
-        const double limit = limitRatios[steel] * h0;
-        const double mw = std::abs(in.moment) - concreteRa[grade] * (negative ? 0 : (b1 - b) * h1 * (h0 - h1 / 2)) / 1250;
-        const bool listsCompression =
-            std::any_of(d->compressionCounts.begin(), d->compressionCounts.end(), [](double n) { return n != 0; });
-        const bool heldAtLimit = designedCompression && listsCompression;
-        const bool concreteCarriesIt = mw <= concreteRa[grade] * b * limit * (h0 - limit / 2) / 1250;
-        atLimit += heldAtLimit && !concreteCarriesIt;
-        heldForItsBars += heldAtLimit && in.compressionCount != 0;  // in place of the given bars
-        heldWithoutBars += heldAtLimit && in.compressionCount == 0 && concreteCarriesIt;  // for the counts alone
-        givenBars += !designedCompression;
-
+        const reference::Section s = reference::section(in);
+        const double givenArea = reference::bars(in.compressionCount, in.compressionDiameter);
+        const reference::Design want = reference::design(s, givenArea, reference::bar(s.rgc, in.compressionDiameter));
+        atLimit += want.designed;
+        givenBars += givenArea != 0 && !want.designed;
+        pairChecks += judgeDesign(in, *d, name, pastTheLimit);
         FlexureInputs check = in;
         check.check = true;
-        // The compression bars to check with: the given ones, or each count listed.
-        std::vector<std::pair<double, double>> compression;
-        if (!designedCompression)
-            compression.emplace_back(in.compressionCount, in.compressionDiameter);
-        else if (!listsCompression)
-            compression.emplace_back(0, 0);
-        else
-            for (size_t k = 0; k < FlexureDiameterCount; ++k)
-                if (d->compressionCounts[k] != 0)
-                    compression.emplace_back(d->compressionCounts[k], BarDiameters[k]);
-        for (size_t t = 0; t < FlexureDiameterCount; ++t) {
-            if (d->tensionCounts[t] == 0)
-                continue;
-            check.tensionDiameter = BarDiameters[t];
-            check.tensionCount = d->tensionCounts[t];
-            for (const auto& [count, diameter] : compression) {
-                check.compressionCount = count;
-                check.compressionDiameter = diameter;
-                const auto r = flexureRun(check);
-                ++pairChecks;
-                ASSERT_TRUE(r) << name;
-                EXPECT_TRUE(r->passes) << name << ": " << check.tensionCount << " Φ" << check.tensionDiameter << " + "
-                                       << count << " Φ" << diameter << ", MP " << r->ultimateMoment;
-                EXPECT_FALSE(r->compressionZoneTooDeep) << name << ": " << check.tensionCount << " Φ"
-                                                        << check.tensionDiameter << " + " << count << " Φ"
-                                                        << diameter;
-            }
-        }
         // The same bars on both faces as on the tension face of the first count listed.
         if (in.topWidth == 0 && member % 4 == 3) {
             FlexureInputs equal = check;
@@ -1113,23 +1426,180 @@ TEST(FlexureDesign, EdgeMembersDesignAndPassTheirCheck)
             equal.tensionCount = equal.compressionCount = (d->tensionArea + 0.005) / 3.1415926;
             const auto r = flexureRunOnAreas(equal);
             ASSERT_TRUE(r) << name;
-            // About the compression bars: Rg·Ag·(h0 − a')/1250.
-            const double rg = in.tensionGrade == QStringLiteral("Ⅰ级")   ? 240
-                              : in.tensionGrade == QStringLiteral("5号") ? 280
-                              : in.tensionGrade == QStringLiteral("Ⅲ级") ? 380
-                                                                          : 340;
-            const double ag = equal.tensionCount * 3.1415926;
-            EXPECT_NEAR(std::abs(r->ultimateMoment), rg * ag * (h0 - 100 * in.compressionCover) / 1250, 0.0051)
-                << name;
+            // About the compression bars, Rg·Ag·(h0 − a')/1250, or without them where that is more.
+            const reference::Check ref = reference::check(s, equal.tensionCount, 20, equal.compressionCount, 20);
+            EXPECT_NEAR(std::abs(r->ultimateMoment), ref.moment, 0.0051) << name;
+            EXPECT_TRUE(r->passes) << name;
             ++equalFaces;
         }
     }
     EXPECT_GT(refusedCovers, 40);
     EXPECT_GT(designs, 300);
     EXPECT_GT(atLimit, 10);
-    EXPECT_GT(heldForItsBars, 3);
-    EXPECT_GT(heldWithoutBars, 1);
+    EXPECT_GT(pastTheLimit, 50);
     EXPECT_GT(givenBars, 100);
     EXPECT_GT(equalFaces, 20);
     EXPECT_GT(pairChecks, 4000);
+}
+
+// Random members at the model's edges (fixed seeds), judged against the reference above:
+// - deep compression covers, a + a' from 0.5·H to just under H, rectangles and T sections, with
+//   compression bars given or not: designed, and every pair listed checked;
+// - shallow slabs (1 m wide, 0.15–0.35 m deep) with large a', likewise;
+// - over-reinforced checks: more tension bars than the zone at ξjg·h0 balances, with bars on the
+//   compression face or none: the note, the moment of the zone held at its limit (never more than
+//   the concrete at ξjg·h0, the flange and the compression bars carry), the verdict;
+// - bars on both faces under moments above the bound of the concrete alone: checked, not refused.
+TEST(FlexureDesign, EdgeBatchesAgainstTheReference)
+{
+    kc::test::RandomDraw draw(20261216);
+    const std::array<const char*, 7> concretes = {"15号", "20号", "25号", "30号", "40号", "50号", "60号"};
+    const std::array<const char*, 4> steels = {"Ⅰ级", "Ⅱ级", "Ⅲ级", "5号"};
+    const std::array<double, 12> diameters = {12, 14, 16, 18, 20, 22, 24, 25, 28, 30, 32, 34};
+    auto member = [&](double width, double height) {
+        FlexureInputs in;
+        in.concreteGrade = QString::fromUtf8(concretes[draw.index(concretes.size())]);
+        in.tensionGrade = in.compressionGrade = QString::fromUtf8(steels[draw.index(steels.size())]);
+        in.width = width;
+        in.height = height;
+        return in;
+    };
+    auto describe = [](int k, const FlexureInputs& in) {
+        return "member " + std::to_string(k) + " (" + in.concreteGrade.toStdString() + ", "
+               + in.tensionGrade.toStdString() + ", B1 " + std::to_string(in.topWidth) + ", H1 "
+               + std::to_string(in.topHeight) + ", b " + std::to_string(in.width) + ", H " + std::to_string(in.height)
+               + ", a " + std::to_string(in.tensionCover) + ", a' " + std::to_string(in.compressionCover) + ", "
+               + std::to_string(int(in.compressionCount)) + " Φ" + std::to_string(int(in.compressionDiameter))
+               + ", M " + std::to_string(in.moment) + ")";
+    };
+    // The whole section in compression (kN·m), the bound of a design.
+    auto whole = [](const FlexureInputs& in) {
+        const reference::Section s = reference::section(in);
+        return s.ra * (0.5 * s.b * s.h0 * s.h0 + (s.b1 - s.b) * s.h1 * (s.h0 - s.h1 / 2)) / 1250;
+    };
+    int deepDesigns = 0, slabDesigns = 0, pairs = 0, pairsPast = 0, designedDeep = 0, bareHolds = 0;
+    int refusedAsTooMuchSteel = 0;
+    for (int k = 0; k < 240; ++k) {
+        const bool slab = k % 2 == 1;
+        FlexureInputs in = slab ? member(1.0, draw.uniform(0.15, 0.35)) : member(draw.uniform(0.2, 0.6),
+                                                                                 draw.uniform(0.3, 1.2));
+        in.tensionCover = draw.uniform(0.02, slab ? 0.05 : 0.08);
+        const double room = in.height - in.tensionCover;  // a' below this
+        in.compressionCover = slab ? std::min(draw.uniform(0.05, 0.15), 0.98 * room)
+                                   : draw.uniform(0.5 * in.height - in.tensionCover, 0.995 * room);
+        if (!slab && k % 3 == 0) {
+            in.topWidth = in.width * draw.uniform(1.5, 4);
+            in.topHeight = in.height * draw.uniform(0.1, 0.25);
+        }
+        if (k % 4 < 3) {
+            in.compressionDiameter = diameters[draw.index(diameters.size())];
+            in.compressionCount = double(1 + draw.index(10));
+        }
+        in.moment = roundHalfUpForTest((k % 5 == 0 ? -1 : 1) * whole(in) * draw.uniform(0.02, 0.97));
+        if (k % 5 == 0)  // the bottom face (no flange) in compression
+            in.moment = roundHalfUpForTest(-reference::section(in).ra * 0.5 * reference::section(in).b
+                                           * std::pow(reference::section(in).h0, 2) / 1250 * draw.uniform(0.02, 0.97));
+        const std::string name = describe(k, in);
+        const auto d = flexureRun(in);
+        const reference::Section s = reference::section(in);
+        const double given = reference::bars(in.compressionCount, in.compressionDiameter);
+        if (!d) {
+            // Refused only where the steel asked for is more than half the section's area (the
+            // compression steel next to the tension steel asks for ever more of both).
+            EXPECT_EQ(d.failure(), kc::computeError(DesignComputeErrorMessage)) << name;
+            const reference::Design want = reference::design(s, given, reference::bar(s.rgc, in.compressionDiameter));
+            const double area = s.b * 100 * in.height + std::max(s.b1 - s.b, 0.0) * s.h1;
+            EXPECT_GT(want.ag + want.agc, 0.5 * area) << name;
+            ++refusedAsTooMuchSteel;
+            continue;
+        }
+        (slab ? slabDesigns : deepDesigns) += 1;
+        designedDeep += reference::design(s, given, reference::bar(s.rgc, in.compressionDiameter)).designed;
+        bareHolds += given != 0 && d->tensionArea < roundHalfUpForTest(1250 * s.m / (s.rg * (s.h0 - s.ac))) - 0.01;
+        pairs += judgeDesign(in, *d, name, pairsPast);
+    }
+
+    int overReinforced = 0, bothFaces = 0;
+    for (int k = 0; k < 300; ++k) {
+        const bool tee = k % 3 == 1;
+        FlexureInputs in = member(draw.uniform(0.2, 0.6), draw.uniform(0.3, 1.2));
+        in.check = true;
+        in.tensionCover = draw.uniform(0.03, 0.08);
+        in.compressionCover = draw.uniform(0.03, 0.5 * in.height);
+        if (tee) {
+            in.topWidth = in.width * draw.uniform(1.2, 3);
+            in.topHeight = in.height * draw.uniform(0.1, 0.5);
+        }
+        const reference::Section s0 = reference::section([&] {
+            FlexureInputs up = in;
+            up.moment = 1;
+            return up;
+        }());
+        in.tensionDiameter = diameters[draw.index(diameters.size())];
+        const double oneBar = reference::bars(1, in.tensionDiameter) * reference::bar(s0.rg, in.tensionDiameter);
+        const double limit = s0.xi * s0.h0;
+        const bool faces = k % 2 == 1;
+        if (faces) {  // both faces, up to the same bars
+            in.compressionDiameter = diameters[draw.index(diameters.size())];
+            in.tensionCount = std::ceil(s0.ra * s0.b * limit * draw.uniform(0.5, 2.5) / oneBar);
+            in.compressionCount = std::ceil(in.tensionCount * draw.uniform(0.3, 1.0)
+                                            * reference::bars(1, in.tensionDiameter)
+                                            / reference::bars(1, in.compressionDiameter));
+        } else {  // more tension steel than the zone at its limit balances
+            const double balanced = s0.ra * (s0.b * limit + (s0.b1 - s0.b) * s0.h1);
+            in.tensionCount = std::ceil(balanced * draw.uniform(1.05, 2.5) / oneBar);
+            if (k % 4 == 2) {
+                in.compressionDiameter = diameters[draw.index(diameters.size())];
+                in.compressionCount = double(1 + draw.index(6));
+            }
+        }
+        const double bound = whole(in.moment == 0 ? [&] {
+            FlexureInputs up = in;
+            up.moment = 1;
+            return up;
+        }() : in);
+        in.moment = roundHalfUpForTest(bound * (faces ? draw.uniform(1.0, 1.6) : draw.uniform(0.3, 0.99)));
+        const std::string name = describe(k, in) + ", " + std::to_string(int(in.tensionCount)) + " Φ"
+                                 + std::to_string(int(in.tensionDiameter));
+        kc::Result<FlexureResult> r = kc::notice(QString());
+        try {
+            r = flexureRun(in);
+        } catch (const kc::CalcError&) {
+            ADD_FAILURE() << name << ": arithmetic";
+            continue;
+        }
+        if (!r) {
+            // Only more steel than the section's area is refused.
+            EXPECT_EQ(r.failure(), kc::computeError(DesignComputeErrorMessage)) << name;
+            continue;
+        }
+        const reference::Section s = reference::section(in);
+        const reference::Check ref =
+            reference::check(s, in.tensionCount, in.tensionDiameter, in.compressionCount, in.compressionDiameter);
+        EXPECT_NEAR(r->ultimateMoment, ref.moment, 0.0051) << name;
+        EXPECT_EQ(r->compressionZoneTooDeep, ref.beyond) << name;
+        EXPECT_EQ(r->passes, roundHalfUpForTest(ref.moment) >= s.m) << name;
+        if (ref.beyond) {
+            // Never more than the zone at its limit, the flange and the compression bars carry.
+            const double agc = reference::bars(in.compressionCount, in.compressionDiameter);
+            const double x = s.xi * s.h0;
+            const bool inWeb = s.b1 * s.h1 < s.b * x || s.h1 < x;
+            const double most = (s.ra * (inWeb ? s.b : s.b1) * x * (s.h0 - x / 2)
+                                 + (inWeb ? s.ra * (s.b1 - s.b) * s.h1 * (s.h0 - s.h1 / 2) : 0)
+                                 + reference::bar(s.rgc, in.compressionDiameter) * agc * (s.h0 - s.ac))
+                                / 1250;
+            EXPECT_LE(r->ultimateMoment, roundHalfUpForTest(std::max(most, 0.0)) + 0.01) << name;
+        }
+        overReinforced += !faces && ref.beyond;
+        bothFaces += faces && s.m > bound - 0.01;
+    }
+    EXPECT_GT(deepDesigns, 100);
+    EXPECT_GT(slabDesigns, 100);
+    EXPECT_GT(designedDeep, 15);
+    EXPECT_GT(bareHolds, 20);
+    EXPECT_GT(pairs, 2000);
+    EXPECT_GT(pairsPast, 50);
+    EXPECT_GT(overReinforced, 100);
+    EXPECT_GT(bothFaces, 100);
+    EXPECT_LT(refusedAsTooMuchSteel, 20);
 }

@@ -171,9 +171,9 @@ private slots:
         QCOMPARE(report[21], QStringLiteral("       H= 80(CM)   B= 20(CM)   BI= 60(CM)   HI= 10(CM)   MJ= 900(KN-M)   "));
         QCOMPARE(report[19], QStringLiteral("       计算弯距(KN.m)＝900"));
         QCOMPARE(report[25], QStringLiteral("        55.62       50     37     28     22     18     15     0      12     10     0      8      7"));
-        // One 22 mm bar (3.801 cm²) would fall short of the 3.8474 cm² asked for: 2.
-        // The compression counts keep the check's zone within ξjg·h0 with every tension count.
-        QCOMPARE(report[28], QStringLiteral("        3.85        8      6      5      4      3      3      0      2      2      0      2      2"));
+        // One 22 mm bar (3.801 cm²) would fall short of the 3.8474 cm² asked for: 2, the fewest
+        // that carry it; each count carries the area beside it and no more.
+        QCOMPARE(report[28], QStringLiteral("        3.85        4      3      2      2      2      2      0      1      1      0      1      1"));
     }
 
     void swgjRefusedRunsWriteNothing()
@@ -201,8 +201,8 @@ private slots:
 
     // A cover that reaches the other layer of steel (a + a' ≥ H), or a negative one, is refused
     // with the compute error in the design and in the check, and nothing is reported:
-    // 0.3 × 0.6, 25号, a 0.04, 2 Φ16, M 100 designs 7.07 cm² with a' 0.04
-    // (flexure_design_reference.py, case g).
+    // 0.3 × 0.6, 25号, a 0.04, 2 Φ16, M 100 designs 6.9 cm² with a' 0.04, the section without the
+    // bars needing less than 7.07 about them (flexure_design_reference.py, case g).
     void swgjCoversBeyondTheSectionRefused()
     {
         d->open("jxl");
@@ -211,7 +211,7 @@ private slots:
                     {"Text10", "0.04"}, {"Text11", "100"}, {"Text7", "20"}, {"Text12", "4"}});
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{Done});
-        QVERIFY2(d->reportLines().value(25).startsWith(QStringLiteral("        7.07        ")),
+        QVERIFY2(d->reportLines().value(25).startsWith(QStringLiteral("        6.9         ")),
                  qPrintable(d->reportLines().value(25)));
         for (const char* mode : {"Option4", "Option5"}) {
             for (auto [a, ac] : {std::pair{"0.04", "0.56"}, std::pair{"0.04", "0.6"}, std::pair{"0.04", "0.7"},
@@ -233,8 +233,8 @@ private slots:
     // Sound members the window refused: a rectangle with as much steel on the compression
     // face as on the tension face (no concrete in compression: moments about the compression
     // bars, 340·12.566·52/1250 = 177.74, case h), and a design whose given compression bars
-    // alone carry more than the moment (0.41 × 1.14, 20号, a 0.09, a' 0.04, 6 Φ16, M 266:
-    // 1250·266/(340·101) = 9.68, case i).
+    // alone carry more than the moment (0.41 × 1.14, 20号, a 0.09, a' 0.04, 6 Φ16, M 266: about
+    // them 1250·266/(340·101) = 9.68, without them 9.65, which holds, case i).
     void swgjCompressionBarsThatCarryItAll()
     {
         d->open("jxl");
@@ -259,16 +259,15 @@ private slots:
         QCOMPARE(d->messages(), QStringList{Done});
         report = d->reportLines();
         QCOMPARE(report.size(), 25 + 29);
-        QVERIFY2(report[25 + 25].startsWith(QStringLiteral("        9.68        ")), qPrintable(report[25 + 25]));
+        QVERIFY2(report[25 + 25].startsWith(QStringLiteral("        9.65        ")), qPrintable(report[25 + 25]));
     }
 
-    // A design whose zone is held at ξjg·h0 lists compression counts that keep the check's
-    // zone within it with every tension count: 0.56 × 0.56, 20号, a 0.05, a' 0.03, M 567
-    // (case j). The check of 15 Φ22 with the 7 Φ14 listed passes without "截面尺寸需增大2！".
-    // So does a design that needs no compression steel but lists a tension count that would
-    // pass the limit without any, the same section under M 505 (case l): 14 Φ22 with the
-    // 3 Φ14 listed.
-    void swgjCountsAtTheLimitDepthCheckWithoutWarning()
+    // Each count is the fewest bars that carry the area beside it: 0.56 × 0.56, 20号, a 0.05,
+    // a' 0.03. M 567 holds the zone at ξjg·h0 and designs 4.28 cm² (case j): 4 Φ12 … (it listed
+    // 9, 7, 5, …); the check of 15 Φ22 with the 3 Φ14 listed puts the zone past ξjg·h0: the note
+    // "截面尺寸需增大2！", and the zone held there carries 571.4, "通过验算！". M 505 needs no
+    // compression steel (it designed 3.18 cm², case l): 14 Φ22 alone, the note and 511.11.
+    void swgjCountsSayWhatTheAreasSay()
     {
         const struct {
             const char* moment;
@@ -279,11 +278,11 @@ private slots:
             const char* mp;
         } members[] = {
             {"567", "        55.1        49     36     28     22     18     15     0      12     10     0      8      7",
-             "        4.28        9      7      5      4      4      3      0      2      2      0      2      2", "15", "7",
-             "       MP= 621.66(KN-M)    U="},
+             "        4.28        4      3      3      2      2      2      0      1      1      0      1      1", "15", "3",
+             "       MP= 571.4(KN-M)    U="},
             {"505", "        49.85       45     33     25     20     16     14     0      11     9      0      7      6",
-             "        3.18        3      3      2      2      2      1      0      1      1      0      1      1", "14", "3",
-             "       MP= 557.18(KN-M)    U="},
+             "        0           0      0      0      0      0      0      0      0      0      0      0      0", "14", "0",
+             "       MP= 511.11(KN-M)    U="},
         };
         for (const auto& m : members) {
             d->open("jxl");
@@ -305,7 +304,7 @@ private slots:
             d->typeAll({{"Text7", "22"}, {"Text12", m.tensionBars}, {"Text9", "14"}, {"Text13", m.compressionBars}});
             start = d->reportLines().size();
             d->click("Command1");
-            QCOMPARE(d->messages(), QStringList{Done});
+            QCOMPARE(d->messages(), (QStringList{QStringLiteral("截面尺寸需增大2！"), Done}));
             report = d->reportLines().mid(start);
             QVERIFY2(report.value(22).startsWith(QString::fromUtf8(m.mp)), qPrintable(report.value(22)));
             QCOMPARE(report.value(23), QStringLiteral("       通过验算！"));
@@ -313,8 +312,75 @@ private slots:
         }
     }
 
-    // Given compression bars with x < 2a' (flexure_design_reference.py, case c): the design
-    // asks for 54.09 cm², and the window's own check of the 18 Φ20 it lists passes.
+    // The check at the model's edges (flexure_design_reference.py, cases n, o, p and r):
+    // - an over-reinforced rectangle 0.3 × 0.5, a 0.05, 10 Φ25, M 320: the note, and the zone held
+    //   at ξjg·h0 carries 281, "未通过验算！" (it passed at 344.69); the T of the slips below with
+    //   60 Φ20, whose balanced zone passes the tension steel: the note, 669.52, "通过验算！";
+    // - compression bars at a' 0.659 on the slab 1.0 × 0.69, a 0.03, M 760: the design lists the
+    //   bare section's 46.11 (it listed 27,941.18), and the check of 15 Φ20 with them 775.15;
+    // - 8 Φ25 on both faces of 0.4 × 0.4, a = a' 0.05, above the bound of the concrete alone:
+    //   M 300 "通过验算！" at 320.44 and M 330 "未通过验算！", no "截面尺寸需增大1！".
+    void swgjCheckAtTheEdges()
+    {
+        struct Run {
+            Changes boxes;
+            bool check;
+            QStringList messages;
+            int line;
+            const char* starts;
+        };
+        const QString note = QStringLiteral("截面尺寸需增大2！");
+        const Run runs[] = {
+            {{{"Text5", "0.3"}, {"Text6", "0.5"}, {"Text8", "0.05"}, {"Text7", "25"}, {"Text12", "10"}, {"Text11", "320"}},
+             true, {note, Done}, 22, "       MP= 281(KN-M)    U="},
+            {{{"Text5", "0.3"}, {"Text6", "0.5"}, {"Text8", "0.05"}, {"Text7", "25"}, {"Text12", "10"}, {"Text11", "320"}},
+             true, {note, Done}, 23, "       未通过验算！"},
+            {{{"Text1", "0.6"}, {"Text2", "0.1"}, {"Text5", "0.3"}, {"Text6", "0.6"}, {"Text8", "0.04"}, {"Text10", "0.04"},
+              {"Text9", "16"}, {"Text13", "2"}, {"Text11", "100"}, {"Text7", "20"}, {"Text12", "60"}},
+             true, {note, Done}, 22, "       MP= 669.52(KN-M)    U="},
+            {{{"Text5", "1"}, {"Text6", "0.69"}, {"Text8", "0.03"}, {"Text10", "0.659"}, {"Text9", "25"}, {"Text13", "2"},
+              {"Text11", "760"}},
+             false, {Done}, 25, "        46.11       41     30     23     19     15     13     0      10     8      0      7      6"},
+            {{{"Text5", "1"}, {"Text6", "0.69"}, {"Text8", "0.03"}, {"Text10", "0.659"}, {"Text9", "25"}, {"Text13", "2"},
+              {"Text11", "760"}, {"Text7", "20"}, {"Text12", "15"}},
+             true, {Done}, 22, "       MP= 775.15(KN-M)    U="},
+            {{{"Text5", "0.4"}, {"Text6", "0.4"}, {"Text8", "0.05"}, {"Text10", "0.05"}, {"Text9", "25"}, {"Text13", "8"},
+              {"Text11", "300"}, {"Text7", "25"}, {"Text12", "8"}},
+             true, {Done}, 23, "       通过验算！"},
+            {{{"Text5", "0.4"}, {"Text6", "0.4"}, {"Text8", "0.05"}, {"Text10", "0.05"}, {"Text9", "25"}, {"Text13", "8"},
+              {"Text11", "330"}, {"Text7", "25"}, {"Text12", "8"}},
+             true, {Done}, 22, "       MP= 320.44(KN-M)    U="},
+            {{{"Text5", "0.4"}, {"Text6", "0.4"}, {"Text8", "0.05"}, {"Text10", "0.05"}, {"Text9", "25"}, {"Text13", "8"},
+              {"Text11", "330"}, {"Text7", "25"}, {"Text12", "8"}},
+             true, {Done}, 23, "       未通过验算！"},
+        };
+        for (const Run& run : runs) {
+            d->open("jxl");
+            d->click("Command3");
+            d->choose(run.check ? "Option5" : "Option4");
+            d->typeAll(run.boxes);
+            d->clearMessages();
+            const int start = d->reportLines().size();
+            d->click("Command1");
+            QCOMPARE(d->messages(), run.messages);
+            const QStringList report = d->reportLines().mid(start);
+            QCOMPARE(report.size(), run.check ? 25 : 29);
+            QVERIFY2(report[run.line].startsWith(QString::fromUtf8(run.starts)), qPrintable(report[run.line]));
+        }
+        // Without the compression bars the bound of the concrete alone still ends the check.
+        d->open("jxl");
+        d->type("Text13", "0");
+        d->type("Text11", "300");
+        d->clearMessages();
+        const QString before = d->report();
+        d->click("Command1");
+        QCOMPARE(d->messages(), QStringList{QStringLiteral("截面尺寸需增大1！")});
+        QCOMPARE(d->report(), before);
+    }
+
+    // Given compression bars with x < 2a' (flexure_design_reference.py, case c): about them the
+    // design would ask for 54.09 cm², without them 52.9 cm², which holds; the window's own check
+    // of the 17 Φ20 it lists passes at 979.4.
     void swgjCompressionBarsNearTheNeutralAxis()
     {
         d->open("jxl");
@@ -328,18 +394,18 @@ private slots:
         QCOMPARE(d->messages(), QStringList{Done});
         QStringList report = d->reportLines();
         QCOMPARE(report.size(), 29);
-        QCOMPARE(report[25], QStringLiteral("        54.09       48     36     27     22     18     15     0      12     10     0      8      7"));
+        QCOMPARE(report[25], QStringLiteral("        52.9        47     35     27     21     17     14     0      11     10     0      7      7"));
         QCOMPARE(report[28], QStringLiteral("        19.63       18     13     10     8      7      6      0      4      4      0      3      3"));
 
         d->clearMessages();
         d->open("jxl");
         d->choose("Option5");
-        d->typeAll({{"Text7", "20"}, {"Text12", "18"}});
+        d->typeAll({{"Text7", "20"}, {"Text12", "17"}});
         d->click("Command1");
         QCOMPARE(d->messages(), QStringList{Done});
         report = d->reportLines();
         QCOMPARE(report.size(), 29 + 25);
-        QVERIFY2(report[29 + 22].startsWith(QStringLiteral("       MP= 1015.16(KN-M)    U=")), qPrintable(report[29 + 22]));
+        QVERIFY2(report[29 + 22].startsWith(QStringLiteral("       MP= 979.4(KN-M)    U=")), qPrintable(report[29 + 22]));
         QCOMPARE(report[29 + 23], QStringLiteral("       通过验算！"));
     }
 
@@ -431,8 +497,8 @@ private slots:
     // reported; every other member is designed, with given compression bars from a few to
     // more than the moment needs, or at heavy moments with the compression steel designed.
     // The window's own check of each tension count listed with each compression count listed
-    // (or the given bars, or none where none are listed) passes and shows only the done
-    // message; so does the same rectangle with the bars of the listed area on both faces.
+    // (or the given bars, or none where none are listed) passes, with the note where the count's
+    // zone passes ξjg·h0; so does the same rectangle with the bars of the listed area on both faces.
     void swgjEdgeMembersDesignAndPassTheirCheck()
     {
         kc::test::RandomDraw draw(54);
@@ -531,8 +597,10 @@ private slots:
                                              .arg(tension[1 + k])
                                              .arg(diameters[k])
                                              .arg(count, diameter, check.value(22));
-                    // The zone within ξjg·h0: no warning before the done message.
-                    QVERIFY2(d->messages() == QStringList{Done}, qPrintable(what));
+                    // A count whose zone passes ξjg·h0 gets the note; the check goes on.
+                    QVERIFY2(d->messages() == QStringList{Done}
+                                 || d->messages() == (QStringList{QStringLiteral("截面尺寸需增大2！"), Done}),
+                             qPrintable(what));
                     QVERIFY2(check.value(23) == QStringLiteral("       通过验算！"), qPrintable(what));
                 }
             }
@@ -542,7 +610,9 @@ private slots:
             d->open("jxl");
             d->typeAll({{"Text7", "20"}, {"Text12", equal}, {"Text9", "20"}, {"Text13", equal}});
             const QStringList check = run();
-            QVERIFY2(d->messages() == QStringList{Done}, qPrintable(QStringLiteral("member %1 equal faces").arg(member)));
+            QVERIFY2(d->messages() == QStringList{Done}
+                         || d->messages() == (QStringList{QStringLiteral("截面尺寸需增大2！"), Done}),
+                     qPrintable(QStringLiteral("member %1 equal faces").arg(member)));
             QVERIFY2(check.value(23) == QStringLiteral("       通过验算！"),
                      qPrintable(QStringLiteral("member %1 equal faces: %2").arg(member).arg(check.value(22))));
         }
@@ -553,9 +623,8 @@ private slots:
     // reported and the window left open: counts that are negative, parts of a bar or more
     // bars than the section's area holds, negative diameters or bars of none, a negative
     // width or flange, a flange taller than the section or with a height and no width
-    // (the compute error); and bars so many that the check's compression zone passes the
-    // tension steel far enough to turn its moment negative ("截面尺寸需增大2！"). The member:
-    // T 0.6 × 0.1 flange, web 0.3 × 0.6, a = a' = 0.04, 2 Φ16, M 100; the check 4 Φ20.
+    // (the compute error). The member: T 0.6 × 0.1 flange, web 0.3 × 0.6, a = a' = 0.04, 2 Φ16,
+    // M 100; the check 4 Φ20.
     void swgjSlipsRefused_data()
     {
         QTest::addColumn<QString>("modes");
@@ -563,7 +632,6 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         const QString both = QStringLiteral("Option4 Option5"), check = QStringLiteral("Option5");
-        const QString tooDeep = QStringLiteral("截面尺寸需增大2！");
         QTest::newRow("negative_compression_count") << both << "Text13" << "-2" << ComputeError;
         QTest::newRow("half_a_compression_bar") << both << "Text13" << "4.5" << ComputeError;
         QTest::newRow("a_billion_compression_bars") << both << "Text13" << "1e9" << ComputeError;
@@ -581,9 +649,6 @@ private slots:
         QTest::newRow("negative_bottom_flange_height") << both << "Text4" << "-0.1" << ComputeError;
         QTest::newRow("flange_taller_than_the_section") << both << "Text2" << "0.7" << ComputeError;
         QTest::newRow("flange_height_without_width") << both << "Text1" << "0" << ComputeError;
-        // 60 Φ20: x = (340·188.5 − 14.5·30·10 − 340·4.02)/(14.5·30) = 134 cm, the moment
-        // 14.5·30·134·(56 − 67)/1250 + … = −285 kN·m.
-        QTest::newRow("zone_far_past_the_tension_steel") << check << "Text12" << "60" << tooDeep;
     }
 
     void swgjSlipsRefused()
