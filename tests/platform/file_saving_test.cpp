@@ -515,7 +515,8 @@ bool plantLink(const QString& target, const QString& link)
 // (the shell's aliases), and, at a folder on the way, to the user's own folder. No save and no
 // append goes through any of them: each fails, the link stays as it was, the file it names is
 // neither made nor changed, and no other file appears. The user's own link in the same sticky
-// folder is followed, and the file it names is written.
+// folder is followed, and the file it names is written; the user's own link that leads on to
+// one of his is refused.
 TEST(PlantedLinks, AnotherUsersLinkIsNeverWrittenThrough)
 {
     const kc::test::SecondUser planter;
@@ -581,6 +582,13 @@ TEST(PlantedLinks, AnotherUsersLinkIsNeverWrittenThrough)
     EXPECT_TRUE(appendToFile(own, "and a sheet\r\n"));
     EXPECT_EQ(bytesOf(aliases), QByteArray("saved through my own link\r\nand a sheet\r\n"));
     EXPECT_EQ(linkText(own), QFile::encodeName(aliases));
+    // The user's own link that leads on to his: refused where his link is met.
+    const QString chained = home + QStringLiteral("/chained.kvd");
+    ASSERT_TRUE(plantLink(QStringLiteral("../shared/aliases.kvd"), chained));
+    const QByteArray saved = bytesOf(aliases);
+    EXPECT_FALSE(writeFileAtomically(chained, "through both links\r\n"));
+    EXPECT_FALSE(appendToFile(chained, "through both links\r\n"));
+    EXPECT_EQ(bytesOf(aliases), saved);
 }
 
 // The system's own rule for links in a sticky folder everyone may write: a link there is
