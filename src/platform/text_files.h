@@ -63,16 +63,16 @@ bool memoryAvailable(qint64 bytes);
 // or root's outside a sticky folder everyone may write that root does not own (the rule of the
 // system's protected links); a link another user made is never followed: the write fails, and
 // the link and what it names stay as they were. The new file, and the copy of the old bytes
-// below, are made allowing no one more than the old file does, from their first moment. Where the old file
-// cannot be replaced so (it has other names through hard links, its folder takes no new file,
-// its owner or group cannot be kept, the folder refuses the renaming), the file itself is
-// written over: first a whole copy of its old bytes is written and synced to a file of its
-// own, "<name>.kc-backup" beside it (else in the user's data folder), which is removed once
-// the new bytes are written, the file cut to length and synced; a save cut off by a kill or
-// a power cut leaves the old document there. When anything fails, the old bytes are put back
-// from the copy; where no copy can be written anywhere, the file is not written. A read-only
-// file (no write permission for anyone), a file the process may not write and anything but a
-// plain file are refused. false on any failure; the old file then stays byte for byte as it
+// below, are made allowing no one more than the old file does, from their first moment.
+// Where the old file cannot be replaced so (it has other names through hard links, its folder
+// takes no new file, its owner or group cannot be kept, the folder refuses the renaming), the
+// file itself is written over: first a whole copy of its old bytes is written and synced to a
+// file of its own, "<name>.kc-backup" beside it (else in the user's data folder), which is
+// removed once the new bytes are written, the file cut to length and synced; a save cut off by
+// a kill or a power cut leaves the old document there. When anything fails, the old bytes are
+// put back from the copy; where no copy can be written anywhere, the file is not written. A
+// read-only file (no write permission for anyone), a file the process may not write and
+// anything but a plain file are refused. false on any failure; the old file then stays byte for byte as it
 // was and no temporary file remains (but the copy, where the old bytes could not be put back).
 // Every file the programs write goes through here, but for appends (appendToFile).
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
