@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdio>
 #include <csignal>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -173,61 +174,123 @@ qsizetype writeAt(int fd, const char* data, qsizetype size, off_t offset)
     return done;
 }
 
-// The file a path leads to: each symbolic link is followed to the name it holds (a relative
-// one taken from the link's folder), at most 40 deep as the system does; a name that is not
-// a link, or does not exist, is the file itself. Writing goes to the file the link names, so
-// the link stays a link.
-QByteArray linkTarget(const QByteArray& path)
+// Whether a symbolic link met on the way to a file written may be followed: a link of the
+// process's own user, or one of root's (root may write every file already, so its link reaches
+// nowhere new), but in a sticky folder everyone may write (as /tmp) only one of the process's
+// user or of the folder's owner, as the system's own guard (protected symlinks) has it. A link
+// another user made is never followed: it could lead the write into that user's folder, or
+// onto a file of the process's user that the link's owner may not write himself.
+bool mayFollow(const struct stat& link, const struct stat& folder)
 {
-    QByteArray current = path;
-    for (int depth = 0; depth < 40; ++depth) {
-        struct stat st {};
-        if (::lstat(current.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return current;
-        QByteArray target(PATH_MAX + 1, '\0');
-        const ssize_t n = ::readlink(current.constData(), target.data(), size_t(target.size()));
-        if (n <= 0 || n >= target.size())
-            return current;
-        target.truncate(n);
-        if (!target.startsWith('/')) {
-            const qsizetype slash = current.lastIndexOf('/');
-            if (slash >= 0)
-                target = current.left(slash + 1) + target;
+    if (link.st_uid == ::geteuid())
+        return true;
+    if (link.st_uid != 0)
+        return false;
+    const bool sharedSticky = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !sharedSticky || folder.st_uid == 0;
+}
+
+// Where a path leads for writing: its folder, held open (O_PATH), and the file's name in it.
+// Every file operation after is made relative to the held folder and never follows a link at
+// the name (O_NOFOLLOW, AT_SYMLINK_NOFOLLOW), so nothing swapped in after the walk is used.
+struct Place {
+    Descriptor folder{-1};
+    QByteArray name;
+};
+
+// Walks a path a name at a time, following each symbolic link on the way (a relative one
+// taken from the link's folder, at most 40 as the system does) only where mayFollow allows.
+// The name at the end is a file, or nothing yet: writing goes to the file a link names, so
+// the link stays a link. false where a link may not be followed, a folder on the way is
+// missing or not a folder, or the path names a folder.
+bool resolveForWriting(const QByteArray& path, Place* place)
+{
+    if (path.isEmpty())
+        return false;
+    const auto names = [](const QByteArray& p) {
+        std::deque<QByteArray> list;
+        for (const QByteArray& name : p.split('/'))
+            if (!name.isEmpty() && name != ".")
+                list.push_back(name);
+        return list;
+    };
+    Descriptor folder(::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    std::deque<QByteArray> rest = names(path);
+    int links = 0;
+    while (folder.valid() && !rest.empty()) {
+        const QByteArray name = rest.front();
+        rest.pop_front();
+        // Opened as itself when it is a link: its owner and its text are those of one link.
+        Descriptor entry(::openat(folder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!entry.valid()) {
+            if (errno != ENOENT || !rest.empty() || name == "..")
+                return false;
+            place->folder.reset(folder.release());
+            place->name = name;
+            return true;
         }
-        current = target;
+        struct stat found {};
+        if (::fstat(entry.get(), &found) != 0)
+            return false;
+        if (S_ISLNK(found.st_mode)) {
+            struct stat here {};
+            if (++links > 40 || ::fstat(folder.get(), &here) != 0 || !mayFollow(found, here))
+                return false;
+            QByteArray target(PATH_MAX + 1, '\0');
+            const ssize_t n = ::readlinkat(entry.get(), "", target.data(), size_t(target.size()));
+            if (n <= 0 || n >= target.size())
+                return false;
+            target.truncate(n);
+            if (target.startsWith('/'))
+                folder.reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            const std::deque<QByteArray> more = names(target);
+            rest.insert(rest.begin(), more.begin(), more.end());
+            if (rest.empty())
+                return false;  // a link to a folder ends the path
+            continue;
+        }
+        if (rest.empty()) {
+            if (S_ISDIR(found.st_mode))
+                return false;
+            place->folder.reset(folder.release());
+            place->name = name;
+            return true;
+        }
+        if (!S_ISDIR(found.st_mode))
+            return false;
+        folder.reset(entry.release());
     }
-    return current;
+    return false;
 }
 
 // Puts a folder's entries (a name just given or removed) on the disk; false when the folder
 // cannot be opened or synced.
-bool syncFolder(const QByteArray& folder)
+bool syncFolder(int folder)
 {
-    Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor directory(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return directory.valid() && syncHandle(directory.get());
 }
 
-QByteArray folderOf(const QByteArray& path)
+// The path of a held file or folder, as the system names it.
+QByteArray pathOf(int fd)
 {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+    QByteArray path(PATH_MAX + 1, '\0');
+    const ssize_t n = ::readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), path.data(), size_t(path.size()));
+    return n > 0 && n < path.size() ? path.left(n) : QByteArray();
 }
 
 // A new file of a short, unused name in a folder, open for writing (and reading): ".~kc" and
 // six random letters or digits, whatever the length of the name it will replace (a name of 255
 // bytes, the system's limit, is replaced as any other). Made with the mode given less the
 // process's umask. -1 when the folder takes no new file.
-int createTemporaryFile(const QByteArray& folder, QByteArray* name, mode_t mode = 0666)
+int createTemporaryFile(int folder, QByteArray* name, mode_t mode)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray candidate = folder + QByteArrayLiteral("/.~kc");
+        QByteArray candidate = QByteArrayLiteral(".~kc");
         for (int i = 0; i < 6; ++i)
             candidate += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-        // By default 0666 less the umask: the mode a new file of the name would have had.
-        const int fd = ::open(candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int fd = ::openat(folder, candidate.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
             *name = candidate;
             return fd;
@@ -236,6 +299,20 @@ int createTemporaryFile(const QByteArray& folder, QByteArray* name, mode_t mode 
             return -1;
     }
     return -1;
+}
+
+// The mode a file that stands for an old one (its replacement, or the copy of its old bytes)
+// is made with: the old file's own where the new file has its owner and group from the start,
+// else only the owner's part, so that it never lets anyone read or write more than the old file
+// does, not even before it is given the old file's owner and group (giveOwnerAndMode). The new
+// file's group is the folder's where the folder passes its group on (set-group-ID).
+mode_t startingMode(const struct stat& old, int folder)
+{
+    struct stat dir {};
+    if (::fstat(folder, &dir) != 0)
+        return old.st_mode & 0700;
+    const gid_t group = (dir.st_mode & S_ISGID) ? dir.st_gid : ::getegid();
+    return old.st_mode & (old.st_uid == ::geteuid() && old.st_gid == group ? 0777 : 0700);
 }
 
 // Gives a new file the owner, group and mode of an old one, setting only what it does not
@@ -260,14 +337,15 @@ bool giveOwnerAndMode(int fd, const struct stat& old)
 // name typed would take that spelling, so it is renamed onto the name the folder holds. Where
 // the name typed is itself in the folder, or no other entry can be told to be the file, the
 // name typed.
-QByteArray nameInFolder(const QByteArray& target, const struct stat& file)
+QByteArray nameInFolder(int folder, const QByteArray& name, const struct stat& file)
 {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray prefix = target.left(slash + 1);
-    const QByteArray name = target.mid(slash + 1);
-    DIR* dir = ::opendir(folderOf(target).constData());
-    if (!dir)
-        return target;
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!dir) {
+        if (listing >= 0)
+            ::close(listing);
+        return name;
+    }
     const QString typed = QFile::decodeName(name);
     QByteArray sameFile;
     QByteArrayList sameLetters;
@@ -292,10 +370,10 @@ QByteArray nameInFolder(const QByteArray& target, const struct stat& file)
     }
     ::closedir(dir);
     if (present)
-        return target;
+        return name;
     if (!sameFile.isEmpty())
-        return prefix + sameFile;
-    return sameLetters.size() == 1 ? prefix + sameLetters.front() : target;
+        return sameFile;
+    return sameLetters.size() == 1 ? sameLetters.front() : name;
 }
 
 enum class Replacement { Done, Failed, NotPossible };
@@ -306,19 +384,20 @@ enum class Replacement { Done, Failed, NotPossible };
 // where an existing target cannot be replaced so: it has more than one name (a hard link),
 // its folder takes no new file, its owner or group cannot be given to the new file (another
 // user's file), or the folder refuses the renaming (a sticky folder).
-Replacement replaceWithNewFile(const QByteArray& target, const struct stat* old, const QByteArray& bytes)
+Replacement replaceWithNewFile(const Place& target, const struct stat* old, const QByteArray& bytes)
 {
     const Replacement cannot = old ? Replacement::NotPossible : Replacement::Failed;
     if (old && old->st_nlink > 1)
         return Replacement::NotPossible;
-    const QByteArray folder = folderOf(target);
+    const int folder = target.folder.get();
     QByteArray temporary;
-    Descriptor file(createTemporaryFile(folder, &temporary));
+    // A new document is made as any new file of the user (0666 less the umask).
+    Descriptor file(createTemporaryFile(folder, &temporary, old ? startingMode(*old, folder) : 0666));
     if (!file.valid())
         return cannot;
     const auto giveUp = [&](Replacement outcome) {
         file.close();
-        ::unlink(temporary.constData());
+        ::unlinkat(folder, temporary.constData(), 0);
         return outcome;
     };
     if (old && !giveOwnerAndMode(file.get(), *old))
@@ -326,8 +405,10 @@ Replacement replaceWithNewFile(const QByteArray& target, const struct stat* old,
     if (writeAt(file.get(), bytes.constData(), bytes.size(), 0) != bytes.size() || !syncHandle(file.get())
         || !file.close())
         return giveUp(Replacement::Failed);
-    if (::rename(temporary.constData(), (old ? nameInFolder(target, *old) : target).constData()) != 0) {
-        ::unlink(temporary.constData());
+    // A rename replaces the entry itself: a link put at the name meanwhile is replaced, never followed.
+    const QByteArray name = old ? nameInFolder(folder, target.name, *old) : target.name;
+    if (::renameat(folder, temporary.constData(), folder, name.constData()) != 0) {
+        ::unlinkat(folder, temporary.constData(), 0);
         return cannot;
     }
     // The new name itself on the disk.
@@ -340,33 +421,32 @@ Replacement replaceWithNewFile(const QByteArray& target, const struct stat* old,
 // before left), the name shortened where the system's limit of 255 bytes asks for it. The copy
 // is written and synced under a temporary name and only then given this one, never over a file
 // that has it: whatever has the name holds a whole document. false when no name could be given.
-bool nameBackupCopy(const QByteArray& temporary, const QByteArray& folder, const QByteArray& fileName,
-                    QByteArray* path)
+bool nameBackupCopy(int folder, const QByteArray& temporary, const QByteArray& fileName, QByteArray* name)
 {
     for (int n = 1; n <= 100; ++n) {
         const QByteArray suffix = QByteArrayLiteral(".kc-backup") + (n > 1 ? "." + QByteArray::number(n) : QByteArray());
         qsizetype keep = std::min(fileName.size(), qsizetype(NAME_MAX) - suffix.size());
         while (keep > 0 && keep < fileName.size() && (static_cast<unsigned char>(fileName[keep]) & 0xC0) == 0x80)
             --keep;  // not inside a UTF-8 character
-        const QByteArray candidate = folder + '/' + fileName.left(keep) + suffix;
-        bool named = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, candidate.constData(), RENAME_NOREPLACE) == 0;
+        const QByteArray candidate = fileName.left(keep) + suffix;
+        bool named = ::renameat2(folder, temporary.constData(), folder, candidate.constData(), RENAME_NOREPLACE) == 0;
         if (!named && errno != EEXIST) {
             // A file system that cannot rename without replacing: a second name for the file,
             // else (a medium without hard links, FAT or exFAT) a rename onto a name not there.
-            if (::link(temporary.constData(), candidate.constData()) == 0) {
-                ::unlink(temporary.constData());
+            if (::linkat(folder, temporary.constData(), folder, candidate.constData(), 0) == 0) {
+                ::unlinkat(folder, temporary.constData(), 0);
                 named = true;
             } else if (errno != EEXIST) {
                 struct stat st {};
-                if (::lstat(candidate.constData(), &st) == 0)
+                if (::fstatat(folder, candidate.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
                     continue;
-                if (errno != ENOENT || ::rename(temporary.constData(), candidate.constData()) != 0)
+                if (errno != ENOENT || ::renameat(folder, temporary.constData(), folder, candidate.constData()) != 0)
                     return false;
                 named = true;
             }
         }
         if (named) {
-            *path = candidate;
+            *name = candidate;
             return true;
         }
     }
@@ -396,24 +476,34 @@ qint64 copyBytes(int from, int to, qint64 size)
     return done;
 }
 
+// The copy of a document's old bytes, open, and where it stands.
+struct KeptCopy {
+    Descriptor file{-1};
+    Descriptor ownFolder{-1};  // the user's data folder, when the copy is there
+    int folder = -1;
+    QByteArray name;
+    qint64 size = 0;
+};
+
 // Writes a whole copy of an open document's old bytes to a file of its own and puts it on the
 // disk, name and all: beside the document where its folder takes a new file, else in the
-// user's data folder. The copy has the document's owner, group and mode where this process
-// may give them; where it may give the group but not the owner (a colleague's copy in a
-// group's shared folder) it has the group and the mode, so those who could read the document
-// can read the copy; else it stays 0600. The copy's handle stays open for putting the bytes
-// back; false when no copy could be made.
-bool keepCopy(int document, const QByteArray& target, const struct stat& old, Descriptor* copy, QByteArray* copyPath,
-              qint64* size)
+// user's data folder. The copy is made 0600 and then has the document's owner, group and mode
+// where this process may give them; where it may give the group but not the owner (a
+// colleague's copy in a group's shared folder) it has the group and the mode, so those who
+// could read the document can read the copy; else it stays 0600. The copy's handle stays open
+// for putting the bytes back; false when no copy could be made.
+bool keepCopy(int document, const Place& target, const struct stat& old, KeptCopy* copy)
 {
-    const QByteArray fileName = target.mid(target.lastIndexOf('/') + 1);
     for (int place = 0; place < 2; ++place) {
-        QByteArray folder = folderOf(target);
+        int folder = target.folder.get();
         if (place == 1) {
             const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
             if (data.isEmpty() || !QDir().mkpath(data))
                 break;
-            folder = QFile::encodeName(data);
+            copy->ownFolder.reset(::open(QFile::encodeName(data).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (!copy->ownFolder.valid())
+                break;
+            folder = copy->ownFolder.get();
         }
         QByteArray temporary;
         Descriptor file(createTemporaryFile(folder, &temporary, 0600));
@@ -427,20 +517,21 @@ bool keepCopy(int document, const QByteArray& target, const struct stat& old, De
                 ::fchmod(file.get(), 0600);
         }
         const qint64 copied = copyBytes(document, file.get(), -1);
-        QByteArray path;
-        if (copied < 0 || !syncHandle(file.get()) || !nameBackupCopy(temporary, folder, fileName, &path)) {
+        QByteArray name;
+        if (copied < 0 || !syncHandle(file.get()) || !nameBackupCopy(folder, temporary, target.name, &name)) {
             file.close();
-            ::unlink(temporary.constData());
+            ::unlinkat(folder, temporary.constData(), 0);
             continue;
         }
         if (!syncFolder(folder)) {
             file.close();
-            ::unlink(path.constData());
+            ::unlinkat(folder, name.constData(), 0);
             continue;
         }
-        copy->reset(file.release());
-        *copyPath = path;
-        *size = copied;
+        copy->file.reset(file.release());
+        copy->folder = folder;
+        copy->name = name;
+        copy->size = copied;
         return true;
     }
     return false;
@@ -453,17 +544,19 @@ bool keepCopy(int document, const QByteArray& target, const struct stat& old, De
 // over the old ones and the file is shortened only once they are all written, so putting the
 // old bytes back when anything fails needs no more room than they took (a full disk or the
 // process's file-size limit cannot stop it), and only the part written over is put back.
-bool writeInPlace(const QByteArray& target, const QByteArray& bytes)
+bool writeInPlace(const Place& target, const QByteArray& bytes)
 {
-    Descriptor file(::open(target.constData(), O_RDWR | O_CLOEXEC));
+    const auto open = [&target] {
+        return ::openat(target.folder.get(), target.name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    };
+    Descriptor file(open());
     struct stat old {};
     if (!file.valid() || ::fstat(file.get(), &old) != 0 || !S_ISREG(old.st_mode))
         return false;
-    Descriptor copy(-1);
-    QByteArray copyPath;
-    qint64 oldSize = 0;
-    if (!keepCopy(file.get(), target, old, &copy, &copyPath, &oldSize))
+    KeptCopy copy;
+    if (!keepCopy(file.get(), target, old, &copy))
         return false;
+    const qint64 oldSize = copy.size;
     // Written a piece at a time, so a test can stop the save part way.
     constexpr qsizetype Piece = qsizetype(1) << 20;
     qsizetype written = 0;
@@ -474,7 +567,7 @@ bool writeInPlace(const QByteArray& target, const QByteArray& bytes)
         written += n;
         whole = n == piece;
         if (whole && writeHooks().inPlaceWritten)
-            writeHooks().inPlaceWritten(QFile::decodeName(copyPath), written);
+            writeHooks().inPlaceWritten(QFile::decodeName(pathOf(copy.folder) + '/' + copy.name), written);
     }
     whole = whole && syncHandle(file.get());
     bool shortened = false;
@@ -483,20 +576,20 @@ bool writeInPlace(const QByteArray& target, const QByteArray& bytes)
         whole = shortened && syncHandle(file.get());
     }
     if (whole && file.close()) {
-        copy.close();
-        ::unlink(copyPath.constData());
+        copy.file.close();
+        ::unlinkat(copy.folder, copy.name.constData(), 0);
         return true;
     }
     // A close that failed after the writes leaves the file to be opened again for the repair.
-    Descriptor reopened(file.valid() ? -1 : ::open(target.constData(), O_RDWR | O_CLOEXEC));
+    Descriptor reopened(file.valid() ? -1 : open());
     const int fd = file.valid() ? file.get() : reopened.get();
     const qint64 overwritten = shortened ? oldSize : std::min(qint64(written), oldSize);
-    const bool restored = fd >= 0 && copyBytes(copy.get(), fd, overwritten) == overwritten
+    const bool restored = fd >= 0 && copyBytes(copy.file.get(), fd, overwritten) == overwritten
                           && ::ftruncate(fd, off_t(oldSize)) == 0 && syncHandle(fd);
     // Where the old bytes could not be put back, their copy stays.
-    copy.close();
+    copy.file.close();
     if (restored)
-        ::unlink(copyPath.constData());
+        ::unlinkat(copy.folder, copy.name.constData(), 0);
     return false;
 }
 
@@ -510,19 +603,19 @@ WriteHooks& writeHooks()
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    if (path.isEmpty())
+    Place target;
+    if (!resolveForWriting(QFile::encodeName(path), &target))
         return false;
-    const QByteArray target = linkTarget(QFile::encodeName(path));
     struct stat old {};
-    const bool exists = ::stat(target.constData(), &old) == 0;
+    const bool exists = ::fstatat(target.folder.get(), target.name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists && errno != ENOENT)
         return false;
     if (exists) {
-        // Only a plain file is replaced. A read-only file (no write permission for anyone)
-        // is refused even where the process could override its mode, as is a file this
-        // process may not write.
+        // Only a plain file is replaced (a link put at the name since the walk is not). A
+        // read-only file (no write permission for anyone) is refused even where the process
+        // could override its mode, as is a file this process may not write.
         if (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0
-            || ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+            || ::faccessat(target.folder.get(), target.name.constData(), W_OK, AT_EACCESS) != 0)
             return false;
     }
     switch (replaceWithNewFile(target, exists ? &old : nullptr, bytes)) {
@@ -545,29 +638,33 @@ constexpr char EndOfFileMark = '\x1A';
 
 bool appendToFile(const QString& path, const QByteArray& bytes, int waitMs)
 {
-    if (path.isEmpty())
+    // A symbolic link is followed to the file it names (where it may be), which is created
+    // when missing.
+    Place target;
+    if (!resolveForWriting(QFile::encodeName(path), &target))
         return false;
-    // A symbolic link is followed to the file it names, which is created when missing.
-    const QByteArray name = linkTarget(QFile::encodeName(path));
+    const int folder = target.folder.get();
+    const char* name = target.name.constData();
     const QDeadlineTimer deadline(waitMs);
     // Another append that created the file and failed removes it; one that waited for its
     // lock then finds the name gone or another file under it, and starts again.
     for (int attempt = 0; attempt < 100; ++attempt) {
         // Anything but a plain file is refused before it is opened: opening a pipe frees a
-        // program waiting on its other end, and opening a device can act on it.
+        // program waiting on its other end, and opening a device can act on it. A link put
+        // at the name since the walk is refused too.
         struct stat found {};
-        if (::stat(name.constData(), &found) == 0 ? !S_ISREG(found.st_mode) : errno != ENOENT)
+        if (::fstatat(folder, name, &found, AT_SYMLINK_NOFOLLOW) == 0 ? !S_ISREG(found.st_mode) : errno != ENOENT)
             return false;
         // Not blocking: a named pipe put in the file's place meanwhile is refused at once
         // instead of hanging.
         bool created = false;
         // Read too where allowed, for the end-of-file mark; a file that may only be written is
         // appended to as it is.
-        int fd = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        int fd = ::openat(folder, name, O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0 && errno == EACCES)
-            fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            fd = ::openat(folder, name, O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0 && errno == ENOENT) {
-            fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+            fd = ::openat(folder, name, O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (fd < 0 && errno == EEXIST)
                 continue;
             created = fd >= 0;
@@ -584,7 +681,8 @@ bool appendToFile(const QString& path, const QByteArray& bytes, int waitMs)
             ::usleep(10000);
         }
         struct stat named {};
-        if (::stat(name.constData(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
+        if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || named.st_dev != opened.st_dev
+            || named.st_ino != opened.st_ino)
             continue;
         struct stat locked {};
         if (::fstat(file.get(), &locked) != 0)
@@ -599,7 +697,7 @@ bool appendToFile(const QString& path, const QByteArray& bytes, int waitMs)
                              && syncHandle(file.get());
         if (!written) {
             if (created && oldSize == 0)
-                ::unlink(name.constData());
+                ::unlinkat(folder, name, 0);
             else if (::ftruncate(file.get(), oldSize) == 0
                      && (!marked || writeAt(file.get(), &EndOfFileMark, 1, at) == 1))
                 syncHandle(file.get());

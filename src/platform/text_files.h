@@ -58,16 +58,21 @@ bool memoryAvailable(qint64 bytes);
 // that keeps no owners, exFAT or FAT, it has them already) and replaces it, under the name the
 // old file has in its folder (a medium that ignores case keeps "REPORT.KVD" when it is saved as
 // "report.kvd"), only when every write, the sync to disk and the close succeeded. A path that
-// is a symbolic link is written at the file the link names; the link stays. Where the old file
-// cannot be replaced so (it has other names through hard links, its folder takes no new file,
-// its owner or group cannot be kept, the folder refuses the renaming), the file itself is
-// written over: first a whole copy of its old bytes is written and synced to a file of its
-// own, "<name>.kc-backup" beside it (else in the user's data folder), which is removed once
-// the new bytes are written, the file cut to length and synced; a save cut off by a kill or
-// a power cut leaves the old document there. When anything fails, the old bytes are put back
-// from the copy; where no copy can be written anywhere, the file is not written. A read-only
-// file (no write permission for anyone), a file the process may not write and anything but a
-// plain file are refused. false on any failure; the old file then stays byte for byte as it
+// is a symbolic link is written at the file the link names; the link stays. A link on the way
+// (at the name or at a folder before it) is followed only where it is the process's user's own,
+// or root's outside a sticky folder everyone may write that root does not own (the rule of the
+// system's protected links); a link another user made is never followed: the write fails, and
+// the link and what it names stay as they were. The new file, and the copy of the old bytes
+// below, are made allowing no one more than the old file does, from their first moment.
+// Where the old file cannot be replaced so (it has other names through hard links, its folder
+// takes no new file, its owner or group cannot be kept, the folder refuses the renaming), the
+// file itself is written over: first a whole copy of its old bytes is written and synced to a
+// file of its own, "<name>.kc-backup" beside it (else in the user's data folder), which is
+// removed once the new bytes are written, the file cut to length and synced; a save cut off by
+// a kill or a power cut leaves the old document there. When anything fails, the old bytes are
+// put back from the copy; where no copy can be written anywhere, the file is not written. A
+// read-only file (no write permission for anyone), a file the process may not write and
+// anything but a plain file are refused. false on any failure; the old file then stays byte for byte as it
 // was and no temporary file remains (but the copy, where the old bytes could not be put back).
 // Every file the programs write goes through here, but for appends (appendToFile).
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
@@ -87,6 +92,7 @@ WriteHooks& writeHooks();
 // file the append created is removed) and false is returned. A read-only file and anything
 // but a plain file (a named pipe or a device, refused before it is opened) are refused.
 // A DOS end-of-file mark (Ctrl-Z) that ends the file is the end of its text: the bytes replace it.
+// Links are followed as by writeFileAtomically: one another user made is refused.
 bool appendToFile(const QString& path, const QByteArray& bytes, int waitMs = 5000);
 
 // Writes bytes to an open file and checks that they reached it: the write, the flush of the

@@ -3,6 +3,7 @@
 #include "platform/text_files.h"
 #include "exfat_medium.h"
 #include "full_disk.h"
+#include "second_user.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,9 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -486,4 +489,228 @@ TEST(Append, AFailedAppendLeavesTheFileAsItWas)
     EXPECT_EQ(entriesOf(dir.path()), (QStringList{QStringLiteral("link.txt"), QStringLiteral("linked.txt"),
                                                    QStringLiteral("pipe.txt"), QStringLiteral("read-only.txt"),
                                                    QStringLiteral("sheet.txt")}));
+}
+
+// ---- links another user planted, and files others may not read ----
+
+namespace {
+
+QByteArray linkText(const QString& link)
+{
+    QByteArray target(4096, '\0');
+    const ssize_t n = ::readlink(QFile::encodeName(link).constData(), target.data(), size_t(target.size()));
+    return n < 0 ? QByteArray("<no link>") : target.left(n);
+}
+
+bool plantLink(const QString& target, const QString& link)
+{
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+}
+
+}  // namespace
+
+// Another user (a real one, made for the test) plants links in folders the user saves into: a
+// sticky folder everyone may write (as /tmp, root's), and a folder of his that the user's team
+// may write. The links lead to a file not there yet in his own folder, to a file of the user's
+// (the shell's aliases), and, at a folder on the way, to the user's own folder. No save and no
+// append goes through any of them: each fails, the link stays as it was, the file it names is
+// neither made nor changed, and no other file appears. The user's own link in the same sticky
+// folder is followed, and the file it names is written; the user's own link that leads on to
+// one of his is refused.
+TEST(PlantedLinks, AnotherUsersLinkIsNeverWrittenThrough)
+{
+    const kc::test::SecondUser planter;
+    if (!planter.available())
+        GTEST_SKIP() << qPrintable(planter.reason());
+    QTemporaryDir dir;
+    ASSERT_TRUE(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    const auto folder = [&](const char* name, uid_t uid, mode_t mode) {
+        const QString f = dir.filePath(QLatin1String(name));
+        EXPECT_TRUE(QDir().mkpath(f) && setOwnerAndMode(f, uid, planter.gid(), mode)) << name;
+        return f;
+    };
+    const QString shared = folder("shared", 0, 01777);
+    const QString team = folder("team", planter.uid(), 0777);
+    const QString his = folder("his", planter.uid(), 0755);
+    const QString home = folder("home", 0, 0755);
+    const QString aliases = home + QStringLiteral("/.bash_aliases");
+    const QByteArray aliasBytes = "alias ll='ls -l'\n";
+    ASSERT_TRUE(put(aliases, aliasBytes) && setOwnerAndMode(aliases, 0, 0, 0644));
+    const QString stolen = his + QStringLiteral("/stolen.kvd");
+
+    struct Case { const char* name; QString path; QString link; QString target; };
+    const Case cases[] = {
+        {"sticky_link_to_a_missing_file_of_his", shared + QStringLiteral("/minutes.kvd"), {}, stolen},
+        {"sticky_link_to_the_users_file", shared + QStringLiteral("/aliases.kvd"), {}, aliases},
+        {"team_folder_link_to_the_users_file", team + QStringLiteral("/temp.txt"), {}, aliases},
+        {"team_folder_link_to_a_missing_file_of_his", team + QStringLiteral("/temp.rtf"), {}, stolen},
+        {"sticky_link_to_the_users_folder", shared + QStringLiteral("/docs/.bash_aliases"),
+         shared + QStringLiteral("/docs"), home},
+    };
+    for (const auto& c : cases) {
+        const QString link = c.link.isEmpty() ? c.path : c.link;
+        ASSERT_EQ(planter.run([&] { return plantLink(c.target, link); }), 1) << c.name;
+        ASSERT_EQ(statOf(link).st_uid, planter.uid()) << c.name;
+    }
+    const auto unchanged = [&](const char* step) {
+        for (const auto& c : cases) {
+            const QString link = c.link.isEmpty() ? c.path : c.link;
+            EXPECT_TRUE(S_ISLNK(statOf(link).st_mode)) << step << ' ' << c.name;
+            EXPECT_EQ(linkText(link), QFile::encodeName(c.target)) << step << ' ' << c.name;
+            EXPECT_EQ(statOf(link).st_uid, planter.uid()) << step << ' ' << c.name;
+        }
+        EXPECT_EQ(bytesOf(aliases), aliasBytes) << step;
+        EXPECT_EQ(statOf(aliases).st_mode, mode_t(S_IFREG | 0644)) << step;
+        EXPECT_EQ(entriesOf(his), QStringList{}) << step;
+        EXPECT_EQ(entriesOf(home), QStringList{QStringLiteral(".bash_aliases")}) << step;
+        EXPECT_EQ(entriesOf(shared), (QStringList{QStringLiteral("aliases.kvd"), QStringLiteral("docs"),
+                                                  QStringLiteral("minutes.kvd")}))
+            << step;
+        EXPECT_EQ(entriesOf(team), (QStringList{QStringLiteral("temp.rtf"), QStringLiteral("temp.txt")})) << step;
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(writeFileAtomically(c.path, "the minutes\r\n")) << c.name;
+        EXPECT_FALSE(appendToFile(c.path, "a sheet\r\n")) << c.name;
+    }
+    unchanged("after the saves");
+
+    // The user's own link in the sticky folder, to the user's own file: followed.
+    const QString own = shared + QStringLiteral("/mine.kvd");
+    ASSERT_TRUE(plantLink(aliases, own));
+    EXPECT_TRUE(writeFileAtomically(own, "saved through my own link\r\n"));
+    EXPECT_EQ(bytesOf(aliases), QByteArray("saved through my own link\r\n"));
+    EXPECT_TRUE(appendToFile(own, "and a sheet\r\n"));
+    EXPECT_EQ(bytesOf(aliases), QByteArray("saved through my own link\r\nand a sheet\r\n"));
+    EXPECT_EQ(linkText(own), QFile::encodeName(aliases));
+    // The user's own link that leads on to his: refused where his link is met.
+    const QString chained = home + QStringLiteral("/chained.kvd");
+    ASSERT_TRUE(plantLink(QStringLiteral("../shared/aliases.kvd"), chained));
+    const QByteArray saved = bytesOf(aliases);
+    EXPECT_FALSE(writeFileAtomically(chained, "through both links\r\n"));
+    EXPECT_FALSE(appendToFile(chained, "through both links\r\n"));
+    EXPECT_EQ(bytesOf(aliases), saved);
+}
+
+// The system's own rule for links in a sticky folder everyone may write: a link there is
+// followed only when it is the follower's own or that of the folder's owner. Root's link in
+// another user's sticky folder is not followed by the second user; root's link in root's sticky
+// folder, and the second user's own link there, are.
+TEST(PlantedLinks, TheSystemsRuleForStickyFoldersHolds)
+{
+    const kc::test::SecondUser user;
+    if (!user.available())
+        GTEST_SKIP() << qPrintable(user.reason());
+    QTemporaryDir dir;
+    ASSERT_TRUE(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    const QString rootsSticky = dir.filePath(QStringLiteral("roots"));
+    const QString othersSticky = dir.filePath(QStringLiteral("others"));
+    const QString hers = dir.filePath(QStringLiteral("hers"));
+    ASSERT_TRUE(QDir().mkpath(rootsSticky) && setOwnerAndMode(rootsSticky, 0, 0, 01777));
+    ASSERT_TRUE(QDir().mkpath(othersSticky) && setOwnerAndMode(othersSticky, OtherUser, OtherGroup, 01777));
+    ASSERT_TRUE(QDir().mkpath(hers) && setOwnerAndMode(hers, user.uid(), user.gid(), 0755));
+    struct Case { const char* name; QString link; bool rootMakesIt; bool followed; };
+    const Case cases[] = {
+        {"roots_link_in_roots_sticky_folder", rootsSticky + QStringLiteral("/a.kvd"), true, true},
+        {"roots_link_in_another_users_sticky_folder", othersSticky + QStringLiteral("/b.kvd"), true, false},
+        {"her_own_link_in_another_users_sticky_folder", othersSticky + QStringLiteral("/c.kvd"), false, true},
+    };
+    for (const auto& c : cases) {
+        const QString target = hers + QLatin1Char('/') + QLatin1String(c.name);
+        if (c.rootMakesIt)
+            ASSERT_TRUE(plantLink(target, c.link)) << c.name;
+        else
+            ASSERT_EQ(user.run([&] { return plantLink(target, c.link); }), 1) << c.name;
+        EXPECT_EQ(user.run([&] { return writeFileAtomically(c.link, "saved"); }), c.followed ? 1 : 0) << c.name;
+        EXPECT_EQ(user.run([&] { return appendToFile(c.link, " and appended"); }), c.followed ? 1 : 0) << c.name;
+        EXPECT_EQ(bytesOf(target), c.followed ? QByteArray("saved and appended") : QByteArray("<missing>")) << c.name;
+        EXPECT_TRUE(S_ISLNK(statOf(c.link).st_mode)) << c.name;
+    }
+}
+
+// A private document (0600, and 0640 of a group the second user is not in) saved 200 times in a
+// folder the second user may read, in a sticky folder everyone may write and in a group's
+// shared folder: he watches the folder and opens every file as soon as it appears there (the
+// new file, the temporary, the copy of the old bytes), then reads what he opened until the
+// saves end. He never reads a byte of it.
+TEST(PrivateDocument, NoOtherUserReadsItsNewTextWhileItIsSaved)
+{
+    const kc::test::SecondUser reader;
+    if (!reader.available())
+        GTEST_SKIP() << qPrintable(reader.reason());
+    QTemporaryDir dir;
+    ASSERT_TRUE(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    const mode_t previousMask = ::umask(022);
+    struct Case { const char* name; mode_t folderMode; mode_t mode; bool inPlace; };
+    const Case cases[] = {
+        {"sticky_folder_0600", 01777, 0600, false},
+        {"group_folder_0640", 02775, 0640, false},
+        {"sticky_folder_0600_written_in_place", 01777, 0600, true},
+    };
+    for (const auto& c : cases) {
+        const QString folder = dir.filePath(QLatin1String(c.name));
+        ASSERT_TRUE(QDir().mkpath(folder) && setOwnerAndMode(folder, 0, SharedGroup, c.folderMode));
+        const QString path = folder + QStringLiteral("/private.kvd");
+        ASSERT_TRUE(put(path, "old secret\r\n") && setOwnerAndMode(path, 0, SharedGroup, c.mode));
+        if (c.inPlace)  // a second name makes every save go in place
+            ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(path + QStringLiteral(".2")).constData()), 0);
+        int ready[2];
+        int done[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(done), 0);
+        const pid_t watcher = reader.start([&] {
+            ::close(ready[0]);
+            ::close(done[1]);
+            const int watch = ::inotify_init1(IN_CLOEXEC);
+            if (watch < 0 || ::inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO) < 0)
+                return false;
+            if (::write(ready[1], "r", 1) != 1)
+                return false;
+            std::vector<int> opened;
+            qint64 read = 0;
+            const auto readAll = [&] {
+                for (const int fd : opened) {
+                    char buffer[256];
+                    const ssize_t n = ::pread(fd, buffer, sizeof buffer, 0);
+                    read += std::max<ssize_t>(n, 0);
+                }
+            };
+            pollfd waits[2] = {{watch, POLLIN, 0}, {done[0], POLLIN, 0}};
+            for (;;) {
+                if (::poll(waits, 2, -1) < 0 && errno != EINTR)
+                    return false;
+                if (waits[0].revents & POLLIN) {
+                    alignas(inotify_event) char events[16384];
+                    const ssize_t n = ::read(watch, events, sizeof events);
+                    for (ssize_t at = 0; at < n;) {
+                        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                        if (event->len > 0) {
+                            const QByteArray name = QFile::encodeName(folder) + '/' + event->name;
+                            const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                            if (fd >= 0)
+                                opened.push_back(fd);
+                        }
+                        at += ssize_t(sizeof(inotify_event) + event->len);
+                    }
+                    readAll();
+                }
+                if (waits[1].revents)
+                    break;
+            }
+            readAll();
+            return read == 0;
+        });
+        ::close(ready[1]);
+        ::close(done[0]);
+        char go = 0;
+        ASSERT_EQ(::read(ready[0], &go, 1), 1) << c.name;
+        ::close(ready[0]);
+        int saved = 0;
+        for (int i = 0; i < 200; ++i)
+            saved += writeFileAtomically(path, "new secret " + QByteArray::number(i) + "\r\n");
+        ::close(done[1]);
+        EXPECT_EQ(saved, 200) << c.name;
+        EXPECT_EQ(kc::test::SecondUser::endOf(watcher), 1) << c.name << ": the second user read the new text";
+        EXPECT_EQ(statOf(path).st_mode, S_IFREG | c.mode) << c.name;
+    }
+    ::umask(previousMask);
 }

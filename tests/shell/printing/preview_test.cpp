@@ -41,19 +41,6 @@ QByteArray readAll(const QString& path)
     return f.readAll();
 }
 
-// The export directory replaced for one test.
-class ExportDirectoryGuard {
-public:
-    explicit ExportDirectoryGuard(const QString& directory) : saved_(FrmDyyl::exportDirectory())
-    {
-        FrmDyyl::exportDirectory() = [directory] { return directory; };
-    }
-    ~ExportDirectoryGuard() { FrmDyyl::exportDirectory() = saved_; }
-
-private:
-    std::function<QString()> saved_;
-};
-
 // A preview window over its own report and settings, shown as the main window shows it.
 struct Fixture {
     explicit Fixture(const QString& program = QStringLiteral("vanto"))
@@ -422,7 +409,7 @@ void PreviewTest::exportText()
     QFETCH(QString, report);
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
-    ExportDirectoryGuard directory(dir.path());
+    test::ExportDirectoryGuard directory(dir.path());
     test::ScriptedUi ui;
     Fixture f;
     f.report.text = report;
@@ -457,7 +444,7 @@ void PreviewTest::exportHtml()
     QFETCH(QString, message);
     QTemporaryDir temp;
     const QString directory = programDirectory ? platform::programDirectory() : temp.path();
-    ExportDirectoryGuard guard(directory);
+    test::ExportDirectoryGuard guard(directory);
     test::ScriptedUi ui;
     int messagesWhenOpened = -1;
     QList<QUrl> opened;
@@ -525,7 +512,7 @@ void PreviewTest::exportRtf()
     QFETCH(QString, footer);
     QFETCH(QString, title);
     QTemporaryDir dir;
-    ExportDirectoryGuard guard(dir.path());
+    test::ExportDirectoryGuard guard(dir.path());
     test::ScriptedUi ui;
     Fixture f(program);
     f.report.text = test::numberedReport(120) + QStringLiteral("\r\n    a{b}\\c\tz");
@@ -566,7 +553,7 @@ void PreviewTest::exportFailureIsNotAnnounced()
     QFETCH(QString, item);
     QFETCH(QString, file);
     const QString missing = QStringLiteral("/nonexistent-directory/export");
-    ExportDirectoryGuard guard(missing);
+    test::ExportDirectoryGuard guard(missing);
     test::ScriptedUi ui;
     Fixture f;
     f.report.text = QStringLiteral("\r\nabc");
@@ -591,7 +578,7 @@ void PreviewTest::exportOnAFullDiskKeepsTheOldFile()
     QFETCH(QString, item);
     QFETCH(QString, file);
     QTemporaryDir dir;
-    ExportDirectoryGuard guard(dir.path());
+    test::ExportDirectoryGuard guard(dir.path());
     const QString path = dir.filePath(file);
     const QByteArray old("the last export\r\n");
     {

@@ -1,12 +1,15 @@
 #pragma once
-// Helpers of the printing tests: the printer layer's hooks restored after each test, the
-// text of a PDF file through pdftotext, and numbered reports.
+// Helpers of the printing tests: the printer layer's hooks and the preview's export folder
+// restored after each test, the text of a PDF file through pdftotext, and numbered reports.
 #include "platform/printing.h"
+#include "shell/printing/frm_dyyl.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace kc::test {
 
@@ -19,6 +22,19 @@ public:
 
 private:
     platform::PrintHooks saved_;
+};
+
+// While alive, the print preview's exports go to the folder given; the old folder comes back after.
+class ExportDirectoryGuard {
+public:
+    explicit ExportDirectoryGuard(const QString& directory) : saved_(shell::FrmDyyl::exportDirectory())
+    {
+        shell::FrmDyyl::exportDirectory() = [directory] { return directory; };
+    }
+    ~ExportDirectoryGuard() { shell::FrmDyyl::exportDirectory() = saved_; }
+
+private:
+    std::function<QString()> saved_;
 };
 
 inline bool havePdfTools()
