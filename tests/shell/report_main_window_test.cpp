@@ -1,9 +1,13 @@
 // What both main windows share, in each program: the real font dialog of the toolbar's 字体
 // under the keyboard (Esc cancels the whole dialog wherever the focus is in it, Enter
-// confirms it), and the status bar's clock, which shows the current time.
+// confirms it), the status bar's clock, which shows the current time, and the report box
+// answering keys promptly whatever line is opened or pasted into it.
 #include "calculator_driver.h"
+#include "time_bounds.h"
 
 #include "platform/ui.h"
+#include "shell/berel/frm_qljs.h"
+#include "shell/frm_main.h"
 #include "shell/report_text_box.h"
 
 #include <QAbstractButton>
@@ -19,9 +23,13 @@
 #include <QListView>
 #include <QLocale>
 #include <QStatusBar>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 
@@ -269,6 +277,95 @@ private slots:
                 wrong << QStringLiteral("%1 at %2").arg(text, before.toString(QStringLiteral("HH:mm:ss.zzz")));
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    }
+
+    void longLinesLeaveTheWindowAnswering_data()
+    {
+        using kc::shell::ReportTextBox;
+        QTest::addColumn<Program>("program");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<qsizetype>("length");
+        const struct {
+            const char* name;
+            qsizetype length;
+        } lines[] = {{"longest line taken", ReportTextBox::MaxLineLength},
+                     {"one character more", ReportTextBox::MaxLineLength + 1},
+                     {"one line of 10 MB", qsizetype(10) << 20}};
+        for (const auto& [name, program] : {std::pair{"vanto", Program::Vanto}, std::pair{"berel", Program::Berel}})
+            for (const char* way : {"command line", "open dialog", "paste"})
+                for (const auto& line : lines)
+                    QTest::addRow("%s %s %s", name, way, line.name) << program << QString::fromLatin1(way) << line.length;
+    }
+
+    // A document of one long line of Chinese, figures and blanks (the slowest text for the
+    // editor to lay out), opened from the command line or the open dialog, or pasted. The
+    // window answers within moments and each key typed into the line within a fraction of a
+    // second; or the line is refused whole with the window's message, and only a line longer
+    // than the box's own bound is refused. Nothing is cut either way.
+    void longLinesLeaveTheWindowAnswering()
+    {
+        QFETCH(Program, program);
+        QFETCH(QString, way);
+        QFETCH(qsizetype, length);
+        using kc::shell::ReportTextBox;
+        const bool vanto = program == Program::Vanto;
+        const QString unit = QStringLiteral("测点K12+345.6 ");
+        const QString line = unit.repeated(length / unit.size() + 1).left(length);
+        QTemporaryDir dir;
+        const QString document = dir.filePath(vanto ? QStringLiteral("长行.kvd") : QStringLiteral("长行.pvn"));
+        {
+            QFile f(document);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QStringEncoder gb18030("GB18030");
+            QVERIFY(f.write(QByteArray(gb18030(line))) > 0);
+        }
+        CalculatorDriver d(program);
+        ReportTextBox* box = d.main->reportBox();
+
+        QElapsedTimer watch;
+        watch.start();
+        if (way == u"command line") {
+            if (vanto)
+                static_cast<kc::shell::FrmMain&>(*d.main).startUp(document);
+            else
+                static_cast<kc::shell::FrmQljs&>(*d.main).startUp(document);
+        } else if (way == u"open dialog") {
+            d.answerFile(document);
+            d.main->findChild<QAction*>(vanto ? QStringLiteral("dakai") : QStringLiteral("dak"))->trigger();
+        } else {
+            kc::platform::setClipboardText(line);
+            d.main->findChild<QAction*>(vanto ? QStringLiteral("mnuEditPaste") : QStringLiteral("niant"))->trigger();
+        }
+        QCoreApplication::processEvents();
+        d.main->repaint();
+        const qint64 firstAnswer = watch.elapsed();
+        QVERIFY2(firstAnswer < kc::test::timeBound(3) * 1000,
+                 qPrintable(QStringLiteral("the window first answered after %1 ms").arg(firstAnswer)));
+
+        if (!d.messages().isEmpty()) {
+            QVERIFY2(length > ReportTextBox::MaxLineLength, "a line within the box's bound was refused");
+            QCOMPARE(d.messages(), QStringList{way == u"paste" ? ReportTextBox::PasteTooLongText
+                                                               : kc::shell::ReportMainWindow::openFailedText(document)});
+            QCOMPARE(d.main->reportText(), QString());
+            return;
+        }
+        QVERIFY(d.main->reportText() == line);
+        QTextCursor middle(box->document());
+        middle.setPosition(int(length / 2));
+        box->setTextCursor(middle);
+        box->setFocus();
+        QList<qint64> keys;
+        for (int k = 0; k < 5; ++k) {
+            watch.restart();
+            QTest::keyClick(box, 'a');
+            box->viewport()->repaint();
+            keys << watch.elapsed();
+            QVERIFY2(keys.last() < kc::test::timeBound(5) * 1000, "a key held the window for seconds");
+        }
+        std::sort(keys.begin(), keys.end());
+        QVERIFY2(keys[2] < kc::test::timeBound(0.5) * 1000,
+                 qPrintable(QStringLiteral("a key took %1 ms").arg(keys[2])));
+        QVERIFY(d.main->reportText() == line.left(length / 2) + QStringLiteral("aaaaa") + line.mid(length / 2));
     }
 };
 
