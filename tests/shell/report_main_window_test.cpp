@@ -279,6 +279,81 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
     }
 
+    void lineLengthOfAReport_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("longest");
+        QTest::newRow("empty") << QString() << qsizetype(0);
+        QTest::newRow("CR LF ends a line") << QStringLiteral("abc\r\nde") << qsizetype(3);
+        QTest::newRow("a lone CR ends a line") << QStringLiteral("ab\rcdef\r\ng") << qsizetype(4);
+        QTest::newRow("a lone LF stays in its line") << QStringLiteral("ab\ncd\r\ne") << qsizetype(5);
+        QTest::newRow("the last line longest") << QStringLiteral("a\r\n\r\nbcdefg") << qsizetype(6);
+        QTest::newRow("a break at the end") << QStringLiteral("abc\r\n") << qsizetype(3);
+    }
+    // The line length the box's bound counts: lines end as in the report (CR LF, lone CR).
+    void lineLengthOfAReport()
+    {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, longest);
+        QCOMPARE(kc::shell::ReportTextBox::longestLine(text), longest);
+    }
+
+    void pastesIntoALine_data()
+    {
+        constexpr qsizetype Max = kc::shell::ReportTextBox::MaxLineLength;
+        QTest::addColumn<QString>("how");  // "menu": the window's 粘贴; "editor": the editor's own paste
+        QTest::addColumn<qsizetype>("before");  // the line's characters before the caret or selection
+        QTest::addColumn<qsizetype>("selected");  // characters selected in the line
+        QTest::addColumn<qsizetype>("after");  // the line's characters after them
+        QTest::addColumn<QString>("pasted");   // x: a character, n: a line break (CR LF)
+        QTest::addColumn<bool>("taken");
+        for (const char* how : {"menu", "editor"}) {
+            const QString h = QString::fromLatin1(how);
+            QTest::addRow("%s, joined line at the bound", how) << h << Max / 2 << qsizetype(0) << Max / 2 - 3 << QStringLiteral("xxx") << true;
+            QTest::addRow("%s, joined line one over", how) << h << Max / 2 << qsizetype(0) << Max / 2 - 2 << QStringLiteral("xxx") << false;
+            QTest::addRow("%s, the selection replaced, one over", how) << h << Max / 2 << qsizetype(3) << Max / 2 - 3 << QStringLiteral("xxxx") << false;
+            QTest::addRow("%s, the selection replaced at the bound", how) << h << Max / 2 << qsizetype(3) << Max / 2 - 3 << QStringLiteral("xxx") << true;
+            QTest::addRow("%s, a break splits the line", how) << h << Max - 2 << qsizetype(0) << Max - 1 << QStringLiteral("xxnx") << true;
+            QTest::addRow("%s, the first part too long", how) << h << Max - 2 << qsizetype(0) << Max - 1 << QStringLiteral("xxxnx") << false;
+            QTest::addRow("%s, the last part too long", how) << h << Max - 2 << qsizetype(0) << Max - 1 << QStringLiteral("xxnxx") << false;
+        }
+    }
+    // A paste into a line of the report: taken whole when every line it makes is within the
+    // box's bound, else refused with the message and the report as it was. The editor's own
+    // paste (its context menu, the X selection, a drop) follows the same rule.
+    void pastesIntoALine()
+    {
+        QFETCH(QString, how);
+        QFETCH(qsizetype, before);
+        QFETCH(qsizetype, selected);
+        QFETCH(qsizetype, after);
+        QFETCH(QString, pasted);
+        QFETCH(bool, taken);
+        using kc::shell::ReportTextBox;
+        CalculatorDriver d(Program::Vanto);
+        ReportTextBox* box = d.main->reportBox();
+        const QString line = QString(before, QLatin1Char('b')) + QString(selected, QLatin1Char('s')) + QString(after, QLatin1Char('a'));
+        const QString report = QStringLiteral("first\r\n") + line + QStringLiteral("\r\nlast");
+        d.main->setReportText(report);
+        QTextCursor c(box->document()->findBlockByNumber(1));
+        c.setPosition(c.position() + int(before));
+        c.setPosition(c.position() + int(selected), QTextCursor::KeepAnchor);
+        box->setTextCursor(c);
+        const QString text = QString(pasted).replace(QLatin1Char('n'), QStringLiteral("\r\n"));
+        kc::platform::setClipboardText(text);
+        if (how == u"menu")
+            d.main->findChild<QAction*>(QStringLiteral("mnuEditPaste"))->trigger();
+        else
+            box->paste();
+        if (taken) {
+            QVERIFY(d.messages().isEmpty());
+            QVERIFY(d.main->reportText() == QStringLiteral("first\r\n") + line.left(before) + text + line.mid(before + selected) + QStringLiteral("\r\nlast"));
+        } else {
+            QCOMPARE(d.messages(), QStringList{ReportTextBox::PasteTooLongText});
+            QVERIFY(d.main->reportText() == report);
+        }
+    }
+
     void longLinesLeaveTheWindowAnswering_data()
     {
         using kc::shell::ReportTextBox;
