@@ -78,44 +78,98 @@ QString expandTabs(const QString& text)
 
 }  // namespace
 
+namespace {
+
+// Qt sums glyph advances in 26.6 fixed point, a 32-bit count of 1/64 units: a run wider than
+// 2^25 units overflows, and its width comes out as any number, small or negative. A text is
+// measured whole only while even glyphs of eight ems each keep it within half that.
+qsizetype measurableLength(const QFontMetricsF& metrics)
+{
+    constexpr double HalfOfFixedRange = double(1 << 24);
+    const double em = std::max({metrics.height(), metrics.maxWidth(), 1.0});
+    return qsizetype(HalfOfFixedRange / (8 * em));
+}
+
+// A long paragraph is laid out a span of this many characters at a time.
+constexpr qsizetype LayoutSpan = qsizetype(1) << 16;
+
+struct SpanLine {
+    qsizetype start = 0;  // within the span
+    qsizetype length = 0;
+    double width = 0;
+};
+
+// The lines a span of text wraps into within a width; every line takes at least one
+// character.
+QList<SpanLine> spanLines(const QString& span, const QFont& font, double width)
+{
+    QList<SpanLine> lines;
+    QTextLayout layout(span, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(false);
+    layout.beginLayout();
+    qsizetype consumed = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        const qsizetype start = line.textStart();
+        // Guard against a line that takes nothing: take one character.
+        const qsizetype length = std::max(line.textLength(), 1);
+        if (start + length <= consumed)
+            break;
+        lines << SpanLine{start, length, line.naturalTextWidth()};
+        consumed = start + length;
+        if (consumed >= span.size())
+            break;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+}  // namespace
+
 QList<WrappedLine> wrappedLines(const QString& paragraph, const QFont& font, double width)
 {
     const QString text = expandTabs(paragraph);
     if (text.isEmpty())
         return {WrappedLine{}};
     const QFontMetricsF metrics(font);
-    const double natural = metrics.horizontalAdvance(text);
-    if (natural <= width)
-        return {WrappedLine{text, natural}};
-    QList<WrappedLine> pieces;
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(false);
-    layout.beginLayout();
-    int consumed = 0;
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(std::max(width, 0.0));
-        const int start = line.textStart();
-        int length = line.textLength();
-        if (length <= 0) {
-            // Guard against a line that takes nothing: take one character.
-            length = 1;
-        }
-        if (start + length <= consumed)
-            break;
-        pieces << WrappedLine{text.mid(start, length), line.naturalTextWidth()};
-        consumed = start + length;
-        if (consumed >= text.size())
-            break;
+    if (text.size() <= measurableLength(metrics)) {
+        const double natural = metrics.horizontalAdvance(text);
+        if (natural <= width)
+            return {WrappedLine{text, natural}};
     }
-    layout.endLayout();
-    if (pieces.isEmpty())
-        pieces << WrappedLine{text, natural};
+    // A long paragraph is laid out a span at a time, so that no width Qt sums runs past its
+    // range. The last line of a span may go on in the text after it: it is laid out again as
+    // the start of the next span, so each line breaks where it would in the whole paragraph.
+    QList<WrappedLine> pieces;
+    const double lineWidth = std::max(width, 0.0);
+    qsizetype from = 0;
+    qsizetype span = LayoutSpan;
+    while (from < text.size()) {
+        const qsizetype length = std::min(span, text.size() - from);
+        const bool lastSpan = from + length == text.size();
+        const QList<SpanLine> lines = spanLines(text.mid(from, length), font, lineWidth);
+        if (lines.isEmpty()) {
+            pieces << WrappedLine{text.mid(from), 0};
+            break;
+        }
+        if (!lastSpan && lines.size() < 2) {
+            span *= 2;  // the whole span fits on one line: take more of the text
+            continue;
+        }
+        const qsizetype kept = lastSpan ? lines.size() : lines.size() - 1;
+        for (qsizetype i = 0; i < kept; ++i)
+            pieces << WrappedLine{text.mid(from + lines[i].start, lines[i].length), lines[i].width};
+        if (lastSpan)
+            break;
+        from += lines.last().start;
+        span = LayoutSpan;
+    }
     return pieces;
 }
 

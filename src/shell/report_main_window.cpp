@@ -267,6 +267,9 @@ bool ReportMainWindow::readDocument(const QString& path)
     // memory for is refused as a file that cannot be opened.
     if (!platform::memoryAvailable(ReportTextBox::memoryToHold(*text)))
         return false;
+    // Nor does it take a line it could not answer keys in (its own bound on a line).
+    if (ReportTextBox::longestLine(*text) > ReportTextBox::MaxLineLength)
+        return false;
     settingText_ = true;
     text1_->setText(*text);
     settingText_ = false;
@@ -416,11 +419,7 @@ void ReportMainWindow::copyToClipboard()
 void ReportMainWindow::pasteFromClipboard()
 {
     // CR LF, a lone CR and a lone LF from the clipboard all become line breaks of the report.
-    QString text = platform::clipboardText();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QTextCursor c = text1_->textCursor();
-    c.insertText(text);
-    text1_->setTextCursor(c);
+    text1_->pasteText(platform::clipboardText());
 }
 
 bool ReportMainWindow::chooseReportFont()

@@ -1,8 +1,11 @@
 #include "report_text_box.h"
 
 #include "platform/fonts.h"
+#include "platform/ui.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -41,6 +44,86 @@ qint64 ReportTextBox::memoryToHold(const QString& text)
     constexpr qint64 PerCharacter = 12;
     const qint64 lines = text.count(QLatin1String("\r\n")) + 1;
     return PerLine * lines + PerCharacter * qint64(text.size());
+}
+
+const QString ReportTextBox::PasteTooLongText =
+    QStringLiteral("粘贴的文字中有超过%1个字符的行，报告中容不下，未能粘贴。").arg(MaxLineLength);
+
+qsizetype ReportTextBox::longestLine(const QString& text)
+{
+    qsizetype longest = 0;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text.at(i) != QLatin1Char('\r'))
+            continue;
+        longest = std::max(longest, i - start);
+        if (i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    return std::max(longest, n - start);
+}
+
+bool ReportTextBox::fitsAt(const QTextCursor& at, const QString& text) const
+{
+    const QTextBlock first = document()->findBlock(at.selectionStart());
+    const QTextBlock last = document()->findBlock(at.selectionEnd());
+    // What stays of the lines the selection starts and ends in, before and after it.
+    const qsizetype before = at.selectionStart() - first.position();
+    const qsizetype after = last.position() + last.length() - 1 - at.selectionEnd();
+    const qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
+    if (firstBreak < 0)
+        return before + text.size() + after <= MaxLineLength;
+    const qsizetype lastBreak = text.lastIndexOf(QLatin1Char('\n'));
+    if (before + firstBreak > MaxLineLength || text.size() - lastBreak - 1 + after > MaxLineLength)
+        return false;
+    qsizetype start = firstBreak + 1;
+    while (start <= lastBreak) {
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end - start > MaxLineLength)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+QString ReportTextBox::pastedText(const QString& text)
+{
+    QString s = text;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+bool ReportTextBox::pasteText(const QString& text)
+{
+    flushPendingLines();
+    const QString lines = pastedText(text);
+    QTextCursor c = textCursor();
+    if (!fitsAt(c, lines)) {
+        platform::notice(window(), PasteTooLongText);
+        return false;
+    }
+    c.insertText(lines);
+    setTextCursor(c);
+    return true;
+}
+
+void ReportTextBox::insertFromMimeData(const QMimeData* source)
+{
+    // Text moved within the box adds no character to it.
+    if (!movingWithin_ && source && source->hasText() && !fitsAt(textCursor(), pastedText(source->text()))) {
+        platform::notice(window(), PasteTooLongText);
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+void ReportTextBox::dropEvent(QDropEvent* e)
+{
+    movingWithin_ = e->source() == this || e->source() == viewport();
+    QPlainTextEdit::dropEvent(e);
+    movingWithin_ = false;
 }
 
 QString ReportTextBox::text() const

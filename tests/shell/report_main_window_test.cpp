@@ -1,9 +1,13 @@
 // What both main windows share, in each program: the real font dialog of the toolbar's 字体
 // under the keyboard (Esc cancels the whole dialog wherever the focus is in it, Enter
-// confirms it), and the status bar's clock, which shows the current time.
+// confirms it), the status bar's clock, which shows the current time, and the report box
+// answering keys promptly whatever line is opened or pasted into it.
 #include "calculator_driver.h"
+#include "time_bounds.h"
 
 #include "platform/ui.h"
+#include "shell/berel/frm_qljs.h"
+#include "shell/frm_main.h"
 #include "shell/report_text_box.h"
 
 #include <QAbstractButton>
@@ -19,9 +23,13 @@
 #include <QListView>
 #include <QLocale>
 #include <QStatusBar>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 
@@ -269,6 +277,171 @@ private slots:
                 wrong << QStringLiteral("%1 at %2").arg(text, before.toString(QStringLiteral("HH:mm:ss.zzz")));
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    }
+
+    void lineLengthOfAReport_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("longest");
+        QTest::newRow("empty") << QString() << qsizetype(0);
+        QTest::newRow("CR LF ends a line") << QStringLiteral("abc\r\nde") << qsizetype(3);
+        QTest::newRow("a lone CR ends a line") << QStringLiteral("ab\rcdef\r\ng") << qsizetype(4);
+        QTest::newRow("a lone LF stays in its line") << QStringLiteral("ab\ncd\r\ne") << qsizetype(5);
+        QTest::newRow("the last line longest") << QStringLiteral("a\r\n\r\nbcdefg") << qsizetype(6);
+        QTest::newRow("a break at the end") << QStringLiteral("abc\r\n") << qsizetype(3);
+    }
+    // The line length the box's bound counts: lines end as in the report (CR LF, lone CR).
+    void lineLengthOfAReport()
+    {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, longest);
+        QCOMPARE(kc::shell::ReportTextBox::longestLine(text), longest);
+    }
+
+    void pastesIntoALine_data()
+    {
+        constexpr qsizetype Max = kc::shell::ReportTextBox::MaxLineLength;
+        QTest::addColumn<QString>("how");  // "menu": the window's 粘贴; "editor": the editor's own paste
+        QTest::addColumn<qsizetype>("before");  // the line's characters before the caret or selection
+        QTest::addColumn<qsizetype>("selected");  // characters selected in the line
+        QTest::addColumn<qsizetype>("after");  // the line's characters after them
+        QTest::addColumn<QString>("pasted");   // x: a character, n: a line break (CR LF)
+        QTest::addColumn<bool>("taken");
+        for (const char* how : {"menu", "editor"}) {
+            const QString h = QString::fromLatin1(how);
+            QTest::addRow("%s, joined line at the bound", how) << h << Max / 2 << qsizetype(0) << Max / 2 - 3 << QStringLiteral("xxx") << true;
+            QTest::addRow("%s, joined line one over", how) << h << Max / 2 << qsizetype(0) << Max / 2 - 2 << QStringLiteral("xxx") << false;
+            QTest::addRow("%s, the selection replaced, one over", how) << h << Max / 2 << qsizetype(3) << Max / 2 - 3 << QStringLiteral("xxxx") << false;
+            QTest::addRow("%s, the selection replaced at the bound", how) << h << Max / 2 << qsizetype(3) << Max / 2 - 3 << QStringLiteral("xxx") << true;
+            QTest::addRow("%s, a break splits the line", how) << h << Max - 2 << qsizetype(0) << Max - 1 << QStringLiteral("xxnx") << true;
+            QTest::addRow("%s, the first part too long", how) << h << Max - 2 << qsizetype(0) << Max - 1 << QStringLiteral("xxxnx") << false;
+            QTest::addRow("%s, the last part too long", how) << h << Max - 2 << qsizetype(0) << Max - 1 << QStringLiteral("xxnxx") << false;
+        }
+    }
+    // A paste into a line of the report: taken whole when every line it makes is within the
+    // box's bound, else refused with the message and the report as it was. The editor's own
+    // paste (its context menu, the X selection, a drop) follows the same rule.
+    void pastesIntoALine()
+    {
+        QFETCH(QString, how);
+        QFETCH(qsizetype, before);
+        QFETCH(qsizetype, selected);
+        QFETCH(qsizetype, after);
+        QFETCH(QString, pasted);
+        QFETCH(bool, taken);
+        using kc::shell::ReportTextBox;
+        CalculatorDriver d(Program::Vanto);
+        ReportTextBox* box = d.main->reportBox();
+        const QString line = QString(before, QLatin1Char('b')) + QString(selected, QLatin1Char('s')) + QString(after, QLatin1Char('a'));
+        const QString report = QStringLiteral("first\r\n") + line + QStringLiteral("\r\nlast");
+        d.main->setReportText(report);
+        QTextCursor c(box->document()->findBlockByNumber(1));
+        c.setPosition(c.position() + int(before));
+        c.setPosition(c.position() + int(selected), QTextCursor::KeepAnchor);
+        box->setTextCursor(c);
+        const QString text = QString(pasted).replace(QLatin1Char('n'), QStringLiteral("\r\n"));
+        kc::platform::setClipboardText(text);
+        if (how == u"menu")
+            d.main->findChild<QAction*>(QStringLiteral("mnuEditPaste"))->trigger();
+        else
+            box->paste();
+        if (taken) {
+            QVERIFY(d.messages().isEmpty());
+            QVERIFY(d.main->reportText() == QStringLiteral("first\r\n") + line.left(before) + text + line.mid(before + selected) + QStringLiteral("\r\nlast"));
+        } else {
+            QCOMPARE(d.messages(), QStringList{ReportTextBox::PasteTooLongText});
+            QVERIFY(d.main->reportText() == report);
+        }
+    }
+
+    void longLinesLeaveTheWindowAnswering_data()
+    {
+        using kc::shell::ReportTextBox;
+        QTest::addColumn<Program>("program");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<qsizetype>("length");
+        const struct {
+            const char* name;
+            qsizetype length;
+        } lines[] = {{"longest line taken", ReportTextBox::MaxLineLength},
+                     {"one character more", ReportTextBox::MaxLineLength + 1},
+                     {"one line of 10 MB", qsizetype(10) << 20}};
+        for (const auto& [name, program] : {std::pair{"vanto", Program::Vanto}, std::pair{"berel", Program::Berel}})
+            for (const char* way : {"command line", "open dialog", "paste"})
+                for (const auto& line : lines)
+                    QTest::addRow("%s %s %s", name, way, line.name) << program << QString::fromLatin1(way) << line.length;
+    }
+
+    // A document of one long line of Chinese, figures and blanks (the slowest text for the
+    // editor to lay out), opened from the command line or the open dialog, or pasted. The
+    // window answers within moments and each key typed into the line within a fraction of a
+    // second; or the line is refused whole with the window's message, and only a line longer
+    // than the box's own bound is refused. Nothing is cut either way.
+    void longLinesLeaveTheWindowAnswering()
+    {
+        QFETCH(Program, program);
+        QFETCH(QString, way);
+        QFETCH(qsizetype, length);
+        using kc::shell::ReportTextBox;
+        const bool vanto = program == Program::Vanto;
+        const QString unit = QStringLiteral("测点K12+345.6 ");
+        const QString line = unit.repeated(length / unit.size() + 1).left(length);
+        QTemporaryDir dir;
+        const QString document = dir.filePath(vanto ? QStringLiteral("长行.kvd") : QStringLiteral("长行.pvn"));
+        {
+            QFile f(document);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QStringEncoder gb18030("GB18030");
+            QVERIFY(f.write(QByteArray(gb18030(line))) > 0);
+        }
+        CalculatorDriver d(program);
+        ReportTextBox* box = d.main->reportBox();
+
+        QElapsedTimer watch;
+        watch.start();
+        if (way == u"command line") {
+            if (vanto)
+                static_cast<kc::shell::FrmMain&>(*d.main).startUp(document);
+            else
+                static_cast<kc::shell::FrmQljs&>(*d.main).startUp(document);
+        } else if (way == u"open dialog") {
+            d.answerFile(document);
+            d.main->findChild<QAction*>(vanto ? QStringLiteral("dakai") : QStringLiteral("dak"))->trigger();
+        } else {
+            kc::platform::setClipboardText(line);
+            d.main->findChild<QAction*>(vanto ? QStringLiteral("mnuEditPaste") : QStringLiteral("niant"))->trigger();
+        }
+        QCoreApplication::processEvents();
+        d.main->repaint();
+        const qint64 firstAnswer = watch.elapsed();
+        // Some tens of milliseconds, half a second for the 10 MB read; generous for a loaded machine.
+        QVERIFY2(firstAnswer < kc::test::timeBound(10) * 1000,
+                 qPrintable(QStringLiteral("the window first answered after %1 ms").arg(firstAnswer)));
+
+        if (!d.messages().isEmpty()) {
+            QVERIFY2(length > ReportTextBox::MaxLineLength, "a line within the box's bound was refused");
+            QCOMPARE(d.messages(), QStringList{way == u"paste" ? ReportTextBox::PasteTooLongText
+                                                               : kc::shell::ReportMainWindow::openFailedText(document)});
+            QCOMPARE(d.main->reportText(), QString());
+            return;
+        }
+        QVERIFY(d.main->reportText() == line);
+        QTextCursor middle(box->document());
+        middle.setPosition(int(length / 2));
+        box->setTextCursor(middle);
+        box->setFocus();
+        QList<qint64> keys;
+        for (int k = 0; k < 5; ++k) {
+            watch.restart();
+            QTest::keyClick(box, 'a');
+            box->viewport()->repaint();
+            keys << watch.elapsed();
+        }
+        // The middle of five, so that a moment the machine was busy elsewhere does not count.
+        std::sort(keys.begin(), keys.end());
+        QVERIFY2(keys[2] < kc::test::timeBound(0.5) * 1000,
+                 qPrintable(QStringLiteral("a key took %1 ms").arg(keys[2])));
+        QVERIFY(d.main->reportText() == line.left(length / 2) + QStringLiteral("aaaaa") + line.mid(length / 2));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <cmath>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +69,8 @@ private slots:
     void reportTextExactly_data();
     void reportTextExactly();
     void longLinesWrapWithinMargins();
+    void veryLongLinesPrintWhole_data();
+    void veryLongLinesPrintWhole();
     void unusualSettingsStillLayOut_data();
     void unusualSettingsStillLayOut();
     void chineseFontsResolveToCjkFaces_data();
@@ -374,6 +377,76 @@ void PrintLayoutTest::longLinesWrapWithinMargins()
     for (const QString& piece : body.mid(body.indexOf(QRegularExpression(QStringLiteral("^station.*")))))
         for (const QString& w : piece.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             QCOMPARE(w, QStringLiteral("station"));
+}
+
+void PrintLayoutTest::veryLongLinesPrintWhole_data()
+{
+    // Qt sums the advances of a text in 26.6 fixed point: a line wider than 2^31/64 units
+    // (twips here) runs past that range. Each line is `turns` times that width, so a sum kept
+    // in 32 bits comes out negative; the last row is of ordinary words and figures.
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("turns");
+    QTest::newRow("latin letters, 1.5 ranges") << QStringLiteral("x") << 1.5;
+    QTest::newRow("chinese characters, 3.5 ranges") << QStringLiteral("测") << 3.5;
+    QTest::newRow("stations and words, 1.5 ranges") << QStringLiteral("K12+345.678 测点 ") << 1.5;
+}
+
+// A line of any length prints whole: wrapped at the right margin over as many lines and pages
+// as it takes, no line wider than the text area, every character once in the printed PDF.
+void PrintLayoutTest::veryLongLinesPrintWhole()
+{
+    QFETCH(QString, unit);
+    QFETCH(double, turns);
+    const PrintProfile profile = PrintProfile::vanto();
+    const PageSettings settings = profile.defaultSettings();
+    const QFontMetricsF metrics(qtPrintFont(PrintFont{settings.fontName, double(settings.fontSize), false}));
+    // Measured a character at a time (kerning is off, so the widths add up), in doubles.
+    const auto widthOf = [&metrics](const QString& text) {
+        double sum = 0;
+        for (QChar c : text)
+            sum += metrics.horizontalAdvance(c);
+        return sum;
+    };
+    const double fixedRange = double(1u << 31) / 64;
+    const QString line = unit.repeated(qsizetype(std::ceil(turns * fixedRange / widthOf(unit))));
+    const QString report = QStringLiteral("\r\n") + line + QStringLiteral("\r\nend");
+
+    const PrintDocument doc = layoutReport(settings, report, profile);
+    const QStringList body = bodyTexts(doc);
+    QCOMPARE(body.first(), QString());
+    QCOMPARE(body.last(), QStringLiteral("end"));
+    QVERIFY(body.mid(1, body.size() - 2).join(QString()) == line);
+    const double area = doc.contentRight() - doc.contentLeft();
+    QVERIFY2(body.size() - 2 >= widthOf(line) / area, qPrintable(QString::number(body.size())));
+    for (const PrintedPage& page : doc.pages)
+        for (const PlacedLine& placed : page.lines) {
+            QVERIFY(placed.width >= 0 && placed.width <= area + 1);
+            QVERIFY(widthOf(placed.text.trimmed()) <= area + 1);
+        }
+
+    if (!test::havePdfTools())
+        QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
+    test::PrintHookGuard guard;
+    QTemporaryDir dir;
+    guard.hooks().pdfPrinterFile = dir.filePath(QStringLiteral("long.pdf"));
+    test::ScriptedUi ui;
+    test::FakeReport fake;
+    fake.text = report;
+    QWidget owner;
+    QVERIFY(printReport(&owner, nullptr, fake, settings, profile));
+    QVERIFY(ui.messages.isEmpty());
+    // Each page's text without its footer (the last line), and the title, without blanks.
+    QString printed;
+    for (const QString& page : test::pdfText(guard.hooks().pdfPrinterFile).split(QLatin1Char('\f'), Qt::SkipEmptyParts)) {
+        QStringList lines = page.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        lines.removeLast();
+        printed += lines.join(QString());
+    }
+    printed.remove(QRegularExpression(QStringLiteral("\\s")));
+    QString expected = profile.defaultReportTitle + line + QStringLiteral("end");
+    expected.remove(QRegularExpression(QStringLiteral("\\s")));
+    QCOMPARE(printed.size(), expected.size());
+    QVERIFY(printed == expected);
 }
 
 void PrintLayoutTest::unusualSettingsStillLayOut_data()
