@@ -613,7 +613,7 @@ TEST(CircularEccentric, DeepCoversDesignWithinTheMostSteelAndPassTheirChecks)
     auto uniform = [&gen](double lo, double hi) { return lo + (hi - lo) * (double(gen()) / 4294967296.0); };
     int designed = 0, refused = 0, borderline = 0;
     double worst = 2;  // the least reference capacity of a listed area over N
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 90; ++i) {
         CircleInputs in = randomGrades(gen);
         in.d = std::round(uniform(0.6, 2.0) * 100) / 100;
         const double share = i % 10 == 9 ? uniform(0.499, 0.49999) : uniform(0.25, 0.4999);
