@@ -78,6 +78,15 @@ std::optional<CircleCheck> checkOfDesign(const CircleInputs& in, const CircleDes
     return std::nullopt;
 }
 
+// A batch member named with its inputs, for the failure messages.
+std::string memberName(int i, const CircleInputs& in)
+{
+    std::ostringstream name;
+    name << "member " << i << ": N " << in.N << " M " << in.M << " d " << in.d << " a " << in.a << " l0 " << in.l0
+         << " Ra " << in.Ra << " Rg " << in.Rg;
+    return name.str();
+}
+
 // A member of a concrete and a steel grade drawn from the window's rows (concrete first).
 CircleInputs randomGrades(std::mt19937& gen)
 {
@@ -417,9 +426,7 @@ TEST(CircularEccentric, EveryDesignPassesItsOwnCheck)
         const double concreteCapacity = 0.95 * Pi * in.d * in.d / 4 * in.Ra / 1.25;
         in.N = uniform(0.05, 1.3) * concreteCapacity;
         in.M = in.N * uniform(0, 1.2) * in.d;
-        std::ostringstream member;
-        member << "member " << i << ": N " << in.N << " M " << in.M << " d " << in.d << " a " << in.a << " l0 "
-               << in.l0 << " Ra " << in.Ra << " Rg " << in.Rg;
+        const std::string member = memberName(i, in);
         std::optional<CircleDesign> design;
         try {
             const Result<CircleResult> r = circleCompute(in);
@@ -433,14 +440,14 @@ TEST(CircularEccentric, EveryDesignPassesItsOwnCheck)
         if (!design)
             continue;
         ++designed;
-        EXPECT_LE(design->As, CircleMostSteelRatio * Pi * in.d * in.d / 4 * 10000) << member.str();
-        const std::optional<CircleCheck> check = checkOfDesign(in, *design, member.str());
-        ASSERT_TRUE(check.has_value()) << member.str();
-        EXPECT_TRUE(check->passes) << member.str() << ": As " << design->As << " Nq " << check->Nq;
+        EXPECT_LE(design->As, CircleMostSteelRatio * Pi * in.d * in.d / 4 * 10000) << member;
+        const std::optional<CircleCheck> check = checkOfDesign(in, *design, member);
+        ASSERT_TRUE(check.has_value()) << member;
+        EXPECT_TRUE(check->passes) << member << ": As " << design->As << " Nq " << check->Nq;
         // The bars it lists, of each diameter, make up at least the area shown.
         for (size_t k = 0; k < ListedBarAreas.size(); ++k)
             EXPECT_GE(design->bars[k] * ListedBarAreas[k], design->As)
-                << member.str() << ": " << design->bars[k] << " bars of " << ListedBarAreas[k];
+                << member << ": " << design->bars[k] << " bars of " << ListedBarAreas[k];
     }
     // Forces up to 1.3 times the concrete's at eccentricities up to 1.2·d: many need more than
     // 5 % of steel, and are refused as such.
@@ -526,16 +533,14 @@ TEST(CircularEccentric, AxialColumnsDesignAndPassTheirCheck)
         in.N = std::round(uniform(0.02, 1.3) * concreteCapacity);
         const int kind = i % 4;
         in.M = kind == 0 ? 0 : kind == 1 ? std::round(uniform(0, 10) * 100) / 100 : std::round(in.N * uniform(0, 0.01) * in.d);
-        std::ostringstream name;
-        name << "member " << i << ": N " << in.N << " M " << in.M << " d " << in.d << " a " << in.a << " l0 " << in.l0
-             << " Ra " << in.Ra << " Rg " << in.Rg;
+        const std::string name = memberName(i, in);
         if (i % 10 == 9) {  // a cover at or beyond the radius, or negative
             for (double a : {in.d / 2, in.d / 2 * uniform(1, 2), -uniform(0.001, 0.05)}) {
                 CircleInputs bad = in;
                 bad.a = a;
-                EXPECT_THROW(circleCompute(bad), kc::CalcError) << name.str() << " a " << a;
+                EXPECT_THROW(circleCompute(bad), kc::CalcError) << name << " a " << a;
                 bad.Ag = 50;
-                EXPECT_THROW(circleCompute(bad), kc::CalcError) << name.str() << " a " << a;
+                EXPECT_THROW(circleCompute(bad), kc::CalcError) << name << " a " << a;
             }
             continue;
         }
@@ -546,16 +551,16 @@ TEST(CircularEccentric, AxialColumnsDesignAndPassTheirCheck)
                 continue;  // a slender member beyond its buckling load: enlarge the section
             design = r.value().design;
         } catch (const kc::CalcError& e) {
-            ADD_FAILURE() << name.str() << ": refused: " << e.what();
+            ADD_FAILURE() << name << ": refused: " << e.what();
             continue;
         }
-        ASSERT_TRUE(design.has_value()) << name.str();
+        ASSERT_TRUE(design.has_value()) << name;
         ++designed;
         atTheCentre += in.M == 0;
-        const std::optional<CircleCheck> check = checkOfDesign(in, *design, name.str());
-        ASSERT_TRUE(check.has_value()) << name.str();
-        EXPECT_TRUE(check->passes) << name.str() << ": As " << design->As << " Nq " << check->Nq;
-        EXPECT_GE(design->As, floorDecimalsForTest(0.001 * Pi * in.d * in.d * 10000)) << name.str();
+        const std::optional<CircleCheck> check = checkOfDesign(in, *design, name);
+        ASSERT_TRUE(check.has_value()) << name;
+        EXPECT_TRUE(check->passes) << name << ": As " << design->As << " Nq " << check->Nq;
+        EXPECT_GE(design->As, floorDecimalsForTest(0.001 * Pi * in.d * in.d * 10000)) << name;
     }
     EXPECT_GT(designed, 75);
     EXPECT_GT(atTheCentre, 18);
@@ -624,9 +629,7 @@ TEST(CircularEccentric, DeepCoversDesignWithinTheMostSteelAndPassTheirChecks)
         const double concreteCapacity = 0.95 * Pi * in.d * in.d / 4 * in.Ra / 1.25;
         in.N = std::round(uniform(0.1, 1.1) * concreteCapacity);
         in.M = std::round(in.N * uniform(0, 0.4) * in.d);
-        std::ostringstream name;
-        name << "member " << i << ": N " << in.N << " M " << in.M << " d " << in.d << " a " << in.a << " l0 " << in.l0
-             << " Ra " << in.Ra << " Rg " << in.Rg;
+        const std::string name = memberName(i, in);
         const std::optional<double> needed = referenceLeastRatio(in);
         std::optional<CircleDesign> design;
         try {
@@ -634,9 +637,9 @@ TEST(CircularEccentric, DeepCoversDesignWithinTheMostSteelAndPassTheirChecks)
             if (r.ok())
                 design = r.value().design;
             else
-                EXPECT_EQ(r.failure(), kc::notice(CircleCheckInputsMessage)) << name.str();
+                EXPECT_EQ(r.failure(), kc::notice(CircleCheckInputsMessage)) << name;
         } catch (const kc::CalcError& e) {
-            ADD_FAILURE() << name.str() << ": refused: " << e.what();
+            ADD_FAILURE() << name << ": refused: " << e.what();
             continue;
         }
         if (!design) {
@@ -648,28 +651,28 @@ TEST(CircularEccentric, DeepCoversDesignWithinTheMostSteelAndPassTheirChecks)
             // listed counts may fall short whatever the area: a refusal, counted.
             const bool aboveTheBound = !needed || *needed > 0.05 * 0.98;
             const double g = (in.d - 2 * in.a) / in.d;
-            EXPECT_TRUE(aboveTheBound || g < 0.01) << name.str() << ": needs " << *needed << ", g " << g;
+            EXPECT_TRUE(aboveTheBound || g < 0.01) << name << ": needs " << *needed << ", g " << g;
             borderline += !aboveTheBound;
             continue;
         }
         ++designed;
         const double ratio = design->As / 10000 / (Pi * in.d * in.d / 4);
-        EXPECT_LE(ratio, 0.05 * (1 + 1e-9)) << name.str();
-        ASSERT_TRUE(needed.has_value()) << name.str();
-        EXPECT_LE(*needed, 0.05 * 1.02) << name.str();
+        EXPECT_LE(ratio, 0.05 * (1 + 1e-9)) << name;
+        ASSERT_TRUE(needed.has_value()) << name;
+        EXPECT_LE(*needed, 0.05 * 1.02) << name;
         const double e = std::fabs(in.M / in.N);
         for (size_t k = 0; k < ListedBarAreas.size(); ++k) {
             const double area = design->bars[k] * ListedBarAreas[k];
-            EXPECT_GE(area, design->As) << name.str() << ": " << design->bars[k] << " bars of " << ListedBarAreas[k];
+            EXPECT_GE(area, design->As) << name << ": " << design->bars[k] << " bars of " << ListedBarAreas[k];
             CircleInputs given = in;
             given.Ag = area;
             const Result<CircleResult> check = circleCompute(given);
-            ASSERT_TRUE(check.ok() && check.value().check.has_value()) << name.str() << ": Ag " << area;
-            EXPECT_TRUE(check.value().check->passes) << name.str() << ": Ag " << area << " Nq " << check.value().check->Nq;
+            ASSERT_TRUE(check.ok() && check.value().check.has_value()) << name << ": Ag " << area;
+            EXPECT_TRUE(check.value().check->passes) << name << ": Ag " << area << " Nq " << check.value().check->Nq;
         }
         const double carried = referenceCapacity(in, ratio, e) / in.N;
         worst = std::min(worst, carried);
-        EXPECT_GE(carried, 0.995) << name.str() << ": As " << design->As;
+        EXPECT_GE(carried, 0.995) << name << ": As " << design->As;
     }
     EXPECT_GT(designed, 30);
     EXPECT_GT(refused, 10);
