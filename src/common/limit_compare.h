@@ -29,6 +29,8 @@
 // built-in operators do: a NaN is neither at, below nor above anything, and an infinity is
 // beyond every finite limit.
 
+#include <initializer_list>
+
 namespace kc {
 
 // Relative width of "equal" (see above).
@@ -50,5 +52,15 @@ bool exceedsLimit(double value, double limit, double scale = 0);
 bool shortOfLimit(double value, double limit, double scale = 0);
 // value at the limit.
 bool atLimit(double value, double limit, double scale = 0);
+
+// Where a sum of typed figures stands to a typed limit, decided exactly in the decimals the
+// figures were typed as: each figure is taken as the shortest decimal that reads back as the
+// same double (for every typed decimal of up to 15 significant digits, the decimal typed),
+// the limit is multiplied by 10^limitShift (a change of unit: 2 for metres against
+// centimetres), and the sum is formed and compared without rounding. For a bound between
+// inputs alone (two covers against a depth), where no tolerance is wanted: 6.9 + 68.1 is
+// exactly 100 × 0.75, and 6.9 + 68.0999999999 is below it. A NaN is Unordered; an infinity
+// stands as in compareWithLimit.
+LimitSide compareTypedDecimals(std::initializer_list<double> terms, double limit, int limitShift = 0);
 
 }  // namespace kc

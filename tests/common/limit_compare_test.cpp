@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace kc;
 
@@ -106,4 +107,43 @@ TEST(LimitCompare, TheFourVerdictFormsTreatEqualityAsTheirRuleSays)
     EXPECT_FALSE(exceedsLimit(nan, 1));
     EXPECT_FALSE(shortOfLimit(nan, 1));
     EXPECT_FALSE(atLimit(nan, 1));
+}
+
+// Typed figures compared exactly in their decimals: sums that are their limit in the typed
+// decimals are at it whichever way binary rounding lands (6.9 + 68.1 is 75.0 in binary, 100 ×
+// 0.75 too, but 5.5 + 48.5 against 54 and 14.5 + 14.5 against 100 × 0.29 = 28.999999999999996
+// are not); a figure one digit beyond the fifteenth apart is decided as it stands.
+TEST(LimitCompare, TypedDecimalsCompareExactly)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::vector<double> terms;  // one or two
+        double limit;
+        int shift;
+        LimitSide expected;
+    } cases[] = {
+        {"6.9_plus_68.1_is_0.75_m", {6.9, 68.1}, 0.75, 2, LimitSide::At},
+        {"6.2_plus_68.8_is_0.75_m", {6.2, 68.8}, 0.75, 2, LimitSide::At},
+        {"5.5_plus_48.5_is_0.54_m", {5.5, 48.5}, 0.54, 2, LimitSide::At},
+        {"5.5_plus_48.6_beyond_0.54_m", {5.5, 48.6}, 0.54, 2, LimitSide::Above},
+        {"14.5_plus_14.5_is_0.29_m", {14.5, 14.5}, 0.29, 2, LimitSide::At},
+        {"0.1_plus_0.2_is_0.3", {0.1, 0.2}, 0.3, 0, LimitSide::At},
+        {"a_ten_billionth_below", {6.9, 68.0999999999}, 0.75, 2, LimitSide::Below},
+        {"fifteen_digits_above", {6.9, 68.1000000000001}, 0.75, 2, LimitSide::Above},
+        {"negative_terms", {-6.9, 81.9}, 0.75, 2, LimitSide::At},
+        {"zero_sum_zero_limit", {0.0, -0.0}, 0, 0, LimitSide::At},
+        {"tiny_and_huge", {1e-300, 1e300}, 1e300, 0, LimitSide::Above},
+        {"shift_below_one", {7.5}, 75, -1, LimitSide::At},
+        {"infinity_above", {inf, 1}, 2, 0, LimitSide::Above},
+        {"overflowing_sum_above", {1e308, 1e308}, 1e308, 0, LimitSide::Above},
+        {"nan_unordered", {nan, 1}, 2, 0, LimitSide::Unordered},
+        {"nan_limit_unordered", {1}, nan, 0, LimitSide::Unordered},
+    };
+    for (const Case& c : cases) {
+        const LimitSide side = c.terms.size() == 1 ? compareTypedDecimals({c.terms[0]}, c.limit, c.shift)
+                                                   : compareTypedDecimals({c.terms[0], c.terms[1]}, c.limit, c.shift);
+        EXPECT_STREQ(sideName(side), sideName(c.expected)) << c.name;
+    }
 }

@@ -68,9 +68,13 @@ Result<StageStresses> stageStresses(const StageInputs& in)
     const double ac = in.compressionCover / 100;
     const double h0 = in.height - a;
     // A negative cover, or one that reaches the other face's steel (the compression steel of
-    // a rectangle, the compressed face of a T), leaves no section to analyse.
+    // a rectangle, the compressed face of a T), leaves no section to analyse. The reach is
+    // decided on the decimals as typed (covers in cm, the height in m): a + a′ = 100·h is
+    // refused however the binary values of 6.9, 68.1 and 0.75 happen to round.
     const bool rectangle = in.shape == StageShape::Rectangle;
-    if (!(a >= 0) || !(h0 > 0) || (rectangle && (!(ac >= 0) || !(h0 - ac > 0))))
+    const LimitSide reach = rectangle ? compareTypedDecimals({in.tensionCover, in.compressionCover}, in.height, 2)
+                                      : compareTypedDecimals({in.tensionCover}, in.height, 2);
+    if (!(a >= 0) || reach != LimitSide::Below || !(h0 > 0) || (rectangle && (!(ac >= 0) || !(h0 - ac > 0))))
         return notice(StageCheckInputsMessage);
     // The faces are named by the sense of the moment: a negative one puts the named tension
     // face in compression, where the cracked section's formulas have no meaning (every stress

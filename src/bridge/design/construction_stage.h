@@ -53,7 +53,7 @@ struct StageStresses {
 // = 0. T: x first with the flange width bi over the whole zone; when x > hi the web form
 // x = √(A² + B) − A, A = (n·Ag + (bi − b)·hi)/b, B = (2n·Ag·h0 + (bi − b)·hi²)/b. No shape
 // chosen, a negative cover, a cover that reaches the other face's steel (a + a′ >= h of a
-// rectangle, a >= h of a T), a negative moment (the named faces would change places), a
+// rectangle, a >= h of a T, decided exactly on the typed decimals), a negative moment (the named faces would change places), a
 // negative steel area or a negative flange of a T: notice(StageCheckInputsMessage). Throws kc::CalcError on a zero width the root
 // divides by, a zero I (a grade outside the table gives n = 0), the root of a negative
 // number or an overflow.

@@ -63,6 +63,24 @@ double crackWidth(const CrackInputs& in, double steelArea, double equivalentDiam
     return checkedFinite(in.surface * c2 * c3 * (stress / CrackBarModulus) * (30 + equivalentDiameter) / (0.28 + ratio));
 }
 
+double groupEquivalentDiameter(BarArrangement arrangement, double diameter, double count)
+{
+    const double d = diameter;
+    const double barArea = checkedFinite(QuarterPi * d * d);
+    switch (arrangement) {
+    case BarArrangement::Cage:
+        // One welded cage of the n bars: de = 4·As/u, u the perimeter of the n bars.
+        return checkedDiv(4 * count * barArea, count * ShortPi * d);
+    case BarArrangement::Bundle:
+        // Bundles of one bar each (the window has no bars-per-bundle input): db = √(1.27324·Ab)
+        // of each, and de their mean, which is that of one.
+        return checkedSqrt(1.27324 * barArea);
+    case BarArrangement::Dispersed:
+        break;
+    }
+    return d;
+}
+
 CrackSearch crackCheck(const CrackInputs& in)
 {
     // The formula holds for a section and bars that are there and a service moment that puts
@@ -73,32 +91,15 @@ CrackSearch crackCheck(const CrackInputs& in)
         throw CalcError("a section, bar or moment outside the model");
     const double d = in.diameter;
     const double barArea = checkedFinite(QuarterPi * d * d);
-    CrackSearch search;
-    CrackResult& r = search.result;
-    switch (in.arrangement) {
-    case BarArrangement::Cage: {
-        const double area = barArea;  // one cage of one bar
-        const double perimeter = ShortPi * d;
-        r.width = crackWidth(in, area, checkedDiv(4 * area, perimeter));
-        search.found = true;
-        return search;
-    }
-    case BarArrangement::Bundle: {
-        const double area = barArea;  // one bundle of one bar
-        r.width = crackWidth(in, area, checkedSqrt(1.27324 * area));
-        search.found = true;
-        return search;
-    }
-    case BarArrangement::Dispersed:
-        break;
-    }
     const double allowed = 0.2 * in.exposure;
-    r.searched = true;
+    // The least count whose width is within the allowed width, in every arrangement: a cage
+    // or a bundle of one bar belongs to no real member.
+    CrackSearch search;
     for (int n = 1; n <= MaxCrackBarCount; ++n) {
-        const double width = crackWidth(in, n * barArea, d);
+        const double width = crackWidth(in, n * barArea, groupEquivalentDiameter(in.arrangement, d, n));
         if (withinLimit(width, allowed)) {
-            r.count = n;
-            r.width = width;
+            search.result.count = n;
+            search.result.width = width;
             search.found = true;
             return search;
         }
@@ -109,8 +110,6 @@ CrackSearch crackCheck(const CrackInputs& in)
 QStringList crackListLines(const CrackInputs& in, const CrackResult& result)
 {
     const QString width = numberText(roundHalfUp(result.width, 7));
-    if (!result.searched)
-        return {QStringLiteral("截面号码：") + in.section + blanks(8) + QStringLiteral("裂缝宽度(mm)=") + width};
     return {QStringLiteral(" 截面号码：") + in.section,
             blanks(3) + numberText(in.diameter) + blanks(12) + numberText(result.count) + blanks(12) + width};
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The crack width of a reinforced-concrete flexural member (window frmswgjkl):
 //   δ = C1·C2·C3·(σg/Eg)·(30 + de)/(0.28 + μ′), mm,
-// for one group of tension bars of one diameter. For bars laid singly the least number of
-// bars whose width does not exceed the allowed width 0.2·k is searched; for a welded cage
-// and for a bundle the width is stated.
+// for one group of tension bars of one diameter: in every arrangement the least number of
+// bars whose width does not exceed the allowed width 0.2·k is searched.
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +10,8 @@ namespace kc::bridge::design {
 
 enum class BarArrangement {
     Dispersed,  // "分散式": bars laid singly, the count is searched (also any other text)
-    Cage,       // "钢筋骨架": one welded cage of one bar, de = 4·As/u
-    Bundle,     // "钢束": one bundle of one bar, de = √(1.27324·Ab)
+    Cage,       // "钢筋骨架": one welded cage of the n bars, de = 4·As/u
+    Bundle,     // "钢束": n bundles of one bar, de the mean of their √(1.27324·Ab)
 };
 
 struct CrackInputs {
@@ -49,10 +48,15 @@ double serviceMoment(double m1, double m2, double m3);
 // h0 or Ae is 0 or on an overflow.
 double crackWidth(const CrackInputs& in, double steelArea, double equivalentDiameter);
 
+// The equivalent diameter de, mm, of a group of `count` bars of the diameter d (mm) in the
+// arrangement: d laid singly; 4·As/u of a cage (As and u of the count's bars); of bundles of
+// one bar each the mean of √(1.27324·Ab). With one diameter each is d up to the rounding of
+// 0.7854, 3.1415926 and 1.27324 (for d 25: 25.00006 and 25.00003), whatever the count.
+double groupEquivalentDiameter(BarArrangement arrangement, double diameter, double count);
+
 struct CrackResult {
-    bool searched = false;  // the dispersed arrangement: count is the least count found
-    double count = 0;       // n, bars (searched only)
-    double width = 0;       // δ of the found count, or of the cage / bundle, mm
+    double count = 0;  // n, the least count found, bars
+    double width = 0;  // δ of that count, mm
 };
 
 struct CrackSearch {
@@ -60,17 +64,16 @@ struct CrackSearch {
     CrackResult result;
 };
 
-// The check: for "分散式" the least n ≥ 1 with δ(n·0.7854·d²) ≤ 0.2·k (a width equal to the
-// allowed width ends the search), not found when no count up to MaxCrackBarCount satisfies
-// it (k = 0 with a positive Ms); for a cage or a bundle the width of one bar. Throws
+// The check: the least n ≥ 1 with δ(n·0.7854·d², de of n bars in the arrangement) ≤ 0.2·k (a
+// width equal to the allowed width ends the search), not found when no count up to
+// MaxCrackBarCount satisfies it (k = 0 with a positive Ms). Throws
 // kc::CalcError when the arithmetic breaks down (d, h0, Ae or Ms of 0, an overflow) and for
 // inputs outside the model: a negative d, h0, b, hf or bf, or a negative Ms.
 CrackSearch crackCheck(const CrackInputs& in);
 
-// The lines the check adds to the result list: for a found count the section line
-// (" 截面号码：" + section) and "   " + d + 12 blanks + n + 12 blanks + δ; for a cage or a
-// bundle one line "截面号码：" + section + 8 blanks + "裂缝宽度(mm)=" + δ. δ rounded half up
-// to 7 decimals, numbers by NumberText.
+// The lines the check adds to the result list: the section line (" 截面号码：" + section) and
+// "   " + d + 12 blanks + n + 12 blanks + δ, under the list's header; δ rounded half up to 7
+// decimals, numbers by NumberText.
 QStringList crackListLines(const CrackInputs& in, const CrackResult& result);
 
 // The header line of the result list.

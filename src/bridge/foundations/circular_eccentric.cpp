@@ -187,12 +187,17 @@ constexpr int UnverifiedRaiseLimit = 8;
 // The doublings of the least area of a member whose force the design's walk cannot place.
 constexpr int AreaDoublingLimit = 12;
 
-// This window's check of an area as the design shows it (cut to 3 decimals, typed as the
-// given area); none where the check cannot run.
-std::optional<CircleCheck> checkOfArea(const CircleInputs& in, double As)
+// The most steel a design may list, cm²: the ratio CircleMostSteelRatio of the gross area.
+double mostSteelArea(double d)
+{
+    return CircleMostSteelRatio * Pi * d * d / 4 * 10000;
+}
+
+// This window's check of a given area; none where the check cannot run.
+std::optional<CircleCheck> checkOfGivenArea(const CircleInputs& in, double Ag)
 {
     CircleInputs given = in;
-    given.Ag = floorDecimals(As, 3);
+    given.Ag = Ag;
     try {
         const Result<CircleSection> s = circleSection(given);
         if (s.ok())
@@ -202,8 +207,39 @@ std::optional<CircleCheck> checkOfArea(const CircleInputs& in, double As)
     return std::nullopt;
 }
 
+// The eleven bar counts of an area (uncut), by the addend 0.9, but never fewer bars than make
+// up the area: those would fall short of the check the area passes.
+std::array<double, 11> barsOf(double As)
+{
+    std::array<double, 11> bars{};
+    for (size_t i = 0; i < BarAreas.size(); ++i)
+        bars[i] = std::max(std::floor(As / BarAreas[i] + 0.9), design::fewestBars(As / BarAreas[i]));
+    return bars;
+}
+
+// This window's check of an area as the design shows it (cut to 3 decimals, typed as the
+// given area), and of the area of each count it lists beside it: the weakest of them (the
+// first that fails, or the area's own where all pass); none where a check cannot run. Near
+// its capacity the check's verdict is not monotonic in the area (it settles anywhere in its
+// tolerance band of the eccentricity, 0.1 %), so a count of a little more steel may fail
+// where the area passes.
+std::optional<CircleCheck> checkOfArea(const CircleInputs& in, double As, bool withCounts = true)
+{
+    std::optional<CircleCheck> own = checkOfGivenArea(in, floorDecimals(As, 3));
+    if (!own || !own->passes || !withCounts)
+        return own;
+    const std::array<double, 11> bars = barsOf(As);
+    for (size_t i = 0; i < BarAreas.size(); ++i) {
+        std::optional<CircleCheck> count = checkOfGivenArea(in, bars[i] * BarAreas[i]);
+        if (!count || !count->passes)
+            return count;
+    }
+    return own;
+}
+
 // The area, cm² uncut, that the design shows: the area found, raised where this window's
-// check of it (the cut area typed as the given area) would find it short of N. The design
+// check of it (the cut area typed as the given area), or of a count listed beside it, would
+// find it short of N. The design
 // accepts a capacity up to 0.1 % below N, and the check, iterating on its own steps, may
 // find one a little lower still; the shown area must pass the check it will be put to.
 // Where the check of an area cannot run (its iteration steps back and forth across its
@@ -233,16 +269,6 @@ double areaPassingItsCheck(const CircleInputs& in, double As)
     throw CalcError("no designed area passes its check");
 }
 
-// The eleven bar counts of an area (uncut), by the addend 0.9, but never fewer bars than make
-// up the area: those would fall short of the check the area passes.
-std::array<double, 11> barsOf(double As)
-{
-    std::array<double, 11> bars{};
-    for (size_t i = 0; i < BarAreas.size(); ++i)
-        bars[i] = std::max(std::floor(As / BarAreas[i] + 0.9), design::fewestBars(As / BarAreas[i]));
-    return bars;
-}
-
 // The design of a member whose force the walk cannot place: at the centre of the section
 // (η·e0 = 0, where the ratio of the walk is 0/0 once the section is wholly compressed); so
 // near it, under a force so small, that the walk leaves the section (ξ down to 0, or up to the
@@ -252,36 +278,41 @@ std::array<double, 11> barsOf(double As)
 // least ratio's area and the area that carries N with the whole section compressed and
 // yielded (no eccentric force is carried with less), raised until the check passes. ξ and
 // A, B, C, D are those of the check of the area shown. No concrete strength: refused.
-CircleDesign leastPassingDesign(const CircleInputs& in, const CircleSection& s, int rounds)
+std::optional<CircleDesign> leastPassingDesign(const CircleInputs& in, const CircleSection& s, int rounds)
 {
     if (!(in.Ra > 0))
         throw CalcError("no concrete strength");
+    const double most = mostSteelArea(in.d);
     double As = 0.001 * Pi * in.d * in.d * 10000;  // the least ratio, 0.004
     if (const std::optional<double> full = wholeSectionYieldedDepth(s.g, in.Rg, in.Eg)) {
         const CircleCoefficients k = circleCoefficients(*full, s.g, in.Rg, in.Eg);
         const double rho = checkedDiv(1.25 * in.N / (0.95 * s.r * s.r) - k.A * in.Ra, k.C * in.Rg);
         As = std::max(As, checkedFinite(Pi * rho * in.d * in.d / 4 * 10000));
     }
+    if (exceedsLimit(As, most))
+        return std::nullopt;
     // The least area whose check passes, to a hundred-thousandth of itself (at least the cut of
-    // the area shown, 0.001 cm²): doubled from the start until a check passes, then the
-    // interval halved; an area whose check cannot run counts as not passing. The capacity
-    // grows with the area.
-    std::optional<CircleCheck> c = checkOfArea(in, As);
+    // the area shown, 0.001 cm²): doubled from the start, up to the most steel, until a check
+    // passes, then the interval halved; an area whose check cannot run counts as not passing.
+    // The capacity grows with the area.
+    std::optional<CircleCheck> c = checkOfArea(in, As, false);
     if (!(c && c->passes)) {
         double low = As;
         double high = As;
         for (int doubling = 0;; ++doubling) {
             if (doubling == AreaDoublingLimit)
                 throw CalcError("no area passes the check");
-            high *= 2;
-            c = checkOfArea(in, high);
+            if (high >= most)
+                return std::nullopt;  // not even the most steel passes
+            high = std::min(high * 2, most);
+            c = checkOfArea(in, high, false);
             if (c && c->passes)
                 break;
             low = high;
         }
         while (high - low > std::max(0.001, 1e-5 * high)) {
             const double middle = (low + high) / 2;
-            std::optional<CircleCheck> m = checkOfArea(in, middle);
+            std::optional<CircleCheck> m = checkOfArea(in, middle, false);
             if (m && m->passes) {
                 high = middle;
                 c = m;
@@ -290,6 +321,13 @@ CircleDesign leastPassingDesign(const CircleInputs& in, const CircleSection& s, 
             }
         }
         As = high;
+    }
+    // The counts listed beside the area pass their checks too: raised where one falls short.
+    if (const double raised = areaPassingItsCheck(in, As); raised != As) {
+        As = raised;
+        if (exceedsLimit(As, most))
+            return std::nullopt;
+        c = checkOfArea(in, As, false);
     }
     CircleDesign d;
     d.bars = barsOf(As);
@@ -301,7 +339,8 @@ CircleDesign leastPassingDesign(const CircleInputs& in, const CircleSection& s, 
     return d;
 }
 
-CircleDesign design(const CircleInputs& in, const CircleSection& s)
+// The design; none where its steel would exceed the most a design may list.
+std::optional<CircleDesign> design(const CircleInputs& in, const CircleSection& s)
 {
     if (s.eta * s.e0 == 0)
         return leastPassingDesign(in, s, 0);
@@ -328,8 +367,15 @@ CircleDesign design(const CircleInputs& in, const CircleSection& s)
             As = 0.001 * Pi * in.d * in.d;
         }
         As = checkedFinite(As * 10000);
+        // More steel than the bound lists no design, raised or not (near a pole of the ratio,
+        // as where the bar circle nears the centre, the ratio grows without end).
+        const double most = mostSteelArea(in.d);
+        if (exceedsLimit(As, most))
+            return std::optional<CircleDesign>();
         const double first = As;
         As = areaPassingItsCheck(in, As);
+        if (exceedsLimit(As, most))
+            return std::optional<CircleDesign>();
         if (As != first)
             rho = As / 10000 / (Pi * in.d * in.d / 4);  // the ratio of the area shown
         CircleDesign d;
@@ -339,7 +385,7 @@ CircleDesign design(const CircleInputs& in, const CircleSection& s)
         d.k = cut5(p.k);
         d.xi = floorDecimals(xi, 4);
         d.rounds = round;
-        return d;
+        return std::optional<CircleDesign>(d);
     };
     // The last ξ at which the section carried less than N (L < 1), and more.
     std::optional<double> carriesLess, carriesMore;
@@ -466,9 +512,11 @@ Result<CircleResult> circleCompute(const CircleInputs& in)
         return s.failure();
     CircleResult r;
     r.section = s.value();
-    if (in.Ag == 0)
+    if (in.Ag == 0) {
         r.design = design(in, r.section);
-    else
+        if (!r.design)
+            return notice(CircleCheckInputsMessage);
+    } else
         r.check = check(in, r.section);
     return r;
 }

@@ -89,6 +89,10 @@ struct CircleResult {
 // The iterations' cap on their rounds.
 inline constexpr int CircleRoundLimit = 100000;
 
+// The most steel a design lists, as a ratio of the gross area (no bridge code lets a
+// compression member hold more).
+inline constexpr double CircleMostSteelRatio = 0.05;
+
 // The magnified eccentricity: η by the eccentricity magnifier with the limit 7 and the
 // steel ratio of the given area; η below 0 or above 3 stops with the notice
 // "应加大截面尺寸！". e0 is |M|/N: the section is the same in every direction, so a moment
@@ -111,7 +115,10 @@ Result<CircleSection> circleSection(const CircleInputs& in);
 // coefficients of that check. The designed
 // area is then raised, where needed, until the check of it (its cut value as the given
 // area) passes: a capacity found up to 0.1 % short of N is no design, nor is an area whose
-// check runs to its cap; a design that no raised area makes pass is refused. The cap of
+// check runs to its cap; a design that no raised area makes pass is refused. A design whose
+// steel would pass CircleMostSteelRatio of the gross area (as near a pole of the ratio, where
+// the bar circle nears the centre) stops with the notice "请检查输入的原始数据后再试试"; the
+// check of a given area has no such bound. The cap of
 // CircleRoundLimit rounds, a division by zero or a non-finite value throws kc::CalcError.
 Result<CircleResult> circleCompute(const CircleInputs& in);
 

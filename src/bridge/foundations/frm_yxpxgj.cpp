@@ -206,7 +206,11 @@ Outcome FrmYxpxgj::compute()
 
     const Result<CircleResult> result = circleCompute(in);
     if (!result.ok()) {
-        tell(result.failure().text);  // the section must be enlarged; nothing changes
+        // The section to enlarge is said under the program's title; a design refused (more steel
+        // than a column may hold) is the window's failure message. Nothing changes.
+        if (result.failure().text != CircleEnlargeSectionMessage)
+            return result.failure();
+        tell(result.failure().text);
         return Outcome();
     }
     const CircleResult& r = result.value();

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 using namespace kc::bridge::design;
 
@@ -62,6 +65,17 @@ double firstMoment(const StageInputs& in, const StageStresses& s)
     const double hi = in.flangeThickness, bi = in.flangeWidth;
     const double web = x > hi ? (bi - in.width) * (x - hi) * (x - hi) / 2 : 0;
     return bi * x * x / 2 - web - steel;
+}
+
+// A decimal typed with the given number of places: typed(689, 1) is what "68.9" reads as.
+double typed(int units, int places)
+{
+    std::string text = std::to_string(units);
+    text.insert(0, std::max<int>(0, places + 1 - int(text.size())), '0');
+    text.insert(text.size() - places, ".");
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 }  // namespace
@@ -212,4 +226,77 @@ TEST(ConstructionStage, CoversThatReachTheOtherSteelAreRefused)
         else
             EXPECT_TRUE(s) << c.name;
     }
+}
+
+// The reach of the covers is decided on the decimals as typed (covers in cm, the height in m).
+// 25号, Ⅲ级, b 0.33, Ag 54.66, A′g 0.45, M 338.7: every a + a′ >= 100·h is refused, however the
+// binary values of the three decimals round (6.9 + 68.1 and 5.5 + 48.5 landed beside 75 and
+// 54, one either side); a hundredth, a tenth or a ten-billionth of a cm inside is computed.
+TEST(ConstructionStage, CoverReachIsDecidedOnTheTypedDecimals)
+{
+    struct Case {
+        const char* name;
+        double h, a, ap;
+        bool refused;
+    } cases[] = {
+        {"h 0.75, a 6.9, a' 68.1: a + a' = h", 0.75, 6.9, 68.1, true},
+        {"h 0.75, a 6.2, a' 68.8: a + a' = h", 0.75, 6.2, 68.8, true},
+        {"h 0.54, a 5.5, a' 48.5: a + a' = h", 0.54, 5.5, 48.5, true},
+        {"h 0.54, a 5.5, a' 48.6: a + a' beyond h", 0.54, 5.5, 48.6, true},
+        {"h 0.75, a 6.9, a' 68.0: a tenth inside", 0.75, 6.9, 68.0, false},
+        {"h 0.75, a 6.9, a' 68.09: a hundredth inside", 0.75, 6.9, 68.09, false},
+        {"h 0.75, a 6.9, a' 68.0999999999", 0.75, 6.9, 68.0999999999, false},
+        {"h 0.75, a 6.9, a' 68.1000000001", 0.75, 6.9, 68.1000000001, true},
+        {"h 0.75, a 6.2, a' 68.7", 0.75, 6.2, 68.7, false},
+        {"h 0.54, a 5.5, a' 48.4", 0.54, 5.5, 48.4, false},
+        {"h 0.54, a 5.5, a' 48.49", 0.54, 5.5, 48.49, false},
+        {"h 0.29, a 14.5, a' 14.5: 100 x 0.29 is 28.999999999999996 in binary", 0.29, 14.5, 14.5, true},
+        {"h 0.29, a 14.5, a' 14.49", 0.29, 14.5, 14.49, false},
+        {"h 0.57, a 0.1, a' 56.9", 0.57, 0.1, 56.9, true},
+    };
+    for (const Case& c : cases) {
+        StageInputs in = rectangle();
+        in.concreteGrade = QStringLiteral("25号");
+        in.steelGrade = QStringLiteral("Ⅲ级");
+        in.width = 0.33;
+        in.tensionArea = 54.66;
+        in.compressionArea = 0.45;
+        in.moment = 338.7;
+        in.height = c.h;
+        in.tensionCover = c.a;
+        in.compressionCover = c.ap;
+        const kc::Result<StageStresses> s = stageStresses(in);
+        if (c.refused)
+            EXPECT_TRUE(!s && s.failure() == kc::notice(StageCheckInputsMessage)) << c.name;
+        else
+            EXPECT_TRUE(s) << c.name;
+    }
+    // Every height of 0.20 … 2.00 m by the cm and every tension cover of 0.1 … 15 cm by the
+    // mm, as typed: a′ = 100·h − a is refused, a′ a tenth of a cm less is computed; a T whose
+    // a is 100·h is refused, one a tenth less is computed.
+    int refusedCases = 0;
+    for (int hCm = 20; hCm <= 200; ++hCm) {
+        for (int aMm = 1; aMm <= 150; ++aMm) {
+            const double h = typed(hCm, 2);
+            const double a = typed(aMm, 1);
+            const int apMm = hCm * 10 - aMm;
+            const double apAt = typed(apMm, 1);
+            const double apInside = typed(apMm - 1, 1);
+            StageInputs in = rectangle(50, 5);
+            in.height = h;
+            in.tensionCover = a;
+            in.compressionCover = apAt;
+            const kc::Result<StageStresses> at = stageStresses(in);
+            EXPECT_FALSE(at) << "h " << h << " a " << a << " a' " << apAt;
+            refusedCases += !at;
+            in.compressionCover = apInside;
+            EXPECT_TRUE(stageStresses(in)) << "h " << h << " a " << a << " a' " << apInside;
+        }
+        StageInputs t = tee(0.01, 20, hCm, 40);
+        t.height = typed(hCm, 2);
+        EXPECT_FALSE(stageStresses(t)) << "T, h " << t.height;
+        t.tensionCover = typed(hCm * 10 - 1, 1);
+        EXPECT_TRUE(stageStresses(t)) << "T, h " << t.height << " a " << t.tensionCover;
+    }
+    EXPECT_EQ(refusedCases, 181 * 150);
 }

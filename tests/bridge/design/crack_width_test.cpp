@@ -1,6 +1,6 @@
 // The crack-width check: the worked examples with their exact list lines, the service
-// moment, the flange factor, the held steel ratio, the least count, the search bound, the
-// cage and bundle widths and the failures. Values beyond the worked examples come from
+// moment, the flange factor, the held steel ratio, the least count of every arrangement, the
+// search bound and the failures. Values beyond the worked examples come from
 // tests/reference/crack_width_reference.py.
 #include "bridge/design/crack_width.h"
 #include "common/calc_error.h"
@@ -47,29 +47,50 @@ TEST(CrackWidth, ListTexts)
     EXPECT_EQ(crackListHeader(), QStringLiteral(" 钢筋直径       钢筋根数       裂缝宽度(mm)"));
 }
 
+// The worked examples, and the same member as a welded cage and as bundles: each finds the
+// least count, with its own equivalent diameter of the group (d up to the rounding of the
+// constants, whatever the count), and lists it in the same two lines. A cage or a bundle of
+// one bar (2.2869213 and 2.2869202 mm) was stated before, a figure of no real member.
 TEST(CrackWidth, WorkedExamples)
 {
+    constexpr BarArrangement Dispersed = BarArrangement::Dispersed, Cage = BarArrangement::Cage,
+                             Bundle = BarArrangement::Bundle;
     struct Case {
         const char* name;
+        BarArrangement arrangement;
         double exposure, surface, count;
         const char* line;
     } cases[] = {
-        {"normal, deformed: mu' held at 0.2", 1, 1.0, 9, "    25             9             .179989"},
-        {"severe exposure", 0.5, 1.0, 17, "    25             17             .0952883"},
-        {"plain bars", 1, 1.4, 12, "    25             12             .1889884"},
+        {"normal, deformed: mu' held at 0.2", Dispersed, 1, 1.0, 9, "    25             9             .179989"},
+        {"severe exposure", Dispersed, 0.5, 1.0, 17, "    25             17             .0952883"},
+        {"plain bars", Dispersed, 1, 1.4, 12, "    25             12             .1889884"},
+        {"cage, normal", Cage, 1, 1.0, 9, "    25             9             .1799892"},
+        {"cage, severe", Cage, 0.5, 1.0, 17, "    25             17             .0952884"},
+        {"cage, plain bars", Cage, 1, 1.4, 12, "    25             12             .1889886"},
+        {"bundle, normal", Bundle, 1, 1.0, 9, "    25             9             .1799891"},
+        {"bundle, severe", Bundle, 0.5, 1.0, 17, "    25             17             .0952883"},
+        {"bundle, plain bars", Bundle, 1, 1.4, 12, "    25             12             .1889885"},
     };
     for (const Case& c : cases) {
         CrackInputs in = example();
+        in.arrangement = c.arrangement;
         in.exposure = c.exposure;
         in.surface = c.surface;
         const CrackSearch s = crackCheck(in);
         ASSERT_TRUE(s.found) << c.name;
         EXPECT_EQ(s.result.count, c.count) << c.name;
         kc::test::expectLines(crackListLines(in, s.result), lines({" 截面号码：1-1", c.line}));
-        // The least count: W(n) ≤ 0.2·k < W(n − 1).
+        // The least count: W(n) ≤ 0.2·k < W(n − 1), each with its group's de.
         const double bar = 0.7854 * 625;
-        EXPECT_LE(crackWidth(in, c.count * bar, 25), 0.2 * c.exposure) << c.name;
-        EXPECT_GT(crackWidth(in, (c.count - 1) * bar, 25), 0.2 * c.exposure) << c.name;
+        auto widthOf = [&](double n) { return crackWidth(in, n * bar, groupEquivalentDiameter(c.arrangement, 25, n)); };
+        EXPECT_LE(widthOf(c.count), 0.2 * c.exposure) << c.name;
+        EXPECT_GT(widthOf(c.count - 1), 0.2 * c.exposure) << c.name;
+    }
+    // The group's de is d up to the constants' rounding, for any count.
+    for (double n : {1.0, 2.0, 9.0, 1000.0}) {
+        EXPECT_NEAR(groupEquivalentDiameter(Cage, 25, n), 25.00006, 5e-6) << n;
+        EXPECT_NEAR(groupEquivalentDiameter(Bundle, 25, n), 25.00003, 5e-6) << n;
+        EXPECT_EQ(groupEquivalentDiameter(Dispersed, 25, n), 25) << n;
     }
 }
 
@@ -104,30 +125,47 @@ TEST(CrackWidth, ServiceMomentFlangeAndRatio)
     EXPECT_EQ(kc::roundHalfUp(w.result.width, 7), 0.1905766);
 }
 
-TEST(CrackWidth, CageAndBundleStateTheWidth)
+// A girder of a day's design (9 Φ32, h0 118, web 18, tension flange 14 × 160; M1 730, M2 660,
+// M3 420): bars laid singly need 8; the cage and the bundle now need 8 as well, where one bar's
+// width of about 1.94 mm at a steel stress of 1,684 MPa was stated.
+TEST(CrackWidth, GirderOfADaysDesign)
 {
-    for (double exposure : {1.0, 0.5}) {
-        CrackInputs cage = example();
-        cage.arrangement = BarArrangement::Cage;
-        cage.exposure = exposure;
-        const CrackSearch c = crackCheck(cage);
-        ASSERT_TRUE(c.found);
-        kc::test::expectLines(crackListLines(cage, c.result), lines({"截面号码：1-1        裂缝宽度(mm)= 2.2869213"}));
-        CrackInputs bundle = cage;
-        bundle.arrangement = BarArrangement::Bundle;
-        EXPECT_EQ(crackListLines(bundle, crackCheck(bundle).result).first(),
-                  QStringLiteral("截面号码：1-1        裂缝宽度(mm)= 2.2869202"));
+    CrackInputs in = example();
+    in.diameter = 32;
+    in.permanent = 730;
+    in.vehicle = 660;
+    in.trailer = 420;
+    in.depth = 118;
+    in.web = 18;
+    in.flangeThickness = 14;
+    in.flangeWidth = 160;
+    struct Case {
+        BarArrangement arrangement;
+        const char* line;
+    } cases[] = {
+        {BarArrangement::Dispersed, "    32             8             .1887137"},
+        {BarArrangement::Cage, "    32             8             .188714"},
+        {BarArrangement::Bundle, "    32             8             .1887139"},
+    };
+    for (const Case& c : cases) {
+        in.arrangement = c.arrangement;
+        const CrackSearch s = crackCheck(in);
+        ASSERT_TRUE(s.found);
+        kc::test::expectLines(crackListLines(in, s.result), lines({" 截面号码：1-1", c.line}));
     }
 }
 
 TEST(CrackWidth, SearchBoundAndFailures)
 {
     // A typed exposure text (k = 0) with a positive Ms: no count satisfies δ ≤ 0.
-    CrackInputs never = example();
-    never.exposure = 0;
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(crackCheck(never).found);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    for (BarArrangement arrangement : {BarArrangement::Dispersed, BarArrangement::Cage, BarArrangement::Bundle}) {
+        CrackInputs never = example();
+        never.exposure = 0;
+        never.arrangement = arrangement;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(crackCheck(never).found);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    }
     // A negative service moment would give a negative width that one bar "meets"; a negative
     // size, diameter or flange likewise: all are refused, in every arrangement. A permanent
     // moment below zero under a larger positive live moment is an ordinary member.

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -888,9 +889,11 @@ private slots:
         // The second section: a cage, then edited boxes that are never computed.
         d->typeAll({{"Text9", "2-2"}, {"Combo1", "钢筋骨架"}, {"Combo2", "严重暴露下"}});
         d->click("Command1");
+        // The cage finds its least count as bars laid singly do (crack_width_reference.py).
         const QStringList list = {header, QStringLiteral(" 截面号码：1-1"),
                                   QStringLiteral("    25             9             .179989"),
-                                  QStringLiteral("截面号码：2-2        裂缝宽度(mm)= 2.2869213")};
+                                  QStringLiteral(" 截面号码：2-2"),
+                                  QStringLiteral("    25             17             .0952884")};
         QCOMPARE(d->list("List3"), list);
         d->typeAll({{"Text1", "1"}, {"Text4", ""}});
         d->click("Command1");  // fails: h0 is 0
@@ -935,6 +938,45 @@ private slots:
         d->typeAll(CrackExample);
         d->click("Command2");
         QCOMPARE(d->reportLines().size(), expected.size());
+    }
+
+    // A girder of a day's design (9 Φ32, h0 118, web 18, tension flange 14 × 160): the cage
+    // and the bundle list their least count in the two lines of bars laid singly
+    // (crack_width_reference.py); a typed exposure fails them as it fails bars laid singly;
+    // the block echoes the arrangement as typed.
+    void swgjklCageAndBundleListTheirLeastCount()
+    {
+        d->open("klxys");
+        const Changes girder = {{"Text8", "32"}, {"Text9", "G"},  {"Text1", "730"}, {"Text2", "660"},
+                                {"Text3", "420"}, {"Text4", "118"}, {"Text5", "18"},  {"Text6", "14"},
+                                {"Text7", "160"}};
+        d->typeAll(girder);
+        QStringList list = {d->list("List3").first()};
+        const std::pair<const char*, const char*> arrangements[] = {
+            {"分散式", "    32             8             .1887137"},
+            {"钢筋骨架", "    32             8             .188714"},
+            {"钢束", "    32             8             .1887139"}};
+        for (const auto& [arrangement, line] : arrangements) {
+            d->type("Combo1", QString::fromUtf8(arrangement));
+            d->click("Command1");
+            QCOMPARE(d->messages(), QStringList());
+            list << QStringLiteral(" 截面号码：G") << QString::fromUtf8(line);
+            QCOMPARE(d->list("List3"), list);
+        }
+        for (const char* arrangement : {"钢筋骨架", "钢束"}) {
+            d->type("Combo1", QString::fromUtf8(arrangement));
+            d->type("Combo2", "室内");
+            d->click("Command1");
+            QCOMPARE(d->messages(), QStringList{CrackCheckInputs});
+            QCOMPARE(d->list("List3"), list);
+            d->clearMessages();
+        }
+        d->typeAll({{"Combo1", "钢束"}, {"Combo2", "正常大气下"}});
+        d->click("Command1");
+        d->click("Command2");
+        const QStringList report = d->reportLines();
+        QVERIFY(report.contains(QStringLiteral("    受拉筋分布形式  ＝钢束")));
+        QCOMPARE(report.mid(report.size() - 3), lines({"     截面号码：G", "        32             8             .1887139", ""}));
     }
 
     void swgjklTypedExposureEndsWithTheMessage()
@@ -1068,6 +1110,32 @@ private slots:
         d->click("cmdrun");
         QCOMPARE(d->messages(), QStringList());
         QVERIFY(!d->text("txtjg").isEmpty());
+    }
+
+    // The reach of the covers on the decimals as typed: 25号, Ⅲ级, b 0.33, Ag 54.66, A′g 0.45,
+    // M 338.7; every a + a′ >= h is refused with the window's message, a tenth inside computes.
+    void sgjdylCoverReachOnTheTypedDecimals()
+    {
+        const std::array<std::array<const char*, 4>, 8> cases = {{{"0.75", "6.9", "68.1", "refused"},
+                                                                 {"0.75", "6.2", "68.8", "refused"},
+                                                                 {"0.54", "5.5", "48.5", "refused"},
+                                                                 {"0.54", "5.5", "48.6", "refused"},
+                                                                 {"0.75", "6.9", "68.0", "computed"},
+                                                                 {"0.75", "6.2", "68.7", "computed"},
+                                                                 {"0.54", "5.5", "48.4", "computed"},
+                                                                 {"0.54", "5.4", "48.5", "computed"}}};
+        d->open("sgjdyl");
+        d->choose("optjx");
+        for (const auto& c : cases) {
+            d->typeAll({{"cbohnt", "25号"}, {"cbogj", "Ⅲ级"}, {"txtb", "0.33"}, {"txtagl", "54.66"},
+                        {"txtagy", "0.45"}, {"txtmj", "338.7"}, {"txth", c[0]}, {"txtbcl", c[1]}, {"txtbcy", c[2]}});
+            d->clearMessages();
+            d->click("cmdrun");
+            const bool refused = QByteArray(c[3]) == "refused";
+            QCOMPARE(d->messages(), refused ? QStringList{StageCheckInputs} : QStringList());
+            if (!refused)
+                QCOMPARE(d->text("txtjg").isEmpty(), false);
+        }
     }
 
     void sgjdylNoShapeAndTheCloseGuard()

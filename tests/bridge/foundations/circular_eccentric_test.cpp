@@ -16,6 +16,7 @@
 #include <chrono>
 #include <optional>
 #include <random>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -73,6 +74,114 @@ std::optional<CircleCheck> checkOfDesign(const CircleInputs& in, const CircleDes
             return r.value().check;
     } catch (const kc::CalcError& e) {
         ADD_FAILURE() << name << ": the check of " << design.As << " cm² fails: " << e.what();
+    }
+    return std::nullopt;
+}
+
+// A batch member named with its inputs, for the failure messages.
+std::string memberName(int i, const CircleInputs& in)
+{
+    std::ostringstream name;
+    name << "member " << i << ": N " << in.N << " M " << in.M << " d " << in.d << " a " << in.a << " l0 " << in.l0
+         << " Ra " << in.Ra << " Rg " << in.Rg;
+    return name.str();
+}
+
+// A member of a concrete and a steel grade drawn from the window's rows (concrete first).
+CircleInputs randomGrades(std::mt19937& gen)
+{
+    const auto& concretes = circleConcreteGrades();
+    const auto& steels = circleSteelGrades();
+    CircleInputs in;
+    const CircleGrade& c = concretes[gen() % concretes.size()];
+    const CircleGrade& s = steels[gen() % steels.size()];
+    in.Ra = c.strength;
+    in.Eh = c.modulus;
+    in.Rg = s.strength;
+    in.Eg = s.modulus;
+    return in;
+}
+
+// An independent reference of the coefficient method (tests/reference/
+// circular_steel_bound_reference.py, the same model): A and B by integration over the depth of
+// the compressed segment, C and D by integration of the clamped bar stress over the half ring;
+// the capacity of a ratio at an eccentricity is the largest N at which M/N equals it, and the
+// least ratio that carries N is the first of the ratios stepped up from 0 that does.
+struct ReferenceForces {
+    double N = 0, M = 0;
+};
+
+ReferenceForces referenceForces(const CircleInputs& in, double xi, double rho)
+{
+    const double g = (in.d - 2 * in.a) / in.d, r = in.d / 2;
+    const double beta = xi <= 1 ? 0.8 : 1.06667 - 0.26667 * xi;
+    const double depth = xi > 1.5 ? 2 : std::min(2.0, 2 * beta * xi);
+    double A = 0, B = 0;
+    const int m = 240;
+    for (int i = 0; i < m; ++i) {
+        const double y = 1 - (i + 0.5) * depth / m;
+        const double w = 2 * std::sqrt(std::max(0.0, 1 - y * y));
+        A += w * depth / m;
+        B += w * y * depth / m;
+    }
+    const double k = 2 * xi * in.Rg / (g * 0.0033 * in.Eg);
+    double C = 0, D = 0;
+    const int n = 360;
+    for (int i = 0; i < n; ++i) {
+        const double phi = (i + 0.5) * Pi / n;
+        const double f = std::clamp((2 * xi - 1 + g * std::cos(phi)) / (g * k), -1.0, 1.0);
+        C += f * Pi / n;
+        D += f * std::cos(phi) * Pi / n;
+    }
+    return {0.95 * (A * r * r * in.Ra + C * rho * r * r * in.Rg) / 1.25,
+            0.95 * (B * r * r * r * in.Ra + D * rho * g * r * r * r * in.Rg) / 1.25};
+}
+
+double referenceCapacity(const CircleInputs& in, double rho, double e)
+{
+    double best = 0;
+    double prevXi = 0, prevVal = 0;
+    bool first = true;
+    for (int i = 0; i < 200; ++i) {  // ξ from 0.005 to 12, past every depth of the whole section yielded
+        const double xi = 0.005 * std::pow(1.04, i);
+        const ReferenceForces f = referenceForces(in, xi, rho);
+        const double val = f.M - e * f.N;
+        if (!first && (prevVal > 0) != (val > 0)) {
+            double lo = prevXi, hi = xi;
+            for (int k = 0; k < 40; ++k) {
+                const double mid = (lo + hi) / 2;
+                const ReferenceForces fm = referenceForces(in, mid, rho);
+                ((fm.M - e * fm.N > 0) == (prevVal > 0) ? lo : hi) = mid;
+            }
+            best = std::max(best, referenceForces(in, (lo + hi) / 2, rho).N);
+        }
+        first = false;
+        prevXi = xi;
+        prevVal = val;
+    }
+    return best;
+}
+
+// The least ratio that carries N at the eccentricity (η = 1); none up to `most`. The capacity
+// need not grow with the ratio (bars near the centre add force but no moment, and push the
+// ray's crossing to a shallower zone): the ratios are stepped up from 0 by 0.25 % to the first
+// that carries N, and the last step halved.
+std::optional<double> referenceLeastRatio(const CircleInputs& in, double most = 0.1)
+{
+    const double e = std::fabs(in.M / in.N);
+    const double step = 0.0025;
+    for (double lo = 0; lo < most; lo += step) {
+        const double hi = lo + step;
+        if (referenceCapacity(in, hi, e) < in.N)
+            continue;
+        double below = lo, above = hi;
+        if (referenceCapacity(in, lo, e) >= in.N)
+            return lo;
+        for (int k = 0; k < 20; ++k) {
+            const double mid = (below + above) / 2;
+            (referenceCapacity(in, mid, e) >= in.N ? above : below) = mid;
+        }
+        return above;
     }
     return std::nullopt;
 }
@@ -301,52 +410,49 @@ TEST(CircularEccentric, WalkAcrossAPoleListsTheLeastPassingArea)
 }
 
 // Random members through the design and then through the check of the area the design
-// shows: every design passes its own check. Members whose design is refused (a section
-// to enlarge, an iteration at its cap) are counted, and must stay few.
+// shows: every design passes its own check and lists at most 5 % of steel. Members whose
+// design is refused for another reason (a section to enlarge, an iteration at its cap) are
+// counted, and must stay few.
 TEST(CircularEccentric, EveryDesignPassesItsOwnCheck)
 {
     std::mt19937 gen(45);
     auto uniform = [&gen](double lo, double hi) { return lo + (hi - lo) * (double(gen()) / 4294967296.0); };
-    const auto& concretes = circleConcreteGrades();
-    const auto& steels = circleSteelGrades();
-    int designed = 0;
+    int designed = 0, aboveTheMostSteel = 0;
     for (int i = 0; i < 400; ++i) {
-        CircleInputs in;
-        const CircleGrade& c = concretes[gen() % concretes.size()];
-        const CircleGrade& s = steels[gen() % steels.size()];
-        in.Ra = c.strength;
-        in.Eh = c.modulus;
-        in.Rg = s.strength;
-        in.Eg = s.modulus;
+        CircleInputs in = randomGrades(gen);
         in.d = uniform(0.5, 2.5);
         in.a = uniform(0.03, 0.12);
         in.l0 = uniform(0.5, 14) * in.d;
         const double concreteCapacity = 0.95 * Pi * in.d * in.d / 4 * in.Ra / 1.25;
         in.N = uniform(0.05, 1.3) * concreteCapacity;
         in.M = in.N * uniform(0, 1.2) * in.d;
-        std::ostringstream member;
-        member << "member " << i << ": N " << in.N << " M " << in.M << " d " << in.d << " a " << in.a << " l0 "
-               << in.l0 << " Ra " << in.Ra << " Rg " << in.Rg;
+        const std::string member = memberName(i, in);
         std::optional<CircleDesign> design;
         try {
             const Result<CircleResult> r = circleCompute(in);
             if (r.ok())
-                design = r.value().design;  // else a section to enlarge
+                design = r.value().design;
+            else
+                aboveTheMostSteel += r.failure() == kc::notice(CircleCheckInputsMessage);  // else a section to enlarge
         } catch (const kc::CalcError&) {
             // refused: the design's iteration at its cap
         }
         if (!design)
             continue;
         ++designed;
-        const std::optional<CircleCheck> check = checkOfDesign(in, *design, member.str());
-        ASSERT_TRUE(check.has_value()) << member.str();
-        EXPECT_TRUE(check->passes) << member.str() << ": As " << design->As << " Nq " << check->Nq;
+        EXPECT_LE(design->As, CircleMostSteelRatio * Pi * in.d * in.d / 4 * 10000) << member;
+        const std::optional<CircleCheck> check = checkOfDesign(in, *design, member);
+        ASSERT_TRUE(check.has_value()) << member;
+        EXPECT_TRUE(check->passes) << member << ": As " << design->As << " Nq " << check->Nq;
         // The bars it lists, of each diameter, make up at least the area shown.
         for (size_t k = 0; k < ListedBarAreas.size(); ++k)
             EXPECT_GE(design->bars[k] * ListedBarAreas[k], design->As)
-                << member.str() << ": " << design->bars[k] << " bars of " << ListedBarAreas[k];
+                << member << ": " << design->bars[k] << " bars of " << ListedBarAreas[k];
     }
-    EXPECT_GT(designed, 340);
+    // Forces up to 1.3 times the concrete's at eccentricities up to 1.2·d: many need more than
+    // 5 % of steel, and are refused as such.
+    EXPECT_GT(designed + aboveTheMostSteel, 340);
+    EXPECT_GT(designed, 200);
 }
 
 // A check whose steps go back and forth across its tolerance band to the cap: the band is
@@ -373,8 +479,8 @@ TEST(CircularEccentric, CheckWhoseStepsMissTheBandFindsIt)
 // a small force with a small moment the design's steps jump across the band at a very shallow
 // zone; both were refused. The design is the least area 0.001·π·d² = 31.415 cm² (its check
 // at the centre 9466.851 kN, the whole section compressed and yielded at ξ 1.93875), and at
-// N 12000 and 30000 kN at the centre the area that carries N wholly compressed, 129.447 and
-// 826.042 cm² (tests/reference/circular_check_band_reference.py). The check of 31.415 cm²
+// N 12000 kN at the centre the area that carries N wholly compressed, 129.447 cm²
+// (tests/reference/circular_check_band_reference.py). The check of 31.415 cm²
 // under M 5: Nq 9357.87 by the reference.
 TEST(CircularEccentric, AxialAndNearlyAxialColumns)
 {
@@ -398,7 +504,9 @@ TEST(CircularEccentric, AxialAndNearlyAxialColumns)
     EXPECT_NEAR(near.check->Nq, 9357.87, 0.05);
     // Moments of a millionth of the diameter and less are carried as at the centre.
     EXPECT_NEAR(compute(member(1000, 1e-6, 1.0, 0.06, 5, 31.415)).check->Nq, 9466.851, 0.0015);
-    for (auto [N, As] : {std::pair{12000.0, 129.447}, std::pair{30000.0, 826.042}}) {
+    // (N 30000, 826.042 cm², is 10.5 % of the section: above the most steel a design lists,
+    // it is refused; see DesignAboveTheMostSteelIsRefused.)
+    for (auto [N, As] : {std::pair{12000.0, 129.447}}) {
         const CircleResult r = compute(member(N, 0, 1.0, 0.06, 5));
         ASSERT_TRUE(r.design.has_value()) << N;
         EXPECT_GE(r.design->As, As - 0.001) << N;
@@ -415,17 +523,9 @@ TEST(CircularEccentric, AxialColumnsDesignAndPassTheirCheck)
 {
     std::mt19937 gen(54);
     auto uniform = [&gen](double lo, double hi) { return lo + (hi - lo) * (double(gen()) / 4294967296.0); };
-    const auto& concretes = circleConcreteGrades();
-    const auto& steels = circleSteelGrades();
     int designed = 0, atTheCentre = 0;
     for (int i = 0; i < 100; ++i) {
-        CircleInputs in;
-        const CircleGrade& c = concretes[gen() % concretes.size()];
-        const CircleGrade& s = steels[gen() % steels.size()];
-        in.Ra = c.strength;
-        in.Eh = c.modulus;
-        in.Rg = s.strength;
-        in.Eg = s.modulus;
+        CircleInputs in = randomGrades(gen);
         in.d = uniform(0.5, 2.0);
         in.a = uniform(0.03, 0.1);
         in.l0 = uniform(0.5, i % 3 == 0 ? 10 : 7) * in.d;
@@ -433,16 +533,14 @@ TEST(CircularEccentric, AxialColumnsDesignAndPassTheirCheck)
         in.N = std::round(uniform(0.02, 1.3) * concreteCapacity);
         const int kind = i % 4;
         in.M = kind == 0 ? 0 : kind == 1 ? std::round(uniform(0, 10) * 100) / 100 : std::round(in.N * uniform(0, 0.01) * in.d);
-        std::ostringstream name;
-        name << "member " << i << ": N " << in.N << " M " << in.M << " d " << in.d << " a " << in.a << " l0 " << in.l0
-             << " Ra " << in.Ra << " Rg " << in.Rg;
+        const std::string name = memberName(i, in);
         if (i % 10 == 9) {  // a cover at or beyond the radius, or negative
             for (double a : {in.d / 2, in.d / 2 * uniform(1, 2), -uniform(0.001, 0.05)}) {
                 CircleInputs bad = in;
                 bad.a = a;
-                EXPECT_THROW(circleCompute(bad), kc::CalcError) << name.str() << " a " << a;
+                EXPECT_THROW(circleCompute(bad), kc::CalcError) << name << " a " << a;
                 bad.Ag = 50;
-                EXPECT_THROW(circleCompute(bad), kc::CalcError) << name.str() << " a " << a;
+                EXPECT_THROW(circleCompute(bad), kc::CalcError) << name << " a " << a;
             }
             continue;
         }
@@ -453,17 +551,132 @@ TEST(CircularEccentric, AxialColumnsDesignAndPassTheirCheck)
                 continue;  // a slender member beyond its buckling load: enlarge the section
             design = r.value().design;
         } catch (const kc::CalcError& e) {
-            ADD_FAILURE() << name.str() << ": refused: " << e.what();
+            ADD_FAILURE() << name << ": refused: " << e.what();
             continue;
         }
-        ASSERT_TRUE(design.has_value()) << name.str();
+        ASSERT_TRUE(design.has_value()) << name;
         ++designed;
         atTheCentre += in.M == 0;
-        const std::optional<CircleCheck> check = checkOfDesign(in, *design, name.str());
-        ASSERT_TRUE(check.has_value()) << name.str();
-        EXPECT_TRUE(check->passes) << name.str() << ": As " << design->As << " Nq " << check->Nq;
-        EXPECT_GE(design->As, floorDecimalsForTest(0.001 * Pi * in.d * in.d * 10000)) << name.str();
+        const std::optional<CircleCheck> check = checkOfDesign(in, *design, name);
+        ASSERT_TRUE(check.has_value()) << name;
+        EXPECT_TRUE(check->passes) << name << ": As " << design->As << " Nq " << check->Nq;
+        EXPECT_GE(design->As, floorDecimalsForTest(0.001 * Pi * in.d * in.d * 10000)) << name;
     }
     EXPECT_GT(designed, 75);
     EXPECT_GT(atTheCentre, 18);
+}
+
+// A cover near the centre: the ratio's pole lists more steel than the section holds (25号,
+// Ⅱ级, d 1.0, l0 5, N 5000, M 1500). By the reference (circular_steel_bound_reference.py) the
+// least ratio is 4.18 % at a 0.3, 4.617 % at 0.31, 5.128 % at 0.32, 16.29 % at 0.4, and no
+// ratio up to 50 % carries it at 0.45 and 0.49. A design above 5 % is refused with the
+// window's message (a 0.4 listed 1,281 cm², a 0.49 127,082 cm²); the check of a given area at
+// those covers runs as before.
+TEST(CircularEccentric, DesignAboveTheMostSteelIsRefused)
+{
+    for (auto [a, rho] : {std::pair{0.3, 0.0418}, std::pair{0.31, 0.04617}}) {
+        const CircleResult r = compute(member(5000, 1500, 1.0, a, 5));
+        ASSERT_TRUE(r.design.has_value()) << a;
+        EXPECT_NEAR(r.design->rho, rho, 0.0002) << a;
+        EXPECT_LE(r.design->As, 0.05 * Pi / 4 * 10000) << a;
+        const CircleResult c = compute(member(5000, 1500, 1.0, a, 5, r.design->As));
+        ASSERT_TRUE(c.check.has_value()) << a;
+        EXPECT_TRUE(c.check->passes) << a;
+    }
+    for (double a : {0.32, 0.33, 0.4, 0.45, 0.49, 0.4999}) {
+        const Result<CircleResult> r = circleCompute(member(5000, 1500, 1.0, a, 5));
+        ASSERT_FALSE(r.ok()) << a;
+        EXPECT_EQ(r.failure(), kc::notice(CircleCheckInputsMessage)) << a;
+        // The check side has no bound: 500 and 1500 cm² are checked at the same covers.
+        for (double Ag : {500.0, 1500.0}) {
+            const Result<CircleResult> c = circleCompute(member(5000, 1500, 1.0, a, 5, Ag));
+            ASSERT_TRUE(c.ok()) << a;
+            ASSERT_TRUE(c.value().check.has_value()) << a;
+        }
+    }
+    // A force at the centre, carried wholly compressed with ρ = (1.25·N/(0.95·π·r²) − Ra)/Rg
+    // by hand: N 30000 on d 1.0 needs 10.5 % (826.042 cm²) and N 19000 5.097 %: refused;
+    // N 18600 needs 4.900 % (384.9 cm²): designed, and passes its check.
+    for (double N : {30000.0, 19000.0}) {
+        const Result<CircleResult> axial = circleCompute(member(N, 0, 1.0, 0.06, 5));
+        ASSERT_FALSE(axial.ok()) << N;
+        EXPECT_EQ(axial.failure(), kc::notice(CircleCheckInputsMessage)) << N;
+    }
+    const CircleResult under = compute(member(18600, 0, 1.0, 0.06, 5));
+    ASSERT_TRUE(under.design.has_value());
+    EXPECT_NEAR(under.design->As, 0.049003 * Pi / 4 * 10000, 0.5);
+    EXPECT_TRUE(compute(member(18600, 0, 1.0, 0.06, 5, under.design->As)).check->passes);
+}
+
+// Random columns whose covers run from 0.25·d to just under d/2 (a fixed seed, short columns,
+// η = 1), every grade: each design lists at most 5 % of steel and the reference finds that
+// ratio enough; each design refused needs, by the reference, more than about 5 %; every
+// listed count of every diameter passes the window's check and carries N by the reference.
+TEST(CircularEccentric, DeepCoversDesignWithinTheMostSteelAndPassTheirChecks)
+{
+    std::mt19937 gen(5757);
+    auto uniform = [&gen](double lo, double hi) { return lo + (hi - lo) * (double(gen()) / 4294967296.0); };
+    int designed = 0, refused = 0, borderline = 0;
+    double worst = 2;  // the least reference capacity of a listed area over N
+    for (int i = 0; i < 90; ++i) {
+        CircleInputs in = randomGrades(gen);
+        in.d = std::round(uniform(0.6, 2.0) * 100) / 100;
+        const double share = i % 10 == 9 ? uniform(0.499, 0.49999) : uniform(0.25, 0.4999);
+        in.a = std::round(share * in.d * 10000) / 10000;
+        if (!(in.a < in.d / 2))
+            in.a = in.d / 2 - 0.0001;
+        in.l0 = std::round(uniform(0.5, 7) * in.d * 10) / 10;
+        const double concreteCapacity = 0.95 * Pi * in.d * in.d / 4 * in.Ra / 1.25;
+        in.N = std::round(uniform(0.1, 1.1) * concreteCapacity);
+        in.M = std::round(in.N * uniform(0, 0.4) * in.d);
+        const std::string name = memberName(i, in);
+        const std::optional<double> needed = referenceLeastRatio(in);
+        std::optional<CircleDesign> design;
+        try {
+            const Result<CircleResult> r = circleCompute(in);
+            if (r.ok())
+                design = r.value().design;
+            else
+                EXPECT_EQ(r.failure(), kc::notice(CircleCheckInputsMessage)) << name;
+        } catch (const kc::CalcError& e) {
+            ADD_FAILURE() << name << ": refused: " << e.what();
+            continue;
+        }
+        if (!design) {
+            ++refused;
+            // The reference needs more than the bound (2 % of it left undecided). A bar circle
+            // within 1 % of the radius from the centre adds force but no moment: there the ray
+            // may cross the section's curve more than once, the reference takes the outer
+            // crossing and the window's check the one its walk reaches, and the checks of the
+            // listed counts may fall short whatever the area: a refusal, counted.
+            const bool aboveTheBound = !needed || *needed > 0.05 * 0.98;
+            const double g = (in.d - 2 * in.a) / in.d;
+            EXPECT_TRUE(aboveTheBound || g < 0.01) << name << ": needs " << *needed << ", g " << g;
+            borderline += !aboveTheBound;
+            continue;
+        }
+        ++designed;
+        const double ratio = design->As / 10000 / (Pi * in.d * in.d / 4);
+        EXPECT_LE(ratio, 0.05 * (1 + 1e-9)) << name;
+        ASSERT_TRUE(needed.has_value()) << name;
+        EXPECT_LE(*needed, 0.05 * 1.02) << name;
+        const double e = std::fabs(in.M / in.N);
+        for (size_t k = 0; k < ListedBarAreas.size(); ++k) {
+            const double area = design->bars[k] * ListedBarAreas[k];
+            EXPECT_GE(area, design->As) << name << ": " << design->bars[k] << " bars of " << ListedBarAreas[k];
+            CircleInputs given = in;
+            given.Ag = area;
+            const Result<CircleResult> check = circleCompute(given);
+            ASSERT_TRUE(check.ok() && check.value().check.has_value()) << name << ": Ag " << area;
+            EXPECT_TRUE(check.value().check->passes) << name << ": Ag " << area << " Nq " << check.value().check->Nq;
+        }
+        const double carried = referenceCapacity(in, ratio, e) / in.N;
+        worst = std::min(worst, carried);
+        EXPECT_GE(carried, 0.995) << name << ": As " << design->As;
+    }
+    EXPECT_GT(designed, 30);
+    EXPECT_GT(refused, 10);
+    EXPECT_LE(borderline, 2);
+    std::cout << "deep covers: " << designed << " designed, " << refused << " refused (" << borderline
+              << " with the bars at the centre), least capacity over N " << worst << "\n";
 }

@@ -318,9 +318,63 @@ private slots:
         KC_COMPARE_LINES(d->reportLines(), sheetHead(" 5000", " 1500") + DesignPart);
     }
 
+    // A cover near the centre (N 5000, M 1500, d 1.0, l0 5): the least ratio is 4.18 % at a 0.3
+    // and 4.617 % at 0.31, 5.128 % at 0.32 and 16.29 % at 0.4, and no ratio up to 50 % carries
+    // the force at 0.45 or 0.49 (circular_steel_bound_reference.py). A design that would pass
+    // 5 % of steel is refused with the window's message, and the boxes of the earlier design
+    // stay; the check at the same covers runs as before. Below the bound each listed count
+    // passes the window's check.
+    void designAboveTheMostSteel_data()
+    {
+        QTest::addColumn<QString>("cover");
+        QTest::addColumn<bool>("designed");
+        QTest::newRow("a 0.3: 4.18 %") << "0.3" << true;
+        QTest::newRow("a 0.31: 4.617 %") << "0.31" << true;
+        QTest::newRow("a 0.32: 5.128 %") << "0.32" << false;
+        QTest::newRow("a 0.4: 16.29 %") << "0.4" << false;
+        QTest::newRow("a 0.45: none") << "0.45" << false;
+        QTest::newRow("a 0.49: none") << "0.49" << false;
+        QTest::newRow("a 0.4999: none") << "0.4999" << false;
+    }
+    void designAboveTheMostSteel()
+    {
+        QFETCH(QString, cover);
+        QFETCH(bool, designed);
+        open("optpj", "5000", "1500");
+        d->click("cmdrun");
+        QCOMPARE(d->text("txtag2"), QStringLiteral(" 95.846"));
+        d->type("txtbc", cover);
+        d->clearMessages();
+        d->click("cmdrun");
+        if (!designed) {
+            QCOMPARE(d->messages(), QStringList{CheckInputs});
+            QCOMPARE(d->messageTitles(), QStringList{"问题提示"});
+            QCOMPARE(d->texts(BarBoxes), DesignBoxTexts);
+            QCOMPARE(d->text("txtag2"), QStringLiteral(" 95.846"));
+            d->clearMessages();
+            d->choose("optqd");
+            d->type("txtag1", "1000");
+            d->click("cmdrun");
+            QCOMPARE(d->messages(), QStringList());
+            QVERIFY(!d->text("txtjg").isEmpty());
+            return;
+        }
+        QCOMPARE(d->messages(), QStringList());
+        QVERIFY2(d->text("txtpjl").toDouble() <= 0.05, qPrintable(d->text("txtpjl")));
+        const QStringList counts = d->texts(BarBoxes);
+        const QList<double> barAreas{1.131, 1.539, 2.011, 2.545, 3.142, 3.801, 4.909, 6.158, 8.042, 9.079, 10.179};
+        d->choose("optqd");
+        for (int k = 0; k < counts.size(); ++k) {
+            d->type("txtag1", QString::number(counts[k].toDouble() * barAreas[k], 'f', 3));
+            d->click("cmdrun");
+            QCOMPARE(d->messages(), QStringList());
+            QCOMPARE(d->text("txtjg"), QStringLiteral("通过验算！"));
+        }
+    }
+
     // Random members designed in the window, then checked in it with the area it shows:
-    // every design passes ("通过验算！"). Members whose design the window refuses are
-    // counted and must stay few.
+    // every design passes ("通过验算！"). Members whose design the window refuses for another
+    // reason than more than 5 % of steel are counted and must stay few.
     void everyDesignPassesItsOwnCheck()
     {
         QVERIFY(d->open(QStringLiteral("yxpxsj")));
@@ -329,7 +383,7 @@ private slots:
         const QStringList concretes{"15号", "20号", "25号", "30号", "40号", "50号", "60号"};
         const QList<double> strengths{8500, 11000, 14500, 17500, 23000, 28500, 32500};
         const QStringList steels{"Ⅰ级", "Ⅱ级", "Ⅲ级", "Ⅳ级", "5号"};
-        int designed = 0;
+        int designed = 0, aboveTheMostSteel = 0;
         const int members = 30;
         for (int i = 0; i < members; ++i) {
             const int concrete = int(gen() % concretes.size());
@@ -347,8 +401,11 @@ private slots:
                 d->type(box, text);
             d->clearMessages();
             d->click("cmdrun");
-            if (!d->messages().isEmpty())
-                continue;  // refused: a section to enlarge
+            if (!d->messages().isEmpty()) {
+                // refused: a section to enlarge, or more than 5 % of steel
+                aboveTheMostSteel += d->messages() == QStringList{CheckInputs};
+                continue;
+            }
             ++designed;
             const QString area = d->text("txtag2");
             d->choose("optqd");
@@ -358,7 +415,11 @@ private slots:
             QVERIFY2(d->text("txtjg") == QStringLiteral("通过验算！"),
                      qPrintable(QStringLiteral("member %1: As %2, Nq %3").arg(i).arg(area, d->text("txtnq"))));
         }
-        QVERIFY2(designed >= members * 3 / 4, qPrintable(QString::number(designed)));
+        // Forces up to 1.3 times the concrete's at eccentricities up to 1.2·d: many need more
+        // than 5 % of steel.
+        QVERIFY2(designed + aboveTheMostSteel >= members * 3 / 4,
+                 qPrintable(QStringLiteral("%1 + %2").arg(designed).arg(aboveTheMostSteel)));
+        QVERIFY2(designed >= members / 3, qPrintable(QString::number(designed)));
     }
 
     void contactGreeting()
