@@ -1757,7 +1757,7 @@ TEST(FlexureDesign, FlangesAround2aAgainstTheReference)
             in.compressionDiameter = diameters[draw.index(diameters.size())];
             in.compressionCount = double(1 + draw.index(8));
         }
-        in.moment = 1;
+        in.moment = negative ? -1 : 1;  // the flange of the compressed face
         const reference::Section s0 = reference::section(in);
         const double whole =
             s0.ra * (0.5 * s0.b * s0.h0 * s0.h0 + (s0.b1 - s0.b) * s0.h1 * (s0.h0 - s0.h1 / 2)) / 1250;
