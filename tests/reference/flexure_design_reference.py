@@ -57,6 +57,8 @@ def check(Ra, Rg, xi, b, h0, B1, H1, nt, dt, nc=0, dc=0, ac=0.0, Rgc=None):
             x = t / (Ra * B1) if B1 else (0.0 if t == 0 else -1.0)
         beyond = x > limit
         x = min(x, limit)
+        if x <= H1:  # a zone in the web held within a flange deeper than the limit
+            w, fl = B1, 0.0
 
         def held(x):
             return (Ra * w * x * (h0 - x / 2) + fl + rgc * agc * (h0 - ac)) / 1250
@@ -69,6 +71,15 @@ def check(Ra, Rg, xi, b, h0, B1, H1, nt, dt, nc=0, dc=0, ac=0.0, Rgc=None):
     mu, beyond = part(agc, ac if agc else 0.0)
     if agc:
         mu = max(mu, part(0.0, 0.0)[0])
+        # A flange thinner than 2a': bars that lift the zone within 2a' counted only up to the
+        # force that holds it at 2a' (the concrete to 2a' with the whole flange): the state of
+        # fewer bars, which more bars never lower.
+        if 0 < H1 < 2 * ac <= limit:
+            conc_f = Ra * (b * 2 * ac + (B1 - b) * H1)
+            conc_m = Ra * (b * 2 * ac * (h0 - ac) + (B1 - b) * H1 * (h0 - H1 / 2))
+            some = (rg * ag - conc_f) / rgc
+            if 0 < some < agc:
+                mu = max(mu, (conc_m + rgc * some * (h0 - ac)) / 1250)
     return mu, beyond
 
 
@@ -83,19 +94,29 @@ def design(Ra, Rg, xi, b, h0, B1, H1, M, agc=0.0, ac=0.0, rc=None, Rgc=None):
     fl = (B1 - b) * H1 * (h0 - H1 / 2)
     about = 1250 * M / (Rg * (h0 - ac))
 
+    def held():
+        """The zone at ξjg·h0: within a flange deeper than that, a rectangle B1 wide."""
+        x = limit
+        if x <= H1:
+            force, moment = Ra * B1 * x, Ra * B1 * x * (h0 - x / 2)
+        else:
+            force, moment = Ra * ((B1 - b) * H1 + b * x), Ra * (b * x * (h0 - x / 2) + fl)
+        agc = max(0.0, (1250 * M - moment) / (Rgc * (h0 - ac)))
+        ag = (force + Rgc * agc) / Rg if agc == 0 or x >= 2 * ac else about
+        return ag, agc, Rgc, True
+
     def one(agc, rc):
         steel = rc * agc * (h0 - ac)
         if M < (Ra * B1 * H1 * (h0 - H1 / 2) + steel) / 1250:
             if B1 == 0:
                 return about, agc, rc, False
             x = h0 - math.sqrt(h0 * h0 - 2500 * (M - steel / 1250) / (Ra * B1))
+            if x > limit:
+                return held()
             return ((Ra * B1 * x + rc * agc) / Rg if agc == 0 or x >= 2 * ac else about), agc, rc, False
         x = h0 - math.sqrt(h0 * h0 - 2500 * (M - Ra * fl / 1250 - steel / 1250) / (Ra * b))
         if x > limit:
-            x = limit
-            agc = max(0.0, (1250 * M - Ra * (b * x * (h0 - x / 2) + fl)) / (Rgc * (h0 - ac)))
-            ag = (Ra * ((B1 - b) * H1 + b * x) + Rgc * agc) / Rg if agc == 0 or x >= 2 * ac else about
-            return ag, agc, Rgc, True
+            return held()
         return ((Ra * b * x + Ra * (B1 - b) * H1 + rc * agc) / Rg if agc == 0 or x >= 2 * ac else about), \
             agc, rc, False
 
@@ -452,6 +473,41 @@ def case_r():
     return half_up(bound, 2), half_up(mu[0], 2), half_up(bare[0], 2), bare[1]
 
 
+def case_s():
+    """A flange thinner than 2a': T B1 100, H1 6, web 20, H 30, a 4, a' 6 cm, 25号, Ⅱ级/Ⅱ级, M 200.
+    h0 = 26, ξjg·h0 = 14.3 ≥ 2a' = 12 > H1. The concrete at 14.3 cm carries less than M: A'g and Ag
+    designed there. The check of 31 Φ12 with 1 Φ20 (x ≥ 2a'), with 1 Φ25, 2 Φ20 or 1 Φ34 (x < 2a':
+    about the bars alone 190.73, the flange's concrete above them lost; counted up to the force that
+    holds the zone at 2a', 207.43) and with none (held at 14.3 cm, 190.60)."""
+    Ra, Rg, b, h0, B1, H1, ac, M = 14.5, 340.0, 20.0, 26.0, 100.0, 6.0, 6.0, 200.0
+    ag, agc, rc = design(Ra, Rg, 0.55, b, h0, B1, H1, M, ac=ac)
+    t = 31 * PI * 0.36 * Rg
+    some = (t - Ra * (b * 2 * ac + (B1 - b) * H1)) / Rg
+    by_hand = (Ra * (b * 2 * ac * (h0 - ac) + (B1 - b) * H1 * (h0 - H1 / 2)) + Rg * some * (h0 - ac)) / 1250
+    checks = [(nc, dc, half_up(check(Ra, Rg, 0.55, b, h0, B1, H1, 31, 12, nc, dc, ac)[0], 2))
+              for nc, dc in ((1, 20), (1, 25), (2, 20), (1, 34), (0, 0))]
+    return listed(ag, agc, rc), half_up(t * (h0 - ac) / 1250, 2), round(some, 3), half_up(by_hand, 2), checks, \
+        all_pass(Ra, Rg, 0.55, b, h0, B1, H1, M, ac, listed(ag, agc, rc))
+
+
+def case_t():
+    """A flange deeper than the limit depth: T B1 60, H1 30, web 20, H 50, a 5, a' 4 cm, 25号,
+    Ⅱ级/Ⅱ级. h0 = 45, ξjg·h0 = 24.75 < H1. Design M 600: the zone in the flange, x = 27.65 cm, is
+    held at 24.75, a rectangle 60 wide carrying 562.00: A'g and Ag designed there. The check of
+    15 Φ25 (zone in the flange) and 16 Φ25 (in the web) without compression bars: both held at 24.75
+    within the flange, 562.00."""
+    Ra, Rg, b, h0, B1, H1, ac, M = 14.5, 340.0, 20.0, 45.0, 60.0, 30.0, 4.0, 600.0
+    x = h0 - math.sqrt(h0 * h0 - 2500 * M / (Ra * B1))
+    conc = Ra * B1 * 24.75 * (h0 - 24.75 / 2)
+    agc = (1250 * M - conc) / (Rg * (h0 - ac))
+    ag = (Ra * B1 * 24.75 + Rg * agc) / Rg
+    assert max(abs(u - v) for u, v in zip((ag, agc), design(Ra, Rg, 0.55, b, h0, B1, H1, M, ac=ac))) < 1e-9
+    rows = listed(ag, agc, Rg)
+    return round(x, 2), half_up(conc / 1250, 2), rows[0], rows[2], \
+        [half_up(check(Ra, Rg, 0.55, b, h0, B1, H1, n, 25)[0], 2) for n in (15, 16)], \
+        all_pass(Ra, Rg, 0.55, b, h0, B1, H1, M, ac, rows)
+
+
 if __name__ == "__main__":
     print("a", case_a())
     print("b", case_b())
@@ -471,3 +527,5 @@ if __name__ == "__main__":
     print("p", case_p())
     print("q", case_q())
     print("r", case_r())
+    print("s", case_s())
+    print("t", case_t())

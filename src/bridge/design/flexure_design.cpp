@@ -99,12 +99,28 @@ CheckZone checkZone(double ag, double rg, double agc, double rgc, double ra, dou
     return {checkedDiv(unbalanced, ra * b1), false};
 }
 
+// The concrete in compression to the depth x of a T (a rectangle: no flange): a zone within the
+// flange is a rectangle of width B1; a deeper one the web's width b and the flange's overhang over
+// its height H1. The force (MPa·cm²) and its moment about the tension steel (MPa·cm³).
+struct ConcreteZone {
+    double force = 0, moment = 0;
+};
+
+ConcreteZone concreteZone(double x, double ra, double b, double b1, double h1, double h0)
+{
+    if (x <= h1)
+        return {checkedFinite(ra * b1 * x), checkedFinite(ra * b1 * x * (h0 - x / 2))};
+    return {checkedFinite(ra * (b * x + (b1 - b) * h1)),
+            checkedFinite(ra * (b * x * (h0 - x / 2) + (b1 - b) * h1 * (h0 - h1 / 2)))};
+}
+
 // The moment (kN·m, before its sign) the check finds for Ag of tension steel at Rg and A'g of
 // compression steel at R'g at the cover a', and the zone it uses. A zone beyond ξjg·h0 (in the
 // web or in the top flange) is held at ξjg·h0: the steel past that point does not yield, and
-// the section carries what its concrete at that depth and its compression bars carry. Where
-// the zone lies within 2a', the moment is that of the tension steel about the compression
-// steel; with the zone held at its limit, no more than the section carries at that limit.
+// the section carries what its concrete to that depth (within a flange deeper than it, the
+// flange's width alone) and its compression bars carry. Where the zone lies within 2a', the
+// moment is that of the tension steel about the compression steel; with the zone held at its
+// limit, no more than the section carries at that limit.
 struct CheckMoment {
     double moment = 0;
     double x = 0;         // the zone used, within ξjg·h0
@@ -118,8 +134,10 @@ CheckMoment checkMoment(double ag, double rg, double agc, double rgc, double ac,
     CheckMoment r;
     r.beyond = zone.x > limitDepth;
     r.x = std::min(zone.x, limitDepth);
-    const double width = zone.inWeb ? b : b1;
-    const double flange = zone.inWeb ? ra * (b1 - b) * h1 * (h0 - h1 / 2) : 0;
+    // A zone of the forces in the web held within the flange: the flange's width alone.
+    const bool web = zone.inWeb && r.x > h1;
+    const double width = web ? b : b1;
+    const double flange = web ? ra * (b1 - b) * h1 * (h0 - h1 / 2) : 0;
     const auto heldAt = [&](double x) {
         return checkedFinite((ra * width * x * (h0 - x / 2) + flange + rgc * agc * (h0 - ac)) / MomentDivisor);
     };
@@ -131,6 +149,24 @@ CheckMoment checkMoment(double ag, double rg, double agc, double rgc, double ac,
             r.moment = std::min(r.moment, heldAt(r.x));
     }
     return r;
+}
+
+// Compression bars that lift the zone within 2a' of a T whose flange is thinner than 2a' leave
+// the check the moment about them, which drops the flange's concrete above them; fewer bars
+// would have kept it. Counted only up to the force that holds the zone at 2a' (the bars below
+// their strength), they carry the concrete to 2a', the flange included, and that part of their
+// force: the moment (kN·m) of that state, or 0 where there is none (2a' beyond ξjg·h0, or the
+// bars' whole force, or none, needed to reach 2a').
+double compressionBarsHeldAt2a(double ag, double rg, double agc, double rgc, double ac, double ra, double b,
+                               double b1, double h1, double h0, double limitDepth)
+{
+    if (!(h1 > 0 && h1 < 2 * ac && 2 * ac <= limitDepth) || rgc == 0)
+        return 0;
+    const ConcreteZone concrete = concreteZone(2 * ac, ra, b, b1, h1, h0);
+    const double part = (rg * ag - concrete.force) / rgc;
+    if (!(part > 0 && part < agc))
+        return 0;
+    return checkedFinite((concrete.moment + rgc * part * (h0 - ac)) / MomentDivisor);
 }
 
 QString padded(const QString& text, int width, int longest)
@@ -232,6 +268,20 @@ Result<FlexureResult> flexureRunOnAreas(const FlexureInputs& in)
             double ag = 0, agc = 0, rc = 0;
             bool atLimitDepth = false;
         };
+        // The zone held at ξjg·h0: the compression steel designed for what the concrete to that
+        // depth (within a flange deeper than it, the flange's width alone) does not carry.
+        const ConcreteZone atLimit = concreteZone(limitDepth, ra, b, b1, h1, h0);
+        const auto heldAtLimit = [&](Design& d) {
+            d.atLimitDepth = true;
+            d.rc = rgc;
+            d.agc = checkedDiv(MomentDivisor * m - atLimit.moment, d.rc * (h0 - ac));
+            if (d.agc <= 0)
+                d.agc = 0;
+            // A limit depth within 2a' (a shallow section, a deep cover) leaves the designed bars
+            // too close to the neutral axis, as given ones: moments about them.
+            d.ag = d.agc == 0 || limitDepth >= 2 * ac ? checkedDiv(atLimit.force + d.rc * d.agc, rg)
+                                                      : aboutCompressionSteel(m, rg, h0, ac);
+        };
         const auto design = [&](double givenArea, double givenStrength) {
             Design d{0, givenArea, givenStrength, false};
             const double compressionSteelMoment = checkedFinite(d.rc * d.agc * (h0 - ac));
@@ -243,27 +293,20 @@ Result<FlexureResult> flexureRunOnAreas(const FlexureInputs& in)
                 d.ag = aboutCompressionSteel(m, rg, h0, ac);
             } else if (m < mf) {  // the compression zone within the top flange, width B1
                 const double x = zoneDepth(h0, m - compressionSteelMoment / MomentDivisor, ra * b1);
-                d.ag = d.agc == 0 || x >= 2 * ac ? checkedDiv(ra * b1 * x + d.rc * d.agc, rg)
-                                                 : aboutCompressionSteel(m, rg, h0, ac);
+                if (x > limitDepth)  // a flange deeper than the limit: held there, as in the web
+                    heldAtLimit(d);
+                else
+                    d.ag = d.agc == 0 || x >= 2 * ac ? checkedDiv(ra * b1 * x + d.rc * d.agc, rg)
+                                                     : aboutCompressionSteel(m, rg, h0, ac);
             } else {  // the compression zone reaches into the web
                 const double mw = m - ra * flangeArm / MomentDivisor - compressionSteelMoment / MomentDivisor;
-                double x = zoneDepth(h0, mw, ra * b);
-                if (x > limitDepth) {  // held at its limit; the compression steel designed
-                    x = limitDepth;
-                    d.atLimitDepth = true;
-                    d.rc = rgc;
-                    d.agc = checkedDiv(MomentDivisor * m - ra * (b * x * (h0 - x / 2) + flangeArm), d.rc * (h0 - ac));
-                    if (d.agc <= 0)
-                        d.agc = 0;
-                    // A limit depth within 2a' (a shallow section, a deep cover) leaves the
-                    // designed bars too close to the neutral axis, as given ones: moments about them.
-                    d.ag = d.agc == 0 || x >= 2 * ac ? checkedDiv(ra * ((b1 - b) * h1 + b * x) + d.rc * d.agc, rg)
-                                                     : aboutCompressionSteel(m, rg, h0, ac);
-                } else if (d.agc == 0 || x >= 2 * ac) {
+                const double x = zoneDepth(h0, mw, ra * b);
+                if (x > limitDepth)  // held at its limit; the compression steel designed
+                    heldAtLimit(d);
+                else if (d.agc == 0 || x >= 2 * ac)
                     d.ag = checkedDiv(ra * b * x + ra * (b1 - b) * h1 + d.rc * d.agc, rg);
-                } else {
+                else
                     d.ag = aboutCompressionSteel(m, rg, h0, ac);
-                }
             }
             return d;
         };
@@ -311,9 +354,12 @@ Result<FlexureResult> flexureRunOnAreas(const FlexureInputs& in)
     const CheckMoment withBars = checkMoment(ag, rg, agc, rgc, ac, ra, b, b1, h1, h0, limitDepth);
     r.compressionZoneTooDeep = withBars.beyond;
     // Compression bars never lower the strength: the section without them carries at least this.
+    // Nor do more of them: where they lift the zone of a thin flange within 2a', the part of them
+    // that holds it at 2a' carries at least this.
     const double mu =
         agc == 0 ? withBars.moment
-                 : std::max(withBars.moment, checkMoment(ag, rg, 0, rgc, 0, ra, b, b1, h1, h0, limitDepth).moment);
+                 : std::max({withBars.moment, checkMoment(ag, rg, 0, rgc, 0, ra, b, b1, h1, h0, limitDepth).moment,
+                             compressionBarsHeldAt2a(ag, rg, agc, rgc, ac, ra, b, b1, h1, h0, limitDepth)});
     // A moment formed negative (a flange narrower than the web) resists nothing: the section is
     // too small for these bars, and no moment is reported (its magnitude would pass any moment).
     if (mu < 0)

@@ -75,11 +75,14 @@ struct FlexureResult {
 // chooses the compression flange. A rectangle (no top flange) whose compression bars carry
 // more than the moment, or take the whole tension force in the check, has no compression
 // zone in the concrete: the moment is taken about the compression bars.
-// The check holds a zone beyond ξjg·h0 at ξjg·h0 (compressionZoneTooDeep still says so), and
-// counts the larger of the moments with and without the compression bars; the bound of the
-// concrete alone ends a check only where there are no compression bars. The design lists no
-// more tension steel than the section without compression bars needs, and each count is the
-// fewest bars of its diameter that carry the area listed beside it.
+// The check holds a zone beyond ξjg·h0 at ξjg·h0 (compressionZoneTooDeep still says so; within
+// a flange deeper than that, the concrete is the flange's width alone), and counts the larger of
+// the moments with and without the compression bars and, where bars lift the zone of a flange
+// thinner than 2a' within 2a', with them counted up to the force that holds it at 2a'; the bound
+// of the concrete alone ends a check only where there are no compression bars. The design holds
+// a zone beyond ξjg·h0, in the web or in a flange deeper than that, at ξjg·h0 and designs the
+// compression steel; it lists no more tension steel than the section without compression bars
+// needs, and each count is the fewest bars of its diameter that carry the area listed beside it.
 // Throws kc::CalcError where the arithmetic breaks down (Rg = 0, R'g·(h0 − a') = 0 when
 // divided by, the root of a negative number, an overflow).
 Result<FlexureResult> flexureRun(const FlexureInputs& in);

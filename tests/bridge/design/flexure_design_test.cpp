@@ -167,6 +167,10 @@ Check check(const Section& s, double nt, double dt, double nc, double dc)
         Check c;
         c.beyond = x > limit;
         x = std::min(x, limit);
+        if (x <= s.h1) {  // a zone in the web held within a flange deeper than the limit
+            width = s.b1;
+            flange = 0;
+        }
         const double held = (s.ra * width * x * (s.h0 - x / 2) + flange + rgc * agc * (s.h0 - ac)) / 1250;
         if (x >= 2 * ac)
             c.moment = held;
@@ -176,8 +180,19 @@ Check check(const Section& s, double nt, double dt, double nc, double dc)
     };
     const double agc = bars(nc, dc);
     Check c = part(agc, bar(s.rgc, dc), agc == 0 ? 0 : s.ac);
-    if (agc != 0)
+    if (agc != 0) {
         c.moment = std::max(c.moment, part(0, 0, 0).moment);
+        // A flange thinner than 2a': bars that lift the zone within 2a' counted only up to the
+        // force that holds it at 2a' (the state of fewer bars, which more never lower).
+        const double rgc = bar(s.rgc, dc), twice = 2 * s.ac;
+        if (s.h1 > 0 && s.h1 < twice && twice <= limit) {
+            const double force = s.ra * (s.b * twice + (s.b1 - s.b) * s.h1);
+            const double moment = s.ra * (s.b * twice * (s.h0 - s.ac) + (s.b1 - s.b) * s.h1 * (s.h0 - s.h1 / 2));
+            const double some = (rg * ag - force) / rgc;
+            if (some > 0 && some < agc)
+                c.moment = std::max(c.moment, (moment + rgc * some * (s.h0 - s.ac)) / 1250);
+        }
+    }
     return c;
 }
 
@@ -198,6 +213,17 @@ Design design(const Section& s, double given, double givenStrength)
         Design d;
         bool held = false;
     };
+    // The zone held at ξjg·h0 (within a flange deeper than that, a rectangle B1 wide).
+    auto held = [&] {
+        One o{{0, 0, s.rgc, true}, true};
+        const double x = limit;
+        const bool inFlange = x <= h1;
+        const double force = inFlange ? ra * b1 * x : ra * ((b1 - b) * h1 + b * x);
+        const double moment = inFlange ? ra * b1 * x * (h0 - x / 2) : ra * (b * x * (h0 - x / 2) + flange);
+        o.d.agc = std::max(0.0, (1250 * m - moment) / (s.rgc * (h0 - ac)));
+        o.d.ag = o.d.agc == 0 || x >= 2 * ac ? (force + s.rgc * o.d.agc) / rg : about;
+        return o;
+    };
     auto one = [&](double agc, double rc) {
         One o{{0, agc, rc}, false};
         const double steelMoment = rc * agc * (h0 - ac);
@@ -207,18 +233,14 @@ Design design(const Section& s, double given, double givenStrength)
                 return o;
             }
             const double x = h0 - std::sqrt(h0 * h0 - 2500 * (m - steelMoment / 1250) / (ra * b1));
+            if (x > limit)
+                return held();
             o.d.ag = agc == 0 || x >= 2 * ac ? (ra * b1 * x + rc * agc) / rg : about;
             return o;
         }
-        double x = h0 - std::sqrt(h0 * h0 - 2500 * (m - ra * flange / 1250 - steelMoment / 1250) / (ra * b));
-        if (x > limit) {
-            x = limit;
-            o.held = o.d.designed = true;
-            o.d.rc = s.rgc;
-            o.d.agc = std::max(0.0, (1250 * m - ra * (b * x * (h0 - x / 2) + flange)) / (s.rgc * (h0 - ac)));
-            o.d.ag = o.d.agc == 0 || x >= 2 * ac ? (ra * ((b1 - b) * h1 + b * x) + s.rgc * o.d.agc) / rg : about;
-            return o;
-        }
+        const double x = h0 - std::sqrt(h0 * h0 - 2500 * (m - ra * flange / 1250 - steelMoment / 1250) / (ra * b));
+        if (x > limit)
+            return held();
         o.d.ag = agc == 0 || x >= 2 * ac ? (ra * b * x + ra * (b1 - b) * h1 + rc * agc) / rg : about;
         return o;
     };
@@ -1296,11 +1318,8 @@ TEST(FlexureDesign, EveryDesignPassesItsCheck)
             ASSERT_TRUE(r) << name;
             EXPECT_TRUE(r->passes) << describe(check, r->ultimateMoment);
         }
-        // The listed compression bars, with the tension steel of the listed area. One case of
-        // the check itself is left out: a flange thinner than 2a', where the check, once the
-        // bars lift the zone above 2a', drops the flange's concrete and more bars give less
-        // moment.
-        if (d->compressionArea > 0 && !(h1 != 0 && h1 < 200 * in.compressionCover)) {
+        // The listed compression bars, with the tension steel of the listed area.
+        if (d->compressionArea > 0) {
             FlexureInputs bars = check;
             bars.tensionDiameter = 20;
             bars.tensionCount = (d->tensionArea + 0.005) / barOf20;
@@ -1602,4 +1621,183 @@ TEST(FlexureDesign, EdgeBatchesAgainstTheReference)
     EXPECT_GT(overReinforced, 100);
     EXPECT_GT(bothFaces, 100);
     EXPECT_LT(refusedAsTooMuchSteel, 20);
+}
+
+// A flange thinner than 2a' (flexure_design_reference.py, case s): T B1 100, H1 6, web 20, H 30,
+// a 4, a' 6 cm, 25号, Ⅱ级/Ⅱ级, M 200. h0 = 26, ξjg·h0 = 14.3 ≥ 2a' = 12. The concrete at 14.3 cm
+// carries 190.60, so A'g = (1250·200 − 14.5·(20·14.3·18.85 + 80·6·23))/(340·20) = 1.73 and
+// Ag = (14.5·(480 + 286) + 340·1.7278)/340 = 34.40. The check of the 31 Φ12 listed (35.06 cm²):
+// - with 1 Φ20: x = 13.42 cm ≥ 2a', 205.22;
+// - with 1 Φ25, 2 Φ20 or 1 Φ34 (all listed): x < 2a', and about the bars alone the flange's
+//   concrete above them is lost, 340·35.06·20/1250 = 190.73 < 200: more bars gave less. Counted
+//   up to the force that holds the zone at 2a' (4.354 cm²), they carry
+//   (14.5·(20·12·20 + 80·6·23) + 340·4.355·20)/1250 = 207.43, the strength of fewer bars;
+// - without compression bars the zone is held at 14.3 cm: 190.60, with the note.
+// A flange exactly 2a' deep, one thinner than a', and the same T under a negative moment (its
+// bottom flange in compression) design and pass the check of every pair they list.
+TEST(FlexureDesign, ThinFlangeCompressionBarsKeepTheFlange)
+{
+    FlexureInputs in = rectangle(QStringLiteral("25号"), 0.2, 0.3, 0.04, 0.06, 200);
+    in.topWidth = 1.0;
+    in.topHeight = 0.06;
+    const auto d = flexureRun(in);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->tensionArea, 34.4);
+    EXPECT_EQ(d->compressionArea, 1.73);
+    EXPECT_EQ(d->tensionCounts[0], 31);
+    EXPECT_EQ(d->compressionCounts, (FlexureCounts{2, 2, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1}));
+    FlexureInputs check = in;
+    check.check = true;
+    check.tensionDiameter = 12;
+    check.tensionCount = 31;
+    struct Case {
+        double count, diameter, moment;
+        bool passes, note;
+    };
+    for (const Case& c : {Case{1, 20, 205.22, true, false}, Case{1, 25, 207.43, true, false},
+                          Case{2, 20, 207.43, true, false}, Case{1, 34, 207.43, true, false},
+                          Case{0, 0, 190.6, false, true}}) {
+        check.compressionCount = c.count;
+        check.compressionDiameter = c.diameter;
+        const auto r = flexureRun(check);
+        ASSERT_TRUE(r) << c.count << " Φ" << c.diameter;
+        EXPECT_EQ(r->ultimateMoment, c.moment) << c.count << " Φ" << c.diameter;
+        EXPECT_EQ(r->passes, c.passes) << c.count << " Φ" << c.diameter;
+        EXPECT_EQ(r->compressionZoneTooDeep, c.note) << c.count << " Φ" << c.diameter;
+    }
+    int pastTheLimit = 0;
+    EXPECT_GT(judgeDesign(in, *d, "H1 = 6", pastTheLimit), 50);
+
+    FlexureInputs twice = in;  // the flange exactly 2a' deep
+    twice.topHeight = 0.12;
+    twice.moment = 295;
+    FlexureInputs thinner = in;  // thinner than a'
+    thinner.topHeight = 0.04;
+    thinner.moment = 160;
+    FlexureInputs below = in;  // the bottom flange in compression
+    below.bottomWidth = 1.0;
+    below.bottomHeight = 0.06;
+    below.topWidth = below.topHeight = 0;
+    below.moment = -200;
+    for (const auto& [what, member] : {std::pair{"H1 = 2a'", twice}, std::pair{"H1 < a'", thinner},
+                                       std::pair{"negative moment", below}}) {
+        const auto r = flexureRun(member);
+        ASSERT_TRUE(r) << what;
+        EXPECT_GT(judgeDesign(member, *r, what, pastTheLimit), 50) << what;
+    }
+    const auto b = flexureRun(below);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->tensionArea, 34.4);
+    EXPECT_EQ(b->compressionCounts, d->compressionCounts);
+}
+
+// A flange deeper than the limit depth (flexure_design_reference.py, case t): T B1 60, H1 30,
+// web 20, H 50, a 5, a' 4 cm, 25号, Ⅱ级/Ⅱ级. h0 = 45, ξjg·h0 = 24.75 < H1.
+// - Design M 600: the zone in the flange, x = 27.65 cm, beyond 24.75 (it listed Ag 70.76 and no
+//   compression steel, and every count it listed failed its check at 562.00). Held at 24.75, a
+//   rectangle 60 wide: the concrete carries 14.5·60·24.75·32.625/1250 = 562.00, so
+//   A'g = (750000 − 702497.8)/(340·41) = 3.41 and Ag = (14.5·60·24.75 + 340·3.4076)/340 = 66.74.
+// - Check M 580, no compression bars: 15 Φ25 put the zone in the flange at 28.78 cm, 16 Φ25 in
+//   the web (their force passes 14.5·60·30); both are held at 24.75 within the flange, 562.00
+//   with the note, and fail (16 Φ25 counted the flange's overhang below the limit, 604.93).
+TEST(FlexureDesign, FlangeDeeperThanTheLimitDepth)
+{
+    FlexureInputs in = rectangle(QStringLiteral("25号"), 0.2, 0.5, 0.05, 0.04, 600);
+    in.topWidth = 0.6;
+    in.topHeight = 0.3;
+    const auto d = flexureRun(in);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->tensionArea, 66.74);
+    EXPECT_EQ(d->compressionArea, 3.41);
+    int pastTheLimit = 0;
+    EXPECT_GT(judgeDesign(in, *d, "deep flange", pastTheLimit), 50);
+
+    FlexureInputs check = in;
+    check.check = true;
+    check.moment = 580;
+    check.tensionDiameter = 25;
+    for (double count : {15.0, 16.0}) {
+        check.tensionCount = count;
+        const auto r = flexureRun(check);
+        ASSERT_TRUE(r) << count;
+        EXPECT_EQ(r->ultimateMoment, 562.0) << count;
+        EXPECT_TRUE(r->compressionZoneTooDeep) << count;
+        EXPECT_FALSE(r->passes) << count;
+    }
+}
+
+// Random T and I sections (a fixed seed) whose compressed flange is from 0.5·2a' to 3·2a' deep
+// (thinner than a', near 2a', and deeper than ξjg·h0 on shallow members), with compression bars
+// given or not, either sign: each is designed as the reference designs it, and every pair it
+// lists passes the window's own check with the reference's moment and note.
+TEST(FlexureDesign, FlangesAround2aAgainstTheReference)
+{
+    kc::test::RandomDraw draw(20261217);
+    const std::array<const char*, 7> concretes = {"15号", "20号", "25号", "30号", "40号", "50号", "60号"};
+    const std::array<const char*, 4> steels = {"Ⅰ级", "Ⅱ级", "Ⅲ级", "5号"};
+    const std::array<double, 12> diameters = {12, 14, 16, 18, 20, 22, 24, 25, 28, 30, 32, 34};
+    int designs = 0, pairs = 0, pairsPast = 0, thin = 0, deep = 0, designed = 0, thinDesigned = 0;
+    for (int k = 0; k < 400; ++k) {
+        FlexureInputs in;
+        in.concreteGrade = QString::fromUtf8(concretes[draw.index(concretes.size())]);
+        in.tensionGrade = in.compressionGrade = QString::fromUtf8(steels[draw.index(steels.size())]);
+        in.width = draw.uniform(0.15, 0.5);
+        in.height = draw.uniform(0.25, 1.0);
+        in.tensionCover = draw.uniform(0.03, 0.08);
+        in.compressionCover = draw.uniform(0.03, 0.12);
+        const bool negative = k % 4 == 3;
+        const double flangeWidth = in.width * draw.uniform(1.2, 6);
+        const double flangeHeight =
+            std::min(2 * in.compressionCover * draw.uniform(0.5, k % 2 == 0 ? 1.0 : 3.0), 0.9 * in.height);
+        (negative ? in.bottomWidth : in.topWidth) = flangeWidth;
+        (negative ? in.bottomHeight : in.topHeight) = flangeHeight;
+        if (in.tensionCover + in.compressionCover >= 0.9 * in.height)
+            in.compressionCover = 0.3 * in.height;
+        if (k % 3 != 0) {
+            in.compressionDiameter = diameters[draw.index(diameters.size())];
+            in.compressionCount = double(1 + draw.index(8));
+        }
+        in.moment = negative ? -1 : 1;  // the flange of the compressed face
+        const reference::Section s0 = reference::section(in);
+        const double whole =
+            s0.ra * (0.5 * s0.b * s0.h0 * s0.h0 + (s0.b1 - s0.b) * s0.h1 * (s0.h0 - s0.h1 / 2)) / 1250;
+        // Every other member beyond what the concrete carries at ξjg·h0: compression steel designed.
+        const double x = s0.xi * s0.h0;
+        const double atLimit = s0.ra
+                               * (x <= s0.h1 ? s0.b1 * x * (s0.h0 - x / 2)
+                                             : s0.b * x * (s0.h0 - x / 2) + (s0.b1 - s0.b) * s0.h1 * (s0.h0 - s0.h1 / 2))
+                               / 1250;
+        const double low = k % 2 == 0 && atLimit < whole ? atLimit / whole : 0.3;
+        in.moment = roundHalfUpForTest((negative ? -1 : 1) * whole * draw.uniform(low, 0.99));
+        const std::string name = "member " + std::to_string(k) + " (" + in.concreteGrade.toStdString() + ", "
+                                 + in.tensionGrade.toStdString() + ", flange " + std::to_string(flangeWidth) + " × "
+                                 + std::to_string(flangeHeight) + ", b " + std::to_string(in.width) + ", H "
+                                 + std::to_string(in.height) + ", a " + std::to_string(in.tensionCover) + ", a' "
+                                 + std::to_string(in.compressionCover) + ", "
+                                 + std::to_string(int(in.compressionCount)) + " Φ"
+                                 + std::to_string(int(in.compressionDiameter)) + ", M " + std::to_string(in.moment)
+                                 + ")";
+        const auto d = flexureRun(in);  // throws on a failure of the arithmetic: the test fails
+        if (!d) {
+            // Refused only as more steel than the section holds.
+            EXPECT_EQ(d.failure(), kc::computeError(DesignComputeErrorMessage)) << name;
+            continue;
+        }
+        ++designs;
+        const reference::Section s = reference::section(in);
+        thin += s.h1 < 2 * s.ac;
+        deep += s.h1 > s.xi * s.h0;
+        const double given = reference::bars(in.compressionCount, in.compressionDiameter);
+        const bool atTheLimit = reference::design(s, given, reference::bar(s.rgc, in.compressionDiameter)).designed;
+        designed += atTheLimit;
+        thinDesigned += atTheLimit && s.h1 < 2 * s.ac && 2 * s.ac <= s.xi * s.h0;
+        pairs += judgeDesign(in, *d, name, pairsPast);
+    }
+    EXPECT_GT(designs, 350);
+    EXPECT_GT(thin, 200);
+    EXPECT_GT(deep, 40);
+    EXPECT_GT(designed, 80);
+    EXPECT_GT(thinDesigned, 60);
+    EXPECT_GT(pairs, 4000);
+    EXPECT_GT(pairsPast, 50);
 }

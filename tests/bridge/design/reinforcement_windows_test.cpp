@@ -345,6 +345,22 @@ private slots:
             {{{"Text5", "1"}, {"Text6", "0.69"}, {"Text8", "0.03"}, {"Text10", "0.659"}, {"Text9", "25"}, {"Text13", "2"},
               {"Text11", "760"}, {"Text7", "20"}, {"Text12", "15"}},
              true, {Done}, 22, "       MP= 775.15(KN-M)    U="},
+            // A flange thinner than 2a': the one Φ25 listed lifts the zone within 2a'; counted up
+            // to the force that holds it at 2a' it keeps the flange (about it alone 190.73).
+            {{{"Text1", "1"}, {"Text2", "0.06"}, {"Text5", "0.2"}, {"Text6", "0.3"}, {"Text8", "0.04"}, {"Text10", "0.06"},
+              {"Text9", "25"}, {"Text13", "1"}, {"Text11", "200"}, {"Text7", "12"}, {"Text12", "31"}},
+             true, {Done}, 22, "       MP= 207.43(KN-M)    U="},
+            {{{"Text1", "1"}, {"Text2", "0.06"}, {"Text5", "0.2"}, {"Text6", "0.3"}, {"Text8", "0.04"}, {"Text10", "0.06"},
+              {"Text9", "25"}, {"Text13", "1"}, {"Text11", "200"}, {"Text7", "12"}, {"Text12", "31"}},
+             true, {Done}, 23, "       通过验算！"},
+            // A flange deeper than ξjg·h0: the zone held there is the flange's width alone, in the
+            // design (compression steel designed) and in the check (no overhang below the limit).
+            {{{"Text1", "0.6"}, {"Text2", "0.3"}, {"Text5", "0.2"}, {"Text6", "0.5"}, {"Text8", "0.05"}, {"Text10", "0.04"},
+              {"Text11", "600"}},
+             false, {Done}, 28, "        3.41        4      3      2      2      2      1      0      1      1      0      1      1"},
+            {{{"Text1", "0.6"}, {"Text2", "0.3"}, {"Text5", "0.2"}, {"Text6", "0.5"}, {"Text8", "0.05"}, {"Text11", "580"},
+              {"Text7", "25"}, {"Text12", "16"}},
+             true, {note, Done}, 22, "       MP= 562(KN-M)    U="},
             {{{"Text5", "0.4"}, {"Text6", "0.4"}, {"Text8", "0.05"}, {"Text10", "0.05"}, {"Text9", "25"}, {"Text13", "8"},
               {"Text11", "300"}, {"Text7", "25"}, {"Text12", "8"}},
              true, {Done}, 23, "       通过验算！"},
