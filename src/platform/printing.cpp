@@ -293,6 +293,8 @@ PrintOutcome submit(const PrintJob& job, const QString& printer, const PrintChoi
     case printserver::Submission::NoPrinter:
     case printserver::Submission::NoServer:
         return PrintOutcome::PrinterGone;
+    case printserver::Submission::Unknown:
+        return PrintOutcome::Unsure;
     case printserver::Submission::Refused:
     case printserver::Submission::NoAnswer:
         break;
