@@ -365,12 +365,12 @@ private slots:
             QCOMPARE(d->messages().size(), i + 1);
             QCOMPARE(d->messages().last(), PrintFailed);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 5000);
         QTest::qWait(500);
         const double before = processorSeconds();
         QTest::qWait(5000);
         const double used = processorSeconds() - before;
         QVERIFY2(used < 0.5, qPrintable(QStringLiteral("%1 s of processor time in 5 s idle").arg(used)));
+        QCOMPARE(server.openConnections(), 0);
     }
 
     // A server that takes the document slowly (a long report, far more than a socket holds,
