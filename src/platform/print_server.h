@@ -54,7 +54,7 @@ enum class Submission {
     Refused,    // the server refused the job or the document; no job of it is left
     NoPrinter,  // the printer is not on the server
     NoServer,
-    NoAnswer,   // the server did not answer in time (or the user gave up); no job of it is left
+    NoAnswer,   // the server did not answer in time (or the user gave up); nothing of it prints
     Unknown,    // the server may hold the job: the document went over and the server
                 // answered neither for it nor when asked to cancel it
 };
