@@ -41,16 +41,19 @@ int hexDigit(char c)
 
 void HttpAnswerReader::read(const char* data, size_t size)
 {
-    while (size > 0 && state_ != State::Lost) {
+    while (size > 0 && state_ != State::Lost && state_ != State::Overrun) {
         switch (state_) {
         case State::Between:
             head_ = headNext_;
             headNext_ = false;
+            headBytes_ = bodyBytes_ = 0;
             state_ = State::StatusLine;
             break;
         case State::Body:
         case State::ChunkData: {
             const size_t n = size_t(std::min<std::uint64_t>(bodyLeft_, size));
+            if (!counted(bodyBytes_, n, LongestBody))
+                break;
             data += n;
             size -= n;
             bodyLeft_ -= n;
@@ -63,11 +66,16 @@ void HttpAnswerReader::read(const char* data, size_t size)
             break;
         }
         case State::UntilClose:
-            size = 0;
+            if (counted(bodyBytes_, size, LongestBody))
+                size = 0;
             break;
         default: {
             const char* end = static_cast<const char*>(std::memchr(data, '\n', size));
             const size_t n = end ? size_t(end - data) : size;
+            // Chunk sizes and trailers are the body's; the rest is the answer's head.
+            const bool inBody = state_ == State::ChunkSize || state_ == State::ChunkEnd || state_ == State::Trailers;
+            if (!counted(inBody ? bodyBytes_ : headBytes_, n + (end ? 1 : 0), inBody ? LongestBody : LongestHead))
+                break;
             line_.append(data, n);
             if (line_.size() > LongestLine) {
                 state_ = State::Lost;
@@ -89,6 +97,15 @@ void HttpAnswerReader::read(const char* data, size_t size)
         }
         }
     }
+}
+
+bool HttpAnswerReader::counted(std::uint64_t& sum, std::uint64_t bytes, std::uint64_t limit)
+{
+    sum += bytes;
+    if (sum <= limit)
+        return true;
+    state_ = State::Overrun;
+    return false;
 }
 
 void HttpAnswerReader::closed()

@@ -1,10 +1,15 @@
 #pragma once
 // The system's print server (CUPS): the printers it offers and the jobs handed to it. Every
-// exchange with the server runs on a thread of its own and the caller waits for it at most a
-// few seconds in all: a server that is stuck, or answers or reads slowly, cannot hold the
-// window. What the print library asks on the window's thread for Qt's print dialog is
-// limited so too (ThreadServerLimit). The server is the one the system's print configuration names (CUPS_SERVER, the
-// client configuration, else the local one).
+// exchange with the server runs on a thread of its own, through a relay that gives the server
+// AnswerMilliseconds for each request: a server that answers each request within them is
+// waited for however many requests an exchange takes; one silent that long on a request, or
+// whose answer has not ended by then, ends the exchange. The caller waits on the window's
+// thread with the window's events going on (it repaints; the user's input waits, and after a
+// moment a small dialog says that the print waits on the server and offers to give up). An
+// exchange leaves no connection and no thread behind. What the print library asks on the
+// window's thread for Qt's print dialog is bounded so too (ThreadServerLimit). The server is
+// the one the system's print configuration names (CUPS_SERVER, the client configuration,
+// else the local one).
 #include <QByteArray>
 #include <QList>
 #include <QPageSize>
@@ -14,8 +19,9 @@
 
 namespace kc::platform::printserver {
 
-// How long the caller waits for one exchange with the server (a look-up, a job handed over).
-inline constexpr int AnswerMilliseconds = 3000;
+// How long the server may take over one request: from the request (or from the last of its
+// bytes the server took) until its answer has ended.
+inline constexpr int AnswerMilliseconds = 10000;
 
 enum class Reach {
     Answered,  // the server answered
@@ -45,26 +51,28 @@ using JobOptions = QList<std::pair<QByteArray, QByteArray>>;
 
 enum class Submission {
     Queued,     // the server took the whole document
-    Refused,    // the server refused the job or the document
+    Refused,    // the server refused the job or the document; no job of it is left
     NoPrinter,  // the printer is not on the server
     NoServer,
-    NoAnswer,
+    NoAnswer,   // the server did not answer in time (or the user gave up); nothing of it prints
+    Unknown,    // the server may hold the job: the document went over and the server
+                // answered neither for it nor when asked to cancel it
 };
 
 // The print server's name of a paper size ("iso_a4_210x297mm"), for the job option "media".
 QByteArray mediaName(const QPageSize& paper);
 
 // Hands a whole PDF document to the printer as one job with the given job options
-// ("copies", "collate", "outputorder", "page-set", …). A job the server took only in part is
-// cancelled, also when the caller stopped waiting for it.
+// ("copies", "collate", "outputorder", "page-set", …). A job begun and not known taken whole
+// is cancelled, and the server asked whether it is gone: one that printed meanwhile is
+// Queued, one gone is a failure, and one the server says nothing of is Unknown.
 Submission submitPdf(const QString& printer, const QString& title, const QByteArray& pdf, const JobOptions& options);
 
 // While it lives, what the print server library asks on the thread that made it (Qt's print
 // dialog asks on the window's thread, with the library's own waits of a minute a request)
-// goes through a relay that gives the server AnswerMilliseconds of waiting in all (from each
+// goes through a relay that gives the server AnswerMilliseconds for each request (from the
 // request until the server's answer to it is complete, a stop in the middle of an answer
-// included): once they are spent, every request made there fails at once. The exchanges of this file, each on a
-// thread of its own, still reach the server directly.
+// included): once one request has taken them, every request made there fails at once.
 class ThreadServerLimit {
 public:
     ThreadServerLimit();
@@ -72,7 +80,7 @@ public:
     ThreadServerLimit(const ThreadServerLimit&) = delete;
     ThreadServerLimit& operator=(const ThreadServerLimit&) = delete;
 
-    // Whether the server's time is spent: an answer it was waited for did not come in time.
+    // Whether the server's time is spent: an answer it was waited for did not end in time.
     bool spent() const;
 
 private:

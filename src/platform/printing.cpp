@@ -347,6 +347,8 @@ PrintOutcome submit(const PrintJob& job, const QString& printer, const PrintChoi
     case printserver::Submission::NoPrinter:
     case printserver::Submission::NoServer:
         return PrintOutcome::PrinterGone;
+    case printserver::Submission::Unknown:
+        return PrintOutcome::Unsure;
     case printserver::Submission::Refused:
     case printserver::Submission::NoAnswer:
         break;
@@ -441,9 +443,9 @@ std::optional<PrintChoice> printDialog(QWidget* parent, const PrintChoice& shown
                                        bool& serverSilent)
 {
     // Qt's dialog asks the print server on this thread, for its printers, their options and
-    // the chosen one's paper: the server has a few seconds in all for those questions. One
-    // that has not answered in them is a failed print: the dialog is not shown (it would
-    // offer printers it knows nothing of), or its OK fails the print.
+    // the chosen one's paper: the server has its usual time for each of those questions. One
+    // that has not answered one of them in it is a failed print: the dialog is not shown (it
+    // would offer printers it knows nothing of), or its OK fails the print.
     serverSilent = false;
     const printserver::ThreadServerLimit limit;
     QPrinter printer(shown.printer.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(shown.printer),

@@ -10,8 +10,9 @@
 // A system printer is one of the print server's (print_server.h). A job goes to it only
 // whole: the document is drawn as a PDF in memory, checked complete, and then handed to the
 // server with the options chosen in the dialog. The server is asked nothing on the window's
-// thread but by Qt's print dialog, and is given a few seconds to answer (the dialog's
-// questions a few seconds in all); one that does not answer is a failed print.
+// thread but by Qt's print dialog, and is given ten seconds for each request (the dialog's
+// questions too); one that does not answer in them is a failed print, and a job it may have
+// taken is cancelled first (where the server does not say it is gone, the print says so).
 //
 // Tests answer the service through kc::platform::printHooks(): they can make the current
 // printer a PDF file, see every job sent to it, say whether a printer is set up and
@@ -46,12 +47,17 @@ struct PrintJob {
 };
 
 // PrinterGone: the printer chosen in a dialog is no longer there (removed, or its print
-// server stopped); nothing was printed, on it or elsewhere.
-enum class PrintOutcome { Printed, NoPrinter, Failed, Cancelled, PrinterGone };
+// server stopped); nothing was printed, on it or elsewhere. Unsure: the document went over to
+// the print server and the server said neither that it took the job nor, when asked to
+// cancel it, that the job is gone: it may print.
+enum class PrintOutcome { Printed, NoPrinter, Failed, Cancelled, PrinterGone, Unsure };
 
 // What every print command says when the printer refused its job, the print server did not
 // answer, or the PDF file could not be written.
 inline const QString PrintFailedText = QStringLiteral("打印时出错，文件未能打印。");
+// What every print command says when the print server may hold the job (Unsure).
+inline const QString PrintUnsureText =
+    QStringLiteral("打印服务器没有回答，无法确定文件是否已交给打印机。请先查看打印机的队列，再决定是否重新打印。");
 // What every print command says when the printer chosen is no longer there.
 inline const QString PrinterGoneText = QStringLiteral("所选的打印机已不存在或无法连接，文件未能打印。");
 // Failed: the print server did not answer; the dialog was not shown, or what was chosen in
@@ -89,9 +95,11 @@ QString currentPrinterName();
 // The PDF file printer first asks for the file in the save dialog (parent owns it),
 // proposing the document name (".pdf" is added to a name typed without it): Cancelled when
 // the dialog is cancelled. NoPrinter when no printer is set up; Failed when the printer
-// refused the job, the print server did not answer, the document could not be drawn whole
+// refused the job, the print server did not answer (or the user gave up waiting on it) and
+// holds no job of it, the document could not be drawn whole
 // (then nothing is queued) or the file could not be written; PrinterGone when the printer
-// chosen in the printer-setup dialog is no longer there. A system printer prints the job
+// chosen in the printer-setup dialog is no longer there; Unsure when the print server may
+// hold the job (it did not answer for it). A system printer prints the job
 // with the copies, collation, order and page set chosen in the printer-setup dialog.
 PrintOutcome printWithoutDialog(const PrintJob& job, QWidget* parent = nullptr);
 

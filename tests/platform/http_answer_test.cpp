@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,51 @@ TEST(HttpAnswerReader, WhatCannotBeFollowedLeavesItLost)
     reader.read("HTTP/1.1 200 OK\r\nX: ", 20);
     reader.read(endless.data(), endless.size());
     EXPECT_TRUE(reader.lost());
+}
+
+// Answers that never end (endless header lines, interim answers for ever, an endless body)
+// are overrun once larger than any a print server gives; one just within the bounds is not.
+TEST(HttpAnswerReader, AnswersLargerThanAnyServerGivesAreOverrun)
+{
+    const auto repeated = [](const std::string& piece, std::uint64_t atLeast) {
+        std::string s;
+        while (s.size() < atLeast)
+            s += piece;
+        return s;
+    };
+    const std::uint64_t head = HttpAnswerReader::LongestHead;
+    const std::uint64_t body = HttpAnswerReader::LongestBody;
+    const std::string start = "HTTP/1.1 200 OK\r\n";
+    const std::string chunk = "1000\r\n" + std::string(4096, 'z') + "\r\n";
+    struct Endless {
+        const char* name;
+        std::string bytes;
+    };
+    for (const Endless& e : {
+             Endless{"header_lines", start + repeated("X-More: aaaaaaaaaaaaaaaa\r\n", head + 1)},
+             Endless{"continues", repeated("HTTP/1.1 100 Continue\r\n\r\n", head + 1)},
+             Endless{"chunked_body", start + "Transfer-Encoding: chunked\r\n\r\n" + repeated(chunk, body + 1)},
+             Endless{"body_to_close", start + "\r\n" + std::string(body + 1, 'z')},
+             Endless{"long_body", start + "Content-Length: " + std::to_string(body + 1) + "\r\n\r\n" + std::string(body + 1, 'z')},
+         }) {
+        HttpAnswerReader reader;
+        for (size_t at = 0; at < e.bytes.size(); at += 100000)
+            reader.read(e.bytes.data() + at, std::min<size_t>(100000, e.bytes.size() - at));
+        EXPECT_TRUE(reader.overrun()) << e.name;
+        EXPECT_FALSE(reader.midAnswer()) << e.name;
+        EXPECT_EQ(reader.complete(), 0) << e.name;
+    }
+    // Within the bounds: a head of many lines after a few interim answers, and a body of
+    // the largest size.
+    HttpAnswerReader reader;
+    const std::string interim = "HTTP/1.1 100 Continue\r\n\r\n";
+    const std::string heads = interim + interim + start + repeated("X-More: a\r\n", head - 2 * interim.size() - start.size() - 100)
+                              + "Content-Length: " + std::to_string(body) + "\r\n\r\n";
+    ASSERT_LT(heads.size(), head);
+    const std::string all = heads + std::string(body, 'z');
+    reader.read(all.data(), all.size());
+    EXPECT_FALSE(reader.overrun());
+    EXPECT_EQ(reader.complete(), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 //    set) unless made raw.
 //  - StuckServer: a socket that takes connections and never answers, for a given time.
 //  - SlowReadingServer: a real server behind a socket that takes what callers send slowly.
+//  - EndlessServer: a socket whose answers never end.
 // Point the process at any of them with use(): CUPS_SERVER, and the print library's server of
 // the calling thread (the window's) forgotten, so that it reads CUPS_SERVER again.
 #include <cups/cups.h>
@@ -19,10 +20,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QByteArray>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
@@ -307,7 +310,9 @@ private:
 // (closes them all and every later one at once). After stallNextAnswer(), the next answer
 // the real server gives is passed on only in part (its status line, its headers and part of
 // its body), and then nothing more on that connection for `seconds`, after which it is
-// closed.
+// closed. After holdDocumentAnswers(ms), the answer to a request that sends its body in chunks
+// (a document) is held that long before it is passed on (the request itself goes through at
+// once); with thenSilent, the connections made after such a request are not answered.
 class SlowReadingServer {
 public:
     explicit SlowReadingServer(const QString& upstream, int answerDelayMs = 0)
@@ -356,6 +361,11 @@ public:
     {
         silentSeconds_ = silentSeconds;
         answered_ = connections;
+    }
+    void holdDocumentAnswers(int milliseconds, bool thenSilent = false)
+    {
+        holdDocumentMs_ = milliseconds;
+        silentAfterDocument_ = thenSilent;
     }
     void stallNextAnswer(int seconds = 15)
     {
@@ -416,6 +426,7 @@ private:
             bool open = true;
             bool newRequest = true;  // what the client sends next begins a request
             bool stalling = false;   // this answer is passed on only in part
+            bool holding = false;    // this answer is to a document: held a while
             std::string answer;      // what the server answered so far, when stalling
             while (open && !stop_) {
                 pollfd p[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
@@ -423,6 +434,12 @@ private:
                     continue;
                 if (p[0].revents) {
                     const ssize_t n = ::recv(client, buffer.data(), taken < 64 * 1024 ? buffer.size() : 32 * 1024, 0);
+                    if (n > 0 && newRequest && holdDocumentMs_ > 0
+                        && QByteArray(buffer.data(), int(n)).toLower().contains("transfer-encoding: chunked")) {
+                        holding = true;
+                        if (silentAfterDocument_)
+                            answered_ = 0;
+                    }
                     for (int waited = 0; n > 0 && newRequest && waited < answerDelayMs_ && !stop_; waited += 50)
                         QThread::msleep(50);
                     newRequest = false;
@@ -435,6 +452,11 @@ private:
                     const ssize_t n = ::recv(server, buffer.data(), buffer.size(), 0);
                     if (n > 0 && !newRequest && stallArmed_.exchange(false))
                         stalling = true;
+                    // An interim answer ("100 Continue", which lets the document come) is not held.
+                    const bool interim = n > 0 && QByteArray(buffer.data(), int(n)).startsWith("HTTP/1.1 1");
+                    for (int waited = 0; n > 0 && holding && !interim && waited < holdDocumentMs_ && !stop_; waited += 50)
+                        QThread::msleep(50);
+                    holding = holding && interim;
                     newRequest = true;
                     if (stalling && n > 0) {
                         answer.append(buffer.data(), size_t(n));
@@ -466,8 +488,128 @@ private:
     std::atomic<int> silentSeconds_{20};
     std::atomic<bool> stallArmed_{false};
     std::atomic<int> stallSeconds_{15};
+    std::atomic<int> holdDocumentMs_{0};
+    std::atomic<bool> silentAfterDocument_{false};
     int listener_ = -1;
     std::atomic<bool> stop_{false};
+    std::thread thread_;
+    std::vector<std::thread> connections_;
+};
+
+// A print server whose answers never end: to every request it answers with an endless
+// chunked body, endless header lines, or "100 Continue" for ever, as fast as the caller
+// reads, until the caller closes the connection (or the server is destroyed).
+class EndlessServer {
+public:
+    enum Manner { ChunkedBody, HeaderLines, Continues };
+    explicit EndlessServer(Manner manner) : manner_(manner)
+    {
+        ::chmod(QFile::encodeName(dir_.path()).constData(), 0755);
+        const QByteArray path = QFile::encodeName(socket());
+        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (listener_ < 0 || size_t(path.size()) >= sizeof address.sun_path)
+            return;
+        memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 16) != 0)
+            return;
+        listening_ = true;
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                pollfd p{listener_, POLLIN, 0};
+                if (::poll(&p, 1, 100) > 0)
+                    if (const int c = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC); c >= 0) {
+                        ++open_;
+                        connections_.emplace_back([this, c] { answer(c); });
+                    }
+            }
+            for (std::thread& t : connections_)
+                t.join();
+        });
+    }
+    ~EndlessServer()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (listener_ >= 0)
+            ::close(listener_);
+    }
+    EndlessServer(const EndlessServer&) = delete;
+    EndlessServer& operator=(const EndlessServer&) = delete;
+
+    bool isListening() const { return listening_; }
+    QString socket() const { return dir_.filePath(QStringLiteral("endless.sock")); }
+    void use() const { useServer(socket()); }
+    // Connections the callers have not closed.
+    int openConnections() const { return open_; }
+
+private:
+    void answer(int c)
+    {
+        // The request's head first (its body is left unread).
+        std::string request;
+        char byte;
+        while (!stop_ && request.find("\r\n\r\n") == std::string::npos) {
+            pollfd p{c, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0)
+                continue;
+            if (::recv(c, &byte, 1, 0) != 1)
+                break;
+            request += byte;
+        }
+        std::string start = "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n";
+        std::string again;
+        switch (manner_) {
+        case ChunkedBody:
+            start += "Transfer-Encoding: chunked\r\n\r\n";
+            again = "1000\r\n" + std::string(4096, '\x01') + "\r\n";
+            break;
+        case HeaderLines:
+            again = "X-More: " + std::string(100, 'a') + "\r\n";
+            break;
+        case Continues:
+            start = "HTTP/1.1 100 Continue\r\n\r\n";
+            again = start;
+            break;
+        }
+        std::string block;
+        while (block.size() < 64 * 1024)
+            block += again;
+        bool open = request.find("\r\n\r\n") != std::string::npos && send(c, start);
+        while (open && !stop_) {
+            pollfd p{c, POLLOUT, 0};
+            if (::poll(&p, 1, 100) <= 0)
+                continue;
+            open = (p.revents & (POLLERR | POLLHUP)) == 0 && send(c, block);
+        }
+        ::close(c);
+        --open_;
+    }
+    bool send(int c, const std::string& data)
+    {
+        size_t at = 0;
+        while (at < data.size() && !stop_) {
+            const ssize_t n = ::send(c, data.data() + at, data.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                at += size_t(n);
+                continue;
+            }
+            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                return false;
+            pollfd p{c, POLLOUT, 0};
+            ::poll(&p, 1, 100);
+        }
+        return true;
+    }
+
+    QTemporaryDir dir_;
+    Manner manner_;
+    int listener_ = -1;
+    bool listening_ = false;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> open_{0};
     std::thread thread_;
     std::vector<std::thread> connections_;
 };

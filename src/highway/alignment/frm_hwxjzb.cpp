@@ -212,6 +212,9 @@ void FrmHwxjzb::printSheet()
     case platform::PrintOutcome::PrinterGone:
         showFailure(kc::notice(platform::PrinterGoneText));
         break;
+    case platform::PrintOutcome::Unsure:
+        showFailure(kc::notice(platform::PrintUnsureText));
+        break;
     case platform::PrintOutcome::Printed:
     case platform::PrintOutcome::NoPrinter:
     case platform::PrintOutcome::Cancelled:

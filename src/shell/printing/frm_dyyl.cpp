@@ -243,6 +243,9 @@ bool FrmDyyl::printWholeDocument(QWidget* messageParent)
     case platform::PrintOutcome::PrinterGone:
         platform::notice(parent, platform::PrinterGoneText);
         return false;
+    case platform::PrintOutcome::Unsure:
+        platform::notice(parent, platform::PrintUnsureText);
+        return false;
     }
     return false;
 }

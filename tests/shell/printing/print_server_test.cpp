@@ -1,6 +1,8 @@
 // Printing through a real print server, the test's own: both programs' Print, the preview's
-// 打印全部 and 打印机设置, and the polar setting-out sheet's print. A server that does not
-// answer holds no window more than a few seconds and is a failed print; a job the queue
+// 打印全部 and 打印机设置, and the polar setting-out sheet's print. A server that answers each
+// request within ten seconds prints; one silent for ten seconds on a request, or whose answer
+// never ends, is a failed print, and no window is frozen meanwhile; a job the server took whole
+// is never called failed; nothing of a print keeps running after it; a job the queue
 // refuses is said; only whole documents reach the queue; a chosen printer that is gone is
 // said and nothing prints elsewhere; the dialog's copies, collation, order and page set are
 // kept, and the polar sheet prints on the printer's own paper.
@@ -13,6 +15,7 @@
 #include "platform/printing.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QAction>
 #include <QApplication>
 #include <QPrintDialog>
@@ -24,6 +27,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 
 using namespace kc;
 using kc::test::CalculatorDriver;
@@ -34,6 +38,41 @@ namespace {
 
 const QString PrintFailed = QStringLiteral("打印时出错，文件未能打印。");
 const QString PrinterGone = QStringLiteral("所选的打印机已不存在或无法连接，文件未能打印。");
+
+// The longest time the window's thread went without running its events while this lives.
+class Responsiveness {
+public:
+    Responsiveness()
+    {
+        clock_.start();
+        QObject::connect(&tick_, &QTimer::timeout, [this] { longest_ = std::max(longest_, clock_.restart()); });
+        tick_.start(20);
+    }
+    // Measures from now on.
+    void restart()
+    {
+        clock_.restart();
+        longest_ = 0;
+    }
+    double longestSeconds()
+    {
+        longest_ = std::max(longest_, clock_.elapsed());
+        return longest_ / 1000.0;
+    }
+
+private:
+    QTimer tick_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+};
+
+// The processor time the whole process has used, in seconds.
+double processorSeconds()
+{
+    rusage use{};
+    ::getrusage(RUSAGE_SELF, &use);
+    return double(use.ru_utime.tv_sec + use.ru_stime.tv_sec) + (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
+}
 
 // Runs one print command of a program: "print" (the main window's Print), "printAll" and
 // "setup" (the preview's 打印全部 and 打印机设置), "polar" (the polar sheet's print).
@@ -170,8 +209,9 @@ private slots:
     void init() { hooksSetupAnswer() = platform::PrintChoice{}; }
 
     // A server that takes the connection and never answers, and one that is configured but
-    // does not run: every command gives up within a few seconds with the print-failed
-    // message, and no PDF save dialog comes up instead.
+    // does not run: every command gives up with the print-failed message (on the silent one
+    // after its ten seconds for the request, not before), and no PDF save dialog comes up
+    // instead. The window's events go on meanwhile.
     void silentServerIsAFailedPrintWithinSeconds_data()
     {
         QTest::addColumn<QString>("program");
@@ -195,21 +235,163 @@ private slots:
         server.use();
         auto d = driver(program);
         QElapsedTimer t;
-        t.start();
-        run(*d, command);
+        Responsiveness window;
+        run(*d, command, [&] {
+            t.start();
+            window.restart();
+        });
         const double seconds = t.elapsed() / 1000.0;
-        QVERIFY2(seconds < test::timeBound(8), qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds < (stuck ? 10 : 0) + test::timeBound(6), qPrintable(QString::number(seconds)));
+        QVERIFY2(!stuck || seconds > 9.5, qPrintable(QString::number(seconds)));
+        QVERIFY2(window.longestSeconds() < test::timeBound(0.5), qPrintable(QString::number(window.longestSeconds())));
         QCOMPARE(d->messages(), QStringList{PrintFailed});
         QVERIFY(d->ui->fileRequests.isEmpty());
     }
 
-    // A server that takes the document slowly (a long report, far more than a socket holds):
-    // the print gives up within a few seconds in all, with the print-failed message, and the
+    // A sound server behind a stand-in that holds each request a while before passing it on,
+    // up to 1.5 s: however many requests a print takes, it prints the whole document, and the
+    // window's events go on meanwhile.
+    void slowButWorkingServerPrints_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("delayMs");
+        QTest::newRow("vanto_print_1500") << QStringLiteral("vanto") << QStringLiteral("print") << 1500;
+        QTest::newRow("berel_print_1500") << QStringLiteral("berel") << QStringLiteral("print") << 1500;
+        QTest::newRow("vanto_printAll_700") << QStringLiteral("vanto") << QStringLiteral("printAll") << 700;
+    }
+    void slowButWorkingServerPrints()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, command);
+        QFETCH(int, delayMs);
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s, true));
+        test::SlowReadingServer slow(s.socket(), delayMs);
+        QVERIFY(slow.isListening());
+        slow.use();
+        auto d = driver(program);
+        Responsiveness window;
+        run(*d, command, [&] { window.restart(); });
+        QVERIFY2(window.longestSeconds() < test::timeBound(0.5), qPrintable(QString::number(window.longestSeconds())));
+        QCOMPARE(d->messages(), QStringList());
+        const QStringList jobs = s.jobs(1, 20000);
+        QCOMPARE(jobs.size(), 1);
+        QVERIFY(wholePdf(jobs[0]));
+    }
+
+    // The server takes the whole document and answers for it only after 12 s, past the ten
+    // seconds a request has: the print cancels the job and asks what became of it. A job that
+    // printed meanwhile is no failure; one held on a stopped queue is cancelled and gone
+    // before the print-failed message; where the server then says nothing, the print says that
+    // it cannot tell, not that the file was not printed.
+    void documentAnsweredLateIsNotCalledFailed_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("manner");
+        QTest::newRow("vanto_printed") << QStringLiteral("vanto") << QStringLiteral("printed");
+        QTest::newRow("berel_printed") << QStringLiteral("berel") << QStringLiteral("printed");
+        QTest::newRow("vanto_held") << QStringLiteral("vanto") << QStringLiteral("held");
+        QTest::newRow("berel_silent_after") << QStringLiteral("berel") << QStringLiteral("silent_after");
+    }
+    void documentAnsweredLateIsNotCalledFailed()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, manner);
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s, true));
+        if (manner == QLatin1String("held"))
+            QVERIFY(s.admin(QStringLiteral("cupsdisable"), {QStringLiteral("kcq")}));
+        test::SlowReadingServer late(s.socket());
+        QVERIFY(late.isListening());
+        late.holdDocumentAnswers(12000, manner == QLatin1String("silent_after"));
+        late.use();
+        auto d = driver(program);
+        Responsiveness window;
+        run(*d, QStringLiteral("print"), [&] { window.restart(); });
+        QVERIFY2(window.longestSeconds() < test::timeBound(0.5), qPrintable(QString::number(window.longestSeconds())));
+        for (const QString& message : d->messages())
+            QVERIFY2(message != PrintFailed || s.jobs().isEmpty(), "a job printed and the print was called failed");
+        if (manner == QLatin1String("printed")) {
+            QVERIFY2(d->messages().isEmpty(), qPrintable(d->messages().join(u'|')));
+            QCOMPARE(s.jobs(1, 20000).size(), 1);
+            QVERIFY(wholePdf(s.jobs()[0]));
+        } else if (manner == QLatin1String("held")) {
+            QCOMPARE(d->messages(), QStringList{PrintFailed});
+            QCOMPARE(s.unfinishedJobs(), QString());
+            QVERIFY(s.admin(QStringLiteral("cupsenable"), {QStringLiteral("kcq")}));
+            QVERIFY(s.jobs(1, 3000).isEmpty());
+        } else {
+            QCOMPARE(d->messages(), QStringList{platform::PrintUnsureText});
+            QVERIFY(!platform::PrintUnsureText.contains(QStringLiteral("文件未能打印")));
+        }
+    }
+
+    // A stand-in whose answers never end (an endless chunked body, endless header lines,
+    // "100 Continue" for ever): each of ten prints fails with the message, and afterwards the
+    // prints' connections are closed and nothing of them works on: the idle process uses next
+    // to no processor time.
+    void endlessAnswersLeaveNothingRunning_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("manner");
+        QTest::newRow("vanto_print_chunked") << QStringLiteral("vanto") << QStringLiteral("print")
+                                             << int(test::EndlessServer::ChunkedBody);
+        QTest::newRow("berel_print_chunked") << QStringLiteral("berel") << QStringLiteral("print")
+                                             << int(test::EndlessServer::ChunkedBody);
+        QTest::newRow("vanto_setup_chunked") << QStringLiteral("vanto") << QStringLiteral("setup")
+                                             << int(test::EndlessServer::ChunkedBody);
+        QTest::newRow("vanto_print_headers") << QStringLiteral("vanto") << QStringLiteral("print")
+                                             << int(test::EndlessServer::HeaderLines);
+        QTest::newRow("berel_print_continue") << QStringLiteral("berel") << QStringLiteral("print")
+                                              << int(test::EndlessServer::Continues);
+    }
+    void endlessAnswersLeaveNothingRunning()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, command);
+        QFETCH(int, manner);
+        test::EndlessServer server{test::EndlessServer::Manner(manner)};
+        QVERIFY(server.isListening());
+        server.use();
+        auto d = driver(program);
+        for (int i = 0; i < 10; ++i) {
+            run(*d, command);
+            QCOMPARE(d->messages().size(), i + 1);
+            QCOMPARE(d->messages().last(), PrintFailed);
+        }
+        QTest::qWait(500);
+        const double before = processorSeconds();
+        QTest::qWait(5000);
+        const double used = processorSeconds() - before;
+        QVERIFY2(used < 0.5, qPrintable(QStringLiteral("%1 s of processor time in 5 s idle").arg(used)));
+        QCOMPARE(server.openConnections(), 0);
+    }
+
+    // A server that takes the document slowly (a long report, far more than a socket holds,
+    // read at 32 KB a second after its first 64 KB): it is never silent for ten seconds, so the
+    // print waits for it, the window's events going on, and the whole document prints. Given
+    // up in the waiting dialog midway, the print fails with the print-failed message, and the
     // job it had begun is not left on the server nor printed.
-    void slowServerHoldsNoWindowLong_data() { bothPrograms(); }
+    void slowServerHoldsNoWindowLong_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("givenUp");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("vanto_waited") << QStringLiteral("vanto") << false << 3000;
+        QTest::newRow("vanto_given_up") << QStringLiteral("vanto") << true << 20000;
+        QTest::newRow("berel_given_up") << QStringLiteral("berel") << true << 20000;
+    }
     void slowServerHoldsNoWindowLong()
     {
         QFETCH(QString, program);
+        QFETCH(bool, givenUp);
+        QFETCH(int, lines);
         PrivateCupsd s;
         if (!s.isRunning())
             QSKIP(qPrintable(s.whyNot()));
@@ -217,12 +399,38 @@ private slots:
         test::SlowReadingServer slow(s.socket());
         QVERIFY(slow.isListening());
         slow.use();
-        auto d = driver(program, test::numberedReport(20000));
-        QElapsedTimer t;
-        t.start();
-        run(*d, QStringLiteral("print"));
-        const double seconds = t.elapsed() / 1000.0;
-        QVERIFY2(seconds < test::timeBound(8), qPrintable(QString::number(seconds)));
+        auto d = driver(program, test::numberedReport(lines));
+        // The waiting dialog's 放弃, pressed once it has shown a while.
+        QElapsedTimer waiting;
+        QTimer giveUp;
+        bool dialogShown = false;
+        QObject::connect(&giveUp, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != QLatin1String("printWaiting"))
+                return;
+            dialogShown = true;
+            if (!waiting.isValid())
+                waiting.start();
+            if (givenUp && waiting.elapsed() > 1500)
+                if (auto* button = dialog->findChild<QAbstractButton*>(QStringLiteral("giveUp")); button && button->isEnabled())
+                    button->click();
+        });
+        giveUp.start(50);
+        Responsiveness window;
+        run(*d, QStringLiteral("print"), [&] { window.restart(); });
+        giveUp.stop();
+        // (A long report is drawn whole before it goes to the server, on the window's thread.)
+        if (!givenUp)
+            QVERIFY2(window.longestSeconds() < test::timeBound(0.5), qPrintable(QString::number(window.longestSeconds())));
+        QVERIFY(dialogShown);
+        if (!givenUp) {
+            QCOMPARE(d->messages(), QStringList());
+            const QStringList jobs = s.jobs(1, 20000);
+            QCOMPARE(jobs.size(), 1);
+            QVERIFY(wholePdf(jobs[0]));
+            QCOMPARE(pageLines(jobs[0]).last().last(), lines);
+            return;
+        }
         QCOMPARE(d->messages(), QStringList{PrintFailed});
         QTRY_COMPARE_WITH_TIMEOUT(s.unfinishedJobs(), QString(), 10000);
         QVERIFY(s.jobs(1, 2000).isEmpty());
@@ -231,10 +439,10 @@ private slots:
     // Qt's own print dialog (打印机设置, the polar sheet's 打  印) on a server that answers every
     // request slowly, on one that answers the look-up of its printers and then stops
     // answering, on one that stops answering while the dialog is open, and on one that stops
-    // in the middle of an answer to the dialog: the window is held a few seconds in all (the
-    // dialog's buttons are pressed at once: its printer's properties, then OK). The slow
-    // server gets the print, or it fails with the message; the silent and stalled ones'
-    // prints fail with the message, nothing queued. A healthy server with the dialog left open
+    // in the middle of an answer to the dialog: the window is held no longer than the ten
+    // seconds of the request the server did not answer, and a little more (the dialog's buttons
+    // are pressed at once: its printer's properties, then OK). The slow server gets the print;
+    // the silent and stalled ones' prints fail with the message, nothing queued. A healthy server with the dialog left open
     // a while before OK gets the print: time the dialog sits idle is not waiting on it.
     void dialogOnASlowOrSilentServerHoldsNoWindowLong_data()
     {
@@ -313,10 +521,12 @@ private slots:
         hooks.printDialog = savedDialog;
         hooks.printerSetupChoice = savedSetup;
         const double idle = manner == QLatin1String("idle_in_dialog") ? IdleMs / 1000.0 : 0;
-        QVERIFY2(seconds < idle + test::timeBound(8), qPrintable(QString::number(seconds)));
+        // The slow server answers every request in time, however many the dialog asks.
+        const double slowness = manner == QLatin1String("slow") ? 30 : silent ? 10 : 0;
+        QVERIFY2(seconds < idle + slowness + test::timeBound(8), qPrintable(QString::number(seconds)));
         QVERIFY(d->ui->fileRequests.isEmpty());
-        // A healthy server prints however long the dialog was open.
-        if (manner == QLatin1String("idle_in_dialog"))
+        // A healthy server prints however long the dialog was open, a slow one too.
+        if (!silent)
             QCOMPARE(d->messages(), QStringList{});
         if (!silent && command == QLatin1String("setup") && d->messages().isEmpty() && dialogs > 0)
             return;  // the printer chosen; nothing to print
