@@ -1,16 +1,16 @@
-# Fails when a program starts with the print server's client library loaded: the library (and
-# the score of libraries it needs) is loaded when a print or a printer look-up first needs it.
+# Fails when a program starts with a library loaded that it needs only later.
+#   -DLIBRARY=<pattern>       the library's file name (a regular expression)
 #   -DPROGRAMS=<program;...>  the programs: the libraries they need at start (ldd) must not include it
 #   -DPROBES=<program;...>    built to end once their main window is shown: run with the loader's
 #                             report, nothing they load on the way (Qt's plugins included) may be it
 #   -DWORK=<folder>           a folder of the check's own (start-up writes to the user's data folder)
-set(library "libcups")
+set(library "${LIBRARY}")
 set(failed "")
 foreach(program IN LISTS PROGRAMS)
   execute_process(COMMAND ldd "${program}" OUTPUT_VARIABLE needed ERROR_VARIABLE needed RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     list(APPEND failed "ldd ${program} failed: ${needed}")
-  elseif(needed MATCHES "(${library}[^ \n]*)")
+  elseif(needed MATCHES "([^ \t\n]*${library}[^ \n]*)")
     list(APPEND failed "${program} needs ${CMAKE_MATCH_1} at start")
   endif()
 endforeach()
@@ -24,7 +24,7 @@ foreach(probe IN LISTS PROBES)
     list(APPEND failed "${probe} did not start and end: ${status}")
   elseif(NOT report MATCHES "file=")
     list(APPEND failed "${probe}: the loader gave no report")
-  elseif(report MATCHES "file=(${library}[^ \n]*)")
+  elseif(report MATCHES "file=([^ \n]*${library}[^ \n]*)")
     list(APPEND failed "${probe} loads ${CMAKE_MATCH_1} before its window is shown")
   endif()
 endforeach()
