@@ -8,7 +8,9 @@
 // loaded (the same library Qt's print dialog loads: the two share its state, such as the
 // server of a thread). The calls themselves stay as the library's documentation writes them.
 // Where the library cannot be loaded, every call does nothing and answers zero, an empty
-// string or a null pointer, as a library that reaches no server would.
+// string or a null pointer, as a library that reaches no server would. The programs do not
+// link the library: a function of another of its headers is called as KC_CUPS_FUNCTION(name)
+// (the link of the programs fails where one is called directly).
 #include <cups/cups.h>
 #include <cups/pwg.h>
 
