@@ -1,4 +1,5 @@
 #include "shell/frm_main.h"
+#include "platform/app_style.h"
 #include "platform/fonts.h"
 #include "platform/text_files.h"
 #include "platform/ui.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vanto"));
     kc::platform::installFontSubstitutions();
     kc::platform::installQtTranslations();
+    kc::platform::installApplicationStyle();
     kc::shell::FrmMain window;
     window.startUp(kc::shell::ReportMainWindow::commandLineDocument(app.arguments().mid(1)));
     window.showMaximized();

@@ -18,6 +18,7 @@
 
 #include <cups/cups.h>
 #include <cups/pwg.h>
+#include "cups_library.h"  // the library is loaded when first called
 
 #include <algorithm>
 #include <atomic>

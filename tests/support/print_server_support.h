@@ -10,7 +10,7 @@
 //  - EndlessServer: a socket whose answers never end.
 // Point the process at any of them with use(): CUPS_SERVER, and the print library's server of
 // the calling thread (the window's) forgotten, so that it reads CUPS_SERVER again.
-#include <cups/cups.h>
+#include "platform/cups_library.h"
 
 #include <QDir>
 #include <QElapsedTimer>
