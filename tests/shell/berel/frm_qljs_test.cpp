@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -465,9 +466,13 @@ private slots:
         QVERIFY(mime.contains(QStringLiteral("pattern=\"*.pvn\"")));
         QVERIFY(mime.contains(QStringLiteral("berel document")));
         const QString desktop = QString::fromUtf8(fileBytes(xdg + QStringLiteral("/applications/berel.desktop")));
-        // The open command names the program "berel" in the directory of the running program.
-        QVERIFY(desktop.contains(QStringLiteral("Exec=\"") + QCoreApplication::applicationDirPath()
-                                 + QStringLiteral("/berel\" %f")));
+        // The open command names the program "berel" in the directory of the running program
+        // (a plain folder name here, so it stands in the line as it is), the document last.
+        const QStringList execLines = desktop.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^Exec=")));
+        QCOMPARE(execLines.size(), 1);
+        QVERIFY2(execLines.first().endsWith(QStringLiteral(" \"") + QCoreApplication::applicationDirPath()
+                                            + QStringLiteral("/berel\" %f")),
+                 qPrintable(execLines.first()));
         QVERIFY(desktop.contains(QStringLiteral("MimeType=application/x-berel-document;")));
     }
 
