@@ -367,6 +367,8 @@ public:
         holdDocumentMs_ = milliseconds;
         silentAfterDocument_ = thenSilent;
     }
+    // After the first 64 KB of a request, what is read of it in each second (32 KB unless set).
+    void readPerSecond(int bytes) { slowChunk_ = bytes; }
     void stallNextAnswer(int seconds = 15)
     {
         stallSeconds_ = seconds;
@@ -433,7 +435,7 @@ private:
                 if (::poll(p, 2, 100) <= 0)
                     continue;
                 if (p[0].revents) {
-                    const ssize_t n = ::recv(client, buffer.data(), taken < 64 * 1024 ? buffer.size() : 32 * 1024, 0);
+                    const ssize_t n = ::recv(client, buffer.data(), taken < 64 * 1024 ? buffer.size() : size_t(slowChunk_.load()), 0);
                     if (n > 0 && newRequest && holdDocumentMs_ > 0
                         && QByteArray(buffer.data(), int(n)).toLower().contains("transfer-encoding: chunked")) {
                         holding = true;
@@ -484,6 +486,7 @@ private:
     QTemporaryDir dir_;
     QByteArray upstream_;
     int answerDelayMs_ = 0;
+    std::atomic<int> slowChunk_{32 * 1024};
     std::atomic<int> answered_{-1};  // connections still passed on; -1: all
     std::atomic<int> silentSeconds_{20};
     std::atomic<bool> stallArmed_{false};

@@ -374,7 +374,7 @@ private slots:
     }
 
     // A server that takes the document slowly (a long report, far more than a socket holds,
-    // read at 32 KB a second after its first 64 KB): it is never silent for ten seconds, so the
+    // read at 32 KB a second after its first 64 KB, at 4 KB where it is given up): it is never silent for ten seconds, so the
     // print waits for it, the window's events going on, and the whole document prints. Given
     // up in the waiting dialog midway, the print fails with the print-failed message, and the
     // job it had begun is not left on the server nor printed.
@@ -398,6 +398,10 @@ private slots:
         QVERIFY(prepare(s, true));
         test::SlowReadingServer slow(s.socket());
         QVERIFY(slow.isListening());
+        // Given up, the document is read so slowly that it is still going over when the
+        // waiting dialog's 放弃 is pressed, whatever the size of either program's document.
+        if (givenUp)
+            slow.readPerSecond(4 * 1024);
         slow.use();
         auto d = driver(program, test::numberedReport(lines));
         // The waiting dialog's 放弃, pressed once it has shown a while.
