@@ -239,6 +239,25 @@ private:
     QString whyNot_;
 };
 
+// A socket listening at `path` (a Unix socket); -1 where it cannot be made.
+inline int listenOn(const QByteArray& path)
+{
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (s < 0 || size_t(path.size()) >= sizeof address.sun_path) {
+        if (s >= 0)
+            ::close(s);
+        return -1;
+    }
+    memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    if (::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(s, 16) != 0) {
+        ::close(s);
+        return -1;
+    }
+    return s;
+}
+
 // A socket that takes every connection and never answers, until `seconds` have passed (then
 // it closes them all), or it is destroyed. Its socket file stays: with 0 seconds it is a
 // print server that does not run.
@@ -247,14 +266,8 @@ public:
     explicit StuckServer(int seconds)
     {
         ::chmod(QFile::encodeName(dir_.path()).constData(), 0755);
-        const QByteArray path = QFile::encodeName(socket());
-        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (listener_ < 0 || size_t(path.size()) >= sizeof address.sun_path)
-            return;
-        memcpy(address.sun_path, path.constData(), size_t(path.size()));
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 16) != 0)
+        listener_ = listenOn(QFile::encodeName(socket()));
+        if (listener_ < 0)
             return;
         listening_ = true;
         if (seconds <= 0) {
@@ -388,23 +401,6 @@ public:
     void use() const { useServer(socket()); }
 
 private:
-    static int listenOn(const QByteArray& path)
-    {
-        const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (s < 0 || size_t(path.size()) >= sizeof address.sun_path) {
-            if (s >= 0)
-                ::close(s);
-            return -1;
-        }
-        memcpy(address.sun_path, path.constData(), size_t(path.size()));
-        if (::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(s, 16) != 0) {
-            ::close(s);
-            return -1;
-        }
-        return s;
-    }
     static bool sendAll(int fd, const char* data, ssize_t size)
     {
         while (size > 0) {
@@ -508,14 +504,8 @@ public:
     explicit EndlessServer(Manner manner) : manner_(manner)
     {
         ::chmod(QFile::encodeName(dir_.path()).constData(), 0755);
-        const QByteArray path = QFile::encodeName(socket());
-        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (listener_ < 0 || size_t(path.size()) >= sizeof address.sun_path)
-            return;
-        memcpy(address.sun_path, path.constData(), size_t(path.size()));
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 16) != 0)
+        listener_ = listenOn(QFile::encodeName(socket()));
+        if (listener_ < 0)
             return;
         listening_ = true;
         thread_ = std::thread([this] {
