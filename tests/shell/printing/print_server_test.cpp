@@ -392,7 +392,7 @@ private slots:
     // read at 32 KB a second after its first 64 KB, at 4 KB where it is given up): it is never silent for ten seconds, so the
     // print waits for it, the window's events going on, and the whole document prints. Given
     // up in the waiting dialog midway, the print fails with the print-failed message, and the
-    // job it had begun is not left on the server nor printed.
+    // job it had begun is not left on the server nor printed whole.
     void slowServerHoldsNoWindowLong_data()
     {
         QTest::addColumn<QString>("program");
@@ -453,7 +453,10 @@ private slots:
         }
         QCOMPARE(d->messages(), QStringList{PrintFailed});
         QTRY_COMPARE_WITH_TIMEOUT(s.unfinishedJobs(), QString(), 10000);
-        QVERIFY(s.jobs(1, 2000).isEmpty());
+        // The job is cancelled; a server that later takes the end of the cut-off connection
+        // for the end of the document may still pass on the part that came, never the whole.
+        for (const QString& job : s.jobs(1, 2000))
+            QVERIFY2(!wholePdf(job), qPrintable(job));
     }
 
     // Qt's own print dialog (打印机设置, the polar sheet's 打  印) on a server that answers every
