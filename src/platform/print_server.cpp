@@ -67,10 +67,7 @@ bool onlyNotNow()
 // Once a request has taken its time (or the owner gives up), the relay lets its callers go: it
 // tells each connection that nothing more comes (the library then fails the request at
 // once), reads and drops what they still send, and does so with every later connection.
-// A connection to the server is left open, untouched, until the relay ends: a server that
-// saw its request end half way might act on the part it has (print the part of a document
-// that came), so the owner cancels what it began before it ends the relay. Ending the relay
-// closes every connection it holds.
+// Ending the relay closes every connection it holds.
 class ServerRelay {
 public:
     ServerRelay(QByteArray server, int port, const std::atomic<bool>* giveUp = nullptr)
@@ -169,7 +166,6 @@ void ServerRelay::run()
     };
     std::vector<Link> links;
     std::vector<int> leaving;  // connections told that nothing more comes
-    std::vector<int> parked;   // connections to the server, left as they are until the end
     http_addrlist_t* addresses = nullptr;
     bool resolved = false;
     std::vector<char> buffer(64 * 1024);
@@ -179,7 +175,7 @@ void ServerRelay::run()
     };
     const auto spend = [&] {
         for (const Link& l : links) {
-            parked.push_back(l.server);
+            ::close(l.server);
             letGo(l.client);
         }
         links.clear();
@@ -264,7 +260,7 @@ void ServerRelay::run()
             if (open) {
                 kept.push_back(l);
             } else {
-                parked.push_back(l.server);
+                ::close(l.server);
                 letGo(l.client);
             }
         }
@@ -304,8 +300,6 @@ void ServerRelay::run()
         ::close(l.client);
     }
     for (const int c : leaving)
-        ::close(c);
-    for (const int c : parked)
         ::close(c);
     httpAddrFreeList(addresses);
 }
@@ -650,17 +644,15 @@ Submission submitted(Exchange& e, const QByteArray& printer, const QByteArray& t
         finished = cupsFinishDocument(http, printer.constData());
     httpClose(http);
     const bool spent = relay->spent();
+    relay.reset();
     if (sent && finished <= IPP_STATUS_OK_EVENTS_COMPLETE && !spent)
         return Submission::Queued;
     // A job the server may hold but was not known to take whole is not left to print, nor left
-    // waiting for its document: it is cancelled, and the server asked what became of it. The
-    // relay still holds the document's connection to the server as it was, so that a document
-    // cut off is not taken for a whole one before the job is cancelled. One that printed
-    // meanwhile after the whole document went over (the server's answer came too late) is no
-    // failure; one that printed with less than the whole document is.
-    const Fate fate = cancelled(e, printer, job);
-    relay.reset();
-    switch (fate) {
+    // waiting for its document: it is cancelled, and the server asked what became of it. One
+    // that printed meanwhile after the whole document went over (the server's answer came too
+    // late) is no failure; one that printed with less than the whole document (a server that
+    // took a connection cut off half way for the end of the document) is.
+    switch (cancelled(e, printer, job)) {
     case Fate::Printed:
         if (!sent)
             return spent ? Submission::NoAnswer : Submission::Refused;
