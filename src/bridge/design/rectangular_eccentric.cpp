@@ -211,8 +211,9 @@ RectCommon rectCommon(const RectInputs& in)
     RectCommon c;
     c.h0 = in.h - in.a;
     // A negative cover, or covers that reach the other face's steel (a + a' >= h), leave no
-    // lever arm between the two steel layers: no member of the model.
-    if (!(in.a >= 0) || !(in.ap >= 0) || !(c.h0 - in.ap > 0))
+    // lever arm between the two steel layers: no member of the model. Covers that reach h but
+    // for the rounding of their binary values (0.018 + 0.182 against 0.2) reach it too.
+    if (!(in.a >= 0) || !(in.ap >= 0) || !(c.h0 - in.ap > 0) || reachesLimit(in.a + in.ap, in.h))
         throw CalcError("cover beyond the section");
     // The member is a compressed one (N > 0), bent so that the named faces are in tension and
     // compression (M >= 0), of a width, a length and steel areas that are not negative.

@@ -67,9 +67,12 @@ Result<ShearDesign> shearDesign(const ShearInputs& in)
     const double coverCompression = 100 * in.coverCompression;
 
     // A negative cover, or a main-steel cover that reaches the compression steel (at mid-span
-    // or at the support), leaves no effective depth between the layers.
+    // or at the support), leaves no effective depth between the layers; so do covers that
+    // reach the height but for the rounding of their binary values (0.019 + 0.181 against 0.2).
     if (!(in.coverMidspan >= 0) || !(in.coverSupport >= 0) || !(coverCompression >= 0)
-        || !(depthMid - coverCompression > 0) || !(depthSupport - coverCompression > 0))
+        || !(depthMid - coverCompression > 0) || !(depthSupport - coverCompression > 0)
+        || reachesLimit(in.coverMidspan + in.coverCompression, in.height)
+        || reachesLimit(in.coverSupport + in.coverCompression, in.height))
         return computeError(DesignComputeErrorMessage);
     // A negative span, width or reinforcement ratio is no beam; a negative support shear would
     // count as below the lower limit and list constructional stirrups whatever its size. The

@@ -418,6 +418,27 @@ TEST(RectangularEccentric, CoversThatReachTheOtherSteelAreRefused)
     }
 }
 
+// Covers whose typed decimals add up to h exactly are refused however their binary values
+// round (h 0.2, a 0.018, a' 0.182 left a lever arm of 3e-17 m): every h from 0.20 to 2.00 m
+// by the cm, every a from 1 to 15 cm by the mm, a' = h − a; one millimetre less of a' is a
+// member.
+TEST(RectangularEccentric, CoversAddingUpToTheDepthAreRefusedWhateverTheirRounding)
+{
+    for (int hc = 20; hc <= 200; ++hc) {
+        for (int am = 10; am <= 150; ++am) {
+            RectInputs in = example(1000, 400);
+            in.h = hc / 100.0;
+            in.a = am / 1000.0;
+            in.ap = (10 * hc - am) / 1000.0;
+            const std::string name = "h " + std::to_string(in.h) + ", a " + std::to_string(in.a);
+            EXPECT_THROW(rectCommon(in), kc::CalcError) << name;
+            in.ap = (10 * hc - am - 1) / 1000.0;
+            if (in.ap >= 0)
+                EXPECT_NO_THROW(rectCommon(in)) << name;
+        }
+    }
+}
+
 // A member outside the model is refused in every design and in the check (the window's
 // bad-input message), never listed: a tensile or no axial force, a negative moment (the named
 // faces would change places: example 6 with M −400 checks at Nu −255.549), a negative width,

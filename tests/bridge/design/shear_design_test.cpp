@@ -410,6 +410,28 @@ TEST(ShearDesign, CoversThatReachTheCompressionSteelAreRefused)
     }
 }
 
+// Covers whose typed decimals add up to the height exactly are refused however their binary
+// values round (h 0.2, cover 0.019, a′ 0.181 left 4e-15 cm between the layers): every h from
+// 0.20 to 2.00 m by the cm, every main-steel cover from 1 to 15 cm by the mm, at mid-span and
+// at the support.
+TEST(ShearDesign, CoversAddingUpToTheHeightAreRefusedWhateverTheirRounding)
+{
+    for (int hc = 20; hc <= 200; ++hc) {
+        for (int am = 10; am <= 150; ++am) {
+            const std::string name = "h " + std::to_string(hc) + " cm, cover " + std::to_string(am) + " mm";
+            for (const bool atSupport : {false, true}) {
+                ShearInputs in = workedExample();
+                in.midspanShear = 60;
+                in.height = hc / 100.0;
+                in.coverMidspan = atSupport ? 0.01 : am / 1000.0;
+                in.coverSupport = atSupport ? am / 1000.0 : 0.01;
+                in.coverCompression = (10 * hc - am) / 1000.0;
+                expectRefused(shearDesign(in), name.c_str());
+            }
+        }
+    }
+}
+
 // No beam of the model: a negative span (−20 m designed stirrups with Lb −461 cm), width or
 // reinforcement ratio (p −1.5 designed stirrups 7.386 cm apart, −2 divided by zero), and a
 // negative support shear (−300 kN listed constructional stirrups only, as would −3000). The
