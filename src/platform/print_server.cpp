@@ -83,11 +83,17 @@ public:
     }
     ~ServerRelay()
     {
+        end();
+        if (listener_ >= 0)
+            ::close(listener_);
+    }
+    // Ends the relay: every connection it holds is closed, what callers had sent and it had
+    // not yet read counted as not passed on.
+    void end()
+    {
         stop_ = true;
         if (thread_.joinable())
             thread_.join();
-        if (listener_ >= 0)
-            ::close(listener_);
     }
     ServerRelay(const ServerRelay&) = delete;
     ServerRelay& operator=(const ServerRelay&) = delete;
@@ -98,6 +104,11 @@ public:
     bool spent() const { return spent_; }
     // Whether the server could not be reached at once (it does not run, or is not there).
     bool unreachable() const { return unreachable_; }
+    // Whether the server may have taken less than a whole request: some of what callers sent
+    // was not passed on (the callers were let go, or the server's connection failed), or the
+    // server's connection ended while a request was under way. Known for certain once the
+    // relay has ended.
+    bool cut() const { return cut_; }
 
 private:
     bool listen()
@@ -150,6 +161,7 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<bool> spent_{false};
     std::atomic<bool> unreachable_{false};
+    std::atomic<bool> cut_{false};
     bool overdue_ = false;  // the relay's thread only
     std::thread thread_;
 };
@@ -185,7 +197,7 @@ void ServerRelay::run()
     const auto checkTime = [&] {
         if (spent_)
             return;
-        bool over = overdue_ || quitting();
+        bool over = overdue_ || (giveUp_ && *giveUp_);  // the relay ending is neither
         const Clock::time_point now = Clock::now();
         for (const Link& l : links)
             over = over || (l.awaiting && now - l.since >= Bound);
@@ -209,6 +221,8 @@ void ServerRelay::run()
         for (size_t i = 0; i < leaving.size(); ++i) {
             if (fds[1 + 2 * links.size() + i].revents) {
                 const ssize_t n = ::recv(leaving[i], buffer.data(), buffer.size(), MSG_DONTWAIT);
+                if (n > 0)
+                    cut_ = true;
                 if (n == 0 || (n < 0 && !onlyNotNow())) {
                     ::close(leaving[i]);
                     continue;
@@ -237,12 +251,23 @@ void ServerRelay::run()
                         l.awaiting = true;
                     }
                     open = sendAll(l.server, buffer.data(), size_t(n), l.since, true);
+                    if (!open)
+                        cut_ = true;
                 } else if (n == 0 || !onlyNotNow()) {
                     open = false;
                 }
             }
             if (open && fds[2 + 2 * i].revents) {
                 const ssize_t n = ::recv(l.server, buffer.data(), buffer.size(), MSG_DONTWAIT);
+                if (l.awaiting && (n == 0 || (n < 0 && !onlyNotNow()))) {
+                    // The server ended the connection with a request under way, unless its
+                    // close was the end of an answer that runs to it.
+                    const int complete = l.answer.complete();
+                    if (n == 0)
+                        l.answer.closed();
+                    if (n != 0 || l.answer.complete() == complete || l.answer.midAnswer())
+                        cut_ = true;
+                }
                 if (n > 0) {
                     const int complete = l.answer.complete();
                     l.answer.read(buffer.data(), size_t(n));
@@ -295,12 +320,21 @@ void ServerRelay::run()
         ::fcntl(upstream, F_SETFD, FD_CLOEXEC);
         links.push_back({client, upstream, false, true, connecting, {}});
     }
+    // What callers sent and the relay has not read is not passed on.
+    const auto unread = [&](int client) {
+        ssize_t n = 0;
+        while ((n = ::recv(client, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0)
+            cut_ = true;
+    };
     for (const Link& l : links) {
+        unread(l.client);
         ::close(l.server);
         ::close(l.client);
     }
-    for (const int c : leaving)
+    for (const int c : leaving) {
+        unread(c);
         ::close(c);
+    }
     httpAddrFreeList(addresses);
 }
 
@@ -631,19 +665,39 @@ Submission submitted(Exchange& e, const QByteArray& printer, const QByteArray& t
             return Submission::NoServer;
         return gotAnswer ? Submission::Refused : Submission::NoAnswer;
     }
-    bool whole = cupsStartDocument(http, printer.constData(), job, title.constData(), CUPS_FORMAT_PDF, 1)
+    // The document goes with its length, not in chunks: the server then knows where it ends,
+    // and does not take a connection cut half way for its end (as a server reading a chunked
+    // document may, and print the part that came).
+    ipp_t* document = printerRequest(IPP_OP_SEND_DOCUMENT, printer.constData());
+    ippAddInteger(document, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    ippAddString(document, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(document, IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, title.constData());
+    ippAddString(document, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    ippAddBoolean(document, IPP_TAG_OPERATION, "last-document", 1);
+    bool whole = cupsSendRequest(http, document, resource.constData(), ippLength(document) + size_t(pdf.size()))
                  == HTTP_STATUS_CONTINUE;
+    ippDelete(document);
     constexpr qsizetype Chunk = 64 * 1024;
     for (qsizetype at = 0; whole && at < pdf.size(); at += Chunk) {
         whole = cupsWriteRequestData(http, pdf.constData() + at, size_t(std::min(Chunk, pdf.size() - at)))
                 == HTTP_STATUS_CONTINUE;
     }
-    const bool sent = whole;
     ipp_status_t finished = IPP_STATUS_ERROR_INTERNAL;
-    if (sent)
-        finished = cupsFinishDocument(http, printer.constData());
+    if (whole) {
+        // The answer's own status: the library's last error is not always set when the
+        // connection fails before an answer.
+        ipp_t* answer = cupsGetResponse(http, resource.constData());
+        if (answer)
+            finished = ippGetStatusCode(answer);
+        ippDelete(answer);
+    }
     httpClose(http);
+    relay->end();
     const bool spent = relay->spent();
+    // The whole document reached the server only where the library sent all of it and the
+    // relay passed all of it on: a connection cut half way may have left the server with the
+    // part that came, which it may take for the whole.
+    const bool sent = whole && !relay->cut();
     relay.reset();
     if (sent && finished <= IPP_STATUS_OK_EVENTS_COMPLETE && !spent)
         return Submission::Queued;

@@ -26,8 +26,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <poll.h>
 #include <string>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -314,6 +316,89 @@ private:
     std::thread thread_;
 };
 
+// Follows what a caller sends on a connection, a request at a time (each ends with its body,
+// by its length or its last chunk), far enough to tell a document's request (Send-Document or
+// Print-Job, by its operation).
+class RequestWatch {
+public:
+    RequestWatch() = default;
+    // Reads what the caller sent next.
+    void feed(const char* data, size_t size)
+    {
+        for (const char c : std::string_view(data, size)) {
+            if (phase_ == Phase::Done)
+                *this = RequestWatch{requests_ + 1};
+            switch (phase_) {
+            case Phase::Head:
+                head_ += c;
+                if (head_.size() >= 4 && head_.compare(head_.size() - 4, 4, "\r\n\r\n") == 0) {
+                    const QByteArray head = QByteArray::fromStdString(head_).toLower();
+                    const qsizetype length = head.indexOf("content-length:");
+                    left_ = length < 0 ? 0 : std::atoll(head.constData() + length + 15);
+                    phase_ = head.contains("transfer-encoding: chunked") ? Phase::SizeLine
+                             : left_ > 0                                  ? Phase::Body
+                                                                          : Phase::Done;
+                }
+                break;
+            case Phase::SizeLine:
+                if (c != '\n') {
+                    line_ += c;
+                    break;
+                }
+                left_ = std::strtoll(line_.c_str(), nullptr, 16);
+                line_.clear();
+                phase_ = left_ > 0 ? Phase::ChunkData : Phase::Trailer;
+                break;
+            case Phase::ChunkData:
+                take(c);
+                if (--left_ == 0)
+                    phase_ = Phase::ChunkEnd;
+                break;
+            case Phase::ChunkEnd:
+                if (c == '\n')
+                    phase_ = Phase::SizeLine;
+                break;
+            case Phase::Trailer:
+                if (c == '\n' && line_.empty())
+                    phase_ = Phase::Done;
+                else if (c == '\n')
+                    line_.clear();
+                else if (c != '\r')
+                    line_ += c;
+                break;
+            case Phase::Body:
+                take(c);
+                if (--left_ == 0)
+                    phase_ = Phase::Done;
+                break;
+            case Phase::Done:
+                break;
+            }
+        }
+    }
+    bool isDocument() const { return operation_ == 0x0002 || operation_ == 0x0006; }
+    // The requests begun before the one under way.
+    int requests() const { return requests_; }
+
+private:
+    enum class Phase { Head, SizeLine, ChunkData, ChunkEnd, Trailer, Body, Done };
+    explicit RequestWatch(int requests) : requests_(requests) {}
+    // A byte of the body: its third and fourth are the request's operation.
+    void take(char c)
+    {
+        if (body_ == 2 || body_ == 3)
+            operation_ = (operation_ << 8) | (static_cast<unsigned char>(c));
+        ++body_;
+    }
+    int requests_ = 0;
+    Phase phase_ = Phase::Head;
+    std::string head_;
+    std::string line_;
+    long long left_ = 0;
+    long long body_ = 0;
+    int operation_ = 0;
+};
+
 // A print server that takes documents slowly: it passes everything between its callers and
 // a real server (upstream, a socket), but once a caller has sent 64 KB on a connection it
 // reads from it only 32 KB a second. Given answerDelayMs, it also holds each request that
@@ -323,9 +408,9 @@ private:
 // (closes them all and every later one at once). After stallNextAnswer(), the next answer
 // the real server gives is passed on only in part (its status line, its headers and part of
 // its body), and then nothing more on that connection for `seconds`, after which it is
-// closed. After holdDocumentAnswers(ms), the answer to a request that sends its body in chunks
-// (a document) is held that long before it is passed on (the request itself goes through at
-// once); with thenSilent, the connections made after such a request are not answered.
+// closed. After holdDocumentAnswers(ms), the answer to a document's request is held that long
+// before it is passed on (the request itself goes through at once); with thenSilent, the
+// connections made after such a request are not answered.
 class SlowReadingServer {
 public:
     explicit SlowReadingServer(const QString& upstream, int answerDelayMs = 0)
@@ -382,6 +467,10 @@ public:
     }
     // After the first 64 KB of a request, what is read of it in each second (32 KB unless set).
     void readPerSecond(int bytes) { slowChunk_ = bytes; }
+    // Cuts the connection a document comes on once `bytes` of it have been passed on (the
+    // server then has the part that came), and holds later connections two seconds, time
+    // for the server to print what it took.
+    void cutDocumentAfter(int bytes) { cutAfter_ = bytes; }
     void stallNextAnswer(int seconds = 15)
     {
         stallSeconds_ = seconds;
@@ -414,6 +503,8 @@ private:
     }
     void pass(int client)
     {
+        while (cut_ && !stop_ && cutClock_.elapsed() < 2000)
+            QThread::msleep(50);
         const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -425,6 +516,8 @@ private:
             bool newRequest = true;  // what the client sends next begins a request
             bool stalling = false;   // this answer is passed on only in part
             bool holding = false;    // this answer is to a document: held a while
+            qint64 document = -1;    // bytes of a document's request passed on; -1: no document
+            RequestWatch watch;      // the request the caller sends
             std::string answer;      // what the server answered so far, when stalling
             while (open && !stop_) {
                 pollfd p[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
@@ -432,17 +525,31 @@ private:
                     continue;
                 if (p[0].revents) {
                     const ssize_t n = ::recv(client, buffer.data(), taken < 64 * 1024 ? buffer.size() : size_t(slowChunk_.load()), 0);
-                    if (n > 0 && newRequest && holdDocumentMs_ > 0
-                        && QByteArray(buffer.data(), int(n)).toLower().contains("transfer-encoding: chunked")) {
-                        holding = true;
-                        if (silentAfterDocument_)
-                            answered_ = 0;
+                    const int requests = watch.requests();
+                    if (n > 0)
+                        watch.feed(buffer.data(), size_t(n));
+                    if (watch.requests() != requests)
+                        document = -1;
+                    if (watch.isDocument() && document < 0) {
+                        document = 0;
+                        if (holdDocumentMs_ > 0) {
+                            holding = true;
+                            if (silentAfterDocument_)
+                                answered_ = 0;
+                        }
                     }
                     for (int waited = 0; n > 0 && newRequest && waited < answerDelayMs_ && !stop_; waited += 50)
                         QThread::msleep(50);
                     newRequest = false;
                     open = n > 0 && sendAll(server, buffer.data(), n);
                     taken += std::max<ssize_t>(n, 0);
+                    if (document >= 0 && n > 0)
+                        document += n;
+                    if (open && cutAfter_ > 0 && document >= cutAfter_) {
+                        cutClock_.start();
+                        cut_ = true;
+                        open = false;
+                    }
                     for (int i = 0; open && taken > 64 * 1024 && i < 10 && !stop_; ++i)
                         QThread::msleep(100);
                 }
@@ -450,11 +557,22 @@ private:
                     const ssize_t n = ::recv(server, buffer.data(), buffer.size(), 0);
                     if (n > 0 && !newRequest && stallArmed_.exchange(false))
                         stalling = true;
-                    // An interim answer ("100 Continue", which lets the document come) is not held.
-                    const bool interim = n > 0 && QByteArray(buffer.data(), int(n)).startsWith("HTTP/1.1 1");
-                    for (int waited = 0; n > 0 && holding && !interim && waited < holdDocumentMs_ && !stop_; waited += 50)
-                        QThread::msleep(50);
-                    holding = holding && interim;
+                    // An interim answer ("100 Continue", which lets the document come) is not
+                    // held; the answer after it is, also where both come in one read.
+                    ssize_t from = 0;
+                    if (n > 0 && holding) {
+                        const QByteArray got(buffer.data(), int(n));
+                        if (got.startsWith("HTTP/1.1 1")) {
+                            const qsizetype end = got.indexOf("\r\n\r\n");
+                            from = end < 0 ? n : ssize_t(end + 4);
+                            open = sendAll(client, buffer.data(), from);
+                        }
+                        if (from < n) {
+                            for (int waited = 0; open && waited < holdDocumentMs_ && !stop_; waited += 50)
+                                QThread::msleep(50);
+                            holding = false;
+                        }
+                    }
                     newRequest = true;
                     if (stalling && n > 0) {
                         answer.append(buffer.data(), size_t(n));
@@ -470,7 +588,7 @@ private:
                         }
                         continue;
                     }
-                    open = n > 0 && sendAll(client, buffer.data(), n);
+                    open = open && n > 0 && sendAll(client, buffer.data() + from, n - from);
                 }
             }
         }
@@ -489,6 +607,9 @@ private:
     std::atomic<int> stallSeconds_{15};
     std::atomic<int> holdDocumentMs_{0};
     std::atomic<bool> silentAfterDocument_{false};
+    std::atomic<int> cutAfter_{0};
+    std::atomic<bool> cut_{false};
+    QElapsedTimer cutClock_;  // set before cut_, read after it
     int listener_ = -1;
     std::atomic<bool> stop_{false};
     std::thread thread_;

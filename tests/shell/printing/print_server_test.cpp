@@ -459,6 +459,38 @@ private slots:
             QVERIFY2(!wholePdf(job), qPrintable(job));
     }
 
+    // A server that has the document's connection cut off half way, takes the part that came
+    // for the whole document and prints it at once: the print is a failed one, never said to
+    // have printed, whether the server says the job printed or is gone.
+    void aDocumentCutOffHalfWayIsNoPrint_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("cutAfter");
+        QTest::newRow("vanto_first_piece") << QStringLiteral("vanto") << 1;
+        QTest::newRow("vanto_96k") << QStringLiteral("vanto") << 96 * 1024;
+        QTest::newRow("berel_96k") << QStringLiteral("berel") << 96 * 1024;
+        QTest::newRow("vanto_160k") << QStringLiteral("vanto") << 160 * 1024;
+    }
+    void aDocumentCutOffHalfWayIsNoPrint()
+    {
+        QFETCH(QString, program);
+        QFETCH(int, cutAfter);
+        PrivateCupsd s;
+        if (!s.isRunning())
+            QSKIP(qPrintable(s.whyNot()));
+        QVERIFY(prepare(s, true));
+        test::SlowReadingServer cutting(s.socket());
+        QVERIFY(cutting.isListening());
+        cutting.cutDocumentAfter(cutAfter);
+        cutting.use();
+        auto d = driver(program, test::numberedReport(3000));
+        run(*d, QStringLiteral("print"));
+        QCOMPARE(d->messages(), QStringList{PrintFailed});
+        QTRY_COMPARE_WITH_TIMEOUT(s.unfinishedJobs(), QString(), 10000);
+        for (const QString& job : s.jobs(0, 2000))
+            QVERIFY2(!wholePdf(job), qPrintable(job));
+    }
+
     // Qt's own print dialog (打印机设置, the polar sheet's 打  印) on a server that answers every
     // request slowly, on one that answers the look-up of its printers and then stops
     // answering, on one that stops answering while the dialog is open, and on one that stops
