@@ -459,9 +459,9 @@ private slots:
             QVERIFY2(!wholePdf(job), qPrintable(job));
     }
 
-    // A server that has the document's connection cut off half way, takes the part that came
-    // for the whole document and prints it at once: the print is a failed one, never said to
-    // have printed, whether the server says the job printed or is gone.
+    // The connection the document goes on is cut off half way (after its first piece, after
+    // 96 KB, after 160 KB), the server then free to print what came: the print fails with the
+    // message, never said to have printed, and the whole document never prints.
     void aDocumentCutOffHalfWayIsNoPrint_data()
     {
         QTest::addColumn<QString>("program");
