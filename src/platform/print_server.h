@@ -65,7 +65,8 @@ QByteArray mediaName(const QPageSize& paper);
 // Hands a whole PDF document to the printer as one job with the given job options
 // ("copies", "collate", "outputorder", "page-set", …). A job begun and not known taken whole
 // is cancelled, and the server asked whether it is gone: one that printed meanwhile is
-// Queued, one gone is a failure, and one the server says nothing of is Unknown.
+// Queued where its whole document reached the server (a failure where it may not have), one
+// gone is a failure, and one the server says nothing of is Unknown.
 Submission submitPdf(const QString& printer, const QString& title, const QByteArray& pdf, const JobOptions& options);
 
 // While it lives, what the print server library asks on the thread that made it (Qt's print
