@@ -2,6 +2,7 @@
 // and keeps its fixed colours in readable pairs under any palette.
 #include "platform/colours.h"
 #include "platform/grid.h"
+#include "time_bounds.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -199,7 +200,8 @@ private slots:
     // A long grid given its row heights one row at a time (before and after its texts are
     // written), and its column widths, is measured row by row, not afresh for each row:
     // measuring every cell again for each row given a height would take some 24 million
-    // measures for 2000 rows, far beyond the bound. Every figure still fits its cell.
+    // measures for 2000 rows, far beyond the bound; row by row takes about half a second.
+    // Every figure still fits its cell.
     void aLongGridSetRowByRowStaysFast()
     {
         constexpr int Rows = 2000, Cols = 6;
@@ -216,7 +218,8 @@ private slots:
             g->setColWidthTwips(c, 600);
         for (int r = 0; r < Rows; ++r)
             g->setRowHeightTwips(r, 300);
-        QVERIFY2(clock.elapsed() < 8000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < kc::test::timeBound(4) * 1000,
+                 qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         for (int c = 0; c < Cols; ++c)
             QVERIFY(fitsCell(*g, g->text(Rows - 1, c), g->columnWidth(c), g->rowHeight(Rows - 1)));
         // A heading row given two lines still wraps its heading and narrows its column.
