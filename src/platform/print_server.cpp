@@ -265,7 +265,7 @@ void ServerRelay::run()
                     const int complete = l.answer.complete();
                     if (n == 0)
                         l.answer.closed();
-                    if (n != 0 || l.answer.complete() == complete || l.answer.midAnswer())
+                    if (l.answer.complete() == complete)
                         cut_ = true;
                 }
                 if (n > 0) {
@@ -520,6 +520,15 @@ ipp_t* printerRequest(ipp_op_t operation, const char* printer)
     return request;
 }
 
+// A request about a job of the printer, on behalf of the user who began it.
+ipp_t* jobRequest(ipp_op_t operation, const QByteArray& printer, int job)
+{
+    ipp_t* request = printerRequest(operation, printer.constData());
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return request;
+}
+
 // The printer's own default paper, asked of the server.
 QPageSize printerDefaultPaper(http_t* http, const char* printer)
 {
@@ -603,10 +612,7 @@ Fate cancelled(Exchange& e, const QByteArray& printer, int job)
     if (!http)
         return Fate::Unknown;
     httpSetTimeout(http, 0.5, [](http_t*, void*) { return 1; }, nullptr);
-    ipp_t* cancel = printerRequest(IPP_OP_CANCEL_JOB, printer.constData());
-    ippAddInteger(cancel, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-    ippAddString(cancel, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippDelete(cupsDoRequest(http, cancel, "/jobs/"));
+    ippDelete(cupsDoRequest(http, jobRequest(IPP_OP_CANCEL_JOB, printer, job), "/jobs/"));
     Fate fate = Fate::Unknown;
     const Clock::time_point until = Clock::now() + Bound;
     while (!relay.spent() && Clock::now() < until) {
@@ -668,9 +674,7 @@ Submission submitted(Exchange& e, const QByteArray& printer, const QByteArray& t
     // The document goes with its length, not in chunks: the server then knows where it ends,
     // and does not take a connection cut half way for its end (as a server reading a chunked
     // document may, and print the part that came).
-    ipp_t* document = printerRequest(IPP_OP_SEND_DOCUMENT, printer.constData());
-    ippAddInteger(document, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-    ippAddString(document, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ipp_t* document = jobRequest(IPP_OP_SEND_DOCUMENT, printer, job);
     ippAddString(document, IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, title.constData());
     ippAddString(document, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
     ippAddBoolean(document, IPP_TAG_OPERATION, "last-document", 1);

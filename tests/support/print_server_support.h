@@ -350,9 +350,10 @@ public:
                 phase_ = left_ > 0 ? Phase::ChunkData : Phase::Trailer;
                 break;
             case Phase::ChunkData:
+            case Phase::Body:
                 take(c);
                 if (--left_ == 0)
-                    phase_ = Phase::ChunkEnd;
+                    phase_ = phase_ == Phase::Body ? Phase::Done : Phase::ChunkEnd;
                 break;
             case Phase::ChunkEnd:
                 if (c == '\n')
@@ -365,11 +366,6 @@ public:
                     line_.clear();
                 else if (c != '\r')
                     line_ += c;
-                break;
-            case Phase::Body:
-                take(c);
-                if (--left_ == 0)
-                    phase_ = Phase::Done;
                 break;
             case Phase::Done:
                 break;
